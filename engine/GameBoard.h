@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+// The codes through which the search reports its steps. The cells, rows and columns that
+// come with each code are described at SolverCallback.
+enum class SolverEvent : std::int8_t {
+    Collision = 0,        // i1, i2: row and column of the piece just placed; i3, i4: its attacker
+    Accepted = 1,         // i1, i2: row and column of the piece just placed, which is safe
+    Backtrack = 2,        // i1: the row the search returns to (one above the exhausted row)
+    Solution = 3,         // i1 = i2 = board size; every row holds its piece
+    NoMoreSolutions = 4,  // the search is complete; always the last event of a complete search
+    QueryStop = 5,        // a poll: answer non-zero to stop the search
+};
+
+// Receives every event of a search, synchronously, on the thread that runs Solve.
+//
+// cells: the board, boardSize * boardSize bytes, row-major, row 0 at the top; 1 is a piece,
+// 0 an empty square. Read-only, valid only during the call; null with QueryStop.
+// Rows and columns in i1..i4 are 0-based; unused integers are 0.
+//
+// The result is read for QueryStop only. Once a callback has answered QueryStop with non-zero
+// it must keep doing so for the rest of that Solve: every enclosing row polls once more while
+// the search unwinds. The callback may run an event loop and may throw (the exception reaches
+// the caller of Solve), but it must neither destroy the engine nor call Solve on it.
+using SolverCallback = std::int32_t (*)(const std::uint8_t* cells, SolverEvent event,
+                                        std::int32_t i1, std::int32_t i2,
+                                        std::int32_t i3, std::int32_t i4);
+
+// Depth-first backtracking search for every placement of boardSize queens (or rooks) on a
+// boardSize x boardSize board, one piece per row, with no piece attacking another. Rows are
+// filled from the top, columns tried from the left, so solutions arrive in ascending order of
+// their column sequences.
+//
+// For each row the search polls, then for each column: puts the piece down, polls, tests it;
+// a safe piece above the last row is reported Accepted, the rows below are searched and the
+// search polls again; a safe piece in the last row is preceded by a poll and reported Accepted
+// then Solution; an attacked piece is reported Collision. After the last column of a row the
+// search reports NoMoreSolutions (row 0, no poll) or polls and reports Backtrack, and only
+// then lifts the piece. A non-zero poll answer makes the current row return at once and each
+// enclosing row return after its next poll, with no other event.
+class GameBoard {
+public:
+    // boardSize >= 1. Sends nothing and allocates no board.
+    GameBoard(std::int32_t boardSize, SolverCallback eventCallback);
+
+    // Runs a complete search (queens: diagonals attack too; rooks: rows and columns only) and
+    // returns the number of Solution events sent. Allocates the board once, throws
+    // std::bad_alloc before any event when it cannot, and releases it on every way out.
+    std::int32_t Solve(bool queensMode);
+
+    std::int32_t BoardSize() const { return boardSize; }
+    // Solutions found by the running or the last Solve.
+    std::int32_t SolutionsFound() const { return solutionsFound; }
+    bool QueensMode() const { return queensMode; }
+    // The board of the running search; null outside Solve.
+    const std::uint8_t* Cells() const { return cells.get(); }
+
+    // Attacker position: (row + 1) in the high 16 bits, (column + 1) in the low 16 bits;
+    // 0 means no attacker. Only the low 16 bits of rowValue count.
+    static std::uint32_t PackPosition(std::uint32_t rowValue, std::uint32_t columnValue);
+
+private:
+    void PlaceRow(std::uint32_t row);
+
+    // The nearest piece attacking (row, column): for each distance d from 1 outward it looks
+    // up the column, left and right along the row, then (queens only) up-left and up-right,
+    // and returns the first piece it finds as PackPosition(row + 1, column + 1), or 0.
+    // Rows below `row` are never examined.
+    std::uint32_t FindAttacker(std::uint32_t row, std::uint32_t column) const;
+
+    bool StopRequested() const;
+    void Send(SolverEvent event, std::uint32_t i1 = 0, std::uint32_t i2 = 0,
+              std::uint32_t i3 = 0, std::uint32_t i4 = 0) const;
+
+    SolverCallback eventCallback;
+    std::int32_t boardSize;
+    std::unique_ptr<std::uint8_t[]> cells;
+    std::int32_t solutionsFound = 0;
+    bool queensMode = true;
+};

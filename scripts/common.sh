@@ -1,0 +1,38 @@
+# Shared by scripts/run and scripts/test: installs missing Debian packages and builds a preset.
+# Source it; it changes into the repository's top folder.
+
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+# What building and running the program needs.
+RUN_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
+              libgl-dev fonts-dejavu-core)
+# What the tests and benchmarks need on top: an X server with a notification area for the
+# desktop tests, Google Benchmark for the micro-benchmarks.
+TEST_PACKAGES=(libbenchmark-dev xvfb xauth trayer)
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+# Installs those of the given packages that are not installed yet; does nothing when all are.
+ensure_packages() {
+    local missing=()
+    local pkg
+    for pkg in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q '^install ok installed$'; then
+            missing+=("$pkg")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    as_root apt-get update -q
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+# Configures and builds one preset of CMakePresets.json.
+build_preset() {
+    local preset=$1
+    cmake --preset "$preset"
+    cmake --build --preset "$preset" --parallel "$(nproc)"
+}
