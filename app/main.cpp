@@ -1,11 +1,18 @@
-#include <QApplication>
-#include <QMainWindow>
+#include "ErrorReport.h"
+#include "REzazavMain.h"
 
 int main(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Tarnwick"));
-    window.show();
-    return application.exec();
+    TApplication application(argc, argv);
+    QApplication::setApplicationDisplayName(QStringLiteral("Tarnwick"));
+    try {
+        TfrmREzazavMain window;
+        window.show();
+        return QApplication::exec();
+    } catch (...) {
+        // Exceptions from handlers are reported where Qt calls them; what arrives here came
+        // from building the window, and the program cannot go on without it.
+        ReportCurrentException();
+        return 1;
+    }
 }

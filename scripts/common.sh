@@ -6,7 +6,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 # What building and running the program needs.
 RUN_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
-              libgl-dev fonts-dejavu-core)
+              libgl-dev fonts-dejavu-core fonts-liberation2)
 # What the tests and benchmarks need on top: an X server with a notification area for the
 # desktop tests, Google Benchmark for the micro-benchmarks.
 TEST_PACKAGES=(libbenchmark-dev xvfb xauth trayer)

@@ -1,0 +1,293 @@
+#include "LogView.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <limits>
+
+TLogView::TLogView(QWidget* parent) : QAbstractScrollArea(parent)
+{
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setCursor(Qt::IBeamCursor);
+    refreshTimer.setSingleShot(true);
+    connect(&refreshTimer, &QTimer::timeout, this, &TLogView::Refresh);
+    UpdateMetrics();
+}
+
+void TLogView::Append(std::string_view utf8Line)
+{
+    lines.Append(utf8Line);
+    linesAdded = true;
+    if (!refreshTimer.isActive()) {
+        const QScreen* display = screen();
+        const qreal hertz = display && display->refreshRate() > 0 ? display->refreshRate() : 60.0;
+        refreshTimer.start(std::max(1, int(1000.0 / hertz)));
+    }
+}
+
+void TLogView::Append(const QString& line)
+{
+    const QByteArray utf8 = line.toUtf8();
+    Append(std::string_view(utf8.constData(), std::size_t(utf8.size())));
+}
+
+void TLogView::Clear()
+{
+    lines.Clear();
+    anchor = cursor = {};
+    linesAdded = false;
+    refreshTimer.stop();
+    UpdateScrollBars();
+    viewport()->update();
+}
+
+void TLogView::Refresh()
+{
+    UpdateScrollBars();
+    if (linesAdded) {
+        linesAdded = false;
+        verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+    }
+    viewport()->update();
+}
+
+void TLogView::UpdateMetrics()
+{
+    const QFontMetrics metrics(font());
+    lineHeight = std::max(1, metrics.lineSpacing());
+    charWidth = std::max(1, metrics.horizontalAdvance(QLatin1Char('0')));
+    verticalScrollBar()->setSingleStep(1);
+    horizontalScrollBar()->setSingleStep(charWidth);
+    UpdateScrollBars();
+}
+
+int TLogView::VisibleLineCount() const
+{
+    return std::max(1, viewport()->height() / lineHeight);
+}
+
+void TLogView::UpdateScrollBars()
+{
+    const std::size_t limit = std::numeric_limits<int>::max();
+    const int count = int(std::min(lines.Count(), limit));
+    const int visible = VisibleLineCount();
+    verticalScrollBar()->setRange(0, std::max(0, count - visible));
+    verticalScrollBar()->setPageStep(visible);
+
+    const qint64 textWidth = qint64(std::min(lines.LongestLine(), limit / 64)) * charWidth + 2 * textMargin;
+    horizontalScrollBar()->setRange(0, int(std::max<qint64>(0, textWidth - viewport()->width())));
+    horizontalScrollBar()->setPageStep(viewport()->width());
+}
+
+QString TLogView::LineText(std::size_t index) const
+{
+    const std::string_view line = lines.Line(index);
+    return QString::fromUtf8(line.data(), qsizetype(line.size()));
+}
+
+void TLogView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(viewport());
+    painter.fillRect(viewport()->rect(), palette().base());
+    painter.setFont(font());
+
+    const auto [selectionStart, selectionEnd] = std::minmax(anchor, cursor);
+    const std::size_t first = std::size_t(verticalScrollBar()->value());
+    const std::size_t last = std::min(lines.Count(), first + std::size_t(VisibleLineCount()) + 1);
+    const int left = textMargin - horizontalScrollBar()->value();
+    const int ascent = painter.fontMetrics().ascent();
+
+    for (std::size_t index = first; index < last; ++index) {
+        const int top = int(index - first) * lineHeight;
+        const QString text = LineText(index);
+        painter.setPen(palette().color(QPalette::Text));
+        painter.drawText(left, top + ascent, text);
+
+        if (HasSelection() && selectionStart.line <= index && index <= selectionEnd.line) {
+            const qsizetype from = index == selectionStart.line ? selectionStart.column : 0;
+            // A selection that runs on past this line takes its line break along: show one blank.
+            const qsizetype to = index == selectionEnd.line ? selectionEnd.column : text.size() + 1;
+            const QRect marked(left + int(from) * charWidth, top, int(to - from) * charWidth, lineHeight);
+            painter.fillRect(marked, palette().highlight());
+            painter.save();
+            painter.setClipRect(marked);
+            painter.setPen(palette().color(QPalette::HighlightedText));
+            painter.drawText(left, top + ascent, text);
+            painter.restore();
+        }
+    }
+}
+
+void TLogView::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    UpdateScrollBars();
+}
+
+void TLogView::changeEvent(QEvent* event)
+{
+    QAbstractScrollArea::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        UpdateMetrics();
+}
+
+TLogView::Position TLogView::PositionAt(QPoint point) const
+{
+    if (lines.Count() == 0)
+        return {};
+    // Above or below the view while dragging: the line just outside, so that the view scrolls.
+    const int rowsDown = point.y() >= 0 ? point.y() / lineHeight : (point.y() - lineHeight + 1) / lineHeight;
+    const qint64 row = std::max<qint64>(0, qint64(verticalScrollBar()->value()) + rowsDown);
+    const std::size_t line = std::min(std::size_t(row), lines.Count() - 1);
+    const int x = point.x() + horizontalScrollBar()->value() - textMargin;
+    const qsizetype column = std::max(0, (x + charWidth / 2) / charWidth);
+    return {line, std::min(column, LineText(line).size())};
+}
+
+TLogView::Position TLogView::EndOfLine(std::size_t line) const
+{
+    return {line, lines.Count() == 0 ? 0 : LineText(line).size()};
+}
+
+void TLogView::MoveCursor(Position to, bool extendSelection)
+{
+    cursor = to;
+    if (!extendSelection)
+        anchor = to;
+    EnsureCursorVisible();
+    viewport()->update();
+}
+
+void TLogView::EnsureCursorVisible()
+{
+    const auto line = qint64(cursor.line);
+    QScrollBar* vertical = verticalScrollBar();
+    if (line < vertical->value())
+        vertical->setValue(int(line));
+    else if (line >= vertical->value() + VisibleLineCount())
+        vertical->setValue(int(line - VisibleLineCount() + 1));
+
+    const int x = int(cursor.column) * charWidth;
+    QScrollBar* horizontal = horizontalScrollBar();
+    if (x < horizontal->value())
+        horizontal->setValue(x);
+    else if (x + charWidth > horizontal->value() + viewport()->width() - 2 * textMargin)
+        horizontal->setValue(x + charWidth - viewport()->width() + 2 * textMargin);
+}
+
+void TLogView::SelectAll()
+{
+    if (lines.Count() == 0)
+        return;
+    anchor = {};
+    cursor = EndOfLine(lines.Count() - 1);
+    viewport()->update();
+}
+
+QString TLogView::SelectedText() const
+{
+    if (!HasSelection())
+        return {};
+    const auto [start, end] = std::minmax(anchor, cursor);
+    QString text;
+    for (std::size_t index = start.line; index <= end.line; ++index) {
+        const QString line = LineText(index);
+        const qsizetype from = index == start.line ? start.column : 0;
+        const qsizetype to = index == end.line ? end.column : line.size();
+        text += line.mid(from, to - from);
+        if (index != end.line)
+            text += QLatin1Char('\n');
+    }
+    return text;
+}
+
+void TLogView::Copy() const
+{
+    if (HasSelection())
+        QGuiApplication::clipboard()->setText(SelectedText());
+}
+
+void TLogView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::SelectAll)) {
+        SelectAll();
+        return;
+    }
+    if (event->matches(QKeySequence::Copy)) {
+        Copy();
+        return;
+    }
+
+    const std::size_t lastLine = lines.Count() == 0 ? 0 : lines.Count() - 1;
+    const std::size_t page = std::size_t(VisibleLineCount());
+    const auto lineAt = [&](std::size_t line) {
+        return Position{line, std::min(cursor.column, EndOfLine(line).column)};
+    };
+    const struct {
+        QKeySequence::StandardKey move, select;
+        Position to;
+    } moves[] = {
+        {QKeySequence::MoveToPreviousChar, QKeySequence::SelectPreviousChar,
+         cursor.column > 0 ? Position{cursor.line, cursor.column - 1}
+                           : (cursor.line > 0 ? EndOfLine(cursor.line - 1) : cursor)},
+        {QKeySequence::MoveToNextChar, QKeySequence::SelectNextChar,
+         cursor.column < EndOfLine(cursor.line).column ? Position{cursor.line, cursor.column + 1}
+                                                       : (cursor.line < lastLine ? Position{cursor.line + 1, 0} : cursor)},
+        {QKeySequence::MoveToPreviousLine, QKeySequence::SelectPreviousLine, lineAt(cursor.line > 0 ? cursor.line - 1 : 0)},
+        {QKeySequence::MoveToNextLine, QKeySequence::SelectNextLine, lineAt(std::min(cursor.line + 1, lastLine))},
+        {QKeySequence::MoveToPreviousPage, QKeySequence::SelectPreviousPage, lineAt(cursor.line > page ? cursor.line - page : 0)},
+        {QKeySequence::MoveToNextPage, QKeySequence::SelectNextPage, lineAt(std::min(cursor.line + page, lastLine))},
+        {QKeySequence::MoveToStartOfLine, QKeySequence::SelectStartOfLine, Position{cursor.line, 0}},
+        {QKeySequence::MoveToEndOfLine, QKeySequence::SelectEndOfLine, EndOfLine(cursor.line)},
+        {QKeySequence::MoveToStartOfDocument, QKeySequence::SelectStartOfDocument, Position{}},
+        {QKeySequence::MoveToEndOfDocument, QKeySequence::SelectEndOfDocument, EndOfLine(lastLine)},
+    };
+    for (const auto& move : moves) {
+        if (event->matches(move.move) || event->matches(move.select)) {
+            MoveCursor(move.to, event->matches(move.select));
+            return;
+        }
+    }
+    QAbstractScrollArea::keyPressEvent(event);
+}
+
+void TLogView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        MoveCursor(PositionAt(event->position().toPoint()), event->modifiers() & Qt::ShiftModifier);
+}
+
+void TLogView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (event->buttons() & Qt::LeftButton)
+        MoveCursor(PositionAt(event->position().toPoint()), true);
+}
+
+std::unique_ptr<QMenu> TLogView::CreateContextMenu()
+{
+    auto menu = std::make_unique<QMenu>(this);
+    QAction* copy = menu->addAction(tr("&Copy"), this, &TLogView::Copy);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setEnabled(HasSelection());
+    copy->setObjectName(QStringLiteral("actionCopy"));
+    menu->addSeparator();
+    QAction* selectAll = menu->addAction(tr("Select &All"), this, &TLogView::SelectAll);
+    selectAll->setShortcut(QKeySequence::SelectAll);
+    selectAll->setEnabled(lines.Count() > 0);
+    selectAll->setObjectName(QStringLiteral("actionSelectAll"));
+    return menu;
+}
+
+void TLogView::contextMenuEvent(QContextMenuEvent* event)
+{
+    CreateContextMenu()->exec(event->globalPos());
+}

@@ -1,0 +1,263 @@
+#include "REzazavMain.h"
+
+#include "ErrorReport.h"
+#include "GameBoard.h"
+
+#include <QCloseEvent>
+#include <QImage>
+#include <QScreen>
+#include <QTimer>
+
+TfrmREzazavMain* frmREzazavMain = nullptr;
+std::int32_t stopRequested = 0;
+const QString stateTexts[3] = {QStringLiteral("Ready."), QStringLiteral("Paused..."), QStringLiteral("Playing...")};
+const QString versionText = QStringLiteral(" Version 0.9.2     ");
+
+namespace {
+
+constexpr int leftPaneWidth = 226;
+constexpr int boardSquare = 40;  // the window is fitted to 40 pixels a square
+
+QFont WindowFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    return font;
+}
+
+QFont LogFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")});
+    font.setStyleHint(QFont::Monospace);
+    font.setFixedPitch(true);
+    font.setPixelSize(11);
+    return font;
+}
+
+// A 32 x 16 glyph holds the enabled image on its left half and the disabled one on its right;
+// olive pixels are transparent.
+QIcon GlyphIcon(const QString& path)
+{
+    const QImage glyph(path);
+    QIcon icon;
+    const QIcon::Mode modes[] = {QIcon::Normal, QIcon::Disabled};
+    for (int half = 0; half < 2; ++half) {
+        QPixmap image = QPixmap::fromImage(glyph.copy(half * 16, 0, 16, 16));
+        image.setMask(QBitmap::fromImage(
+                image.toImage().createMaskFromColor(QColor(128, 128, 0).rgb(), Qt::MaskInColor)));
+        icon.addPixmap(image, modes[half]);
+    }
+    return icon;
+}
+
+}  // namespace
+
+TfrmREzazavMain::TfrmREzazavMain(QWidget* parent) : QMainWindow(parent)
+{
+    frmREzazavMain = this;
+    Q_INIT_RESOURCE(tarnwick);
+    ui.setupUi(this);
+    setFont(WindowFont());
+    ui.mmoInfo->setFont(LogFont());
+    SetStatusText(0, u' ' + stateTexts[int(PlayState::Stopped)]);
+    SetStatusText(1, QStringLiteral(" Solutions found: 0"));
+    SetUpRunButtons();
+    SetUpTrayIcon();
+    LayOutBeforeFirstShow();
+    ConnectHandlers();
+
+    SyncOptionBoxes();
+    FormCreate();
+}
+
+TfrmREzazavMain::~TfrmREzazavMain()
+{
+    if (frmREzazavMain == this)
+        frmREzazavMain = nullptr;
+}
+
+void TfrmREzazavMain::SetUpRunButtons()
+{
+    ui.btnStop->setIcon(GlyphIcon(QStringLiteral(":/glyphs/stop.png")));
+    ui.btnPause->setIcon(GlyphIcon(QStringLiteral(":/glyphs/pause.png")));
+    ui.btnPlay->setIcon(GlyphIcon(QStringLiteral(":/glyphs/play.png")));
+}
+
+void TfrmREzazavMain::SetUpTrayIcon()
+{
+    TrayIcon = new QSystemTrayIcon(windowIcon(), this);
+    TrayIcon->setObjectName(QStringLiteral("TrayIcon"));
+    connect(TrayIcon, &QSystemTrayIcon::activated, this, Guarded(this, &TfrmREzazavMain::TrayIconActivated));
+    if (QSystemTrayIcon::isSystemTrayAvailable())
+        TrayIcon->show();
+}
+
+// The window is fitted to the board while it is built, from the message pane's width, so the
+// panes get their places now rather than when the window is first shown.
+void TfrmREzazavMain::LayOutBeforeFirstShow()
+{
+    layout()->activate();
+    ui.splitMain->setSizes({leftPaneWidth, std::max(0, ui.splitMain->width() - leftPaneWidth - ui.splitMain->handleWidth())});
+    ui.paneLeft->layout()->activate();
+}
+
+void TfrmREzazavMain::ConnectHandlers()
+{
+    connect(ui.chkShowTextMessages, &QCheckBox::toggled, this, Guarded(this, &TfrmREzazavMain::chkShowTextMessagesClick));
+    connect(ui.chkPauseAfterSolution, &QCheckBox::toggled, this, Guarded(this, &TfrmREzazavMain::chkPauseAfterSolutionClick));
+    connect(ui.chkAnimatePlacements, &QCheckBox::toggled, this, Guarded(this, &TfrmREzazavMain::chkAnimatePlacementsClick));
+    connect(ui.chkSizeWindowToBoard, &QCheckBox::toggled, this, Guarded(this, &TfrmREzazavMain::chkSizeWindowToBoardClick));
+    connect(ui.chkSingleStep, &QCheckBox::toggled, this, Guarded(this, &TfrmREzazavMain::chkSingleStepClick));
+    connect(ui.btnStop, &QToolButton::clicked, this, Guarded(this, &TfrmREzazavMain::btnStopClick));
+    connect(ui.btnPause, &QToolButton::clicked, this, Guarded(this, &TfrmREzazavMain::btnPauseClick));
+    connect(ui.btnPlay, &QToolButton::clicked, this, Guarded(this, &TfrmREzazavMain::btnPlayClick));
+    connect(ui.spnGridSize, &QSpinBox::valueChanged, this, Guarded(this, &TfrmREzazavMain::edtGridSizeChange));
+}
+
+void TfrmREzazavMain::FormCreate()
+{
+    ui.spnGridSize->setValue(8);
+    TrayIcon->setToolTip(windowTitle());
+    SetStatusText(2, versionText);
+}
+
+void TfrmREzazavMain::FormClose()
+{
+    stopRequested = 1;
+}
+
+void TfrmREzazavMain::SetStatusText(int panelIndex, const QString& text)
+{
+    ui.barStatus->SetPanelText(panelIndex, text);
+}
+
+void TfrmREzazavMain::SetPlayState(PlayState state)
+{
+    playState = state;
+    SetStatusText(0, u' ' + stateTexts[int(state)]);
+}
+
+void TfrmREzazavMain::StopRun()
+{
+    stopRequested = 1;
+    SetPlayState(PlayState::Stopped);
+}
+
+void TfrmREzazavMain::SyncOptionBoxes()
+{
+    ui.chkShowTextMessages->setChecked(showTextMessages);
+    ui.chkPauseAfterSolution->setChecked(pauseAfterSolution);
+    ui.chkAnimatePlacements->setChecked(animatePlacements);
+    ui.chkSizeWindowToBoard->setChecked(sizeWindowToBoard);
+    ui.chkSingleStep->setChecked(singleStep);
+}
+
+void TfrmREzazavMain::chkShowTextMessagesClick()
+{
+    showTextMessages = ui.chkShowTextMessages->isChecked();
+}
+
+void TfrmREzazavMain::chkPauseAfterSolutionClick()
+{
+    pauseAfterSolution = ui.chkPauseAfterSolution->isChecked();
+}
+
+void TfrmREzazavMain::chkAnimatePlacementsClick()
+{
+    animatePlacements = ui.chkAnimatePlacements->isChecked();
+}
+
+void TfrmREzazavMain::chkSizeWindowToBoardClick()
+{
+    sizeWindowToBoard = ui.chkSizeWindowToBoard->isChecked();
+    if (sizeWindowToBoard)
+        FitWindowToBoard();
+}
+
+void TfrmREzazavMain::chkSingleStepClick()
+{
+    singleStep = ui.chkSingleStep->isChecked();
+}
+
+void TfrmREzazavMain::btnStopClick()
+{
+    StopRun();
+}
+
+void TfrmREzazavMain::btnPauseClick()
+{
+}
+
+void TfrmREzazavMain::btnPlayClick()
+{
+}
+
+void TfrmREzazavMain::edtGridSizeChange()
+{
+    StopRun();
+    if (sizeWindowToBoard)
+        FitWindowToBoard();
+}
+
+void TfrmREzazavMain::FitWindowToBoard()
+{
+    const int n = ui.spnGridSize->value();
+    resize(n * boardSquare + ui.mmoInfo->width() + ui.splitMain->handleWidth() + 3,
+           n * boardSquare + ui.barStatus->height() + 2);
+}
+
+void TfrmREzazavMain::showEvent(QShowEvent* event)
+{
+    if (!shownBefore && !event->spontaneous()) {
+        shownBefore = true;
+        // The first board, built before the user first sees the window, which is then centred.
+        edtGridSizeChange();
+        if (const QScreen* display = screen()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(display->availableGeometry().center());
+            move(frame.topLeft());
+        }
+    }
+    QMainWindow::showEvent(event);
+}
+
+void TfrmREzazavMain::closeEvent(QCloseEvent* event)
+{
+    FormClose();
+    event->accept();
+}
+
+void TfrmREzazavMain::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && QSystemTrayIcon::isSystemTrayAvailable()) {
+        // Hidden from the next pass of the event loop: hiding inside the state change would
+        // leave the platform window half minimised.
+        QTimer::singleShot(0, this, &TfrmREzazavMain::HideToTray);
+    }
+}
+
+void TfrmREzazavMain::HideToTray()
+{
+    if (!isMinimized() || !QSystemTrayIcon::isSystemTrayAvailable())
+        return;
+    TrayIcon->show();
+    hide();
+}
+
+void TfrmREzazavMain::TrayIconActivated(QSystemTrayIcon::ActivationReason reason)
+{
+    if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
+        RestoreFromTray();
+}
+
+void TfrmREzazavMain::RestoreFromTray()
+{
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+}

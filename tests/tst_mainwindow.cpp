@@ -1,0 +1,397 @@
+#include "REzazavMain.h"
+#include "Splitter.h"
+#include "StatusBar.h"
+#include "LogView.h"
+#include "TestMain.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QSpinBox>
+#include <QToolButton>
+
+namespace {
+
+struct OptionBox {
+    const char* name;
+    bool TfrmREzazavMain::*flag;
+};
+
+const OptionBox optionBoxes[] = {
+    {"chkShowTextMessages", &TfrmREzazavMain::showTextMessages},
+    {"chkPauseAfterSolution", &TfrmREzazavMain::pauseAfterSolution},
+    {"chkAnimatePlacements", &TfrmREzazavMain::animatePlacements},
+    {"chkSizeWindowToBoard", &TfrmREzazavMain::sizeWindowToBoard},
+    {"chkSingleStep", &TfrmREzazavMain::singleStep},
+};
+
+}  // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void startUpState();
+    void controls_data();
+    void controls();
+    void tabOrder();
+    void syncOptionBoxesRunsOnlyChangedHandlers();
+    void setPlayStateTexts_data();
+    void setPlayStateTexts();
+    void stopRunWhileStopped();
+    void optionBoxChangesItsFlagAtOnce_data();
+    void optionBoxChangesItsFlagAtOnce();
+    void sizeWindowToBoardBox();
+    void runButtonsAreExclusive();
+    void hotSpotButton();
+    void splitterKeepsLeftPaneOnResize();
+    void minimiseWithoutNotificationArea();
+    void logSelectAllAndCopy();
+    void exceptionInHandlerLeavesWindowWorking();
+
+private:
+    template <typename T = QWidget>
+    T* Find(const char* name) const
+    {
+        auto* found = window->findChild<T*>(QLatin1String(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+    QString Panel(int index) const { return Find<TPanelStatusBar>("barStatus")->PanelText(index); }
+
+    std::unique_ptr<TfrmREzazavMain> window;
+};
+
+void TestMainWindow::init()
+{
+    stopRequested = 0;
+    window = std::make_unique<TfrmREzazavMain>();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+}
+
+void TestMainWindow::cleanup()
+{
+    window.reset();
+    QCOMPARE(frmREzazavMain, nullptr);
+}
+
+void TestMainWindow::startUpState()
+{
+    QCOMPARE(frmREzazavMain, window.get());
+    QCOMPARE(window->windowTitle(), QStringLiteral("Tarnwick"));
+    QVERIFY(!window->windowIcon().isNull());
+    QCOMPARE(Panel(0), QStringLiteral(" Ready."));
+    QCOMPARE(Panel(1), QStringLiteral(" Solutions found: 0"));
+    QCOMPARE(Panel(2), QStringLiteral(" Version 0.9.2     "));
+    QVERIFY(Find<QLabel>("barStatusPanel2")->alignment() & Qt::AlignRight);
+    QCOMPARE(Find<QLabel>("barStatusPanel0")->width(), 100);
+    QCOMPARE(Find<QLabel>("barStatusPanel1")->width(), 150);
+    QCOMPARE(Find("barStatus")->height(), 19);
+    QCOMPARE(window->playState, PlayState::Stopped);
+    // The first board build stops "any run" and leaves the request raised until the first Play.
+    QCOMPARE(stopRequested, 1);
+
+    for (const OptionBox& box : optionBoxes) {
+        const bool checkedAtStart = QByteArray(box.name) == "chkAnimatePlacements"
+                || QByteArray(box.name) == "chkSizeWindowToBoard";
+        QCOMPARE(Find<QCheckBox>(box.name)->isChecked(), checkedAtStart);
+        QCOMPARE(window.get()->*box.flag, checkedAtStart);
+    }
+    QVERIFY(window->queensMode);
+    QVERIFY(Find<QRadioButton>("radQueens")->isChecked());
+    QCOMPARE(Find<QSpinBox>("spnGridSize")->value(), 8);
+    QCOMPARE(Find<QLineEdit>("edtGridSize")->text(), QStringLiteral("8"));
+    QVERIFY(Find<QLineEdit>("edtGridSize")->isReadOnly());
+    QCOMPARE(Find<QSlider>("barDelay")->value(), 100);
+    for (const char* name : {"btnStop", "btnPause", "btnPlay"})
+        QVERIFY(!Find<QToolButton>(name)->isChecked());
+    QCOMPARE(window->findChild<QSystemTrayIcon*>("TrayIcon")->toolTip(), QStringLiteral("Tarnwick"));
+    QCOMPARE(Find<TLogView>("mmoInfo")->Lines().Count(), std::size_t(0));
+    QCOMPARE(window->solutionCount, 0);
+    QVERIFY(!window->gameBoard);
+
+    // Fitted to an 8 x 8 board beside a message pane of 226 pixels, and centred.
+    QCOMPARE(window->size(), QSize(556, 341));
+    QCOMPARE(Find("mmoInfo")->width(), 226);
+    const QRect screen = window->screen()->availableGeometry();
+    QVERIFY(qAbs(window->frameGeometry().center().x() - screen.center().x()) <= 1);
+    QVERIFY(qAbs(window->frameGeometry().center().y() - screen.center().y()) <= 1);
+}
+
+void TestMainWindow::controls_data()
+{
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("hint");
+
+    const auto row = [](const char* name, const char* parent, QRect geometry, const char* text, const char* hint) {
+        QTest::newRow(name) << parent << geometry << text << hint;
+    };
+    row("btnStop", "pnlBoardControls", {8, 24, 23, 22}, "", "Stop animation");
+    row("btnPause", "pnlBoardControls", {36, 24, 23, 22}, "", "Pause animation");
+    row("btnPlay", "pnlBoardControls", {64, 24, 23, 22}, "", "Start/continue animation");
+    row("spnGridSize", "pnlBoardControls", {100, 25, 36, 21}, "", "Set board size");
+    row("barDelay", "pnlBoardControls", {149, 24, 65, 21}, "", "");
+    row("Label1", "pnlBoardControls", {8, 8, 90, 13}, "Stop/Pause/Play", "");
+    row("Label2", "pnlBoardControls", {101, 8, 60, 13}, "Size", "");
+    row("Label3", "pnlBoardControls", {149, 8, 60, 13}, "Speed", "");
+    row("chkShowTextMessages", "pnlInfo", {8, 8, 129, 17}, "Show &text messages",
+        "Display algorithm progress in window below");
+    row("chkPauseAfterSolution", "pnlInfo", {8, 32, 169, 17}, "&Pause after a solution is found",
+        "Pauses the animation between solutions");
+    row("chkAnimatePlacements", "pnlInfo", {8, 56, 129, 17}, "&Animate placements",
+        "Shows the algorithm's progress visually at each step");
+    row("chkSizeWindowToBoard", "pnlInfo", {8, 80, 129, 17}, "Size &window to board",
+        "Make the program's window conform to the size of the board");
+    row("chkSingleStep", "pnlInfo", {8, 104, 157, 17}, "&Single step (manual mode)",
+        "Pauses the animation after each step in the algorithm");
+    row("radQueens", "pnlInfo", {44, 128, 81, 17}, "&Queens", "");
+    row("radRooks", "pnlInfo", {120, 128, 61, 17}, "&Rooks", "");
+}
+
+void TestMainWindow::controls()
+{
+    QFETCH(QString, parent);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    QFETCH(QString, hint);
+
+    QWidget* control = Find(QTest::currentDataTag());
+    QCOMPARE(control->parentWidget()->objectName(), parent);
+    QCOMPARE(control->geometry(), geometry);
+    QCOMPARE(control->toolTip(), hint);
+    if (auto* button = qobject_cast<QAbstractButton*>(control); button && !text.isEmpty())
+        QCOMPARE(button->text(), text);
+    if (auto* label = qobject_cast<QLabel*>(control))
+        QCOMPARE(label->text(), text);
+}
+
+void TestMainWindow::tabOrder()
+{
+    QStringList order;
+    QWidget* start = Find("mmoInfo");
+    QWidget* widget = start;
+    do {
+        if (widget->focusPolicy() & Qt::TabFocus && widget->isVisibleTo(window.get()))
+            order << widget->objectName();
+        widget = widget->nextInFocusChain();
+    } while (widget != start);
+    // The size box's edit takes the focus on behalf of the box.
+    order.removeAll(QStringLiteral("spnGridSize"));
+    order.replaceInStrings(QStringLiteral("edtGridSize"), QStringLiteral("spnGridSize"));
+    QCOMPARE(order, QStringList({"mmoInfo", "spnGridSize", "barDelay", "chkShowTextMessages", "chkPauseAfterSolution",
+                                 "chkAnimatePlacements", "chkSizeWindowToBoard", "chkSingleStep", "radQueens",
+                                 "radRooks"}));
+    for (const char* name : {"btnStop", "btnPause", "btnPlay"})
+        QCOMPARE(Find(name)->focusPolicy(), Qt::NoFocus);
+}
+
+void TestMainWindow::syncOptionBoxesRunsOnlyChangedHandlers()
+{
+    // Boxes that disagree with their flags, as when the window is built.
+    for (const OptionBox& box : optionBoxes) {
+        auto* check = Find<QCheckBox>(box.name);
+        const QSignalBlocker blocker(check);
+        check->setChecked(false);
+    }
+    QStringList handled;
+    for (const OptionBox& box : optionBoxes)
+        connect(Find<QCheckBox>(box.name), &QCheckBox::toggled, this, [&handled, &box] { handled << box.name; });
+
+    window->resize(300, 300);
+    window->SyncOptionBoxes();
+    QCOMPARE(handled, QStringList({"chkAnimatePlacements", "chkSizeWindowToBoard"}));
+    QCOMPARE(window->size(), QSize(556, 341));  // the size-to-board handler fitted the window
+
+    handled.clear();
+    window->SyncOptionBoxes();
+    QCOMPARE(handled, QStringList());
+}
+
+void TestMainWindow::setPlayStateTexts_data()
+{
+    QTest::addColumn<PlayState>("state");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Paused") << PlayState::Paused << " Paused...";
+    QTest::newRow("Playing") << PlayState::Playing << " Playing...";
+    QTest::newRow("Stopped") << PlayState::Stopped << " Ready.";
+}
+
+void TestMainWindow::setPlayStateTexts()
+{
+    QFETCH(PlayState, state);
+    QFETCH(QString, text);
+    window->SetPlayState(PlayState::Playing);
+    window->SetPlayState(state);
+    QCOMPARE(window->playState, state);
+    QCOMPARE(Panel(0), text);
+}
+
+void TestMainWindow::stopRunWhileStopped()
+{
+    stopRequested = 0;
+    window->StopRun();
+    QCOMPARE(stopRequested, 1);
+    QCOMPARE(window->playState, PlayState::Stopped);
+    QCOMPARE(Panel(0), QStringLiteral(" Ready."));
+    QCOMPARE(Panel(1), QStringLiteral(" Solutions found: 0"));
+    for (const char* name : {"btnStop", "btnPause", "btnPlay"})
+        QVERIFY(!Find<QToolButton>(name)->isChecked());
+}
+
+void TestMainWindow::optionBoxChangesItsFlagAtOnce_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < int(std::size(optionBoxes)); ++i)
+        QTest::newRow(optionBoxes[i].name) << i;
+}
+
+void TestMainWindow::optionBoxChangesItsFlagAtOnce()
+{
+    QFETCH(int, index);
+    const OptionBox& box = optionBoxes[index];
+    auto* check = Find<QCheckBox>(box.name);
+    const bool before = window.get()->*box.flag;
+    QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(6, check->height() / 2));
+    QCOMPARE(window.get()->*box.flag, !before);
+    QTest::keyClick(check, Qt::Key_Space);
+    QCOMPARE(window.get()->*box.flag, before);
+}
+
+void TestMainWindow::sizeWindowToBoardBox()
+{
+    auto* check = Find<QCheckBox>("chkSizeWindowToBoard");
+    check->setChecked(false);
+    QVERIFY(!window->sizeWindowToBoard);
+    window->resize(700, 500);
+    QCOMPARE(window->size(), QSize(700, 500));  // clearing the box leaves the size alone
+
+    // The fit keeps the message pane at the width the user gave it.
+    auto* splitter = Find<TSplitter>("splitMain");
+    splitter->setSizes({300, 393});
+    check->setChecked(true);
+    QVERIFY(window->sizeWindowToBoard);
+    QCOMPARE(window->size(), QSize(8 * 40 + 300 + 7 + 3, 8 * 40 + 19 + 2));
+}
+
+void TestMainWindow::runButtonsAreExclusive()
+{
+    auto* stop = Find<QToolButton>("btnStop");
+    auto* pause = Find<QToolButton>("btnPause");
+    auto* play = Find<QToolButton>("btnPlay");
+    QSignalSpy playClicks(play, &QToolButton::clicked);
+
+    QTest::mouseClick(play, Qt::LeftButton);
+    QVERIFY(play->isChecked());
+    QTest::mouseClick(play, Qt::LeftButton);  // stays pressed, and its handler runs again
+    QVERIFY(play->isChecked());
+    QCOMPARE(playClicks.count(), 2);
+
+    stopRequested = 0;
+    QTest::mouseClick(stop, Qt::LeftButton);
+    QVERIFY(stop->isChecked() && !play->isChecked() && !pause->isChecked());
+    QCOMPARE(stopRequested, 1);
+
+    // Shown pressed from code: the others are released and no handler runs.
+    QSignalSpy pauseClicks(pause, &QToolButton::clicked);
+    pause->setChecked(true);
+    QVERIFY(pause->isChecked() && !stop->isChecked());
+    QCOMPARE(pauseClicks.count(), 0);
+}
+
+void TestMainWindow::hotSpotButton()
+{
+    auto* splitter = Find<TSplitter>("splitMain");
+    auto* hotSpot = splitter->handle(1)->findChild<QToolButton*>("hotSpot");
+    QVERIFY(hotSpot);
+    const int total = splitter->sizes()[0] + splitter->sizes()[1];
+
+    QTest::mouseClick(hotSpot, Qt::LeftButton);
+    QCOMPARE(splitter->sizes(), QList<int>({total, 0}));
+    QTest::mouseClick(hotSpot, Qt::LeftButton);
+    QCOMPARE(splitter->sizes(), QList<int>({226, total - 226}));
+
+    // Dragging the bar forgets the remembered place, and reaches the left edge.
+    QTest::mouseClick(hotSpot, Qt::LeftButton);
+    QSplitterHandle* handle = splitter->handle(1);
+    QTest::mousePress(handle, Qt::LeftButton, {}, QPoint(3, 5));
+    const QPoint far = handle->mapFromGlobal(splitter->mapToGlobal(QPoint(-50, 5)));
+    QMouseEvent drag(QEvent::MouseMove, far, handle->mapToGlobal(far), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(handle, &drag);
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, far);
+    QCOMPARE(splitter->sizes()[0], 0);
+    QCOMPARE(splitter->RestorePosition(), -1);
+    QTest::mouseClick(hotSpot, Qt::LeftButton);
+    QCOMPARE(splitter->sizes(), QList<int>({total, 0}));
+}
+
+void TestMainWindow::splitterKeepsLeftPaneOnResize()
+{
+    auto* splitter = Find<TSplitter>("splitMain");
+    window->resize(900, 600);
+    QTRY_COMPARE(splitter->sizes()[0], 226);
+    window->resize(400, 200);
+    QTRY_COMPARE(splitter->sizes()[0], 226);
+}
+
+void TestMainWindow::minimiseWithoutNotificationArea()
+{
+    QVERIFY(!QSystemTrayIcon::isSystemTrayAvailable());  // the offscreen platform has none
+    window->showMinimized();
+    QTest::qWait(50);
+    // With no icon to bring it back, the window must not be hidden.
+    QVERIFY(window->isVisible());
+    QVERIFY(window->isMinimized());
+}
+
+void TestMainWindow::logSelectAllAndCopy()
+{
+    auto* log = Find<TLogView>("mmoInfo");
+    log->Append("Accepted at 1,1.");
+    log->Append("Collision. 2,1 with 1,1");
+    log->setFocus();
+    QTest::keyClick(log, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(log, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Accepted at 1,1.\nCollision. 2,1 with 1,1"));
+}
+
+void TestMainWindow::exceptionInHandlerLeavesWindowWorking()
+{
+    CollectedErrors errors;
+    auto* play = Find<QToolButton>("btnPlay");
+    connect(play, &QToolButton::clicked, window.get(), Guarded([] { throw std::runtime_error("out of squares"); }));
+    connect(play, &QToolButton::clicked, window.get(), Guarded([] { throw 42; }));
+    QTest::mouseClick(play, Qt::LeftButton);
+    QCOMPARE(errors.messages, QStringList({"out of squares", ""}));
+
+    // An exception from an event handler is reported by the application object.
+    struct Throwing : QObject {
+        bool event(QEvent* event) override
+        {
+            if (event->type() == QEvent::User)
+                throw std::logic_error("from an event");
+            return QObject::event(event);
+        }
+    } throwing;
+    QCoreApplication::postEvent(&throwing, new QEvent(QEvent::User));
+    QCoreApplication::processEvents();
+    QCOMPARE(errors.messages.last(), QStringLiteral("from an event"));
+
+    auto* singleStep = Find<QCheckBox>("chkSingleStep");
+    QTest::mouseClick(singleStep, Qt::LeftButton, {}, QPoint(6, singleStep->height() / 2));
+    QVERIFY(window->singleStep);
+}
+
+TARNWICK_TEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,79 @@
+// Runs on a real X server (run-with-x.sh), with or without a notification area, as
+// TARNWICK_EXPECT_TRAY says.
+#include "REzazavMain.h"
+#include "TestMain.h"
+
+class TestTrayIcon : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void startsWithOrWithoutTray();
+    void minimise();
+
+private:
+    bool expectTray = false;
+    std::unique_ptr<TfrmREzazavMain> window;
+};
+
+void TestTrayIcon::initTestCase()
+{
+    expectTray = qEnvironmentVariableIntValue("TARNWICK_EXPECT_TRAY") == 1;
+    // The notification area may come up a moment after the X server.
+    if (expectTray)
+        QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), 10000);
+    else
+        QVERIFY(!QSystemTrayIcon::isSystemTrayAvailable());
+}
+
+void TestTrayIcon::init()
+{
+    window = std::make_unique<TfrmREzazavMain>();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+}
+
+void TestTrayIcon::cleanup()
+{
+    window.reset();
+}
+
+void TestTrayIcon::startsWithOrWithoutTray()
+{
+    auto* icon = window->findChild<QSystemTrayIcon*>("TrayIcon");
+    QVERIFY(icon);
+    QCOMPARE(icon->isVisible(), expectTray);
+    QCOMPARE(icon->toolTip(), QStringLiteral("Tarnwick"));
+    QVERIFY(!icon->icon().isNull());
+    QCOMPARE(window->size(), QSize(556, 341));
+}
+
+void TestTrayIcon::minimise()
+{
+    window->showMinimized();
+    if (!expectTray) {
+        // No icon could bring a hidden window back: it stays an ordinary minimised window.
+        QTest::qWait(100);
+        QVERIFY(window->isVisible());
+        return;
+    }
+    QTRY_VERIFY(!window->isVisible());
+    auto* icon = window->findChild<QSystemTrayIcon*>("TrayIcon");
+    QVERIFY(icon->isVisible());
+
+    emit icon->activated(QSystemTrayIcon::Trigger);
+    QTRY_VERIFY(window->isVisible());
+    QVERIFY(!window->isMinimized());
+
+    // A double click restores as well.
+    window->showMinimized();
+    QTRY_VERIFY(!window->isVisible());
+    emit icon->activated(QSystemTrayIcon::DoubleClick);
+    QTRY_VERIFY(window->isVisible());
+    QVERIFY(!window->isMinimized());
+}
+
+TARNWICK_TEST_MAIN(TestTrayIcon)
+#include "tst_trayicon.moc"
