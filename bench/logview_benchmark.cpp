@@ -1,0 +1,64 @@
+// The message pane's store and view: appending the lines of a run, and the memory they take.
+// Runs on Qt's offscreen platform unless DISPLAY is set.
+#include "LogView.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+namespace {
+
+const char* const runLines[] = {"Accepted at 5,3.", "Collision. 6,1 with 4,1", "Collision. 6,2 with 5,3",
+                                "Backtracking to row 4", "******* Solution *******"};
+
+void AppendToStore(benchmark::State& state)
+{
+    const auto count = std::size_t(state.range(0));
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        LogLines lines;
+        for (std::size_t i = 0; i < count; ++i)
+            lines.Append(runLines[i % std::size(runLines)]);
+        bytes = lines.BytesUsed();
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["bytes_per_line"] = double(bytes) / double(count);
+    state.counters["per_line"] = benchmark::Counter(double(count), benchmark::Counter::kIsIterationInvariantRate
+                                                                      | benchmark::Counter::kInvert);
+}
+
+// As the run control does it: append, then let the event loop run.
+void AppendToShownView(benchmark::State& state)
+{
+    const auto count = std::size_t(state.range(0));
+    TLogView view;
+    view.resize(226, 300);
+    view.show();
+    for (auto _ : state) {
+        view.Clear();
+        for (std::size_t i = 0; i < count; ++i) {
+            view.Append(runLines[i % std::size(runLines)]);
+            QApplication::processEvents();
+        }
+    }
+    state.counters["per_line"] = benchmark::Counter(double(count), benchmark::Counter::kIsIterationInvariantRate
+                                                                      | benchmark::Counter::kInvert);
+}
+
+}  // namespace
+
+BENCHMARK(AppendToStore)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(AppendToShownView)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+int main(int argc, char* argv[])
+{
+    if (!std::getenv("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
