@@ -2,6 +2,7 @@
 
 #include "ErrorReport.h"
 #include "GameBoard.h"
+#include "VisualBoard.h"
 
 #include <QCloseEvent>
 #include <QImage>
@@ -66,6 +67,7 @@ TfrmREzazavMain::TfrmREzazavMain(QWidget* parent) : QMainWindow(parent)
     SetStatusText(1, QStringLiteral(" Solutions found: 0"));
     SetUpRunButtons();
     SetUpTrayIcon();
+    LoadPictures();
     LayOutBeforeFirstShow();
     ConnectHandlers();
 
@@ -95,6 +97,23 @@ void TfrmREzazavMain::SetUpTrayIcon()
         TrayIcon->show();
 }
 
+void TfrmREzazavMain::LoadPictures()
+{
+    const auto load = [](const char* name) {
+        QPixmap picture(QStringLiteral(":/tiles/%1.png").arg(QLatin1String(name)));
+        if (picture.isNull())
+            throw std::runtime_error(std::string("The picture ") + name + " is missing.");
+        return picture;
+    };
+    imgWhiteSquare2 = load("light-square");
+    imgBlackSquare2 = load("dark-square");
+    imgWhiteQueenOnWhite2 = load("queen-on-light");
+    imgWhiteQueenOnBlack2 = load("queen-on-dark");
+    imgWhiteRookOnWhite2 = load("rook-on-light");
+    imgWhiteRookOnBlack2 = load("rook-on-dark");
+    imgBlackSquare = load("wood-square");
+}
+
 // The window is fitted to the board while it is built, from the message pane's width, so the
 // panes get their places now rather than when the window is first shown.
 void TfrmREzazavMain::LayOutBeforeFirstShow()
@@ -111,6 +130,8 @@ void TfrmREzazavMain::ConnectHandlers()
     connect(ui.chkAnimatePlacements, &QCheckBox::toggled, this, Guarded(this, &TfrmREzazavMain::chkAnimatePlacementsClick));
     connect(ui.chkSizeWindowToBoard, &QCheckBox::toggled, this, Guarded(this, &TfrmREzazavMain::chkSizeWindowToBoardClick));
     connect(ui.chkSingleStep, &QCheckBox::toggled, this, Guarded(this, &TfrmREzazavMain::chkSingleStepClick));
+    connect(ui.radQueens, &QRadioButton::toggled, this, Guarded(this, &TfrmREzazavMain::radQueensToggled));
+    connect(ui.radRooks, &QRadioButton::toggled, this, Guarded(this, &TfrmREzazavMain::radRooksToggled));
     connect(ui.btnStop, &QToolButton::clicked, this, Guarded(this, &TfrmREzazavMain::btnStopClick));
     connect(ui.btnPause, &QToolButton::clicked, this, Guarded(this, &TfrmREzazavMain::btnPauseClick));
     connect(ui.btnPlay, &QToolButton::clicked, this, Guarded(this, &TfrmREzazavMain::btnPlayClick));
@@ -198,8 +219,64 @@ void TfrmREzazavMain::btnPlayClick()
 void TfrmREzazavMain::edtGridSizeChange()
 {
     StopRun();
+    const int tileSize = int(imgBlackSquare.deviceIndependentSize().width());
+    const int n = ui.spnGridSize->value();
+    // The old view goes first, so that if building the new one fails there is no view rather
+    // than a destroyed one.
+    delete std::exchange(visualBoard, nullptr);
+    visualBoard = new TVisualBoard(ui.pnlBoard, n, n, tileSize);
+    visualBoard->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    ui.pnlBoard->layout()->addWidget(visualBoard);
+    visualBoard->show();
+    ui.pnlBoard->layout()->activate();  // fill the panel now, not at the next layout pass
+    visualBoard->SetDarkSquare(imgBlackSquare2);
+    visualBoard->SetLightSquare(imgWhiteSquare2);
+    AssignPiecePictures();
     if (sizeWindowToBoard)
         FitWindowToBoard();
+    visualBoard->ArrangeTiles();
+}
+
+void TfrmREzazavMain::AssignPiecePictures()
+{
+    if (!visualBoard)
+        return;
+    if (queensMode) {
+        visualBoard->SetPieceOnDark(imgWhiteQueenOnBlack2);
+        visualBoard->SetPieceOnLight(imgWhiteQueenOnWhite2);
+    } else {
+        visualBoard->SetPieceOnDark(imgWhiteRookOnBlack2);
+        visualBoard->SetPieceOnLight(imgWhiteRookOnWhite2);
+    }
+}
+
+void TfrmREzazavMain::radQueensClick()
+{
+    queensMode = true;
+    AssignPiecePictures();
+    if (visualBoard)
+        visualBoard->ArrangeTiles();
+}
+
+void TfrmREzazavMain::radRooksClick()
+{
+    queensMode = false;
+    AssignPiecePictures();
+    if (visualBoard)
+        visualBoard->ArrangeTiles();
+}
+
+// A radio button's click counts only when the button becomes the selected one.
+void TfrmREzazavMain::radQueensToggled(bool selected)
+{
+    if (selected)
+        radQueensClick();
+}
+
+void TfrmREzazavMain::radRooksToggled(bool selected)
+{
+    if (selected)
+        radRooksClick();
 }
 
 void TfrmREzazavMain::FitWindowToBoard()

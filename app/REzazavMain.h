@@ -43,7 +43,10 @@ public:
     // Shows the five option flags in their boxes; each box that changes runs its handler.
     void SyncOptionBoxes();
 
+    // Builds a new, empty board view for the size in the size box, in place of the old one.
     void edtGridSizeChange();
+    // Hands the queen or rook pictures, as queensMode says, to the board view.
+    void AssignPiecePictures();
     // Sizes the client area so that an n x n board of 40-pixel squares fits beside the message
     // pane at its current width.
     void FitWindowToBoard();
@@ -71,12 +74,17 @@ private:
     void LayOutBeforeFirstShow();
     void SetUpRunButtons();
     void SetUpTrayIcon();
+    void LoadPictures();
 
     void chkShowTextMessagesClick();
     void chkPauseAfterSolutionClick();
     void chkAnimatePlacementsClick();
     void chkSizeWindowToBoardClick();
     void chkSingleStepClick();
+    void radQueensClick();
+    void radRooksClick();
+    void radQueensToggled(bool selected);
+    void radRooksToggled(bool selected);
     void btnStopClick();
     void btnPauseClick();
     void btnPlayClick();
@@ -86,6 +94,14 @@ private:
     void RestoreFromTray();
 
     Ui::TfrmREzazavMain ui;
+    // The pictures the board view draws with; the wood square's width is the tile size.
+    QPixmap imgWhiteSquare2;
+    QPixmap imgBlackSquare2;
+    QPixmap imgWhiteQueenOnWhite2;
+    QPixmap imgWhiteQueenOnBlack2;
+    QPixmap imgWhiteRookOnWhite2;
+    QPixmap imgWhiteRookOnBlack2;
+    QPixmap imgBlackSquare;
     QSystemTrayIcon* TrayIcon = nullptr;
     bool shownBefore = false;
 };

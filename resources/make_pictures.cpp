@@ -7,8 +7,15 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+#include <array>
+#include <tuple>
+#include <utility>
+
+#include <cmath>
 #include <cstdio>
 #include <functional>
+#include <random>
 
 namespace {
 
@@ -106,6 +113,222 @@ QImage Icon(int size)
     return image;
 }
 
+
+// Smooth value noise on a 40 x 40 square, the same at every resolution the square is drawn in.
+class Noise {
+public:
+    explicit Noise(unsigned seed)
+    {
+        std::mt19937 random(seed);
+        std::uniform_real_distribution<double> value(0.0, 1.0);
+        for (auto& v : lattice)
+            v = value(random);
+    }
+
+    // Sum of octaves, about 0..1; x and y in square units (0..40).
+    double Turbulence(double x, double y) const
+    {
+        double sum = 0, amplitude = 0.5, frequency = 1.0 / 10.0;
+        for (int octave = 0; octave < 5; ++octave) {
+            sum += amplitude * At(x * frequency, y * frequency);
+            amplitude /= 2;
+            frequency *= 2;
+        }
+        return sum;
+    }
+
+private:
+    double At(double x, double y) const
+    {
+        const int x0 = int(std::floor(x)), y0 = int(std::floor(y));
+        const double fx = Smooth(x - x0), fy = Smooth(y - y0);
+        const auto v = [&](int i, int j) { return lattice[std::size_t(((j & 63) * 64) + (i & 63))]; };
+        const double top = v(x0, y0) * (1 - fx) + v(x0 + 1, y0) * fx;
+        const double bottom = v(x0, y0 + 1) * (1 - fx) + v(x0 + 1, y0 + 1) * fx;
+        return top * (1 - fy) + bottom * fy;
+    }
+    static double Smooth(double t) { return t * t * (3 - 2 * t); }
+
+    std::array<double, 64 * 64> lattice{};
+};
+
+struct Marble {
+    QColor base, vein, glint, average;
+    unsigned seed;
+    double veinAngle;  // direction of the veins across the square
+};
+
+const Marble lightMarble{{224, 222, 206}, {158, 156, 146}, {246, 244, 232}, {214, 213, 196}, 7, 0.6};
+const Marble darkMarble{{46, 94, 57}, {18, 48, 27}, {104, 146, 110}, {44, 89, 54}, 11, -0.8};
+
+QColor Mix(const QColor& a, const QColor& b, double t)
+{
+    t = std::clamp(t, 0.0, 1.0);
+    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
+                            float(a.blueF() + (b.blueF() - a.blueF()) * t));
+}
+
+// A square of polished marble: soft clouds with a few sharp veins, shifted so that its average
+// colour is the marble's.
+QImage MarbleSquare(const Marble& marble, int size)
+{
+    const Noise noise(marble.seed);
+    QImage image(size, size, QImage::Format_RGB32);
+    const double unit = 40.0 / size;
+    const double ca = std::cos(marble.veinAngle), sa = std::sin(marble.veinAngle);
+    double sums[3] = {0, 0, 0};
+    for (int py = 0; py < size; ++py) {
+        for (int px = 0; px < size; ++px) {
+            const double x = (px + 0.5) * unit, y = (py + 0.5) * unit;
+            const double turbulence = noise.Turbulence(x, y);
+            const double along = (x * ca + y * sa) / 40.0;
+            const double vein = std::pow(1.0 - std::abs(std::sin((along * 3.0 + turbulence * 2.2) * M_PI)), 9.0);
+            const double cloud = noise.Turbulence(x + 57.0, y + 91.0);
+            QColor colour = Mix(marble.base, marble.glint, (cloud - 0.45) * 1.6);
+            colour = Mix(colour, marble.vein, vein * 0.85);
+            image.setPixelColor(px, py, colour);
+            sums[0] += colour.red(), sums[1] += colour.green(), sums[2] += colour.blue();
+        }
+    }
+    const double pixels = double(size) * size;
+    const int shift[3] = {int(std::lround(marble.average.red() - sums[0] / pixels)),
+                          int(std::lround(marble.average.green() - sums[1] / pixels)),
+                          int(std::lround(marble.average.blue() - sums[2] / pixels))};
+    for (int py = 0; py < size; ++py) {
+        for (int px = 0; px < size; ++px) {
+            const QColor c = image.pixelColor(px, py);
+            image.setPixelColor(px, py, QColor(std::clamp(c.red() + shift[0], 0, 255), std::clamp(c.green() + shift[1], 0, 255),
+                                               std::clamp(c.blue() + shift[2], 0, 255)));
+        }
+    }
+    return image;
+}
+
+// Dark brown wood with a few grain lines.
+QImage WoodSquare(int size)
+{
+    const Noise noise(23);
+    QImage image(size, size, QImage::Format_RGB32);
+    const double unit = 40.0 / size;
+    for (int py = 0; py < size; ++py) {
+        for (int px = 0; px < size; ++px) {
+            const double x = (px + 0.5) * unit, y = (py + 0.5) * unit;
+            const double grain = 0.5 + 0.5 * std::sin((y * 0.9 + noise.Turbulence(x * 0.3, y) * 6.0) * 1.7);
+            image.setPixelColor(px, py, Mix(QColor(92, 56, 28), QColor(62, 36, 17), grain));
+        }
+    }
+    return image;
+}
+
+const QColor outline(52, 48, 44);
+const QColor gold(214, 170, 44);
+const QColor ballYellow(255, 221, 40);
+
+QLinearGradient Ivory(double left, double right)
+{
+    QLinearGradient gradient(left, 0, right, 0);
+    gradient.setColorAt(0.0, QColor(226, 224, 216));
+    gradient.setColorAt(0.35, QColor(255, 255, 255));
+    gradient.setColorAt(1.0, QColor(196, 194, 186));
+    return gradient;
+}
+
+// A soft shadow under a piece, so that it stands on the square.
+void Shadow(QPainter& painter, const QRectF& area)
+{
+    QRadialGradient shade(area.center(), area.width() / 2);
+    shade.setColorAt(0.0, QColor(0, 0, 0, 90));
+    shade.setColorAt(1.0, QColor(0, 0, 0, 0));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(shade);
+    painter.drawEllipse(area);
+}
+
+// A white queen: a crown of five points with yellow balls on the tips and a gold band at its base.
+void Queen(QPainter& painter)
+{
+    Shadow(painter, QRectF(7, 31, 28, 7));
+    const QPointF tips[] = {{6.5, 12.5}, {13, 9}, {20, 7}, {27, 9}, {33.5, 12.5}};
+
+    QPainterPath crown;
+    crown.moveTo(10, 29);
+    crown.lineTo(tips[0]);
+    crown.lineTo(14.5, 21);
+    crown.lineTo(tips[1]);
+    crown.lineTo(18, 19.5);
+    crown.lineTo(tips[2]);
+    crown.lineTo(22, 19.5);
+    crown.lineTo(tips[3]);
+    crown.lineTo(25.5, 21);
+    crown.lineTo(tips[4]);
+    crown.lineTo(30, 29);
+    crown.closeSubpath();
+    painter.setPen(QPen(outline, 1.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Ivory(6, 34));
+    painter.drawPath(crown);
+
+    // The gold band and the foot.
+    QLinearGradient band(0, 27, 0, 33);
+    band.setColorAt(0.0, gold.lighter(135));
+    band.setColorAt(0.5, gold);
+    band.setColorAt(1.0, gold.darker(140));
+    painter.setBrush(band);
+    painter.drawRoundedRect(QRectF(9.5, 27.5, 21, 5), 1.5, 1.5);
+    painter.setBrush(Ivory(8, 32));
+    painter.drawRoundedRect(QRectF(8, 32.5, 24, 3), 1.2, 1.2);
+
+    for (const QPointF& tip : tips) {
+        QRadialGradient ball(tip - QPointF(0.6, 0.6), 2.6);
+        ball.setColorAt(0.0, QColor(255, 250, 200));
+        ball.setColorAt(0.6, ballYellow);
+        ball.setColorAt(1.0, QColor(196, 150, 0));
+        painter.setBrush(ball);
+        painter.drawEllipse(tip, 2.3, 2.3);
+    }
+}
+
+// A white rook: a tower with a battlement top.
+void Rook(QPainter& painter)
+{
+    Shadow(painter, QRectF(7, 31, 26, 7));
+    painter.setPen(QPen(outline, 1.1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(Ivory(8, 32));
+
+    QPainterPath tower;
+    // Battlements: three merlons with two gaps.
+    tower.moveTo(10.5, 6.5);
+    for (const auto& [left, right] : {std::pair{10.5, 15.0}, {17.75, 22.25}, {25.0, 29.5}}) {
+        tower.lineTo(left, 6.5);
+        tower.lineTo(right, 6.5);
+        tower.lineTo(right, 10.5);
+        if (right < 29)
+            tower.lineTo(right + 2.75, 10.5);
+    }
+    tower.lineTo(29.5, 13.5);
+    tower.lineTo(26.5, 15.5);
+    tower.lineTo(27.5, 28.5);
+    tower.lineTo(12.5, 28.5);
+    tower.lineTo(13.5, 15.5);
+    tower.lineTo(10.5, 13.5);
+    tower.closeSubpath();
+    painter.drawPath(tower);
+
+    // The collar under the battlements and the two steps of the base.
+    painter.drawLine(QPointF(13.5, 15.5), QPointF(26.5, 15.5));
+    painter.drawRoundedRect(QRectF(10.5, 28.5, 19, 3.5), 1, 1);
+    painter.drawRoundedRect(QRectF(8.5, 32, 23, 3.5), 1.2, 1.2);
+}
+
+QImage PieceOn(const QImage& square, void (*piece)(QPainter&))
+{
+    QImage image = square.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(image.width() / 40.0, image.height() / 40.0);
+    piece(painter);
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
 bool Save(const QImage& image, const QDir& folder, const QString& name)
 {
     const QString path = folder.filePath(name);
@@ -129,5 +352,17 @@ int main(int argc, char* argv[])
               && Save(Glyph(Play), folder, "glyph-play.png");
     for (int size : {32, 64, 128, 256})
         ok = ok && Save(Icon(size), folder, QStringLiteral("tarnwick-%1.png").arg(size));
+
+    // Board squares, 40 x 40, each with an 80 x 80 version for screens of double density.
+    for (const auto& [size, suffix] : {std::pair{40, ""}, std::pair{80, "@2x"}}) {
+        const QImage light = MarbleSquare(lightMarble, size);
+        const QImage dark = MarbleSquare(darkMarble, size);
+        const auto save = [&](const QImage& image, const char* name) {
+            return Save(image, folder, QStringLiteral("%1%2.png").arg(QLatin1String(name), QLatin1String(suffix)));
+        };
+        ok = ok && save(light, "light-square") && save(dark, "dark-square") && save(WoodSquare(size), "wood-square")
+             && save(PieceOn(light, Queen), "queen-on-light") && save(PieceOn(dark, Queen), "queen-on-dark")
+             && save(PieceOn(light, Rook), "rook-on-light") && save(PieceOn(dark, Rook), "rook-on-dark");
+    }
     return ok ? 0 : 1;
 }

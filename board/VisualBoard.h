@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QFrame>
+#include <QPixmap>
+
+#include <cstdint>
+#include <vector>
+
+// One square of the board: shows its picture at the picture's own size from its top-left
+// corner, neither stretched nor centred.
+class TTile : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TTile(QWidget* parent);
+
+    void SetPicture(const QPixmap& picture);
+    const QPixmap& Picture() const { return picture; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap picture;
+};
+
+// The chessboard: one tile per square, row 0 at the top, column 0 at the left; the square of
+// row r and column c is light when r + c is even.
+//
+// ShowCells gives a new picture only to the tiles whose cell changed since the last ShowCells,
+// so a step of the search repaints only the squares it changed. ArrangeTiles shows the empty
+// checkerboard but keeps that memory: a piece that stood there before and still does is not
+// drawn again until its cell changes.
+//
+// Calling order: construct; set the four pictures; ArrangeTiles; then ShowCells any number of
+// times. The view knows nothing of the search, nor of queens and rooks.
+class TVisualBoard : public QFrame {
+    Q_OBJECT
+
+public:
+    // A view with no tiles, on which ArrangeTiles and ShowCells do nothing.
+    explicit TVisualBoard(QWidget* owner);
+    // rowCount, colCount, tileSize >= 1; tileSize is the distance from one tile to the next.
+    TVisualBoard(QWidget* owner, int rowCount, int colCount, int tileSize);
+    ~TVisualBoard() override;
+
+    int RowCount() const { return rowCount; }
+    int ColCount() const { return colCount; }
+    int TileSize() const { return tileSize; }
+    // 0 <= row < RowCount(), 0 <= column < ColCount().
+    TTile* Tile(int row, int column) const { return tiles[std::size_t(row * colCount + column)]; }
+
+    void SetDarkSquare(const QPixmap& bitmap) { darkSquare = bitmap; }
+    void SetLightSquare(const QPixmap& bitmap) { lightSquare = bitmap; }
+    void SetPieceOnDark(const QPixmap& bitmap) { pieceOnDark = bitmap; }
+    void SetPieceOnLight(const QPixmap& bitmap) { pieceOnLight = bitmap; }
+
+    // Places every tile and shows it as an empty square.
+    void ArrangeTiles();
+    // cells: RowCount() x ColCount() bytes, row-major; any non-zero byte is a piece.
+    void ShowCells(const std::uint8_t* cells);
+
+    QSize sizeHint() const override;
+
+private:
+    static bool IsLight(int row, int column) { return (row + column) % 2 == 0; }
+
+    std::vector<TTile*> tiles;              // children of the view, row-major
+    int colCount = 0;
+    int rowCount = 0;
+    std::vector<std::int32_t> shownCells;   // the cell last drawn on each tile; -1: none yet
+    QPixmap darkSquare;
+    QPixmap lightSquare;
+    QPixmap pieceOnDark;
+    QPixmap pieceOnLight;
+    int tileSize = 0;
+};

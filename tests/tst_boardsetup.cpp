@@ -1,0 +1,213 @@
+#include "REzazavMain.h"
+#include "TestMain.h"
+#include "VisualBoard.h"
+
+#include <QCheckBox>
+#include <QPointer>
+#include <QRadioButton>
+#include <QSpinBox>
+
+#include <vector>
+
+namespace {
+
+QImage TilePicture(const TVisualBoard* view, int row, int column)
+{
+    return view->Tile(row, column)->Picture().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QImage Resource(const char* name)
+{
+    return QImage(QStringLiteral(":/tiles/%1.png").arg(QLatin1String(name))).convertToFormat(QImage::Format_RGB32);
+}
+
+// The average colour of a square of the grabbed board.
+QColor Average(const QImage& image, QRect square)
+{
+    qint64 sums[3] = {};
+    for (int y = square.top(); y <= square.bottom(); ++y) {
+        for (int x = square.left(); x <= square.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            sums[0] += c.red(), sums[1] += c.green(), sums[2] += c.blue();
+        }
+    }
+    const qint64 count = qint64(square.width()) * square.height();
+    return QColor(int(sums[0] / count), int(sums[1] / count), int(sums[2] / count));
+}
+
+bool Near(QColor a, QColor b, int within)
+{
+    return qAbs(a.red() - b.red()) <= within && qAbs(a.green() - b.green()) <= within
+           && qAbs(a.blue() - b.blue()) <= within;
+}
+
+}  // namespace
+
+class TestBoardSetup : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void windowFitsTheBoard_data();
+    void windowFitsTheBoard();
+    void sizeChangeBuildsANewView();
+    void noFittingKeepsTheWindowSize();
+    void switchPieceKindWithPiecesShown();
+    void switchPieceKindBeforeTheFirstBoard();
+    void clickingTheSelectedKindChangesNothing();
+    void boardLooksLikeMarble();
+
+private:
+    template <typename T = QWidget>
+    T* Find(const char* name) const { return window->findChild<T*>(QLatin1String(name)); }
+    void ShowWindow();
+
+    std::unique_ptr<TfrmREzazavMain> window;
+};
+
+void TestBoardSetup::init()
+{
+    window = std::make_unique<TfrmREzazavMain>();
+}
+
+void TestBoardSetup::ShowWindow()
+{
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+}
+
+void TestBoardSetup::cleanup()
+{
+    window.reset();
+}
+
+void TestBoardSetup::windowFitsTheBoard_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QSize>("clientSize");
+    QTest::newRow("1") << 1 << QSize(276, 61);
+    QTest::newRow("8") << 8 << QSize(556, 341);
+    QTest::newRow("20, larger than the screen") << 20 << QSize(556 + 480, 341 + 480);
+}
+
+void TestBoardSetup::windowFitsTheBoard()
+{
+    QFETCH(int, n);
+    QFETCH(QSize, clientSize);
+    ShowWindow();
+    auto* size = Find<QSpinBox>("spnGridSize");
+    size->setValue(n == 8 ? 9 : 8);
+    size->setValue(n);
+    QCOMPARE(window->size(), clientSize);
+    QCOMPARE(window->visualBoard->RowCount(), n);
+    QCOMPARE(window->visualBoard->ColCount(), n);
+    QCOMPARE(window->visualBoard->findChildren<TTile*>().size(), qsizetype(n) * n);
+    // The view fills the board panel, which the fit makes one pixel wider than the board.
+    QCOMPARE(window->visualBoard->parentWidget(), Find("pnlBoard"));
+    QCOMPARE(window->visualBoard->geometry(), Find("pnlBoard")->contentsRect());
+    QCOMPARE(window->visualBoard->size(), QSize(n * 40 + 1, n * 40));
+}
+
+void TestBoardSetup::sizeChangeBuildsANewView()
+{
+    ShowWindow();
+    window->SetPlayState(PlayState::Playing);
+    stopRequested = 0;
+    QPointer<TVisualBoard> old = window->visualBoard;
+    const std::vector<std::uint8_t> cells(64, 1);
+    old->ShowCells(cells.data());
+
+    QTest::keyClick(Find("edtGridSize"), Qt::Key_Up);
+    QCOMPARE(Find<QSpinBox>("spnGridSize")->value(), 9);
+    QVERIFY(old.isNull());
+    QCOMPARE(window->visualBoard->RowCount(), 9);
+    QCOMPARE(window->playState, PlayState::Stopped);
+    QCOMPARE(stopRequested, 1);
+    QCOMPARE(TilePicture(window->visualBoard, 0, 0), Resource("light-square"));
+    QCOMPARE(TilePicture(window->visualBoard, 0, 1), Resource("dark-square"));
+
+    // The ends of the range do not wrap around.
+    Find<QSpinBox>("spnGridSize")->setValue(20);
+    QTest::keyClick(Find("edtGridSize"), Qt::Key_Up);
+    QCOMPARE(Find<QSpinBox>("spnGridSize")->value(), 20);
+}
+
+void TestBoardSetup::noFittingKeepsTheWindowSize()
+{
+    ShowWindow();
+    Find<QCheckBox>("chkSizeWindowToBoard")->setChecked(false);
+    Find<QSpinBox>("spnGridSize")->setValue(12);
+    QCOMPARE(window->size(), QSize(556, 341));
+    QCOMPARE(window->visualBoard->RowCount(), 12);
+    Find<QSpinBox>("spnGridSize")->setValue(3);
+    QCOMPARE(window->size(), QSize(556, 341));
+}
+
+void TestBoardSetup::switchPieceKindWithPiecesShown()
+{
+    ShowWindow();
+    TVisualBoard* view = window->visualBoard;
+    std::vector<std::uint8_t> cells(64, 0);
+    cells[0] = 1;
+    view->ShowCells(cells.data());
+    QCOMPARE(TilePicture(view, 0, 0), Resource("queen-on-light"));
+
+    QTest::mouseClick(Find("radRooks"), Qt::LeftButton, {}, QPoint(6, 8));
+    QVERIFY(!window->queensMode);
+    QCOMPARE(window->visualBoard, view);  // the same view, emptied
+    QCOMPARE(TilePicture(view, 0, 0), Resource("light-square"));
+
+    cells[9] = 1;  // a new piece at (1,1) shows as a rook; the one that stayed put is not redrawn
+    view->ShowCells(cells.data());
+    QCOMPARE(TilePicture(view, 1, 1), Resource("rook-on-light"));
+    QCOMPARE(TilePicture(view, 0, 0), Resource("light-square"));
+    cells[1] = 1;
+    view->ShowCells(cells.data());
+    QCOMPARE(TilePicture(view, 0, 1), Resource("rook-on-dark"));
+
+    QTest::mouseClick(Find("radQueens"), Qt::LeftButton, {}, QPoint(6, 8));
+    QVERIFY(window->queensMode);
+    cells[2] = 1;
+    view->ShowCells(cells.data());
+    QCOMPARE(TilePicture(view, 0, 2), Resource("queen-on-light"));
+}
+
+void TestBoardSetup::switchPieceKindBeforeTheFirstBoard()
+{
+    QCOMPARE(window->visualBoard, nullptr);
+    Find<QRadioButton>("radRooks")->setChecked(true);
+    QVERIFY(!window->queensMode);
+    ShowWindow();
+    std::vector<std::uint8_t> cells(64, 0);
+    cells[0] = 1;
+    window->visualBoard->ShowCells(cells.data());
+    QCOMPARE(TilePicture(window->visualBoard, 0, 0), Resource("rook-on-light"));
+}
+
+void TestBoardSetup::clickingTheSelectedKindChangesNothing()
+{
+    ShowWindow();
+    std::vector<std::uint8_t> cells(64, 0);
+    cells[0] = 1;
+    window->visualBoard->ShowCells(cells.data());
+    QTest::mouseClick(Find("radQueens"), Qt::LeftButton, {}, QPoint(6, 8));
+    QVERIFY(window->queensMode);
+    QCOMPARE(TilePicture(window->visualBoard, 0, 0), Resource("queen-on-light"));
+}
+
+void TestBoardSetup::boardLooksLikeMarble()
+{
+    ShowWindow();
+    const QImage board = window->visualBoard->grab().toImage();
+    const qreal ratio = board.devicePixelRatio();
+    const auto square = [&](int row, int column) {
+        return QRect(QPoint(column * 40, row * 40) * ratio, QSize(40, 40) * ratio);
+    };
+    QVERIFY(Near(Average(board, square(0, 0)), QColor(214, 213, 196), 6));
+    QVERIFY(Near(Average(board, square(0, 1)), QColor(44, 89, 54), 6));
+    QVERIFY(Near(Average(board, square(7, 7)), QColor(214, 213, 196), 6));
+}
+
+TARNWICK_TEST_MAIN(TestBoardSetup)
+#include "tst_boardsetup.moc"
