@@ -148,6 +148,7 @@ void TfrmREzazavMain::FormCreate()
 void TfrmREzazavMain::FormClose()
 {
     stopRequested = 1;
+    closing = true;
 }
 
 void TfrmREzazavMain::SetStatusText(int panelIndex, const QString& text)
@@ -164,6 +165,7 @@ void TfrmREzazavMain::SetPlayState(PlayState state)
 void TfrmREzazavMain::StopRun()
 {
     stopRequested = 1;
+    restartPending = false;
     SetPlayState(PlayState::Stopped);
 }
 
@@ -201,19 +203,6 @@ void TfrmREzazavMain::chkSizeWindowToBoardClick()
 void TfrmREzazavMain::chkSingleStepClick()
 {
     singleStep = ui.chkSingleStep->isChecked();
-}
-
-void TfrmREzazavMain::btnStopClick()
-{
-    StopRun();
-}
-
-void TfrmREzazavMain::btnPauseClick()
-{
-}
-
-void TfrmREzazavMain::btnPlayClick()
-{
 }
 
 void TfrmREzazavMain::edtGridSizeChange()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameBoard.h"
 #include "ui_REzazavMain.h"
 
 #include <QMainWindow>
@@ -8,7 +9,6 @@
 #include <cstdint>
 #include <memory>
 
-class GameBoard;
 class TVisualBoard;
 
 enum class PlayState : std::int8_t { Stopped = 0, Paused = 1, Playing = 2 };
@@ -24,6 +24,14 @@ extern std::int32_t stopRequested;
 // Indexed by PlayState.
 extern const QString stateTexts[3];
 extern const QString versionText;
+
+// The callback of every search the window runs: logs, draws, counts and pauses for each event,
+// then lets the window handle its pending input, so that every handler of the window can run
+// between two events. Answers QueryStop with stopRequested.
+std::int32_t SolverEventHandler(const std::uint8_t* cells, SolverEvent event, std::int32_t i1, std::int32_t i2,
+                                std::int32_t i3, std::int32_t i4);
+// Shows one step of the search on the board and waits for the animation delay, when animating.
+void DrawStep(const std::uint8_t* cells);
 
 // The main window: the controls, the option flags that mirror the check boxes, the run state,
 // the status bar and the notification-area icon.
@@ -51,6 +59,20 @@ public:
     // pane at its current width.
     void FitWindowToBoard();
 
+    // Run control. A run happens inside StartOrResume: it returns when the search has ended.
+    // Starts a run when Stopped, resumes when Paused, does nothing when Playing.
+    void StartOrResume();
+    // Pauses a playing run until Play resumes it or a stop is requested.
+    void PauseRun();
+    void WaitWhilePaused();
+    // Appends a line to the message pane when text messages are on.
+    void LogMessage(std::string_view text);
+    void CountSolution();
+    // Ends a complete search.
+    void FinishRun();
+    // True while a search is on the call stack, also while it unwinds after a stop.
+    bool SearchRunning() const { return searchRunning; }
+
     std::int32_t solutionCount = 0;
     std::unique_ptr<GameBoard> gameBoard;  // the engine of the current or the last run
     bool queensMode = true;
@@ -68,6 +90,10 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    friend std::int32_t SolverEventHandler(const std::uint8_t*, SolverEvent, std::int32_t, std::int32_t,
+                                           std::int32_t, std::int32_t);
+    friend void DrawStep(const std::uint8_t* cells);
+
     void FormCreate();
     void FormClose();
     void ConnectHandlers();
@@ -89,6 +115,11 @@ private:
     void btnPauseClick();
     void btnPlayClick();
 
+    void StartRun();
+    // Draws cells of the running search, unless the board has been rebuilt for another size.
+    void ShowStep(const std::uint8_t* cells);
+    void SetTrayHint(const QString& text);
+
     void TrayIconActivated(QSystemTrayIcon::ActivationReason reason);
     void HideToTray();
     void RestoreFromTray();
@@ -104,4 +135,7 @@ private:
     QPixmap imgBlackSquare;
     QSystemTrayIcon* TrayIcon = nullptr;
     bool shownBefore = false;
+    bool searchRunning = false;
+    bool restartPending = false;  // Play was pressed while a stopped search was still unwinding
+    bool closing = false;
 };

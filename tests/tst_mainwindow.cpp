@@ -290,13 +290,13 @@ void TestMainWindow::runButtonsAreExclusive()
     auto* stop = Find<QToolButton>("btnStop");
     auto* pause = Find<QToolButton>("btnPause");
     auto* play = Find<QToolButton>("btnPlay");
-    QSignalSpy playClicks(play, &QToolButton::clicked);
+    QSignalSpy pauseClicks(pause, &QToolButton::clicked);
 
-    QTest::mouseClick(play, Qt::LeftButton);
-    QVERIFY(play->isChecked());
-    QTest::mouseClick(play, Qt::LeftButton);  // stays pressed, and its handler runs again
-    QVERIFY(play->isChecked());
-    QCOMPARE(playClicks.count(), 2);
+    QTest::mouseClick(pause, Qt::LeftButton);
+    QVERIFY(pause->isChecked());
+    QTest::mouseClick(pause, Qt::LeftButton);  // stays pressed, and its handler runs again
+    QVERIFY(pause->isChecked());
+    QCOMPARE(pauseClicks.count(), 2);
 
     stopRequested = 0;
     QTest::mouseClick(stop, Qt::LeftButton);
@@ -304,10 +304,10 @@ void TestMainWindow::runButtonsAreExclusive()
     QCOMPARE(stopRequested, 1);
 
     // Shown pressed from code: the others are released and no handler runs.
-    QSignalSpy pauseClicks(pause, &QToolButton::clicked);
-    pause->setChecked(true);
-    QVERIFY(pause->isChecked() && !stop->isChecked());
-    QCOMPARE(pauseClicks.count(), 0);
+    QSignalSpy playClicks(play, &QToolButton::clicked);
+    play->setChecked(true);
+    QVERIFY(play->isChecked() && !stop->isChecked());
+    QCOMPARE(playClicks.count(), 0);
 }
 
 void TestMainWindow::hotSpotButton()
@@ -369,10 +369,10 @@ void TestMainWindow::logSelectAllAndCopy()
 void TestMainWindow::exceptionInHandlerLeavesWindowWorking()
 {
     CollectedErrors errors;
-    auto* play = Find<QToolButton>("btnPlay");
-    connect(play, &QToolButton::clicked, window.get(), Guarded([] { throw std::runtime_error("out of squares"); }));
-    connect(play, &QToolButton::clicked, window.get(), Guarded([] { throw 42; }));
-    QTest::mouseClick(play, Qt::LeftButton);
+    auto* pause = Find<QToolButton>("btnPause");
+    connect(pause, &QToolButton::clicked, window.get(), Guarded([] { throw std::runtime_error("out of squares"); }));
+    connect(pause, &QToolButton::clicked, window.get(), Guarded([] { throw 42; }));
+    QTest::mouseClick(pause, Qt::LeftButton);
     QCOMPARE(errors.messages, QStringList({"out of squares", ""}));
 
     // An exception from an event handler is reported by the application object.

@@ -1,0 +1,205 @@
+// Run control: Play, Pause and Stop, and the callback that turns the search's events into log
+// lines, drawing, counts and pauses. Everything runs on the window's thread: the search runs
+// inside the Play handler and keeps the window alive by processing pending input after every
+// event, so any handler of the window may run between two events.
+#include "REzazavMain.h"
+
+#include "VisualBoard.h"
+
+#include <QCoreApplication>
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+namespace {
+
+const QString solutionsFoundText = QStringLiteral("Solutions found: ");
+const QString workingHint = QStringLiteral("(Working) ");
+const QString doneHint = QStringLiteral("(Done) Solutions found: ");
+
+constexpr auto pausePoll = std::chrono::milliseconds(10);
+
+void ProcessPendingMessages()
+{
+    QCoreApplication::processEvents();
+}
+
+// Marks a search as being on the call stack for as long as it is, also when it throws.
+class SearchOnStack {
+public:
+    explicit SearchOnStack(bool& flag) : flag(flag) { flag = true; }
+    ~SearchOnStack() { flag = false; }
+    SearchOnStack(const SearchOnStack&) = delete;
+    SearchOnStack& operator=(const SearchOnStack&) = delete;
+
+private:
+    bool& flag;
+};
+
+}  // namespace
+
+void TfrmREzazavMain::btnPlayClick()
+{
+    StartOrResume();
+}
+
+void TfrmREzazavMain::btnPauseClick()
+{
+    PauseRun();
+}
+
+void TfrmREzazavMain::btnStopClick()
+{
+    StopRun();
+}
+
+void TfrmREzazavMain::StartOrResume()
+{
+    if (playState == PlayState::Playing)
+        return;
+    if (playState == PlayState::Paused) {
+        SetPlayState(PlayState::Playing);
+        return;
+    }
+    if (searchRunning) {
+        // A finished or stopped search is still below us on the stack, using its engine and
+        // yet to see its stop. The fresh run starts as soon as that search has returned.
+        restartPending = true;
+        return;
+    }
+    do {
+        restartPending = false;
+        StartRun();
+    } while (restartPending && !closing);
+}
+
+void TfrmREzazavMain::StartRun()
+{
+    edtGridSizeChange();
+    stopRequested = 0;
+    solutionCount = 0;
+    SetStatusText(1, solutionsFoundText + u'0');
+    ui.mmoInfo->Clear();
+    SetPlayState(PlayState::Playing);
+    SetTrayHint(workingHint + solutionsFoundText + u'0');
+    gameBoard.reset();
+    gameBoard = std::make_unique<GameBoard>(ui.spnGridSize->value(), &SolverEventHandler);
+    const SearchOnStack onStack(searchRunning);
+    gameBoard->Solve(queensMode);
+}
+
+void TfrmREzazavMain::PauseRun()
+{
+    if (playState != PlayState::Playing)
+        return;
+    ui.btnPause->setChecked(true);
+    WaitWhilePaused();
+}
+
+void TfrmREzazavMain::WaitWhilePaused()
+{
+    SetPlayState(PlayState::Paused);
+    while (playState == PlayState::Paused) {
+        ProcessPendingMessages();
+        std::this_thread::sleep_for(pausePoll);
+        if (stopRequested)
+            return;  // the state stays as the stop left it: Stopped, or Paused after a close
+    }
+    SetPlayState(PlayState::Playing);
+}
+
+void TfrmREzazavMain::LogMessage(std::string_view text)
+{
+    if (showTextMessages)
+        ui.mmoInfo->Append(text);
+}
+
+void TfrmREzazavMain::CountSolution()
+{
+    ++solutionCount;
+    const QString text = solutionsFoundText + QString::number(solutionCount);
+    SetStatusText(1, text);
+    SetTrayHint(workingHint + text);
+}
+
+void TfrmREzazavMain::FinishRun()
+{
+    stopRequested = 0;
+    SetPlayState(PlayState::Stopped);
+    ui.btnStop->setChecked(true);
+    SetTrayHint(doneHint + QString::number(solutionCount));
+}
+
+void TfrmREzazavMain::ShowStep(const std::uint8_t* cells)
+{
+    // A search that is unwinding after a size change still sends its last Solution, with the
+    // cells of the old size.
+    if (visualBoard && gameBoard && visualBoard->RowCount() == gameBoard->BoardSize())
+        visualBoard->ShowCells(cells);
+}
+
+void TfrmREzazavMain::SetTrayHint(const QString& text)
+{
+    TrayIcon->setToolTip(text);
+}
+
+void DrawStep(const std::uint8_t* cells)
+{
+    TfrmREzazavMain& window = *frmREzazavMain;
+    if (!window.animatePlacements)
+        return;
+    window.ShowStep(cells);
+    const int delay = window.ui.barDelay->maximum() - window.ui.barDelay->value();
+    if (delay != 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+}
+
+std::int32_t SolverEventHandler(const std::uint8_t* cells, SolverEvent event, std::int32_t i1, std::int32_t i2,
+                                std::int32_t i3, std::int32_t i4)
+{
+    if (event == SolverEvent::QueryStop)
+        return stopRequested;
+
+    TfrmREzazavMain& window = *frmREzazavMain;
+    // Rows and columns are 0-based; the lines show them 1-based, but for the row a backtrack
+    // returns to. Widened so that no value can overflow.
+    const auto one = [](std::int32_t value) { return static_cast<long long>(value) + 1; };
+    char line[80];
+    switch (event) {
+    case SolverEvent::Collision:
+        std::snprintf(line, sizeof line, "Collision. %lld,%lld with %lld,%lld", one(i1), one(i2), one(i3), one(i4));
+        window.LogMessage(line);
+        DrawStep(cells);
+        break;
+    case SolverEvent::Accepted:
+        std::snprintf(line, sizeof line, "Accepted at %lld,%lld.", one(i1), one(i2));
+        window.LogMessage(line);
+        DrawStep(cells);
+        break;
+    case SolverEvent::Backtrack:
+        std::snprintf(line, sizeof line, "Backtracking to row %i", int(i1));
+        window.LogMessage(line);
+        DrawStep(cells);
+        break;
+    case SolverEvent::Solution:
+        window.LogMessage("******* Solution *******");
+        window.CountSolution();
+        window.ShowStep(cells);
+        if (window.pauseAfterSolution)
+            window.PauseRun();
+        break;
+    case SolverEvent::NoMoreSolutions:
+        window.LogMessage("No more solutions.");
+        window.FinishRun();
+        break;
+    default:
+        window.LogMessage("Unknown message.");
+        break;
+    }
+
+    if (window.singleStep && window.playState == PlayState::Playing)
+        window.PauseRun();
+    ProcessPendingMessages();
+    return 0;
+}

@@ -1,0 +1,574 @@
+#include "LogView.h"
+#include "REzazavMain.h"
+#include "StatusBar.h"
+#include "TestMain.h"
+#include "VisualBoard.h"
+
+#include <QCheckBox>
+#include <QPointer>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+
+namespace {
+
+// Calls `step` at every pass of the event loop, which in a run is after every event of the
+// search and every 10 ms of a pause, for as long as it returns true. This is how a test acts
+// in the middle of a run: the Play click returns only when the run is over. A step must not
+// itself enter a pause (a click on Pause): the timer does not fire again until its step has
+// returned. Such a click goes through Post().
+class Driver {
+public:
+    explicit Driver(std::function<bool()> step) : step(std::move(step))
+    {
+        timer.callOnTimeout([this] {
+            if (!this->step())
+                timer.stop();
+        });
+        timer.start(0);
+    }
+
+private:
+    std::function<bool()> step;
+    QTimer timer;
+};
+
+// Runs `action` from the event queue, as input is run, so that a pause it enters can itself be
+// driven.
+void Post(QObject* context, std::function<void()> action)
+{
+    QMetaObject::invokeMethod(context, std::move(action), Qt::QueuedConnection);
+}
+
+QImage Resource(const char* name)
+{
+    return QImage(QStringLiteral(":/tiles/%1.png").arg(QLatin1String(name))).convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace
+
+class TestRunControl : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void fourQueensLog();
+    void smallBoards_data();
+    void smallBoards();
+    void completeRuns_data();
+    void completeRuns();
+    void playAfterACompleteRunStartsAfresh();
+    void playWhilePlaying();
+    void pauseWhileStopped();
+    void pauseWhilePaused();
+    void stopDuringARun();
+    void singleStepWithPauseAfterSolution();
+    void sizeChangeWhilePaused();
+    void rooksChosenDuringAQueensRun();
+    void lateSolutionAfterStop_data();
+    void lateSolutionAfterStop();
+    void lateSolutionAfterSizeChange();
+    void playWhileAStoppedSearchUnwinds_data();
+    void playWhileAStoppedSearchUnwinds();
+    void closeDuringARun_data();
+    void closeDuringARun();
+    void unknownEventCode_data();
+    void unknownEventCode();
+
+private:
+    template <typename T = QWidget>
+    T* Find(const char* name) const
+    {
+        auto* found = window->findChild<T*>(QLatin1String(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+    void Click(const char* name) { QTest::mouseClick(Find(name), Qt::LeftButton, {}, QPoint(6, 8)); }
+    void SetOption(const char* name, bool on)
+    {
+        if (Find<QCheckBox>(name)->isChecked() != on)
+            Click(name);
+    }
+    void SetSize(int n) { Find<QSpinBox>("spnGridSize")->setValue(n); }
+    void Play() { Click("btnPlay"); }
+    QStringList Log() const;
+    QString LastLine() const;
+    qsizetype LineCount() const { return qsizetype(Find<TLogView>("mmoInfo")->Lines().Count()); }
+    QString Panel(int index) const { return Find<TPanelStatusBar>("barStatus")->PanelText(index); }
+    QString Hint() const { return window->findChild<QSystemTrayIcon*>("TrayIcon")->toolTip(); }
+    bool Pressed(const char* name) const { return Find<QToolButton>(name)->isChecked(); }
+    bool BoardIsEmpty() const;
+
+    std::unique_ptr<TfrmREzazavMain> window;
+};
+
+void TestRunControl::init()
+{
+    window = std::make_unique<TfrmREzazavMain>();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+}
+
+void TestRunControl::cleanup()
+{
+    window.reset();
+}
+
+QStringList TestRunControl::Log() const
+{
+    const LogLines& lines = Find<TLogView>("mmoInfo")->Lines();
+    QStringList log;
+    for (std::size_t i = 0; i < lines.Count(); ++i)
+        log << QString::fromUtf8(lines.Line(i).data(), qsizetype(lines.Line(i).size()));
+    return log;
+}
+
+QString TestRunControl::LastLine() const
+{
+    const LogLines& lines = Find<TLogView>("mmoInfo")->Lines();
+    if (lines.Count() == 0)
+        return {};
+    const std::string_view line = lines.Line(lines.Count() - 1);
+    return QString::fromUtf8(line.data(), qsizetype(line.size()));
+}
+
+bool TestRunControl::BoardIsEmpty() const
+{
+    const QImage light = Resource("light-square"), dark = Resource("dark-square");
+    const TVisualBoard* board = window->visualBoard;
+    for (int row = 0; row < board->RowCount(); ++row) {
+        for (int column = 0; column < board->ColCount(); ++column) {
+            const QImage shown = board->Tile(row, column)->Picture().toImage().convertToFormat(QImage::Format_RGB32);
+            if (shown != ((row + column) % 2 == 0 ? light : dark))
+                return false;
+        }
+    }
+    return true;
+}
+
+void TestRunControl::fourQueensLog()
+{
+    SetOption("chkShowTextMessages", true);
+    SetSize(4);
+    Play();
+
+    const QStringList log = Log();
+    QCOMPARE(log.mid(0, 9), QStringList({"Accepted at 1,1.", "Collision. 2,1 with 1,1", "Collision. 2,2 with 1,1",
+                                         "Accepted at 2,3.", "Collision. 3,1 with 1,1", "Collision. 3,2 with 2,3",
+                                         "Collision. 3,3 with 2,3", "Collision. 3,4 with 2,3",
+                                         "Backtracking to row 1"}));
+    QVERIFY(log.contains("Backtracking to row 0"));
+    QCOMPARE(log.size(), 77);
+    QCOMPARE(log.count("******* Solution *******"), 2);
+    QCOMPARE(log.last(), QStringLiteral("No more solutions."));
+    QCOMPARE(Panel(0), QStringLiteral(" Ready."));
+    QCOMPARE(Panel(1), QStringLiteral("Solutions found: 2"));
+    QCOMPARE(Hint(), QStringLiteral("(Done) Solutions found: 2"));
+    QVERIFY(Pressed("btnStop"));
+    QCOMPARE(window->playState, PlayState::Stopped);
+    QCOMPARE(stopRequested, 0);
+    QVERIFY(!window->SearchRunning());
+}
+
+void TestRunControl::smallBoards_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("solutions");
+    QTest::newRow("1 x 1") << 1 << 3 << 1;
+    QTest::newRow("2 x 2") << 2 << 9 << 0;
+    QTest::newRow("3 x 3") << 3 << 24 << 0;
+}
+
+void TestRunControl::smallBoards()
+{
+    QFETCH(int, n);
+    QFETCH(int, lines);
+    QFETCH(int, solutions);
+    SetOption("chkShowTextMessages", true);
+    SetSize(n);
+    Play();
+    QCOMPARE(LineCount(), lines);
+    if (n == 1)
+        QCOMPARE(Log(), QStringList({"Accepted at 1,1.", "******* Solution *******", "No more solutions."}));
+    QCOMPARE(Panel(1), QStringLiteral("Solutions found: %1").arg(solutions));
+    QCOMPARE(Hint(), QStringLiteral("(Done) Solutions found: %1").arg(solutions));
+}
+
+void TestRunControl::completeRuns_data()
+{
+    QTest::addColumn<bool>("queens");
+    QTest::addColumn<bool>("animate");
+    QTest::addColumn<int>("solutions");
+    QTest::newRow("8 queens") << true << true << 92;
+    QTest::newRow("8 rooks, no animation") << false << false << 40320;
+}
+
+void TestRunControl::completeRuns()
+{
+    QFETCH(bool, queens);
+    QFETCH(bool, animate);
+    QFETCH(int, solutions);
+    Click(queens ? "radQueens" : "radRooks");
+    SetOption("chkAnimatePlacements", animate);
+    Play();
+    QCOMPARE(Hint(), QStringLiteral("(Done) Solutions found: %1").arg(solutions));
+    QCOMPARE(LineCount(), 0);  // text messages are off
+    if (!animate) {
+        // Only solutions were drawn: the board shows the last one, rooks on the rising diagonal.
+        for (int row = 0; row < 8; ++row)
+            QCOMPARE(window->visualBoard->Tile(row, 7 - row)->Picture().toImage().convertToFormat(QImage::Format_RGB32),
+                     Resource("rook-on-dark"));
+    }
+}
+
+void TestRunControl::playAfterACompleteRunStartsAfresh()
+{
+    SetOption("chkShowTextMessages", true);
+    SetSize(4);
+    Play();
+    const QPointer<TVisualBoard> firstBoard = window->visualBoard;
+
+    QString panelAtStart, hintAtStart;
+    qsizetype linesAtStart = -1;
+    Driver driver([&] {
+        panelAtStart = Panel(1);
+        hintAtStart = Hint();
+        linesAtStart = LineCount();
+        return false;
+    });
+    Play();
+    QCOMPARE(panelAtStart, QStringLiteral("Solutions found: 0"));
+    QCOMPARE(hintAtStart, QStringLiteral("(Working) Solutions found: 0"));
+    QCOMPARE(linesAtStart, 1);
+    QVERIFY(firstBoard.isNull());  // a new board view
+    QCOMPARE(LineCount(), 77);
+    QCOMPARE(Hint(), QStringLiteral("(Done) Solutions found: 2"));
+}
+
+void TestRunControl::playWhilePlaying()
+{
+    SetOption("chkShowTextMessages", true);
+    SetSize(4);
+    bool clicked = false;
+    Driver driver([&] {
+        if (LineCount() >= 20) {
+            Play();
+            clicked = true;
+        }
+        return !clicked;
+    });
+    Play();
+    QVERIFY(clicked);
+    QCOMPARE(LineCount(), 77);
+    QCOMPARE(Hint(), QStringLiteral("(Done) Solutions found: 2"));
+}
+
+void TestRunControl::pauseWhileStopped()
+{
+    stopRequested = 0;
+    Click("btnPause");
+    QCOMPARE(window->playState, PlayState::Stopped);
+    QCOMPARE(Panel(0), QStringLiteral(" Ready."));
+    QVERIFY(Pressed("btnPause"));
+    QCOMPARE(stopRequested, 0);
+}
+
+void TestRunControl::pauseWhilePaused()
+{
+    SetOption("chkShowTextMessages", true);
+    SetSize(4);
+    int stage = 0;
+    qsizetype linesAtPause = 0;
+    bool stayedPaused = true;
+    Driver driver([&] {
+        if (stage == 0 && LineCount() >= 10) {
+            Post(window.get(), [&] { Click("btnPause"); });
+            ++stage;
+        } else if ((stage == 1 || stage == 2) && window->playState == PlayState::Paused) {
+            // Inside the pause: a second Pause changes nothing, and the search does not move.
+            if (stage == 1)
+                linesAtPause = LineCount();
+            stayedPaused = stayedPaused && window->playState == PlayState::Paused
+                           && Panel(0) == " Paused..." && LineCount() == linesAtPause;
+            Click("btnPause");
+            ++stage;
+        } else if (stage == 3 && window->playState == PlayState::Paused) {
+            Play();
+            ++stage;
+        }
+        return stage < 4;
+    });
+    Play();
+    QCOMPARE(stage, 4);
+    QVERIFY(stayedPaused);
+    QCOMPARE(LineCount(), 77);
+    QCOMPARE(Hint(), QStringLiteral("(Done) Solutions found: 2"));
+}
+
+void TestRunControl::stopDuringARun()
+{
+    SetOption("chkShowTextMessages", true);
+    SetSize(6);
+    qsizetype linesAtStop = 0;
+    QString stateAtStop;
+    Driver driver([&] {
+        if (window->solutionCount < 2)
+            return true;
+        Click("btnStop");
+        linesAtStop = LineCount();
+        stateAtStop = Panel(0);
+        return false;
+    });
+    Play();
+    QCOMPARE(stateAtStop, QStringLiteral(" Ready."));  // at once, before the search has returned
+    QCOMPARE(LineCount(), linesAtStop);  // the search sent nothing after the stop but polls
+    QCOMPARE(window->playState, PlayState::Stopped);
+    QCOMPARE(Panel(1), QStringLiteral("Solutions found: 2"));
+    QCOMPARE(Hint(), QStringLiteral("(Working) Solutions found: 2"));
+    QVERIFY(Pressed("btnStop"));
+    QVERIFY(!window->SearchRunning());
+}
+
+void TestRunControl::singleStepWithPauseAfterSolution()
+{
+    SetOption("chkShowTextMessages", true);
+    SetOption("chkSingleStep", true);
+    SetOption("chkPauseAfterSolution", true);
+    SetSize(4);
+    QList<qsizetype> linesAtPauses;
+    Driver driver([&] {
+        if (window->playState == PlayState::Paused) {
+            linesAtPauses << LineCount();
+            Play();
+        }
+        return true;
+    });
+    Play();
+
+    // One press per event, two at a solution, none after the last event.
+    const QStringList log = Log();
+    QCOMPARE(log.size(), 77);
+    QList<qsizetype> expected;
+    for (qsizetype line = 1; line < log.size(); ++line) {
+        expected << line;
+        if (log[line - 1] == "******* Solution *******")
+            expected << line;
+    }
+    QCOMPARE(linesAtPauses, expected);
+    QCOMPARE(window->playState, PlayState::Stopped);
+    QCOMPARE(Hint(), QStringLiteral("(Done) Solutions found: 2"));
+}
+
+void TestRunControl::sizeChangeWhilePaused()
+{
+    SetOption("chkShowTextMessages", true);
+    SetSize(4);
+    int stage = 0;
+    Driver driver([&] {
+        if (stage == 0 && LineCount() >= 5) {
+            Post(window.get(), [&] { Click("btnPause"); });
+            ++stage;
+        } else if (stage == 1 && window->playState == PlayState::Paused) {
+            SetSize(5);
+            ++stage;
+        }
+        return stage < 2;
+    });
+    Play();
+    QCOMPARE(stage, 2);
+    QCOMPARE(window->playState, PlayState::Stopped);
+    QCOMPARE(Panel(0), QStringLiteral(" Ready."));
+    QVERIFY(Pressed("btnPause"));
+    QCOMPARE(window->visualBoard->RowCount(), 5);
+    QVERIFY(BoardIsEmpty());
+
+    Play();
+    QCOMPARE(Hint(), QStringLiteral("(Done) Solutions found: 10"));
+}
+
+void TestRunControl::rooksChosenDuringAQueensRun()
+{
+    bool switched = false;
+    Driver driver([&] {
+        if (window->solutionCount >= 5) {
+            Click("radRooks");
+            switched = true;
+        }
+        return !switched;
+    });
+    Play();
+    QVERIFY(switched);
+    QVERIFY(!window->queensMode);
+    QCOMPARE(Hint(), QStringLiteral("(Done) Solutions found: 92"));
+}
+
+void TestRunControl::lateSolutionAfterStop_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("lastLine");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("4 x 4") << 4 << "******* Solution *******" << "(Working) Solutions found: 1";
+    // On one square the search is complete right after that solution.
+    QTest::newRow("1 x 1") << 1 << "No more solutions." << "(Done) Solutions found: 1";
+}
+
+void TestRunControl::lateSolutionAfterStop()
+{
+    QFETCH(int, n);
+    QFETCH(QString, lastLine);
+    QFETCH(QString, hint);
+    SetOption("chkShowTextMessages", true);
+    SetOption("chkSingleStep", true);
+    SetSize(n);
+    bool stopped = false;
+    int pausesAfterStop = 0;
+    Driver driver([&] {
+        if (window->playState != PlayState::Paused)
+            return true;
+        if (stopped) {
+            ++pausesAfterStop;
+            Play();
+        } else if (LastLine().startsWith(QStringLiteral("Accepted at %1,").arg(n))) {
+            Click("btnStop");  // paused just before the Solution that this piece completes
+            stopped = true;
+        } else {
+            Play();
+        }
+        return true;
+    });
+    Play();
+    QVERIFY(stopped);
+    QCOMPARE(pausesAfterStop, 0);
+    QCOMPARE(LastLine(), lastLine);
+    QCOMPARE(window->solutionCount, 1);
+    QCOMPARE(Panel(1), QStringLiteral("Solutions found: 1"));
+    QCOMPARE(Hint(), hint);
+    QCOMPARE(window->playState, PlayState::Stopped);
+}
+
+void TestRunControl::lateSolutionAfterSizeChange()
+{
+    // The late Solution carries the cells of the old 4 x 4 board: counted and logged, but not
+    // drawn on the new 5 x 5 one (which would read past the cells, too).
+    SetOption("chkShowTextMessages", true);
+    SetOption("chkSingleStep", true);
+    SetSize(4);
+    bool resized = false;
+    Driver driver([&] {
+        if (window->playState == PlayState::Paused && !resized) {
+            if (LastLine().startsWith(QStringLiteral("Accepted at 4,"))) {
+                SetSize(5);
+                resized = true;
+            } else {
+                Play();
+            }
+        }
+        return !resized;
+    });
+    Play();
+    QVERIFY(resized);
+    QCOMPARE(LastLine(), QStringLiteral("******* Solution *******"));
+    QCOMPARE(Panel(1), QStringLiteral("Solutions found: 1"));
+    QCOMPARE(window->playState, PlayState::Stopped);
+    QCOMPARE(window->visualBoard->RowCount(), 5);
+    QVERIFY(BoardIsEmpty());
+}
+
+void TestRunControl::playWhileAStoppedSearchUnwinds_data()
+{
+    QTest::addColumn<bool>("stopFirst");
+    QTest::newRow("after the last event") << false;
+    QTest::newRow("right after Stop") << true;
+}
+
+void TestRunControl::playWhileAStoppedSearchUnwinds()
+{
+    // The search of the first run is still on the stack when Play comes: its engine must not be
+    // destroyed under it (AddressSanitizer sees that) and its stop must not be cleared. The
+    // fresh run starts once it has returned.
+    QFETCH(bool, stopFirst);
+    SetOption("chkShowTextMessages", true);
+    SetSize(4);
+    bool pressed = false, restarted = false, unwindingAtPress = false;
+    Driver driver([&] {
+        if (!pressed) {
+            const bool now = stopFirst ? LineCount() >= 10 : LastLine() == "No more solutions.";
+            if (now) {
+                if (stopFirst)
+                    Click("btnStop");
+                unwindingAtPress = window->playState == PlayState::Stopped && window->SearchRunning();
+                Play();
+                pressed = true;
+            }
+        } else if (LineCount() < 10) {
+            restarted = true;
+        }
+        return !restarted;
+    });
+    Play();
+    QVERIFY(pressed);
+    QVERIFY(unwindingAtPress);
+    QVERIFY(restarted);
+    QCOMPARE(LineCount(), 77);
+    QCOMPARE(Hint(), QStringLiteral("(Done) Solutions found: 2"));
+    QVERIFY(!window->SearchRunning());
+}
+
+void TestRunControl::closeDuringARun_data()
+{
+    QTest::addColumn<bool>("paused");
+    QTest::newRow("playing") << false;
+    QTest::newRow("paused") << true;
+}
+
+void TestRunControl::closeDuringARun()
+{
+    QFETCH(bool, paused);
+    SetOption("chkShowTextMessages", true);
+    qsizetype linesAtClose = -1;
+    bool pausePosted = false;
+    Driver driver([&] {
+        if (LineCount() < 10)
+            return true;
+        if (paused && window->playState != PlayState::Paused) {
+            if (!pausePosted)
+                Post(window.get(), [&] { Click("btnPause"); });
+            pausePosted = true;
+            return true;
+        }
+        linesAtClose = LineCount();
+        window->close();
+        return false;
+    });
+    Play();
+    QVERIFY(linesAtClose > 0);
+    QVERIFY(!window->isVisible());
+    QVERIFY(!window->SearchRunning());
+    QCOMPARE(stopRequested, 1);
+    QCOMPARE(window->playState, paused ? PlayState::Paused : PlayState::Playing);
+    QVERIFY(LineCount() <= linesAtClose + 1);  // at most a late Solution
+}
+
+void TestRunControl::unknownEventCode_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::newRow("6") << 6;
+    QTest::newRow("-1") << -1;
+}
+
+void TestRunControl::unknownEventCode()
+{
+    QFETCH(int, code);
+    SetOption("chkShowTextMessages", true);
+    QCOMPARE(SolverEventHandler(nullptr, SolverEvent(code), 1, 2, 3, 4), 0);
+    QCOMPARE(Log(), QStringList({"Unknown message."}));
+}
+
+TARNWICK_TEST_MAIN(TestRunControl)
+#include "tst_runcontrol.moc"
