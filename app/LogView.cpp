@@ -1,12 +1,13 @@
 #include "LogView.h"
 
+#include "FrameInterval.h"
+
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
-#include <QScreen>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -27,11 +28,8 @@ void TLogView::Append(std::string_view utf8Line)
 {
     lines.Append(utf8Line);
     linesAdded = true;
-    if (!refreshTimer.isActive()) {
-        const QScreen* display = screen();
-        const qreal hertz = display && display->refreshRate() > 0 ? display->refreshRate() : 60.0;
-        refreshTimer.start(std::max(1, int(1000.0 / hertz)));
-    }
+    if (!refreshTimer.isActive())
+        refreshTimer.start(FrameInterval(*this));
 }
 
 void TLogView::Append(const QString& line)
@@ -58,6 +56,15 @@ void TLogView::Refresh()
         verticalScrollBar()->setValue(verticalScrollBar()->maximum());
     }
     viewport()->update();
+}
+
+void TLogView::Flush()
+{
+    if (!refreshTimer.isActive())
+        return;
+    refreshTimer.stop();
+    Refresh();
+    viewport()->repaint();
 }
 
 void TLogView::UpdateMetrics()

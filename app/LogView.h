@@ -26,6 +26,8 @@ public:
     void Append(const char* utf8Line) { Append(std::string_view(utf8Line)); }
     void Append(const QString& line);
     void Clear();
+    // Shows the lines appended since the last repaint now, rather than at the next frame.
+    void Flush();
 
     const LogLines& Lines() const { return lines; }
 

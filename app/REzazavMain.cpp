@@ -92,6 +92,8 @@ void TfrmREzazavMain::SetUpTrayIcon()
 {
     TrayIcon = new QSystemTrayIcon(windowIcon(), this);
     TrayIcon->setObjectName(QStringLiteral("TrayIcon"));
+    trayHintTimer.setSingleShot(true);
+    connect(&trayHintTimer, &QTimer::timeout, this, &TfrmREzazavMain::ShowTrayHint);
     connect(TrayIcon, &QSystemTrayIcon::activated, this, Guarded(this, &TfrmREzazavMain::TrayIconActivated));
     if (QSystemTrayIcon::isSystemTrayAvailable())
         TrayIcon->show();
@@ -141,8 +143,9 @@ void TfrmREzazavMain::ConnectHandlers()
 void TfrmREzazavMain::FormCreate()
 {
     ui.spnGridSize->setValue(8);
-    TrayIcon->setToolTip(windowTitle());
+    SetTrayHint(windowTitle());
     SetStatusText(2, versionText);
+    PaintNow();
 }
 
 void TfrmREzazavMain::FormClose()

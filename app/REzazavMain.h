@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <QSystemTrayIcon>
+#include <QTimer>
 
 #include <cstdint>
 #include <memory>
@@ -72,6 +73,8 @@ public:
     void FinishRun();
     // True while a search is on the call stack, also while it unwinds after a stop.
     bool SearchRunning() const { return searchRunning; }
+    // The notification icon's hint; the icon shows it from the next screen frame on.
+    const QString& TrayHint() const { return trayHint; }
 
     std::int32_t solutionCount = 0;
     std::unique_ptr<GameBoard> gameBoard;  // the engine of the current or the last run
@@ -119,6 +122,10 @@ private:
     // Draws cells of the running search, unless the board has been rebuilt for another size.
     void ShowStep(const std::uint8_t* cells);
     void SetTrayHint(const QString& text);
+    // Paints the board, the log, the status bar and the hint as they are now, rather than at
+    // the next screen frame.
+    void PaintNow();
+    void ShowTrayHint();
 
     void TrayIconActivated(QSystemTrayIcon::ActivationReason reason);
     void HideToTray();
@@ -138,4 +145,6 @@ private:
     bool searchRunning = false;
     bool restartPending = false;  // Play was pressed while a stopped search was still unwinding
     bool closing = false;
+    QString trayHint;
+    QTimer trayHintTimer;
 };

@@ -4,6 +4,7 @@
 // event, so any handler of the window may run between two events.
 #include "REzazavMain.h"
 
+#include "FrameInterval.h"
 #include "VisualBoard.h"
 
 #include <QCoreApplication>
@@ -72,6 +73,7 @@ void TfrmREzazavMain::StartOrResume()
         restartPending = false;
         StartRun();
     } while (restartPending && !closing);
+    PaintNow();
 }
 
 void TfrmREzazavMain::StartRun()
@@ -100,6 +102,7 @@ void TfrmREzazavMain::PauseRun()
 void TfrmREzazavMain::WaitWhilePaused()
 {
     SetPlayState(PlayState::Paused);
+    PaintNow();
     while (playState == PlayState::Paused) {
         ProcessPendingMessages();
         std::this_thread::sleep_for(pausePoll);
@@ -139,9 +142,29 @@ void TfrmREzazavMain::ShowStep(const std::uint8_t* cells)
         visualBoard->ShowCells(cells);
 }
 
+void TfrmREzazavMain::PaintNow()
+{
+    if (visualBoard)
+        visualBoard->Flush();
+    ui.mmoInfo->Flush();
+    ui.barStatus->Flush();
+    ShowTrayHint();
+}
+
 void TfrmREzazavMain::SetTrayHint(const QString& text)
 {
-    TrayIcon->setToolTip(text);
+    // Handing the icon a new hint costs about as much as painting; a fast run changes it
+    // thousands of times a second, so the icon takes it at the next screen frame.
+    trayHint = text;
+    if (!trayHintTimer.isActive())
+        trayHintTimer.start(FrameInterval(*this));
+}
+
+void TfrmREzazavMain::ShowTrayHint()
+{
+    trayHintTimer.stop();
+    if (TrayIcon->toolTip() != trayHint)
+        TrayIcon->setToolTip(trayHint);
 }
 
 void DrawStep(const std::uint8_t* cells)
@@ -151,8 +174,12 @@ void DrawStep(const std::uint8_t* cells)
         return;
     window.ShowStep(cells);
     const int delay = window.ui.barDelay->maximum() - window.ui.barDelay->value();
-    if (delay != 0)
+    if (delay != 0) {
+        // At full speed the board is painted once a screen frame; a step that is held on the
+        // screen is painted before it is held.
+        window.PaintNow();
         std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+    }
 }
 
 std::int32_t SolverEventHandler(const std::uint8_t* cells, SolverEvent event, std::int32_t i1, std::int32_t i2,

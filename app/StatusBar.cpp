@@ -1,5 +1,7 @@
 #include "StatusBar.h"
 
+#include "FrameInterval.h"
+
 #include <QLabel>
 
 namespace {
@@ -20,16 +22,24 @@ TPanelStatusBar::TPanelStatusBar(QWidget* parent) : QStatusBar(parent)
         panels[i] = panel;
     }
     PlacePanels();
+    frameTimer.setSingleShot(true);
+    connect(&frameTimer, &QTimer::timeout, this, &TPanelStatusBar::Flush);
 }
 
 void TPanelStatusBar::SetPanelText(int index, const QString& text)
 {
-    panels[std::size_t(index)]->setText(text);
+    texts[std::size_t(index)] = text;
+    if (!frameTimer.isActive())
+        frameTimer.start(FrameInterval(*this));
 }
 
-QString TPanelStatusBar::PanelText(int index) const
+void TPanelStatusBar::Flush()
 {
-    return panels[std::size_t(index)]->text();
+    frameTimer.stop();
+    for (std::size_t i = 0; i < panels.size(); ++i) {
+        if (panels[i]->text() != texts[i])
+            panels[i]->setText(texts[i]);
+    }
 }
 
 void TPanelStatusBar::resizeEvent(QResizeEvent* event)

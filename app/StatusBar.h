@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStatusBar>
+#include <QTimer>
 
 #include <array>
 
@@ -8,6 +9,8 @@ class QLabel;
 
 // A status bar of three sunken panels at fixed places: 100 and 150 pixels wide, the third
 // reaching to the size grip. Panels are cut off, never squeezed, when the bar is narrow.
+// A panel's text changes at once but is shown at the next frame of the screen, since a fast run
+// changes the count thousands of times a second; Flush() shows it now.
 class TPanelStatusBar : public QStatusBar {
     Q_OBJECT
 
@@ -16,7 +19,8 @@ public:
 
     // 0 <= index < 3.
     void SetPanelText(int index, const QString& text);
-    QString PanelText(int index) const;
+    QString PanelText(int index) const { return texts[std::size_t(index)]; }
+    void Flush();
     QLabel* Panel(int index) const { return panels[std::size_t(index)]; }
 
 protected:
@@ -26,4 +30,6 @@ private:
     void PlacePanels();
 
     std::array<QLabel*, 3> panels;
+    std::array<QString, 3> texts;
+    QTimer frameTimer;
 };

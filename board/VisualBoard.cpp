@@ -1,5 +1,7 @@
 #include "VisualBoard.h"
 
+#include "FrameInterval.h"
+
 #include <QPainter>
 
 TTile::TTile(QWidget* parent) : QWidget(parent)
@@ -14,7 +16,6 @@ void TTile::SetPicture(const QPixmap& picture)
     const QSize size = picture.deviceIndependentSize().toSize();
     if (this->size() != size)
         resize(size);
-    update();
 }
 
 void TTile::paintEvent(QPaintEvent*)
@@ -22,13 +23,15 @@ void TTile::paintEvent(QPaintEvent*)
     QPainter(this).drawPixmap(0, 0, picture);
 }
 
-TVisualBoard::TVisualBoard(QWidget* owner) : QFrame(owner)
+TVisualBoard::TVisualBoard(QWidget* owner) : TVisualBoard(owner, 0, 0, 0)
 {
 }
 
 TVisualBoard::TVisualBoard(QWidget* owner, int rowCount, int colCount, int tileSize)
     : QFrame(owner), colCount(colCount), rowCount(rowCount), tileSize(tileSize)
 {
+    frameTimer.setSingleShot(true);
+    connect(&frameTimer, &QTimer::timeout, this, &TVisualBoard::PaintPending);
     const auto count = std::size_t(rowCount) * std::size_t(colCount);
     tiles.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
@@ -37,6 +40,7 @@ TVisualBoard::TVisualBoard(QWidget* owner, int rowCount, int colCount, int tileS
         tiles.push_back(tile);
     }
     shownCells.assign(count, -1);
+    paintPending.assign(count, false);
 }
 
 TVisualBoard::~TVisualBoard() = default;
@@ -50,10 +54,10 @@ void TVisualBoard::ArrangeTiles()
 {
     for (int row = 0; row < rowCount; ++row) {
         for (int column = 0; column < colCount; ++column) {
-            TTile* tile = Tile(row, column);
-            tile->move(column * tileSize, row * tileSize);
-            tile->SetPicture(IsLight(row, column) ? lightSquare : darkSquare);
-            tile->show();
+            const auto index = std::size_t(row * colCount + column);
+            tiles[index]->move(column * tileSize, row * tileSize);
+            Show(index, IsLight(row, column) ? lightSquare : darkSquare);
+            tiles[index]->show();
         }
     }
 }
@@ -68,8 +72,39 @@ void TVisualBoard::ShowCells(const std::uint8_t* cells)
                 continue;
             shownCells[index] = value;
             const bool light = IsLight(row, column);
-            tiles[index]->SetPicture(value != 0 ? (light ? pieceOnLight : pieceOnDark)
-                                                : (light ? lightSquare : darkSquare));
+            Show(index, value != 0 ? (light ? pieceOnLight : pieceOnDark) : (light ? lightSquare : darkSquare));
         }
     }
+}
+
+void TVisualBoard::Show(std::size_t index, const QPixmap& picture)
+{
+    tiles[index]->SetPicture(picture);
+    if (!paintPending[index]) {
+        paintPending[index] = true;
+        unpainted.push_back(index);
+    }
+    if (!frameTimer.isActive())
+        frameTimer.start(FrameInterval(*this));
+}
+
+// Tiles are opaque, so a repaint of the board's area would not reach them: each is painted
+// on its own.
+void TVisualBoard::PaintPending()
+{
+    for (std::size_t index : unpainted) {
+        paintPending[index] = false;
+        tiles[index]->update();
+    }
+    unpainted.clear();
+}
+
+void TVisualBoard::Flush()
+{
+    frameTimer.stop();
+    for (std::size_t index : unpainted) {
+        paintPending[index] = false;
+        tiles[index]->repaint();
+    }
+    unpainted.clear();
 }

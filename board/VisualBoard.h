@@ -2,18 +2,20 @@
 
 #include <QFrame>
 #include <QPixmap>
+#include <QTimer>
 
 #include <cstdint>
 #include <vector>
 
 // One square of the board: shows its picture at the picture's own size from its top-left
-// corner, neither stretched nor centred.
+// corner, neither stretched nor centred. The board decides when it is painted.
 class TTile : public QWidget {
     Q_OBJECT
 
 public:
     explicit TTile(QWidget* parent);
 
+    // Takes the picture without painting it.
     void SetPicture(const QPixmap& picture);
     const QPixmap& Picture() const { return picture; }
 
@@ -34,6 +36,10 @@ private:
 //
 // Calling order: construct; set the four pictures; ArrangeTiles; then ShowCells any number of
 // times. The view knows nothing of the search, nor of queens and rooks.
+//
+// A tile takes its new picture at once, but is painted at the next frame of the screen, so a
+// search that changes the board thousands of times a second repaints it only once a frame.
+// Flush() paints what is pending now, for a step that stays on the screen for a while.
 class TVisualBoard : public QFrame {
     Q_OBJECT
 
@@ -59,11 +65,15 @@ public:
     void ArrangeTiles();
     // cells: RowCount() x ColCount() bytes, row-major; any non-zero byte is a piece.
     void ShowCells(const std::uint8_t* cells);
+    // Paints the tiles whose pictures changed since they were last painted, before returning.
+    void Flush();
 
     QSize sizeHint() const override;
 
 private:
     static bool IsLight(int row, int column) { return (row + column) % 2 == 0; }
+    void Show(std::size_t index, const QPixmap& picture);
+    void PaintPending();
 
     std::vector<TTile*> tiles;              // children of the view, row-major
     int colCount = 0;
@@ -74,4 +84,7 @@ private:
     QPixmap pieceOnDark;
     QPixmap pieceOnLight;
     int tileSize = 0;
+    std::vector<std::size_t> unpainted;     // tiles with a picture not painted yet, each once
+    std::vector<bool> paintPending;         // per tile: listed in unpainted
+    QTimer frameTimer;
 };

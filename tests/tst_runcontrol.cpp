@@ -5,6 +5,7 @@
 #include "VisualBoard.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QPointer>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -100,7 +101,7 @@ private:
     QString LastLine() const;
     qsizetype LineCount() const { return qsizetype(Find<TLogView>("mmoInfo")->Lines().Count()); }
     QString Panel(int index) const { return Find<TPanelStatusBar>("barStatus")->PanelText(index); }
-    QString Hint() const { return window->findChild<QSystemTrayIcon*>("TrayIcon")->toolTip(); }
+    QString Hint() const { return window->TrayHint(); }
     bool Pressed(const char* name) const { return Find<QToolButton>(name)->isChecked(); }
     bool BoardIsEmpty() const;
 
@@ -169,6 +170,9 @@ void TestRunControl::fourQueensLog()
     QCOMPARE(Panel(0), QStringLiteral(" Ready."));
     QCOMPARE(Panel(1), QStringLiteral("Solutions found: 2"));
     QCOMPARE(Hint(), QStringLiteral("(Done) Solutions found: 2"));
+    // The status bar and the icon show at the end what the run left, without waiting a frame.
+    QCOMPARE(window->findChild<QSystemTrayIcon*>("TrayIcon")->toolTip(), Hint());
+    QCOMPARE(Find<QLabel>("barStatusPanel1")->text(), Panel(1));
     QVERIFY(Pressed("btnStop"));
     QCOMPARE(window->playState, PlayState::Stopped);
     QCOMPARE(stopRequested, 0);

@@ -1,6 +1,7 @@
 #include "VisualBoard.h"
 
 #include <QApplication>
+#include <QMap>
 #include <QTest>
 
 #include <memory>
@@ -35,6 +36,7 @@ private slots:
     void anyNonZeroCellIsAPiece();
     void arrangeTilesKeepsWhatWasShown();
     void newPicturesOnlyOnChangedSquares();
+    void changedTilesArePainted();
 
 private:
     // A shown 4 x 4 view, arranged, with the four pictures below.
@@ -200,6 +202,40 @@ void TestVisualBoard::newPicturesOnlyOnChangedSquares()
     view->ShowCells(cells.data());
     QVERIFY(Shows(view->Tile(0, 0), pieceOnLight));
     QVERIFY(Shows(view->Tile(1, 1), rookOnLight));
+}
+
+void TestVisualBoard::changedTilesArePainted()
+{
+    // Guards against tiles that take a picture and are never painted: the board paints them at
+    // the next frame, or at once when flushed.
+    struct PaintCounter : QObject {
+        QMap<QObject*, int> paints;
+        bool eventFilter(QObject* object, QEvent* event) override
+        {
+            paints[object] += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    parent.resize(200, 200);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    auto view = ArrangedView();
+    view->resize(160, 160);
+    view->show();
+    QTest::qWait(50);
+    qApp->installEventFilter(&counter);
+
+    std::vector<std::uint8_t> cells(16, 0);
+    cells[5] = 1;
+    view->ShowCells(cells.data());
+    QTRY_VERIFY(counter.paints.value(view->Tile(1, 1)) > 0);
+
+    cells[6] = 1;
+    view->ShowCells(cells.data());
+    view->Flush();
+    QVERIFY(counter.paints.value(view->Tile(1, 2)) > 0);
+    qApp->removeEventFilter(&counter);
+    parent.hide();
 }
 
 QTEST_MAIN(TestVisualBoard)

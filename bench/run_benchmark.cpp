@@ -1,0 +1,175 @@
+// Complete runs in the real main window, as a user starts them: options set through the
+// window's boxes, then Play. Prints one line per case: wall time, events per second (events
+// other than QueryStop), peak resident memory, the log's bytes per line, and for the stop case
+// how long an injected click on Stop waited before it was handled.
+//
+// Each case runs in a child process of its own, so that its peak memory is its own. Runs on
+// Qt's offscreen platform unless DISPLAY is set.
+//   build/release/bench/run_benchmark [CASE...]     (default: all cases)
+#include "GameBoard.h"
+#include "LogView.h"
+#include "REzazavMain.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTimer>
+#include <QToolButton>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Case {
+    const char* name;
+    int n;
+    bool queens;
+    bool animate;
+    bool text;
+    bool injectStop;  // click Stop one second into the run and time how long it waits
+};
+
+const Case cases[] = {
+    {"8rooks-a", 8, false, true, true, false},  {"8rooks-b", 8, false, true, false, false},
+    {"8rooks-c", 8, false, false, true, false}, {"8rooks-d", 8, false, false, false, false},
+    {"10queens-a", 10, true, true, true, false}, {"8rooks-a-stop", 8, false, true, true, true},
+};
+
+std::int64_t countedEvents = 0;
+
+std::int32_t CountEvent(const std::uint8_t*, SolverEvent event, std::int32_t, std::int32_t, std::int32_t, std::int32_t)
+{
+    countedEvents += event != SolverEvent::QueryStop;
+    return 0;
+}
+
+// Events other than QueryStop in a complete search, from the engine alone.
+std::int64_t EventsOfSearch(int n, bool queens)
+{
+    countedEvents = 0;
+    GameBoard(n, &CountEvent).Solve(queens);
+    return countedEvents;
+}
+
+template <typename T>
+T* Find(QWidget& window, const char* name)
+{
+    auto* found = window.findChild<T*>(QLatin1String(name));
+    if (!found) {
+        std::fprintf(stderr, "no control %s\n", name);
+        std::exit(2);
+    }
+    return found;
+}
+
+void SetBox(QWidget& window, const char* name, bool on)
+{
+    auto* box = Find<QCheckBox>(window, name);
+    if (box->isChecked() != on)
+        box->click();
+}
+
+void Click(QWidget* button)
+{
+    const QPointF centre = QRectF(button->rect()).center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QCoreApplication::postEvent(button, new QMouseEvent(type, centre, button->mapToGlobal(centre), Qt::LeftButton,
+                                                            type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                                            Qt::NoModifier));
+    }
+}
+
+int RunCase(const Case& c, int argc, char** argv)
+{
+    if (!std::getenv("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    TfrmREzazavMain window;
+    window.show();
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 300)
+        QCoreApplication::processEvents();
+
+    Find<QSpinBox>(window, "spnGridSize")->setValue(c.n);
+    Find<QRadioButton>(window, c.queens ? "radQueens" : "radRooks")->click();
+    SetBox(window, "chkAnimatePlacements", c.animate);
+    SetBox(window, "chkShowTextMessages", c.text);
+    Find<QSlider>(window, "barDelay")->setValue(100);
+
+    QElapsedTimer clock;
+    qint64 stopPosted = -1, stopHandled = -1;
+    auto* stop = Find<QToolButton>(window, "btnStop");
+    QObject::connect(stop, &QToolButton::clicked, [&] { stopHandled = clock.nsecsElapsed(); });
+    if (c.injectStop) {
+        QTimer::singleShot(1000, [&] {
+            stopPosted = clock.nsecsElapsed();
+            Click(stop);
+        });
+    }
+
+    clock.start();
+    Find<QToolButton>(window, "btnPlay")->click();
+    const double seconds = double(clock.nsecsElapsed()) / 1e9;
+
+    const std::int64_t events = c.injectStop ? -1 : EventsOfSearch(c.n, c.queens);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const LogLines& log = Find<TLogView>(window, "mmoInfo")->Lines();
+
+    std::printf("%-14s %9.3f s", c.name, seconds);
+    if (events >= 0)
+        std::printf(" %12.0f events/s", double(events) / seconds);
+    std::printf(" %8.1f MB peak", double(usage.ru_maxrss) / 1024.0);
+    if (log.Count() > 0)
+        std::printf(" %10zu lines %6.1f B/line", log.Count(), double(log.BytesUsed()) / double(log.Count()));
+    if (c.injectStop)
+        std::printf("   Stop handled after %.2f ms", stopHandled < 0 ? -1.0 : double(stopHandled - stopPosted) / 1e6);
+    std::printf("   %s\n", qPrintable(window.findChild<QSystemTrayIcon*>("TrayIcon")->toolTip()));
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    std::vector<const Case*> chosen;
+    for (int i = 1; i < argc; ++i) {
+        for (const Case& c : cases)
+            if (std::strcmp(argv[i], c.name) == 0)
+                chosen.push_back(&c);
+    }
+    if (chosen.empty())
+        for (const Case& c : cases)
+            chosen.push_back(&c);
+
+    std::printf("display: %s\n", std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "offscreen");
+    std::fflush(stdout);
+    int failures = 0;
+    for (const Case* c : chosen) {
+        const pid_t child = fork();
+        if (child == 0) {
+            int childArgc = 1;
+            const int result = RunCase(*c, childArgc, argv);
+            std::fflush(stdout);
+            std::_Exit(result);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        failures += !(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        std::fflush(stdout);
+    }
+    return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,116 @@
+// At full speed the board and the log are painted once a screen frame; a step that is held on
+// the screen, by a delay or a pause, must be painted before it is held.
+#include "LogView.h"
+#include "REzazavMain.h"
+#include "TestMain.h"
+#include "VisualBoard.h"
+
+#include <QCheckBox>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTimer>
+#include <QToolButton>
+
+#include <map>
+
+namespace {
+
+// Remembers, for every tile, the picture it held when it was last painted, and for the log
+// view how many lines it held then.
+class PaintRecorder : public QObject {
+public:
+    PaintRecorder() { qApp->installEventFilter(this); }
+    ~PaintRecorder() override { qApp->removeEventFilter(this); }
+
+    bool BoardShowsItsPictures(const TVisualBoard& board) const
+    {
+        for (const TTile* tile : board.findChildren<TTile*>()) {
+            const auto painted = paintedPicture.find(tile);
+            if (painted == paintedPicture.end() || painted->second != tile->Picture().cacheKey())
+                return false;
+        }
+        return true;
+    }
+
+    bool LogShowsItsLines(const TLogView& log) const
+    {
+        const auto painted = paintedLines.find(log.viewport());
+        return log.Lines().Count() == 0 || (painted != paintedLines.end() && painted->second == log.Lines().Count());
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            if (auto* tile = qobject_cast<TTile*>(object))
+                paintedPicture[tile] = tile->Picture().cacheKey();
+            else if (auto* log = qobject_cast<TLogView*>(object->parent()); log && object == log->viewport())
+                paintedLines[object] = log->Lines().Count();
+        }
+        return false;
+    }
+
+private:
+    std::map<const QObject*, qint64> paintedPicture;
+    std::map<const QObject*, std::size_t> paintedLines;
+};
+
+}  // namespace
+
+class TestPainting : public QObject {
+    Q_OBJECT
+
+private slots:
+    void heldStepsArePainted_data();
+    void heldStepsArePainted();
+};
+
+void TestPainting::heldStepsArePainted_data()
+{
+    QTest::addColumn<int>("speed");
+    QTest::addColumn<bool>("singleStep");
+    QTest::newRow("delay of 1 ms") << 99 << false;
+    QTest::newRow("single step") << 100 << true;
+}
+
+void TestPainting::heldStepsArePainted()
+{
+    QFETCH(int, speed);
+    QFETCH(bool, singleStep);
+    TfrmREzazavMain window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.findChild<QSpinBox*>("spnGridSize")->setValue(4);
+    window.findChild<QSlider*>("barDelay")->setValue(speed);
+    window.findChild<QCheckBox*>("chkShowTextMessages")->setChecked(true);
+    window.findChild<QCheckBox*>("chkSingleStep")->setChecked(singleStep);
+    const auto* log = window.findChild<TLogView*>("mmoInfo");
+
+    PaintRecorder recorder;
+    int steps = 0, unpainted = 0;
+    QTimer driver;  // fires after every step of the run, and in every pass of a pause
+    driver.callOnTimeout([&] {
+        if (singleStep && window.playState != PlayState::Paused)
+            return;
+        // A step that ends the run, or one after a solution, is not held by the delay.
+        const bool held = singleStep || log->Lines().Count() < 2
+                || (log->Lines().Line(log->Lines().Count() - 1).starts_with("Co")
+                    || log->Lines().Line(log->Lines().Count() - 1).starts_with("Ac")
+                    || log->Lines().Line(log->Lines().Count() - 1).starts_with("Ba"));
+        if (held && window.SearchRunning()) {
+            ++steps;
+            unpainted += !recorder.BoardShowsItsPictures(*window.visualBoard) || !recorder.LogShowsItsLines(*log);
+        }
+        if (singleStep)
+            window.findChild<QToolButton*>("btnPlay")->click();
+    });
+    driver.start(0);
+    QTest::mouseClick(window.findChild<QToolButton*>("btnPlay"), Qt::LeftButton);
+
+    QCOMPARE(window.TrayHint(), QStringLiteral("(Done) Solutions found: 2"));
+    QVERIFY(steps >= 70);
+    QCOMPARE(unpainted, 0);
+}
+
+TARNWICK_TEST_MAIN(TestPainting)
+#include "tst_painting.moc"
