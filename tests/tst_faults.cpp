@@ -1,0 +1,176 @@
+// Faults where they can happen: memory running out for the search's cells, for the board view
+// and its tiles, and inside the search's callback. Each is reported in the error box while the
+// window goes on working, and nothing leaks (see the asan preset).
+#include "LogView.h"
+#include "REzazavMain.h"
+#include "TestMain.h"
+#include "VisualBoard.h"
+
+#include <QCheckBox>
+#include <QSpinBox>
+#include <QTimer>
+#include <QToolButton>
+
+#include <cstdlib>
+#include <new>
+
+// This program's allocation functions can be told to fail once, for the next allocation of a
+// given size, as they would when memory runs out.
+namespace {
+std::size_t failingScalarSize = 0;
+std::size_t failingArraySize = 0;
+
+void* Allocate(std::size_t size, std::size_t& failingSize)
+{
+    if (failingSize != 0 && size == failingSize) {
+        failingSize = 0;
+        throw std::bad_alloc();
+    }
+    if (void* block = std::malloc(size == 0 ? 1 : size))
+        return block;
+    throw std::bad_alloc();
+}
+}  // namespace
+
+void* operator new(std::size_t size) { return Allocate(size, failingScalarSize); }
+void* operator new[](std::size_t size) { return Allocate(size, failingArraySize); }
+void operator delete(void* block) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+void operator delete[](void* block) noexcept { std::free(block); }
+void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
+
+class TestFaults : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void callbackThrows();
+    void cellsCannotBeAllocated();
+    void boardViewCannotBeBuilt_data();
+    void boardViewCannotBeBuilt();
+    void boardViewLostDuringARun();
+
+private:
+    template <typename T = QWidget>
+    T* Find(const char* name) const { return window->findChild<T*>(QLatin1String(name)); }
+    void Play() { Find<QToolButton>("btnPlay")->click(); }
+    // After the fault: Stop, then a complete run of 4 queens.
+    void ExpectWorkingWindow();
+
+    std::unique_ptr<CollectedErrors> errors;
+    std::unique_ptr<TfrmREzazavMain> window;
+};
+
+void TestFaults::init()
+{
+    errors = std::make_unique<CollectedErrors>();
+    window = std::make_unique<TfrmREzazavMain>();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    Find<QSpinBox>("spnGridSize")->setValue(4);
+}
+
+void TestFaults::cleanup()
+{
+    failingScalarSize = failingArraySize = 0;
+    window.reset();
+    errors.reset();
+}
+
+void TestFaults::ExpectWorkingWindow()
+{
+    Find<QToolButton>("btnStop")->click();
+    QCOMPARE(window->playState, PlayState::Stopped);
+    Find<QSpinBox>("spnGridSize")->setValue(4);
+    Play();
+    QCOMPARE(window->TrayHint(), QStringLiteral("(Done) Solutions found: 2"));
+    QCOMPARE(window->visualBoard->RowCount(), 4);
+}
+
+void TestFaults::callbackThrows()
+{
+    // The log runs out of memory for its first line: the exception leaves the search through
+    // its callback.
+    Find<QCheckBox>("chkShowTextMessages")->setChecked(true);
+    failingArraySize = 1 << 16;
+    Play();
+    QCOMPARE(errors->messages, QStringList({"std::bad_alloc"}));
+    QVERIFY(!window->SearchRunning());
+    QVERIFY(window->gameBoard && !window->gameBoard->Cells());
+    // The run ended in Playing: Play does nothing until Stop.
+    QCOMPARE(window->playState, PlayState::Playing);
+    Play();
+    QCOMPARE(window->playState, PlayState::Playing);
+    ExpectWorkingWindow();
+    QCOMPARE(Find<TLogView>("mmoInfo")->Lines().Count(), std::size_t(77));
+}
+
+void TestFaults::cellsCannotBeAllocated()
+{
+    Find<QSpinBox>("spnGridSize")->setValue(7);
+    failingArraySize = 7 * 7;
+    Play();
+    QCOMPARE(errors->messages, QStringList({"std::bad_alloc"}));
+    QCOMPARE(window->solutionCount, 0);
+    QCOMPARE(window->playState, PlayState::Playing);
+    ExpectWorkingWindow();
+}
+
+void TestFaults::boardViewCannotBeBuilt_data()
+{
+    QTest::addColumn<bool>("tile");
+    QTest::newRow("the view") << false;
+    QTest::newRow("a tile") << true;
+}
+
+void TestFaults::boardViewCannotBeBuilt()
+{
+    QFETCH(bool, tile);
+    failingScalarSize = tile ? sizeof(TTile) : sizeof(TVisualBoard);
+    Find<QSpinBox>("spnGridSize")->setValue(5);
+    QCOMPARE(errors->messages, QStringList({"std::bad_alloc"}));
+    QCOMPARE(window->visualBoard, nullptr);  // never the view that was destroyed
+
+    // Without a view, what would draw on it does without.
+    Find<QAbstractButton>("radRooks")->click();
+    Find<QAbstractButton>("radQueens")->click();
+    Find<QCheckBox>("chkSizeWindowToBoard")->setChecked(false);
+    Find<QCheckBox>("chkSizeWindowToBoard")->setChecked(true);
+    ExpectWorkingWindow();
+}
+
+void TestFaults::boardViewLostDuringARun()
+{
+    // Single-stepping to just before a Solution, the size changes and the new view cannot be
+    // built: the late Solution finds no view to draw on.
+    Find<QCheckBox>("chkShowTextMessages")->setChecked(true);
+    Find<QCheckBox>("chkSingleStep")->setChecked(true);
+    const auto* log = Find<TLogView>("mmoInfo");
+    bool resized = false;
+    QTimer driver;
+    driver.callOnTimeout([&] {
+        if (window->playState != PlayState::Paused || resized)
+            return;
+        const std::string_view last = log->Lines().Line(log->Lines().Count() - 1);
+        if (last.starts_with("Accepted at 4,")) {
+            failingScalarSize = sizeof(TVisualBoard);
+            Find<QSpinBox>("spnGridSize")->setValue(5);
+            resized = true;
+        } else {
+            Play();
+        }
+    });
+    driver.start(0);
+    Play();
+    driver.stop();
+    QVERIFY(resized);
+    QCOMPARE(errors->messages, QStringList({"std::bad_alloc"}));
+    QCOMPARE(window->visualBoard, nullptr);
+    QCOMPARE(window->solutionCount, 1);
+    Find<QCheckBox>("chkSingleStep")->setChecked(false);
+    ExpectWorkingWindow();
+}
+
+TARNWICK_TEST_MAIN(TestFaults)
+#include "tst_faults.moc"

@@ -1,0 +1,345 @@
+// Random user actions in the middle of runs: a seeded sequence of clicks, size changes, option
+// changes, minimising and restoring, at any moment (playing, paused, single-stepping, just after
+// a solution), with the window's invariants checked after every action. It ends by closing the
+// window in the middle of a run. A failure names the seed and the actions that led to it.
+//
+// TARNWICK_MONKEY_SEED and TARNWICK_MONKEY_ACTIONS choose one seed and the number of actions
+// (scripts/soak sets them); otherwise a fixed set of seeds runs.
+#include "LogView.h"
+#include "REzazavMain.h"
+#include "Splitter.h"
+#include "StatusBar.h"
+#include "TestMain.h"
+#include "VisualBoard.h"
+
+#include <QCheckBox>
+#include <QEventLoop>
+#include <QPointer>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTimer>
+#include <QToolButton>
+
+#include <execinfo.h>
+
+#include <cstring>
+#include <deque>
+#include <random>
+
+namespace {
+
+// Solutions of complete searches, by board size.
+qint64 KnownSolutions(int n, bool queens)
+{
+    static const qint64 queensCounts[] = {0, 1, 0, 0, 2, 10, 4, 40, 92, 352, 724, 2680, 14200, 73712, 365596};
+    if (queens)
+        return n < int(std::size(queensCounts)) ? queensCounts[n] : -1;
+    qint64 factorial = 1;
+    for (int i = 2; i <= n; ++i)
+        factorial *= i;
+    return factorial;
+}
+
+// Searches on the call stack, counted from the stack itself rather than from the window's own
+// bookkeeping.
+int SearchesOnStack()
+{
+    void* frames[512];
+    const int depth = backtrace(frames, int(std::size(frames)));
+    char** names = backtrace_symbols(frames, depth);
+    int searches = 0;
+    for (int i = 0; i < depth; ++i)
+        searches += names && std::strstr(names[i], "GameBoard5Solve") != nullptr;
+    std::free(names);
+    return searches;
+}
+
+class Monkey : public QObject {
+public:
+    Monkey(TfrmREzazavMain& window, unsigned seed, int actions) : window(window), random(seed), seed(seed), total(actions)
+    {
+        ticker.callOnTimeout(this, &Monkey::Tick);
+    }
+
+    // Runs the actions; returns the first broken invariant, or an empty string.
+    QString Run()
+    {
+        ticker.start(0);
+        loop.exec();
+        return failure;
+    }
+
+private:
+    template <typename T = QWidget>
+    T* Find(const char* name) const { return window.findChild<T*>(QLatin1String(name)); }
+
+    int Chance(int outOf) { return std::uniform_int_distribution<int>(0, outOf - 1)(random); }
+
+    void Tick()
+    {
+        if (!failure.isEmpty() || finished)
+            return;
+        if (closed) {
+            if (!window.SearchRunning())
+                Finish();
+            return;
+        }
+        Observe();
+        if (pending)
+            return;  // an action is waiting in the queue
+        // Act rarely while a search is playing, so that runs get somewhere, often when paused
+        // or idle.
+        const bool playing = window.SearchRunning() && window.playState == PlayState::Playing;
+        if (playing && Chance(40) != 0)
+            return;
+        pending = true;
+        // Posted, as input is: an action that starts a run or a pause nests an event loop, and
+        // the monkey must go on acting inside it.
+        QMetaObject::invokeMethod(this, [this] { Act(); }, Qt::QueuedConnection);
+    }
+
+    void Act()
+    {
+        pending = false;
+        if (closed || finished)
+            return;
+        const bool running = window.SearchRunning();
+        QString name;
+        if (done >= total) {
+            // The last action: close the window in the middle of a run.
+            if (!running) {
+                name = "Play (before closing)";
+                Remember(name);
+                Click("btnPlay");
+                return;
+            }
+            name = "Close";
+            Remember(name);
+            closed = true;
+            window.close();
+            return;
+        }
+        ++done;
+        auto* size = Find<QSpinBox>("spnGridSize");
+        switch (Chance(16)) {
+        case 0: case 1: case 2:
+            name = "Play";
+            Remember(name);
+            Click("btnPlay");
+            break;
+        case 3:
+            name = "Pause";
+            Remember(name);
+            Click("btnPause");
+            break;
+        case 4:
+            name = "Stop";
+            Remember(name);
+            interfered |= running;
+            Click("btnStop");
+            break;
+        case 5: {
+            // The size wanders, with a pull towards boards whose runs end in moments.
+            const bool up = size->value() < 6 ? Chance(2) == 0 : Chance(4) == 0;
+            name = up ? "Size up" : "Size down";
+            Remember(name);
+            interfered |= running && (up ? size->value() < 20 : size->value() > 1);
+            size->stepBy(up ? 1 : -1);
+            break;
+        }
+        case 6:
+            name = "Queens";
+            Remember(name);
+            Click("radQueens");
+            break;
+        case 7:
+            name = "Rooks";
+            Remember(name);
+            Click("radRooks");
+            break;
+        case 8: case 9: case 10: {
+            static const char* boxes[] = {"chkShowTextMessages", "chkPauseAfterSolution", "chkAnimatePlacements",
+                                          "chkSizeWindowToBoard", "chkSingleStep"};
+            const char* box = boxes[Chance(5)];
+            name = QString("Toggle %1").arg(box);
+            Remember(name);
+            Find<QCheckBox>(box)->click();
+            break;
+        }
+        case 11: {
+            // Mostly fast: a slow speed holds every step for up to 100 ms.
+            const int speed = Chance(10) == 0 ? 95 + Chance(6) : 100;
+            name = QString("Speed %1").arg(speed);
+            Remember(name);
+            Find<QSlider>("barDelay")->setValue(speed);
+            break;
+        }
+        case 12:
+            name = "Hot spot";
+            Remember(name);
+            Find<TSplitter>("splitMain")->handle(1)->findChild<QToolButton*>("hotSpot")->click();
+            break;
+        case 13:
+            name = "Minimise";
+            Remember(name);
+            window.showMinimized();
+            break;
+        case 14:
+            name = "Restore";
+            Remember(name);
+            window.showNormal();
+            break;
+        default:
+            name = "Play (again)";
+            Remember(name);
+            Click("btnPlay");
+            break;
+        }
+        Check(name);
+    }
+
+    void Click(const char* name) { Find<QAbstractButton>(name)->click(); }
+
+    void Remember(const QString& name)
+    {
+        recent.push_back(QString("#%1 %2 [%3]").arg(done).arg(name, stateTexts[int(window.playState)]));
+        if (recent.size() > 12)
+            recent.pop_front();
+    }
+
+    // Follows the runs between actions: which engine runs, whether its search was disturbed,
+    // and the count it reports.
+    void Observe()
+    {
+        // Every fresh run builds a new board view and starts from 0. (The engine's address
+        // cannot tell runs apart: a new engine may take the old one's place.)
+        if (runBoard != window.visualBoard && Find<TPanelStatusBar>("barStatus")->PanelText(1) == "Solutions found: 0") {
+            interfered = false;
+            lastCount = 0;
+            checkedComplete = false;
+        }
+        runBoard = window.visualBoard;
+        const GameBoard* engine = window.gameBoard.get();
+        const QString count = Find<TPanelStatusBar>("barStatus")->PanelText(1).section(' ', -1);
+        if (window.SearchRunning() && count.toLongLong() < lastCount)
+            Fail(QString("the count fell from %1 to %2 during a run").arg(lastCount).arg(count));
+        if (window.SearchRunning())
+            lastCount = count.toLongLong();
+
+        const QString hint = window.TrayHint();
+        if (engine && !interfered && !checkedComplete && hint.startsWith("(Done) ")) {
+            checkedComplete = true;
+            const qint64 known = KnownSolutions(engine->BoardSize(), engine->QueensMode());
+            if (hint.section(' ', -1).toLongLong() != known || window.solutionCount != known)
+                Fail(QString("a complete %1 x %1 run of %2 found %3, not %4")
+                             .arg(engine->BoardSize()).arg(engine->QueensMode() ? "queens" : "rooks")
+                             .arg(window.solutionCount).arg(known));
+            ++completeRuns;
+        }
+    }
+
+    void Check(const QString& action)
+    {
+        const QString shown = Find<TPanelStatusBar>("barStatus")->PanelText(0);
+        if (shown != u' ' + stateTexts[int(window.playState)])
+            Fail(QString("after %1 status panel 0 shows \"%2\"").arg(action, shown));
+        if (const int searches = SearchesOnStack(); searches > 1)
+            Fail(QString("after %1 there are %2 searches on the stack").arg(action).arg(searches));
+        const int n = Find<QSpinBox>("spnGridSize")->value();
+        if (window.playState == PlayState::Stopped && (!window.visualBoard || window.visualBoard->RowCount() != n))
+            Fail(QString("after %1, stopped, the board is not %2 x %2").arg(action).arg(n));
+    }
+
+    void Fail(const QString& what)
+    {
+        if (!failure.isEmpty())
+            return;
+        failure = QString("seed %1: %2\nlast actions:\n  %3").arg(seed).arg(what, QStringList(recent.begin(), recent.end()).join("\n  "));
+        Finish();
+    }
+
+    void Finish()
+    {
+        finished = true;
+        ticker.stop();
+        // A failure may come in the middle of a run, even of a pause: closing ends it.
+        if (window.SearchRunning())
+            window.close();
+        loop.quit();
+    }
+
+public:
+    int completeRuns = 0;
+
+private:
+    TfrmREzazavMain& window;
+    std::mt19937 random;
+    unsigned seed;
+    int total;
+    int done = 0;
+    bool pending = false;
+    bool closed = false;
+    bool finished = false;
+    QPointer<TVisualBoard> runBoard;
+    bool interfered = false;
+    bool checkedComplete = false;
+    qint64 lastCount = 0;
+    std::deque<QString> recent;
+    QString failure;
+    QTimer ticker;
+    QEventLoop loop;
+};
+
+}  // namespace
+
+class TestMonkey : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void randomActions_data();
+    void randomActions();
+};
+
+void TestMonkey::initTestCase()
+{
+    // The monkey closes the window itself and waits for the run to unwind.
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void TestMonkey::randomActions_data()
+{
+    QTest::addColumn<unsigned>("seed");
+    QTest::addColumn<int>("actions");
+    if (qEnvironmentVariableIsSet("TARNWICK_MONKEY_SEED")) {
+        const int actions = qEnvironmentVariableIsSet("TARNWICK_MONKEY_ACTIONS")
+                ? qEnvironmentVariableIntValue("TARNWICK_MONKEY_ACTIONS") : 2000;
+        const unsigned seed = qEnvironmentVariable("TARNWICK_MONKEY_SEED").toUInt();
+        QTest::addRow("seed %u", seed) << seed << actions;
+        return;
+    }
+    for (unsigned seed : {1u, 2u, 3u, 2026u})
+        QTest::addRow("seed %u", seed) << seed << 3000;
+}
+
+void TestMonkey::randomActions()
+{
+    QFETCH(unsigned, seed);
+    QFETCH(int, actions);
+    CollectedErrors errors;
+    TfrmREzazavMain window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.findChild<QSpinBox*>("spnGridSize")->setValue(4);
+
+    Monkey monkey(window, seed, actions);
+    const QString failure = monkey.Run();
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QCOMPARE(errors.messages, QStringList());
+    QVERIFY(!window.SearchRunning());
+    qInfo("seed %u: %d actions, %d complete runs checked", seed, actions, monkey.completeRuns);
+}
+
+TARNWICK_TEST_MAIN(TestMonkey)
+#include "tst_monkey.moc"
