@@ -38,18 +38,38 @@ QFont LogFont()
     return font;
 }
 
-// A 32 x 16 glyph holds the enabled image on its left half and the disabled one on its right;
-// olive pixels are transparent.
+// A picture from the resources, in the double-density version ("@2x") on screens that need it,
+// so that it stays sharp there. Its size in device-independent pixels is the same either way.
+QPixmap LoadPicture(const QString& path, qreal ratio)
+{
+    if (ratio > 1.0) {
+        QString doubled = path;
+        doubled.insert(path.lastIndexOf(u'.'), QStringLiteral("@2x"));
+        QPixmap picture(doubled);
+        if (!picture.isNull()) {
+            picture.setDevicePixelRatio(2.0);
+            return picture;
+        }
+    }
+    return QPixmap(path);
+}
+
+// A glyph holds the enabled image on its left half and the disabled one on its right; olive
+// pixels are transparent.
 QIcon GlyphIcon(const QString& path)
 {
-    const QImage glyph(path);
     QIcon icon;
-    const QIcon::Mode modes[] = {QIcon::Normal, QIcon::Disabled};
-    for (int half = 0; half < 2; ++half) {
-        QPixmap image = QPixmap::fromImage(glyph.copy(half * 16, 0, 16, 16));
-        image.setMask(QBitmap::fromImage(
-                image.toImage().createMaskFromColor(QColor(128, 128, 0).rgb(), Qt::MaskInColor)));
-        icon.addPixmap(image, modes[half]);
+    for (const qreal ratio : {1.0, 2.0}) {
+        const QImage glyph = LoadPicture(path, ratio).toImage();
+        const int side = glyph.height();
+        const QIcon::Mode modes[] = {QIcon::Normal, QIcon::Disabled};
+        for (int half = 0; half < 2; ++half) {
+            QPixmap image = QPixmap::fromImage(glyph.copy(half * side, 0, side, side));
+            image.setMask(QBitmap::fromImage(
+                    image.toImage().createMaskFromColor(QColor(128, 128, 0).rgb(), Qt::MaskInColor)));
+            image.setDevicePixelRatio(glyph.devicePixelRatio());
+            icon.addPixmap(image, modes[half]);
+        }
     }
     return icon;
 }
@@ -101,8 +121,9 @@ void TfrmREzazavMain::SetUpTrayIcon()
 
 void TfrmREzazavMain::LoadPictures()
 {
-    const auto load = [](const char* name) {
-        QPixmap picture(QStringLiteral(":/tiles/%1.png").arg(QLatin1String(name)));
+    const qreal ratio = devicePixelRatio();
+    const auto load = [ratio](const char* name) {
+        QPixmap picture = LoadPicture(QStringLiteral(":/tiles/%1.png").arg(QLatin1String(name)), ratio);
         if (picture.isNull())
             throw std::runtime_error(std::string("The picture ") + name + " is missing.");
         return picture;

@@ -5,6 +5,7 @@ int main(int argc, char* argv[])
 {
     TApplication application(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Tarnwick"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(TARNWICK_APP_ID));
     try {
         TfrmREzazavMain window;
         window.show();

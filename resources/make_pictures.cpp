@@ -348,8 +348,15 @@ int main(int argc, char* argv[])
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
-    bool ok = Save(Glyph(Stop), folder, "glyph-stop.png") && Save(Glyph(Pause), folder, "glyph-pause.png")
-              && Save(Glyph(Play), folder, "glyph-play.png");
+    bool ok = true;
+    // The glyphs are pixel drawings: for double density each pixel becomes four, not a blur.
+    using Symbol = void (*)(const Plot&);
+    for (const auto& [symbol, name] : {std::pair<Symbol, const char*>{Stop, "stop"}, {Pause, "pause"}, {Play, "play"}}) {
+        const QImage glyph = Glyph(symbol);
+        ok = ok && Save(glyph, folder, QStringLiteral("glyph-%1.png").arg(QLatin1String(name)))
+             && Save(glyph.scaled(glyph.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation), folder,
+                     QStringLiteral("glyph-%1@2x.png").arg(QLatin1String(name)));
+    }
     for (int size : {32, 64, 128, 256})
         ok = ok && Save(Icon(size), folder, QStringLiteral("tarnwick-%1.png").arg(size));
 

@@ -16,9 +16,14 @@ QImage TilePicture(const TVisualBoard* view, int row, int column)
     return view->Tile(row, column)->Picture().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// The picture as the board should show it on this screen: double size on double density.
 QImage Resource(const char* name)
 {
-    return QImage(QStringLiteral(":/tiles/%1.png").arg(QLatin1String(name))).convertToFormat(QImage::Format_RGB32);
+    const bool doubled = qApp->devicePixelRatio() > 1;
+    QImage picture = QImage(QStringLiteral(":/tiles/%1%2.png").arg(QLatin1String(name), doubled ? "@2x" : ""))
+                             .convertToFormat(QImage::Format_RGB32);
+    picture.setDevicePixelRatio(doubled ? 2.0 : 1.0);
+    return picture;
 }
 
 // The average colour of a square of the grabbed board.
@@ -57,6 +62,7 @@ private slots:
     void switchPieceKindBeforeTheFirstBoard();
     void clickingTheSelectedKindChangesNothing();
     void boardLooksLikeMarble();
+    void picturesMatchTheScreen();
 
 private:
     template <typename T = QWidget>
@@ -207,6 +213,17 @@ void TestBoardSetup::boardLooksLikeMarble()
     QVERIFY(Near(Average(board, square(0, 0)), QColor(214, 213, 196), 6));
     QVERIFY(Near(Average(board, square(0, 1)), QColor(44, 89, 54), 6));
     QVERIFY(Near(Average(board, square(7, 7)), QColor(214, 213, 196), 6));
+}
+
+void TestBoardSetup::picturesMatchTheScreen()
+{
+    // On a screen of double density the board draws its double-size pictures, so it stays sharp.
+    ShowWindow();
+    const QPixmap& picture = window->visualBoard->Tile(0, 0)->Picture();
+    const qreal ratio = window->devicePixelRatio();
+    QCOMPARE(picture.devicePixelRatio(), ratio > 1 ? 2.0 : 1.0);
+    QCOMPARE(picture.deviceIndependentSize(), QSizeF(40, 40));
+    QCOMPARE(window->visualBoard->Tile(0, 1)->geometry(), QRect(40, 0, 40, 40));
 }
 
 TARNWICK_TEST_MAIN(TestBoardSetup)
