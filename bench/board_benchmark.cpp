@@ -3,11 +3,9 @@
 // Runs on Qt's offscreen platform unless DISPLAY is set.
 #include "VisualBoard.h"
 
+#include "QtBenchmarkMain.h"
+
 #include <QApplication>
-
-#include <benchmark/benchmark.h>
-
-#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -60,13 +58,4 @@ void ThreeCellsChanged(benchmark::State& state)
 BENCHMARK(NothingChanged)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ThreeCellsChanged)->ArgName("paint")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char* argv[])
-{
-    if (!std::getenv("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+TARNWICK_QT_BENCHMARK_MAIN()

@@ -2,11 +2,9 @@
 // Runs on Qt's offscreen platform unless DISPLAY is set.
 #include "LogView.h"
 
+#include "QtBenchmarkMain.h"
+
 #include <QApplication>
-
-#include <benchmark/benchmark.h>
-
-#include <cstdlib>
 
 namespace {
 
@@ -52,13 +50,4 @@ void AppendToShownView(benchmark::State& state)
 BENCHMARK(AppendToStore)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(AppendToShownView)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-int main(int argc, char* argv[])
-{
-    if (!std::getenv("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+TARNWICK_QT_BENCHMARK_MAIN()

@@ -66,7 +66,7 @@ private slots:
 
 private:
     template <typename T = QWidget>
-    T* Find(const char* name) const { return window->findChild<T*>(QLatin1String(name)); }
+    T* Find(const char* name) const { return FindControl<T>(*window, name); }
     void ShowWindow();
 
     std::unique_ptr<TfrmREzazavMain> window;

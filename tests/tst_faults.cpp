@@ -53,7 +53,7 @@ private slots:
 
 private:
     template <typename T = QWidget>
-    T* Find(const char* name) const { return window->findChild<T*>(QLatin1String(name)); }
+    T* Find(const char* name) const { return FindControl<T>(*window, name); }
     void Play() { Find<QToolButton>("btnPlay")->click(); }
     // After the fault: Stop, then a complete run of 4 queens.
     void ExpectWorkingWindow();

@@ -59,13 +59,7 @@ private slots:
 
 private:
     template <typename T = QWidget>
-    T* Find(const char* name) const
-    {
-        auto* found = window->findChild<T*>(QLatin1String(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
+    T* Find(const char* name) const { return FindControl<T>(*window, name); }
     QString Panel(int index) const { return Find<TPanelStatusBar>("barStatus")->PanelText(index); }
 
     std::unique_ptr<TfrmREzazavMain> window;

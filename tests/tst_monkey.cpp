@@ -72,7 +72,7 @@ public:
 
 private:
     template <typename T = QWidget>
-    T* Find(const char* name) const { return window.findChild<T*>(QLatin1String(name)); }
+    T* Find(const char* name) const { return FindControl<T>(window, name); }
 
     int Chance(int outOf) { return std::uniform_int_distribution<int>(0, outOf - 1)(random); }
 

@@ -82,13 +82,7 @@ private slots:
 
 private:
     template <typename T = QWidget>
-    T* Find(const char* name) const
-    {
-        auto* found = window->findChild<T*>(QLatin1String(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
+    T* Find(const char* name) const { return FindControl<T>(*window, name); }
     void Click(const char* name) { QTest::mouseClick(Find(name), Qt::LeftButton, {}, QPoint(6, 8)); }
     void SetOption(const char* name, bool on)
     {
