@@ -110,7 +110,14 @@ void TfrmREzazavMain::SetUpRunButtons()
 
 void TfrmREzazavMain::SetUpTrayIcon()
 {
-    TrayIcon = new QSystemTrayIcon(windowIcon(), this);
+    // The layout gives the 32-pixel drawing; the larger ones keep the icon sharp where it is
+    // shown bigger or on dense screens.
+    QIcon icon = windowIcon();
+    for (int size : {64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/tarnwick-%1.png").arg(size));
+    setWindowIcon(icon);
+
+    TrayIcon = new QSystemTrayIcon(icon, this);
     TrayIcon->setObjectName(QStringLiteral("TrayIcon"));
     trayHintTimer.setSingleShot(true);
     connect(&trayHintTimer, &QTimer::timeout, this, &TfrmREzazavMain::ShowTrayHint);
