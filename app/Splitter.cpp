@@ -13,7 +13,7 @@ TSplitter::TSplitter(QWidget* parent) : QSplitter(Qt::Horizontal, parent)
     setHandleWidth(7);
     setOpaqueResize(true);
     setChildrenCollapsible(false);
-    connect(this, &QSplitter::splitterMoved, this, [this] { restorePosition = -1; });
+    connect(this, &QSplitter::splitterMoved, this, &TSplitter::ForgetRestorePosition);
 }
 
 QSplitterHandle* TSplitter::createHandle()
@@ -35,6 +35,19 @@ void TSplitter::HotSpotClicked()
         restorePosition = -1;
         setSizes({left, total - left});
     }
+    ShowHotSpotDirection();
+}
+
+void TSplitter::ForgetRestorePosition()
+{
+    restorePosition = -1;
+    ShowHotSpotDirection();
+}
+
+void TSplitter::ShowHotSpotDirection()
+{
+    if (auto* bar = qobject_cast<TSplitterHandle*>(handle(1)))
+        bar->SetHotSpotDirection(restorePosition < 0 ? Qt::RightArrow : Qt::LeftArrow);
 }
 
 TSplitterHandle::TSplitterHandle(TSplitter* parent)
@@ -47,6 +60,11 @@ TSplitterHandle::TSplitterHandle(TSplitter* parent)
     hotSpot->setArrowType(Qt::RightArrow);
     hotSpot->setAutoRaise(false);
     connect(hotSpot, &QToolButton::clicked, parent, &TSplitter::HotSpotClicked);
+}
+
+void TSplitterHandle::SetHotSpotDirection(Qt::ArrowType direction)
+{
+    hotSpot->setArrowType(direction);
 }
 
 void TSplitterHandle::resizeEvent(QResizeEvent* event)

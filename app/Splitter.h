@@ -22,6 +22,9 @@ protected:
     QSplitterHandle* createHandle() override;
 
 private:
+    void ForgetRestorePosition();
+    void ShowHotSpotDirection();
+
     int restorePosition = -1;
 };
 
@@ -30,6 +33,9 @@ class TSplitterHandle : public QSplitterHandle {
 
 public:
     explicit TSplitterHandle(TSplitter* parent);
+
+    // The button points the way the bar will go when clicked.
+    void SetHotSpotDirection(Qt::ArrowType direction);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -313,8 +313,10 @@ void TestMainWindow::hotSpotButton()
 
     QTest::mouseClick(hotSpot, Qt::LeftButton);
     QCOMPARE(splitter->sizes(), QList<int>({total, 0}));
+    QCOMPARE(hotSpot->arrowType(), Qt::LeftArrow);  // the way back
     QTest::mouseClick(hotSpot, Qt::LeftButton);
     QCOMPARE(splitter->sizes(), QList<int>({226, total - 226}));
+    QCOMPARE(hotSpot->arrowType(), Qt::RightArrow);
 
     // Dragging the bar forgets the remembered place, and reaches the left edge.
     QTest::mouseClick(hotSpot, Qt::LeftButton);
