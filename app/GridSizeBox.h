@@ -2,8 +2,6 @@
 
 #include <QSpinBox>
 
-class QLineEdit;
-
 // The board-size box: arrows and the Up and Down keys step it, its edit shows the value and
 // takes no typing. The edit is reachable as `edtGridSize`.
 class TGridSizeBox : public QSpinBox {
@@ -11,6 +9,4 @@ class TGridSizeBox : public QSpinBox {
 
 public:
     explicit TGridSizeBox(QWidget* parent = nullptr);
-
-    QLineEdit* Edit() const { return lineEdit(); }
 };

@@ -1,7 +1,5 @@
 #include "LogView.h"
 
-#include "FrameInterval.h"
-
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -19,8 +17,6 @@ TLogView::TLogView(QWidget* parent) : QAbstractScrollArea(parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setCursor(Qt::IBeamCursor);
-    refreshTimer.setSingleShot(true);
-    connect(&refreshTimer, &QTimer::timeout, this, &TLogView::Refresh);
     UpdateMetrics();
 }
 
@@ -28,8 +24,7 @@ void TLogView::Append(std::string_view utf8Line)
 {
     lines.Append(utf8Line);
     linesAdded = true;
-    if (!refreshTimer.isActive())
-        refreshTimer.start(FrameInterval(*this));
+    refreshFrame.Request();
 }
 
 void TLogView::Append(const QString& line)
@@ -43,7 +38,7 @@ void TLogView::Clear()
     lines.Clear();
     anchor = cursor = {};
     linesAdded = false;
-    refreshTimer.stop();
+    refreshFrame.Cancel();
     UpdateScrollBars();
     viewport()->update();
 }
@@ -60,9 +55,8 @@ void TLogView::Refresh()
 
 void TLogView::Flush()
 {
-    if (!refreshTimer.isActive())
+    if (!refreshFrame.Cancel())
         return;
-    refreshTimer.stop();
     Refresh();
     viewport()->repaint();
 }

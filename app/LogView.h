@@ -1,9 +1,9 @@
 #pragma once
 
+#include "FrameTimer.h"
 #include "LogLines.h"
 
 #include <QAbstractScrollArea>
-#include <QTimer>
 
 #include <compare>
 #include <memory>
@@ -73,7 +73,7 @@ private:
     Position anchor;  // where the selection started; equal to cursor when nothing is selected
     Position cursor;
     bool linesAdded = false;
-    QTimer refreshTimer;
+    TFrameTimer refreshFrame{*this, [this] { Refresh(); }};
     int lineHeight = 1;
     int charWidth = 1;
 };

@@ -119,8 +119,6 @@ void TfrmREzazavMain::SetUpTrayIcon()
 
     TrayIcon = new QSystemTrayIcon(icon, this);
     TrayIcon->setObjectName(QStringLiteral("TrayIcon"));
-    trayHintTimer.setSingleShot(true);
-    connect(&trayHintTimer, &QTimer::timeout, this, &TfrmREzazavMain::ShowTrayHint);
     connect(TrayIcon, &QSystemTrayIcon::activated, this, Guarded(this, &TfrmREzazavMain::TrayIconActivated));
     if (QSystemTrayIcon::isSystemTrayAvailable())
         TrayIcon->show();

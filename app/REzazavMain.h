@@ -1,11 +1,11 @@
 #pragma once
 
+#include "FrameTimer.h"
 #include "GameBoard.h"
 #include "ui_REzazavMain.h"
 
 #include <QMainWindow>
 #include <QSystemTrayIcon>
-#include <QTimer>
 
 #include <cstdint>
 #include <memory>
@@ -146,5 +146,5 @@ private:
     bool restartPending = false;  // Play was pressed while a stopped search was still unwinding
     bool closing = false;
     QString trayHint;
-    QTimer trayHintTimer;
+    TFrameTimer trayHintFrame{*this, [this] { ShowTrayHint(); }};
 };

@@ -4,7 +4,6 @@
 // event, so any handler of the window may run between two events.
 #include "REzazavMain.h"
 
-#include "FrameInterval.h"
 #include "VisualBoard.h"
 
 #include <QCoreApplication>
@@ -156,13 +155,12 @@ void TfrmREzazavMain::SetTrayHint(const QString& text)
     // Handing the icon a new hint costs about as much as painting; a fast run changes it
     // thousands of times a second, so the icon takes it at the next screen frame.
     trayHint = text;
-    if (!trayHintTimer.isActive())
-        trayHintTimer.start(FrameInterval(*this));
+    trayHintFrame.Request();
 }
 
 void TfrmREzazavMain::ShowTrayHint()
 {
-    trayHintTimer.stop();
+    trayHintFrame.Cancel();
     if (TrayIcon->toolTip() != trayHint)
         TrayIcon->setToolTip(trayHint);
 }

@@ -1,7 +1,5 @@
 #include "StatusBar.h"
 
-#include "FrameInterval.h"
-
 #include <QLabel>
 
 namespace {
@@ -22,20 +20,17 @@ TPanelStatusBar::TPanelStatusBar(QWidget* parent) : QStatusBar(parent)
         panels[i] = panel;
     }
     PlacePanels();
-    frameTimer.setSingleShot(true);
-    connect(&frameTimer, &QTimer::timeout, this, &TPanelStatusBar::Flush);
 }
 
 void TPanelStatusBar::SetPanelText(int index, const QString& text)
 {
     texts[std::size_t(index)] = text;
-    if (!frameTimer.isActive())
-        frameTimer.start(FrameInterval(*this));
+    frameTimer.Request();
 }
 
 void TPanelStatusBar::Flush()
 {
-    frameTimer.stop();
+    frameTimer.Cancel();
     for (std::size_t i = 0; i < panels.size(); ++i) {
         if (panels[i]->text() != texts[i])
             panels[i]->setText(texts[i]);

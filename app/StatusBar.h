@@ -1,7 +1,8 @@
 #pragma once
 
+#include "FrameTimer.h"
+
 #include <QStatusBar>
-#include <QTimer>
 
 #include <array>
 
@@ -21,7 +22,6 @@ public:
     void SetPanelText(int index, const QString& text);
     QString PanelText(int index) const { return texts[std::size_t(index)]; }
     void Flush();
-    QLabel* Panel(int index) const { return panels[std::size_t(index)]; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -31,5 +31,5 @@ private:
 
     std::array<QLabel*, 3> panels;
     std::array<QString, 3> texts;
-    QTimer frameTimer;
+    TFrameTimer frameTimer{*this, [this] { Flush(); }};
 };

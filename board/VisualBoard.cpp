@@ -1,7 +1,5 @@
 #include "VisualBoard.h"
 
-#include "FrameInterval.h"
-
 #include <QPainter>
 
 TTile::TTile(QWidget* parent) : QWidget(parent)
@@ -30,8 +28,6 @@ TVisualBoard::TVisualBoard(QWidget* owner) : TVisualBoard(owner, 0, 0, 0)
 TVisualBoard::TVisualBoard(QWidget* owner, int rowCount, int colCount, int tileSize)
     : QFrame(owner), colCount(colCount), rowCount(rowCount), tileSize(tileSize)
 {
-    frameTimer.setSingleShot(true);
-    connect(&frameTimer, &QTimer::timeout, this, &TVisualBoard::PaintPending);
     const auto count = std::size_t(rowCount) * std::size_t(colCount);
     tiles.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
@@ -84,8 +80,7 @@ void TVisualBoard::Show(std::size_t index, const QPixmap& picture)
         paintPending[index] = true;
         unpainted.push_back(index);
     }
-    if (!frameTimer.isActive())
-        frameTimer.start(FrameInterval(*this));
+    frameTimer.Request();
 }
 
 // Tiles are opaque, so a repaint of the board's area would not reach them: each is painted
@@ -101,7 +96,7 @@ void TVisualBoard::PaintPending()
 
 void TVisualBoard::Flush()
 {
-    frameTimer.stop();
+    frameTimer.Cancel();
     for (std::size_t index : unpainted) {
         paintPending[index] = false;
         tiles[index]->repaint();

@@ -2,7 +2,8 @@
 
 #include <QFrame>
 #include <QPixmap>
-#include <QTimer>
+
+#include "FrameTimer.h"
 
 #include <cstdint>
 #include <vector>
@@ -86,5 +87,5 @@ private:
     int tileSize = 0;
     std::vector<std::size_t> unpainted;     // tiles with a picture not painted yet, each once
     std::vector<bool> paintPending;         // per tile: listed in unpainted
-    QTimer frameTimer;
+    TFrameTimer frameTimer{*this, [this] { PaintPending(); }};
 };

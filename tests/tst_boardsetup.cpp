@@ -1,3 +1,4 @@
+#include "BoardPictures.h"
 #include "REzazavMain.h"
 #include "TestMain.h"
 #include "VisualBoard.h"
@@ -10,21 +11,6 @@
 #include <vector>
 
 namespace {
-
-QImage TilePicture(const TVisualBoard* view, int row, int column)
-{
-    return view->Tile(row, column)->Picture().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-// The picture as the board should show it on this screen: double size on double density.
-QImage Resource(const char* name)
-{
-    const bool doubled = qApp->devicePixelRatio() > 1;
-    QImage picture = QImage(QStringLiteral(":/tiles/%1%2.png").arg(QLatin1String(name), doubled ? "@2x" : ""))
-                             .convertToFormat(QImage::Format_RGB32);
-    picture.setDevicePixelRatio(doubled ? 2.0 : 1.0);
-    return picture;
-}
 
 // The average colour of a square of the grabbed board.
 QColor Average(const QImage& image, QRect square)

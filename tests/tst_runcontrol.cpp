@@ -1,3 +1,4 @@
+#include "BoardPictures.h"
 #include "LogView.h"
 #include "REzazavMain.h"
 #include "StatusBar.h"
@@ -42,11 +43,6 @@ private:
 void Post(QObject* context, std::function<void()> action)
 {
     QMetaObject::invokeMethod(context, std::move(action), Qt::QueuedConnection);
-}
-
-QImage Resource(const char* name)
-{
-    return QImage(QStringLiteral(":/tiles/%1.png").arg(QLatin1String(name))).convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace
@@ -138,8 +134,7 @@ bool TestRunControl::BoardIsEmpty() const
     const TVisualBoard* board = window->visualBoard;
     for (int row = 0; row < board->RowCount(); ++row) {
         for (int column = 0; column < board->ColCount(); ++column) {
-            const QImage shown = board->Tile(row, column)->Picture().toImage().convertToFormat(QImage::Format_RGB32);
-            if (shown != ((row + column) % 2 == 0 ? light : dark))
+            if (TilePicture(board, row, column) != ((row + column) % 2 == 0 ? light : dark))
                 return false;
         }
     }
@@ -220,8 +215,7 @@ void TestRunControl::completeRuns()
     if (!animate) {
         // Only solutions were drawn: the board shows the last one, rooks on the rising diagonal.
         for (int row = 0; row < 8; ++row)
-            QCOMPARE(window->visualBoard->Tile(row, 7 - row)->Picture().toImage().convertToFormat(QImage::Format_RGB32),
-                     Resource("rook-on-dark"));
+            QCOMPARE(TilePicture(window->visualBoard, row, 7 - row), Resource("rook-on-dark"));
     }
 }
 

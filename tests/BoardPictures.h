@@ -1,0 +1,23 @@
+#pragma once
+
+#include "VisualBoard.h"
+
+#include <QApplication>
+#include <QImage>
+
+// The picture a tile of the board holds, in a form that compares by its pixels.
+inline QImage TilePicture(const TVisualBoard* view, int row, int column)
+{
+    return view->Tile(row, column)->Picture().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// A tile picture from the resources as the board should show it on this screen: the double-size
+// one on a screen of double density.
+inline QImage Resource(const char* name)
+{
+    const bool doubled = qApp->devicePixelRatio() > 1;
+    QImage picture = QImage(QStringLiteral(":/tiles/%1%2.png").arg(QLatin1String(name), doubled ? "@2x" : ""))
+                             .convertToFormat(QImage::Format_RGB32);
+    picture.setDevicePixelRatio(doubled ? 2.0 : 1.0);
+    return picture;
+}
