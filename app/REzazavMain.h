@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QSystemTrayIcon>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 
@@ -66,8 +67,9 @@ public:
     // Pauses a playing run until Play resumes it or a stop is requested.
     void PauseRun();
     void WaitWhilePaused();
-    // Appends a line to the message pane when text messages are on.
+    // Append a line, or the line of an event, to the message pane when text messages are on.
     void LogMessage(std::string_view text);
+    void LogEvent(SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3, std::int32_t i4);
     void CountSolution();
     // Ends a complete search.
     void FinishRun();
@@ -121,6 +123,11 @@ private:
     void StartRun();
     // Draws cells of the running search, unless the board has been rebuilt for another size.
     void ShowStep(const std::uint8_t* cells);
+    // The last of an event's steps: lets the window handle its pending input. At full speed
+    // (playing, with no delay or pause in this event) only once about a millisecond has passed
+    // since it last did, unless that time it found something to handle: input comes in bursts
+    // (a drag, keys held down), and the first event of a run follows a click. Otherwise always.
+    void ProcessInputAfterEvent();
     void SetTrayHint(const QString& text);
     // Paints the board, the log, the status bar and the hint as they are now, rather than at
     // the next screen frame.
@@ -145,6 +152,10 @@ private:
     bool searchRunning = false;
     bool restartPending = false;  // Play was pressed while a stopped search was still unwinding
     bool closing = false;
+    bool stepHeld = false;  // the current event waited for the speed delay or paused
+    bool inputFound = false;  // the last pass of ProcessInputAfterEvent handled something
+    unsigned eventsSinceInput = 0;
+    std::chrono::steady_clock::time_point lastInput;
     QString trayHint;
     TFrameTimer trayHintFrame{*this, [this] { ShowTrayHint(); }};
 };

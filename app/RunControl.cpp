@@ -6,10 +6,11 @@
 
 #include "VisualBoard.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <QThread>
 
 #include <chrono>
-#include <cstdio>
 #include <thread>
 
 namespace {
@@ -19,6 +20,11 @@ const QString workingHint = QStringLiteral("(Working) ");
 const QString doneHint = QStringLiteral("(Done) Solutions found: ");
 
 constexpr auto pausePoll = std::chrono::milliseconds(10);
+// At full speed pending input is handled when this much time has passed since the last time;
+// the clock is read once every clockStride events, so that an event costs about a nanosecond
+// for it.
+constexpr auto inputInterval = std::chrono::milliseconds(1);
+constexpr unsigned clockStride = 16;
 
 void ProcessPendingMessages()
 {
@@ -84,6 +90,7 @@ void TfrmREzazavMain::StartRun()
     ui.mmoInfo->Clear();
     SetPlayState(PlayState::Playing);
     SetTrayHint(workingHint + solutionsFoundText + u'0');
+    inputFound = true;
     gameBoard.reset();
     gameBoard = std::make_unique<GameBoard>(ui.spnGridSize->value(), &SolverEventHandler);
     const SearchOnStack onStack(searchRunning);
@@ -101,6 +108,7 @@ void TfrmREzazavMain::PauseRun()
 void TfrmREzazavMain::WaitWhilePaused()
 {
     SetPlayState(PlayState::Paused);
+    stepHeld = true;
     PaintNow();
     while (playState == PlayState::Paused) {
         ProcessPendingMessages();
@@ -115,6 +123,12 @@ void TfrmREzazavMain::LogMessage(std::string_view text)
 {
     if (showTextMessages)
         ui.mmoInfo->Append(text);
+}
+
+void TfrmREzazavMain::LogEvent(SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3, std::int32_t i4)
+{
+    if (showTextMessages)
+        ui.mmoInfo->AppendEvent(event, i1, i2, i3, i4);
 }
 
 void TfrmREzazavMain::CountSolution()
@@ -136,9 +150,28 @@ void TfrmREzazavMain::FinishRun()
 void TfrmREzazavMain::ShowStep(const std::uint8_t* cells)
 {
     // A search that is unwinding after a size change still sends its last Solution, with the
-    // cells of the old size.
+    // cells of the old size. The view draws them at the next frame; a step that stays on the
+    // screen is painted by PaintNow before it stays.
     if (visualBoard && gameBoard && visualBoard->RowCount() == gameBoard->BoardSize())
-        visualBoard->ShowCells(cells);
+        visualBoard->TakeCells(cells);
+}
+
+void TfrmREzazavMain::ProcessInputAfterEvent()
+{
+    using Clock = std::chrono::steady_clock;
+    const bool fullSpeed = playState == PlayState::Playing && !stepHeld;
+    stepHeld = false;
+    if (fullSpeed && !inputFound) {
+        if (++eventsSinceInput < clockStride)
+            return;
+        eventsSinceInput = 0;
+        if (Clock::now() - lastInput < inputInterval)
+            return;
+    }
+    // The same as ProcessPendingMessages, but telling whether anything was handled.
+    inputFound = QThread::currentThread()->eventDispatcher()->processEvents(QEventLoop::AllEvents);
+    eventsSinceInput = 0;
+    lastInput = Clock::now();
 }
 
 void TfrmREzazavMain::PaintNow()
@@ -175,6 +208,7 @@ void DrawStep(const std::uint8_t* cells)
     if (delay != 0) {
         // At full speed the board is painted once a screen frame; a step that is held on the
         // screen is painted before it is held.
+        window.stepHeld = true;
         window.PaintNow();
         std::this_thread::sleep_for(std::chrono::milliseconds(delay));
     }
@@ -187,44 +221,29 @@ std::int32_t SolverEventHandler(const std::uint8_t* cells, SolverEvent event, st
         return stopRequested;
 
     TfrmREzazavMain& window = *frmREzazavMain;
-    // Rows and columns are 0-based; the lines show them 1-based, but for the row a backtrack
-    // returns to. Widened so that no value can overflow.
-    const auto one = [](std::int32_t value) { return static_cast<long long>(value) + 1; };
-    char line[80];
+    // The log keeps the event, and makes its line's text when the line is shown.
+    window.LogEvent(event, i1, i2, i3, i4);
     switch (event) {
     case SolverEvent::Collision:
-        std::snprintf(line, sizeof line, "Collision. %lld,%lld with %lld,%lld", one(i1), one(i2), one(i3), one(i4));
-        window.LogMessage(line);
-        DrawStep(cells);
-        break;
     case SolverEvent::Accepted:
-        std::snprintf(line, sizeof line, "Accepted at %lld,%lld.", one(i1), one(i2));
-        window.LogMessage(line);
-        DrawStep(cells);
-        break;
     case SolverEvent::Backtrack:
-        std::snprintf(line, sizeof line, "Backtracking to row %i", int(i1));
-        window.LogMessage(line);
         DrawStep(cells);
         break;
     case SolverEvent::Solution:
-        window.LogMessage("******* Solution *******");
         window.CountSolution();
         window.ShowStep(cells);
         if (window.pauseAfterSolution)
             window.PauseRun();
         break;
     case SolverEvent::NoMoreSolutions:
-        window.LogMessage("No more solutions.");
         window.FinishRun();
         break;
     default:
-        window.LogMessage("Unknown message.");
         break;
     }
 
     if (window.singleStep && window.playState == PlayState::Playing)
         window.PauseRun();
-    ProcessPendingMessages();
+    window.ProcessInputAfterEvent();
     return 0;
 }

@@ -1,7 +1,9 @@
 // Complete runs in the real main window, as a user starts them: options set through the
 // window's boxes, then Play. Prints one line per case: wall time, events per second (events
-// other than QueryStop), peak resident memory, the log's bytes per line, and for the stop case
-// how long an injected click on Stop waited before it was handled.
+// other than QueryStop), the bare engine's time for the same search (a callback that only
+// counts) and the ratio of the two, peak resident memory, the log's bytes per line, and for the
+// stop case how long an injected click on Stop waited before it was handled. The copy case
+// selects the whole log and copies it after the run; its peak includes the copy.
 //
 // Each case runs in a child process of its own, so that its peak memory is its own. Runs on
 // Qt's offscreen platform unless DISPLAY is set.
@@ -39,12 +41,15 @@ struct Case {
     bool animate;
     bool text;
     bool injectStop;  // click Stop one second into the run and time how long it waits
+    bool copyLog = false;  // Select All + Copy of the log after the run
 };
 
 const Case cases[] = {
     {"8rooks-a", 8, false, true, true, false},  {"8rooks-b", 8, false, true, false, false},
     {"8rooks-c", 8, false, false, true, false}, {"8rooks-d", 8, false, false, false, false},
-    {"10queens-a", 10, true, true, true, false}, {"8rooks-a-stop", 8, false, true, true, true},
+    {"10queens-a", 10, true, true, true, false}, {"13queens-a-stop", 13, true, true, true, true},
+    {"9rooks-a", 9, false, true, true, false},   {"9rooks-copy", 9, false, true, true, false, true},
+    {"13queens-a", 13, true, true, true, false},
 };
 
 std::int64_t countedEvents = 0;
@@ -55,12 +60,19 @@ std::int32_t CountEvent(const std::uint8_t*, SolverEvent event, std::int32_t, st
     return 0;
 }
 
-// Events other than QueryStop in a complete search, from the engine alone.
-std::int64_t EventsOfSearch(int n, bool queens)
+struct BareSearch {
+    std::int64_t events;  // other than QueryStop
+    double seconds;
+};
+
+// The same complete search by the engine alone, with a callback that only counts.
+BareSearch SearchAlone(int n, bool queens)
 {
     countedEvents = 0;
+    QElapsedTimer clock;
+    clock.start();
     GameBoard(n, &CountEvent).Solve(queens);
-    return countedEvents;
+    return {countedEvents, double(clock.nsecsElapsed()) / 1e9};
 }
 
 template <typename T>
@@ -124,14 +136,21 @@ int RunCase(const Case& c, int argc, char** argv)
     Find<QToolButton>(window, "btnPlay")->click();
     const double seconds = double(clock.nsecsElapsed()) / 1e9;
 
-    const std::int64_t events = c.injectStop ? -1 : EventsOfSearch(c.n, c.queens);
+    auto* logView = Find<TLogView>(window, "mmoInfo");
+    if (c.copyLog) {
+        logView->SelectAll();
+        logView->Copy();
+    }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    const LogLines& log = Find<TLogView>(window, "mmoInfo")->Lines();
+    const LogLines& log = logView->Lines();
 
     std::printf("%-14s %9.3f s", c.name, seconds);
-    if (events >= 0)
-        std::printf(" %12.0f events/s", double(events) / seconds);
+    if (!c.injectStop) {
+        const BareSearch bare = SearchAlone(c.n, c.queens);
+        std::printf(" %12.0f events/s  engine alone %7.3f s  ratio %6.1f", double(bare.events) / seconds, bare.seconds,
+                    seconds / bare.seconds);
+    }
     std::printf(" %8.1f MB peak", double(usage.ru_maxrss) / 1024.0);
     if (log.Count() > 0)
         std::printf(" %10zu lines %6.1f B/line", log.Count(), double(log.BytesUsed()) / double(log.Count()));

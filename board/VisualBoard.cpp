@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 TTile::TTile(QWidget* parent) : QWidget(parent)
 {
     // A tile covers its square completely with an opaque picture.
@@ -37,6 +39,7 @@ TVisualBoard::TVisualBoard(QWidget* owner, int rowCount, int colCount, int tileS
     }
     shownCells.assign(count, -1);
     paintPending.assign(count, false);
+    takenCells.assign(count, 0);
 }
 
 TVisualBoard::~TVisualBoard() = default;
@@ -48,6 +51,8 @@ QSize TVisualBoard::sizeHint() const
 
 void TVisualBoard::ArrangeTiles()
 {
+    // Cells taken before count as drawn before: what ArrangeTiles clears stays cleared.
+    ShowTakenCells();
     for (int row = 0; row < rowCount; ++row) {
         for (int column = 0; column < colCount; ++column) {
             const auto index = std::size_t(row * colCount + column);
@@ -60,6 +65,7 @@ void TVisualBoard::ArrangeTiles()
 
 void TVisualBoard::ShowCells(const std::uint8_t* cells)
 {
+    cellsTaken = false;
     for (int row = 0; row < rowCount; ++row) {
         for (int column = 0; column < colCount; ++column) {
             const auto index = std::size_t(row * colCount + column);
@@ -71,6 +77,19 @@ void TVisualBoard::ShowCells(const std::uint8_t* cells)
             Show(index, value != 0 ? (light ? pieceOnLight : pieceOnDark) : (light ? lightSquare : darkSquare));
         }
     }
+}
+
+void TVisualBoard::TakeCells(const std::uint8_t* cells)
+{
+    std::copy_n(cells, takenCells.size(), takenCells.begin());
+    cellsTaken = true;
+    frameTimer.Request();
+}
+
+void TVisualBoard::ShowTakenCells()
+{
+    if (cellsTaken)
+        ShowCells(takenCells.data());
 }
 
 void TVisualBoard::Show(std::size_t index, const QPixmap& picture)
@@ -87,6 +106,7 @@ void TVisualBoard::Show(std::size_t index, const QPixmap& picture)
 // on its own.
 void TVisualBoard::PaintPending()
 {
+    ShowTakenCells();
     for (std::size_t index : unpainted) {
         paintPending[index] = false;
         tiles[index]->update();
@@ -97,6 +117,7 @@ void TVisualBoard::PaintPending()
 void TVisualBoard::Flush()
 {
     frameTimer.Cancel();
+    ShowTakenCells();
     for (std::size_t index : unpainted) {
         paintPending[index] = false;
         tiles[index]->repaint();

@@ -40,7 +40,10 @@ private:
 //
 // A tile takes its new picture at once, but is painted at the next frame of the screen, so a
 // search that changes the board thousands of times a second repaints it only once a frame.
-// Flush() paints what is pending now, for a step that stays on the screen for a while.
+// TakeCells goes further for such a search: it keeps a copy of the cells and draws them, as
+// ShowCells would, only at the next frame, so a step costs a copy rather than a pass over every
+// square. Flush() draws and paints what is pending now, for a step that stays on the screen for
+// a while.
 class TVisualBoard : public QFrame {
     Q_OBJECT
 
@@ -66,7 +69,11 @@ public:
     void ArrangeTiles();
     // cells: RowCount() x ColCount() bytes, row-major; any non-zero byte is a piece.
     void ShowCells(const std::uint8_t* cells);
-    // Paints the tiles whose pictures changed since they were last painted, before returning.
+    // As ShowCells, at the next frame of the screen; a later ShowCells or TakeCells replaces the
+    // cells taken. The view keeps a copy: `cells` need not outlive the call.
+    void TakeCells(const std::uint8_t* cells);
+    // Draws the cells taken, then paints the tiles whose pictures changed since they were last
+    // painted, before returning.
     void Flush();
 
     QSize sizeHint() const override;
@@ -74,6 +81,7 @@ public:
 private:
     static bool IsLight(int row, int column) { return (row + column) % 2 == 0; }
     void Show(std::size_t index, const QPixmap& picture);
+    void ShowTakenCells();
     void PaintPending();
 
     std::vector<TTile*> tiles;              // children of the view, row-major
@@ -87,5 +95,7 @@ private:
     int tileSize = 0;
     std::vector<std::size_t> unpainted;     // tiles with a picture not painted yet, each once
     std::vector<bool> paintPending;         // per tile: listed in unpainted
+    std::vector<std::uint8_t> takenCells;   // from TakeCells, not drawn yet when cellsTaken
+    bool cellsTaken = false;
     TFrameTimer frameTimer{*this, [this] { PaintPending(); }};
 };

@@ -1,11 +1,13 @@
 // Faults where they can happen: memory running out for the search's cells, for the board view
-// and its tiles, and inside the search's callback. Each is reported in the error box while the
-// window goes on working, and nothing leaks (see the asan preset).
+// and its tiles, and for the log inside the search's callback. The first are reported in the
+// error box; the log instead ends with a notice while the run goes on. Either way the window goes
+// on working, and nothing leaks (see the asan preset).
 #include "LogView.h"
 #include "REzazavMain.h"
 #include "TestMain.h"
 #include "VisualBoard.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QSpinBox>
 #include <QTimer>
@@ -45,7 +47,8 @@ class TestFaults : public QObject {
 private slots:
     void init();
     void cleanup();
-    void callbackThrows();
+    void logRunsOutOfMemory();
+    void logReachesItsBudget();
     void cellsCannotBeAllocated();
     void boardViewCannotBeBuilt_data();
     void boardViewCannotBeBuilt();
@@ -88,22 +91,54 @@ void TestFaults::ExpectWorkingWindow()
     QCOMPARE(window->visualBoard->RowCount(), 4);
 }
 
-void TestFaults::callbackThrows()
+void TestFaults::logRunsOutOfMemory()
 {
-    // The log runs out of memory for its first line: the exception leaves the search through
-    // its callback.
+    // The log's first block of records cannot be had, inside the search's callback. This once
+    // ended the run with an error box (and, with memory truly gone, the box could not be built).
     Find<QCheckBox>("chkShowTextMessages")->setChecked(true);
-    failingArraySize = 1 << 16;
+    failingArraySize = std::size_t{1} << 18;
     Play();
-    QCOMPARE(errors->messages, QStringList({"std::bad_alloc"}));
-    QVERIFY(!window->SearchRunning());
-    QVERIFY(window->gameBoard && !window->gameBoard->Cells());
-    // The run ended in Playing: Play does nothing until Stop.
-    QCOMPARE(window->playState, PlayState::Playing);
-    Play();
-    QCOMPARE(window->playState, PlayState::Playing);
+    QCOMPARE(errors->messages, QStringList());
+    QCOMPARE(window->TrayHint(), QStringLiteral("(Done) Solutions found: 2"));
+    const LogLines& log = Find<TLogView>("mmoInfo")->Lines();
+    QCOMPARE(log.Count(), std::size_t(1));
+    QCOMPARE(log.Line(0), LogLines::FullNotice);
     ExpectWorkingWindow();
-    QCOMPARE(Find<TLogView>("mmoInfo")->Lines().Count(), std::size_t(77));
+    QCOMPARE(log.Count(), std::size_t(77));
+}
+
+void TestFaults::logReachesItsBudget()
+{
+    // 8 rooks log 663,849 lines, some 2.6 MB of records: a budget of 1 MB fills in mid-run.
+    auto* logView = Find<TLogView>("mmoInfo");
+    logView->SetMemoryBudget(1 << 20);
+    Find<QSpinBox>("spnGridSize")->setValue(8);
+    Find<QAbstractButton>("radRooks")->click();
+    Find<QCheckBox>("chkShowTextMessages")->setChecked(true);
+    const LogLines& log = logView->Lines();
+    int stage = 0;
+    QTimer driver;
+    driver.callOnTimeout([&] {
+        if (stage == 0 && log.Full()) {
+            // The window still answers clicks: Pause, then Play.
+            QTimer::singleShot(0, Find<QToolButton>("btnPause"), &QToolButton::click);
+            ++stage;
+        } else if (stage == 1 && window->playState == PlayState::Paused) {
+            Find<QToolButton>("btnPlay")->click();
+            ++stage;
+        }
+    });
+    driver.start(0);
+    Play();
+    driver.stop();
+    QCOMPARE(stage, 2);
+    QCOMPARE(errors->messages, QStringList());
+    QCOMPARE(window->solutionCount, 40320);
+    QCOMPARE(window->TrayHint(), QStringLiteral("(Done) Solutions found: 40320"));
+    QVERIFY(log.BytesUsed() <= (1 << 20) + 64);
+    QCOMPARE(log.Line(log.Count() - 1), LogLines::FullNotice);
+    for (std::size_t i = 0; i + 1 < log.Count(); ++i)
+        QVERIFY(log.Line(i) != LogLines::FullNotice);
 }
 
 void TestFaults::cellsCannotBeAllocated()

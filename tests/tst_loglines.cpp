@@ -2,37 +2,135 @@
 
 #include <QTest>
 
+#include <climits>
+#include <cstdio>
 #include <string>
+
+namespace {
+
+// The lines as the run control formatted them before the log kept events: the reference that
+// every record must read back as.
+std::string FormattedLine(SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3, std::int32_t i4)
+{
+    const auto one = [](std::int32_t value) { return static_cast<long long>(value) + 1; };
+    char line[80];
+    switch (event) {
+    case SolverEvent::Collision:
+        std::snprintf(line, sizeof line, "Collision. %lld,%lld with %lld,%lld", one(i1), one(i2), one(i3), one(i4));
+        return line;
+    case SolverEvent::Accepted:
+        std::snprintf(line, sizeof line, "Accepted at %lld,%lld.", one(i1), one(i2));
+        return line;
+    case SolverEvent::Backtrack:
+        std::snprintf(line, sizeof line, "Backtracking to row %i", int(i1));
+        return line;
+    case SolverEvent::Solution:
+        return "******* Solution *******";
+    case SolverEvent::NoMoreSolutions:
+        return "No more solutions.";
+    default:
+        return "Unknown message.";
+    }
+}
+
+LogLines* runLog = nullptr;
+
+std::int32_t LogEvent(const std::uint8_t*, SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3,
+                      std::int32_t i4)
+{
+    if (event != SolverEvent::QueryStop)
+        runLog->AppendEvent(event, i1, i2, i3, i4);
+    return 0;
+}
+
+}  // namespace
 
 class TestLogLines : public QObject {
     Q_OBJECT
 
 private slots:
-    void appendAndRead();
+    void eventLines_data();
+    void eventLines();
+    void textLines();
     void lineLongerThanAChunk();
     void clearFreesEverything();
-    void memoryPerLineOfARun();
+    void runsTakeAtMostFourBytesALine_data();
+    void runsTakeAtMostFourBytesALine();
+    void budget();
 };
 
-void TestLogLines::appendAndRead()
+void TestLogLines::eventLines_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("i1");
+    QTest::addColumn<int>("i2");
+    QTest::addColumn<int>("i3");
+    QTest::addColumn<int>("i4");
+    QTest::newRow("collision") << 0 << 1 << 0 << 0 << 0;
+    QTest::newRow("collision, 20 x 20 corner") << 0 << 19 << 19 << 18 << 18;
+    QTest::newRow("collision, widest small record") << 0 << 63 << 31 << 31 << 31;
+    QTest::newRow("collision, past the small record") << 0 << 64 << 32 << 40 << 99;
+    QTest::newRow("collision, extremes") << 0 << INT_MAX << INT_MIN << -1 << INT_MAX;
+    QTest::newRow("accepted") << 1 << 0 << 0 << 0 << 0;
+    QTest::newRow("accepted, widest small record") << 1 << 63 << 127 << 0 << 0;
+    QTest::newRow("accepted, past the small record") << 1 << 64 << 128 << 0 << 0;
+    QTest::newRow("accepted, extremes") << 1 << INT_MIN << INT_MAX << 5 << 6;
+    QTest::newRow("backtrack to row 0") << 2 << 0 << 0 << 0 << 0;
+    QTest::newRow("backtrack, widest small record") << 2 << 31 << 0 << 0 << 0;
+    QTest::newRow("backtrack, past the small record") << 2 << 32 << 0 << 0 << 0;
+    QTest::newRow("backtrack, negative") << 2 << -1 << 0 << 0 << 0;
+    QTest::newRow("backtrack, extremes") << 2 << INT_MIN << 1 << 2 << 3;
+    QTest::newRow("solution") << 3 << 8 << 8 << 0 << 0;
+    QTest::newRow("no more solutions") << 4 << 0 << 0 << 0 << 0;
+    QTest::newRow("query stop, never logged by the window") << 5 << 0 << 0 << 0 << 0;
+    QTest::newRow("unknown code 6") << 6 << 1 << 2 << 3 << 4;
+    QTest::newRow("unknown code 127") << 127 << 0 << 0 << 0 << 0;
+    QTest::newRow("unknown code -1") << -1 << 0 << 0 << 0 << 0;
+    QTest::newRow("unknown code -128") << -128 << INT_MAX << INT_MAX << INT_MAX << INT_MAX;
+}
+
+void TestLogLines::eventLines()
+{
+    QFETCH(int, code);
+    QFETCH(int, i1);
+    QFETCH(int, i2);
+    QFETCH(int, i3);
+    QFETCH(int, i4);
+    const auto event = SolverEvent(std::int8_t(code));
+    const std::string expected = FormattedLine(event, i1, i2, i3, i4);
+    QCOMPARE(LogLines::EventText(event, i1, i2, i3, i4), expected);
+
+    // Between other lines, so that a record of the wrong length would shift its neighbours.
+    LogLines lines;
+    lines.AppendEvent(SolverEvent::Accepted, 0, 0, 0, 0);
+    QVERIFY(lines.AppendEvent(event, i1, i2, i3, i4));
+    lines.Append("after");
+    QCOMPARE(lines.Count(), std::size_t(3));
+    QCOMPARE(lines.Line(0), std::string_view("Accepted at 1,1."));
+    QCOMPARE(lines.Line(1), std::string_view(expected));
+    QCOMPARE(lines.Line(2), std::string_view("after"));
+    QCOMPARE(lines.LongestLine(), std::max<std::size_t>(expected.size(), 16));
+}
+
+void TestLogLines::textLines()
 {
     LogLines lines;
     QCOMPARE(lines.Count(), std::size_t(0));
     lines.Append("Accepted at 1,1.");
     lines.Append("");
-    lines.Append("Collision. 2,1 with 1,1");
+    lines.Append("Grüße, 1 × 1");
     QCOMPARE(lines.Count(), std::size_t(3));
     QCOMPARE(lines.Line(0), std::string_view("Accepted at 1,1."));
     QCOMPARE(lines.Line(1), std::string_view(""));
-    QCOMPARE(lines.Line(2), std::string_view("Collision. 2,1 with 1,1"));
-    QCOMPARE(lines.LongestLine(), std::size_t(23));
+    QCOMPARE(lines.Line(2), std::string_view("Grüße, 1 × 1"));
+    QCOMPARE(lines.LongestLine(), std::size_t(16));
 }
 
 void TestLogLines::lineLongerThanAChunk()
 {
     // Lines on both sides of an overlong one must stay intact and in order.
     LogLines lines;
-    const std::string longLine(200'000, 'x');
+    const std::string longLine(600'000, 'x');
     lines.Append("before");
     lines.Append(longLine);
     lines.Append("after");
@@ -45,8 +143,9 @@ void TestLogLines::lineLongerThanAChunk()
 void TestLogLines::clearFreesEverything()
 {
     LogLines lines;
-    for (int i = 0; i < 10'000; ++i)
-        lines.Append("Backtracking to row 3");
+    for (int i = 0; i < 100'000; ++i)
+        lines.AppendEvent(SolverEvent::Backtrack, i % 7, 0, 0, 0);
+    QCOMPARE(lines.Line(99'999), std::string_view("Backtracking to row 4"));
     lines.Clear();
     QCOMPARE(lines.Count(), std::size_t(0));
     QCOMPARE(lines.BytesUsed(), std::size_t(0));
@@ -55,18 +154,55 @@ void TestLogLines::clearFreesEverything()
     QCOMPARE(lines.Line(0), std::string_view("again"));
 }
 
-void TestLogLines::memoryPerLineOfARun()
+void TestLogLines::runsTakeAtMostFourBytesALine_data()
 {
-    // The lines of a run are 16 to 24 characters; a log of them must stay under 48 bytes a line.
+    QTest::addColumn<int>("n");
+    QTest::addColumn<bool>("queens");
+    QTest::addColumn<std::size_t>("lineCount");
+    QTest::newRow("8 rooks") << 8 << false << std::size_t(663'849);
+    QTest::newRow("10 queens") << 10 << true << std::size_t(0);
+}
+
+void TestLogLines::runsTakeAtMostFourBytesALine()
+{
+    QFETCH(int, n);
+    QFETCH(bool, queens);
+    QFETCH(std::size_t, lineCount);
     LogLines lines;
-    const char* sample[] = {"Accepted at 5,3.", "Collision. 6,1 with 4,1", "Backtracking to row 4", "******* Solution *******"};
-    const std::size_t count = 300'000;
-    for (std::size_t i = 0; i < count; ++i)
-        lines.Append(sample[i % 4]);
-    QCOMPARE(lines.Count(), count);
-    QCOMPARE(lines.Line(count - 1), std::string_view(sample[(count - 1) % 4]));
-    const double perLine = double(lines.BytesUsed()) / double(count);
-    QVERIFY2(perLine <= 48.0, qPrintable(QString::number(perLine)));
+    runLog = &lines;
+    GameBoard(n, &LogEvent).Solve(queens);
+    if (lineCount != 0)
+        QCOMPARE(lines.Count(), lineCount);
+    QCOMPARE(lines.Line(lines.Count() - 1), std::string_view("No more solutions."));
+    const double perLine = double(lines.BytesUsed()) / double(lines.Count());
+    QVERIFY2(perLine <= 4.0, qPrintable(QString::number(perLine)));
+}
+
+void TestLogLines::budget()
+{
+    LogLines lines;
+    lines.SetBudget(1 << 20);
+    std::size_t taken = 0;
+    while (lines.AppendEvent(SolverEvent::Collision, 7, 3, 6, 2))
+        ++taken;
+    QVERIFY(lines.Full());
+    QVERIFY(taken > 200'000);
+    QCOMPARE(lines.Count(), taken + 1);
+    QCOMPARE(lines.Line(taken - 1), std::string_view("Collision. 8,4 with 7,3"));
+    QCOMPARE(lines.Line(taken), LogLines::FullNotice);
+    QVERIFY(lines.BytesUsed() <= (1 << 20) + 64);
+    // Full stays full, whatever comes, and says so once.
+    QVERIFY(!lines.Append("more"));
+    QVERIFY(!lines.AppendEvent(SolverEvent::Solution, 8, 8, 0, 0));
+    QCOMPARE(lines.Count(), taken + 1);
+
+    // A fixed budget outlives Clear().
+    lines.Clear();
+    QVERIFY(!lines.Full());
+    QCOMPARE(lines.Budget(), std::size_t(1 << 20));
+    QVERIFY(!lines.Append(std::string(2 << 20, 'x')));
+    QCOMPARE(lines.Count(), std::size_t(1));
+    QCOMPARE(lines.Line(0), LogLines::FullNotice);
 }
 
 QTEST_APPLESS_MAIN(TestLogLines)

@@ -2,10 +2,21 @@
 #include "TestMain.h"
 
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QMenu>
+#include <QProgressDialog>
 #include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
 
 class PaintCounter : public QObject {
 public:
@@ -34,6 +45,10 @@ private slots:
     void mouseSelection();
     void contextMenu();
     void clearEmptiesTheView();
+    void saveLog();
+    void saveFailsCleanly_data();
+    void saveFailsCleanly();
+    void cancelLongSave();
 
 private:
     std::unique_ptr<TLogView> view;
@@ -133,6 +148,9 @@ void TestLogView::contextMenu()
     QVERIFY(copy->isEnabled());
     copy->trigger();
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("alpha\nbeta\ngamma"));
+    auto* save = menu->findChild<QAction*>("actionSaveLogAs");
+    QVERIFY(save && save->isEnabled());
+    QCOMPARE(save->shortcut(), QKeySequence(QKeySequence::Save));
 }
 
 void TestLogView::clearEmptiesTheView()
@@ -146,6 +164,79 @@ void TestLogView::clearEmptiesTheView()
     QTest::keyClick(view.get(), Qt::Key_Down, Qt::ShiftModifier);
     QTest::keyClick(view.get(), Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(view->SelectedText(), QString());
+}
+
+void TestLogView::saveLog()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("log.txt");
+    view->Append(QStringLiteral("Grüße"));
+    QCOMPARE(view->SaveLog(path), QString());
+    QCOMPARE(ReadFile(path), QByteArray("alpha\nbeta\ngamma\nGr\xc3\xbc\xc3\x9f" "e\n"));
+
+    // With a selection, only the selection, over the file that was there.
+    QTest::keyClick(view.get(), Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(view.get(), Qt::Key_Right);
+    QTest::keyClick(view.get(), Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(view->SaveLog(path), QString());
+    QCOMPARE(ReadFile(path), QByteArray("lpha\nb\n"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList({"log.txt"}));
+}
+
+void TestLogView::saveFailsCleanly_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::newRow("a folder") << QString();
+    QTest::newRow("in a folder that is a file") << QStringLiteral("existing.txt/log.txt");
+    QTest::newRow("in a missing folder") << QStringLiteral("missing/log.txt");
+}
+
+void TestLogView::saveFailsCleanly()
+{
+    QFETCH(QString, target);
+    QTemporaryDir folder;
+    const QString existing = folder.filePath("existing.txt");
+    QFile file(existing);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("kept");
+    file.close();
+
+    const QString path = target.isEmpty() ? folder.path() : folder.filePath(target);
+    const QString error = view->SaveLog(path);
+    QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList({"existing.txt"}));
+    QCOMPARE(ReadFile(existing), QByteArray("kept"));
+}
+
+void TestLogView::cancelLongSave()
+{
+    // A log long enough for the progress dialog; its Cancel leaves the existing file alone.
+    for (int i = 0; i < 400'000; ++i)
+        view->AppendEvent(SolverEvent::Collision, 7, i % 8, 6, 2);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("log.txt");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("kept");
+    file.close();
+
+    QTimer canceller;
+    canceller.callOnTimeout([this] {
+        if (auto* progress = view->findChild<QProgressDialog*>("saveProgress"))
+            progress->cancel();
+    });
+    canceller.start(0);
+    const QString error = view->SaveLog(path);
+    QVERIFY2(error.contains(QStringLiteral("cancelled")), qPrintable(error));
+    QCOMPARE(ReadFile(path), QByteArray("kept"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList({"log.txt"}));
+    canceller.stop();
+
+    // Saved to the end, the file holds every line.
+    QCOMPARE(view->SaveLog(path), QString());
+    const QByteArray saved = ReadFile(path);
+    QCOMPARE(saved.count('\n'), 400'003);
+    QVERIFY(saved.endsWith("Collision. 8,8 with 7,3\n"));
 }
 
 TARNWICK_TEST_MAIN(TestLogView)

@@ -2,10 +2,18 @@
 
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QPainter>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QSaveFile>
+#include <QScopeGuard>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -22,9 +30,18 @@ TLogView::TLogView(QWidget* parent) : QAbstractScrollArea(parent)
 
 void TLogView::Append(std::string_view utf8Line)
 {
-    lines.Append(utf8Line);
-    linesAdded = true;
-    refreshFrame.Request();
+    if (lines.Append(utf8Line) || lines.Full()) {
+        linesAdded = true;
+        refreshFrame.Request();
+    }
+}
+
+void TLogView::AppendEvent(SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3, std::int32_t i4)
+{
+    if (lines.AppendEvent(event, i1, i2, i3, i4) || lines.Full()) {
+        linesAdded = true;
+        refreshFrame.Request();
+    }
 }
 
 void TLogView::Append(const QString& line)
@@ -35,6 +52,7 @@ void TLogView::Append(const QString& line)
 
 void TLogView::Clear()
 {
+    ++clears;
     lines.Clear();
     anchor = cursor = {};
     linesAdded = false;
@@ -107,9 +125,10 @@ void TLogView::paintEvent(QPaintEvent*)
     const int left = textMargin - horizontalScrollBar()->value();
     const int ascent = painter.fontMetrics().ascent();
 
-    for (std::size_t index = first; index < last; ++index) {
+    std::size_t index = first;
+    lines.ForEachLine(first, last, [&](std::string_view line) {
         const int top = int(index - first) * lineHeight;
-        const QString text = LineText(index);
+        const QString text = QString::fromUtf8(line.data(), qsizetype(line.size()));
         painter.setPen(palette().color(QPalette::Text));
         painter.drawText(left, top + ascent, text);
 
@@ -125,7 +144,8 @@ void TLogView::paintEvent(QPaintEvent*)
             painter.drawText(left, top + ascent, text);
             painter.restore();
         }
-    }
+        ++index;
+    });
 }
 
 void TLogView::resizeEvent(QResizeEvent* event)
@@ -194,27 +214,126 @@ void TLogView::SelectAll()
     viewport()->update();
 }
 
+template <typename Write>
+void TLogView::ForEachPiece(Position from, Position to, bool endLines, Write&& write) const
+{
+    std::size_t index = from.line;
+    lines.ForEachLine(from.line, to.line + 1, [&](std::string_view line) {
+        if (index == from.line || index == to.line) {
+            // Columns count UTF-16 units.
+            const QString text = QString::fromUtf8(line.data(), qsizetype(line.size()));
+            const qsizetype start = index == from.line ? from.column : 0;
+            const qsizetype end = index == to.line ? to.column : text.size();
+            const QByteArray part = text.mid(start, end - start).toUtf8();
+            write(std::string_view(part.constData(), std::size_t(part.size())));
+        } else {
+            write(line);
+        }
+        if (index != to.line || endLines)
+            write(std::string_view("\n"));
+        ++index;
+    });
+}
+
+std::pair<TLogView::Position, TLogView::Position> TLogView::SelectedRange() const
+{
+    if (HasSelection())
+        return std::minmax(anchor, cursor);
+    return {Position{}, EndOfLine(lines.Count() == 0 ? 0 : lines.Count() - 1)};
+}
+
 QString TLogView::SelectedText() const
 {
     if (!HasSelection())
         return {};
-    const auto [start, end] = std::minmax(anchor, cursor);
-    QString text;
-    for (std::size_t index = start.line; index <= end.line; ++index) {
-        const QString line = LineText(index);
-        const qsizetype from = index == start.line ? start.column : 0;
-        const qsizetype to = index == end.line ? end.column : line.size();
-        text += line.mid(from, to - from);
-        if (index != end.line)
-            text += QLatin1Char('\n');
-    }
-    return text;
+    QByteArray text;
+    const auto [start, end] = SelectedRange();
+    ForEachPiece(start, end, false, [&text](std::string_view piece) { text.append(piece.data(), qsizetype(piece.size())); });
+    return QString::fromUtf8(text);
 }
 
 void TLogView::Copy() const
 {
-    if (HasSelection())
-        QGuiApplication::clipboard()->setText(SelectedText());
+    if (!HasSelection())
+        return;
+    // The text is held once, as UTF-8 in a buffer of its final size: a log of millions of lines
+    // makes hundreds of megabytes of it.
+    const auto [start, end] = SelectedRange();
+    qsizetype size = 0;
+    ForEachPiece(start, end, false, [&size](std::string_view piece) { size += qsizetype(piece.size()); });
+    QByteArray text;
+    text.reserve(size);
+    ForEachPiece(start, end, false, [&text](std::string_view piece) { text.append(piece.data(), qsizetype(piece.size())); });
+    auto data = std::make_unique<QMimeData>();
+    data->setData(QStringLiteral("text/plain"), text);
+    QGuiApplication::clipboard()->setMimeData(data.release());
+}
+
+void TLogView::SaveLogAs()
+{
+    if (lines.Count() == 0)
+        return;
+    const QString path = QFileDialog::getSaveFileName(this, tr("Save Log As"), QStringLiteral("tarnwick-log.txt"),
+                                                      tr("Text files (*.txt);;All files (*)"));
+    if (path.isEmpty())
+        return;
+    const QString error = SaveLog(path);
+    if (!error.isEmpty())
+        QMessageBox::warning(this, tr("Save Log As"), error);
+}
+
+QString TLogView::SaveLog(const QString& path)
+{
+    if (lines.Count() == 0)
+        return {};
+    const auto [start, end] = SelectedRange();
+    const QString name = QDir::toNativeSeparators(path);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return tr("The log could not be saved to %1: %2").arg(name, file.errorString());
+
+    // Lines are written in batches; between two, a long save lets the window run through its
+    // progress dialog, and in that time the log may be cleared under it.
+    constexpr std::size_t batch = 1 << 16;
+    const std::size_t lineCount = end.line - start.line + 1;
+    const std::size_t clearsAtStart = clears;
+    QPointer<QProgressDialog> progress;
+    if (lineCount > 4 * batch) {
+        progress = new QProgressDialog(tr("Saving the log to %1...").arg(name), tr("Cancel"), 0, 1000, this);
+        progress->setObjectName(QStringLiteral("saveProgress"));
+        progress->setWindowModality(Qt::WindowModal);
+        progress->setMinimumDuration(0);
+        progress->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    const auto closeProgress = qScopeGuard([&progress] {
+        if (progress)
+            progress->close();
+    });
+
+    std::string buffer;
+    bool written = true;
+    for (std::size_t first = start.line; first <= end.line && written; first += batch) {
+        const std::size_t last = std::min(end.line, first + batch - 1);
+        buffer.clear();
+        ForEachPiece(Position{first, first == start.line ? start.column : 0},
+                     last == end.line ? end : EndOfLine(last), true,
+                     [&buffer](std::string_view piece) { buffer += piece; });
+        written = file.write(buffer.data(), qint64(buffer.size())) == qint64(buffer.size());
+        if (progress) {
+            progress->setValue(int(1000 * (last - start.line + 1) / lineCount));
+            if (progress->wasCanceled()) {
+                file.cancelWriting();
+                return tr("Saving the log to %1 was cancelled; no file was written.").arg(name);
+            }
+        }
+        if (clears != clearsAtStart) {
+            file.cancelWriting();
+            return tr("The log was cleared while it was being saved to %1; no file was written.").arg(name);
+        }
+    }
+    if (!written || !file.commit())
+        return tr("The log could not be saved to %1: %2").arg(name, file.errorString());
+    return {};
 }
 
 void TLogView::keyPressEvent(QKeyEvent* event)
@@ -225,6 +344,10 @@ void TLogView::keyPressEvent(QKeyEvent* event)
     }
     if (event->matches(QKeySequence::Copy)) {
         Copy();
+        return;
+    }
+    if (event->matches(QKeySequence::Save)) {
+        SaveLogAs();
         return;
     }
 
@@ -285,6 +408,11 @@ std::unique_ptr<QMenu> TLogView::CreateContextMenu()
     selectAll->setShortcut(QKeySequence::SelectAll);
     selectAll->setEnabled(lines.Count() > 0);
     selectAll->setObjectName(QStringLiteral("actionSelectAll"));
+    menu->addSeparator();
+    QAction* save = menu->addAction(tr("Save Log &As..."), this, &TLogView::SaveLogAs);
+    save->setShortcut(QKeySequence::Save);
+    save->setEnabled(lines.Count() > 0);
+    save->setObjectName(QStringLiteral("actionSaveLogAs"));
     return menu;
 }
 

@@ -6,15 +6,17 @@
 #include <QAbstractScrollArea>
 
 #include <compare>
+#include <cstdint>
 #include <memory>
 #include <string_view>
+#include <utility>
 
 class QMenu;
 
-// The message pane: a read-only view of a LogLines store, for logs of millions of lines.
-// Lines can be selected with the mouse and the keyboard and copied; the view follows the newest
-// line as lines arrive. Appending does not paint: the scroll bars and the visible lines are
-// brought up to date at most once per screen frame.
+// The message pane: a read-only view of a LogLines store, for logs of hundreds of millions of
+// lines. Lines can be selected with the mouse and the keyboard, copied, and saved to a file; the
+// view follows the newest line as lines arrive. Appending does not paint: the scroll bars and the
+// visible lines are brought up to date at most once per screen frame.
 class TLogView : public QAbstractScrollArea {
     Q_OBJECT
 
@@ -25,18 +27,31 @@ public:
     void Append(std::string_view utf8Line);
     void Append(const char* utf8Line) { Append(std::string_view(utf8Line)); }
     void Append(const QString& line);
+    // The line of a search event; see LogLines::AppendEvent.
+    void AppendEvent(SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3, std::int32_t i4);
     void Clear();
     // Shows the lines appended since the last repaint now, rather than at the next frame.
     void Flush();
 
     const LogLines& Lines() const { return lines; }
+    // Fixes the store's memory budget, in bytes, in place of the one taken from the machine.
+    void SetMemoryBudget(std::size_t bytes) { lines.SetBudget(bytes); }
 
     void SelectAll();
     QString SelectedText() const;
     // Puts the selected text on the clipboard, one line per line; does nothing without a selection.
     void Copy() const;
 
-    // The view's context menu (Copy, Select All), owned by the caller.
+    // Asks for a file name and saves the log, or the selection when there is one, reporting a
+    // failure in a message box.
+    void SaveLogAs();
+    // Writes the log, or the selection when there is one, to `path` as UTF-8 text, each line
+    // ending in a line break. The file is replaced only when all of it has been written: a failure
+    // or a cancel leaves any existing file as it was. A long save shows a progress dialog whose
+    // Cancel ends it. Returns an empty string on success, else the message to show the user.
+    QString SaveLog(const QString& path);
+
+    // The view's context menu (Copy, Select All, Save Log As), owned by the caller.
     std::unique_ptr<QMenu> CreateContextMenu();
 
 protected:
@@ -66,6 +81,12 @@ private:
     void MoveCursor(Position to, bool extendSelection);
     void EnsureCursorVisible();
     bool HasSelection() const { return anchor != cursor; }
+    // Calls write(std::string_view) with the UTF-8 text from `from` to `to`, in pieces, with a
+    // line break between two lines and, when `endLines` is set, after the last one too.
+    template <typename Write>
+    void ForEachPiece(Position from, Position to, bool endLines, Write&& write) const;
+    // What Copy and Save take: the selection, or for Save without one, the whole log.
+    std::pair<Position, Position> SelectedRange() const;
 
     static constexpr int textMargin = 2;
 
@@ -73,6 +94,9 @@ private:
     Position anchor;  // where the selection started; equal to cursor when nothing is selected
     Position cursor;
     bool linesAdded = false;
+    // Counts the Clear() calls, so that a save that lets the window run can tell that the lines
+    // it was writing are gone.
+    std::size_t clears = 0;
     TFrameTimer refreshFrame{*this, [this] { Refresh(); }};
     int lineHeight = 1;
     int charWidth = 1;

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "GameBoard.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The message pane's store: an append-only list of lines for the hundreds of millions of lines
+// of a long run. A line of the search is kept as the event the search reported, in a record of
+// one to three bytes for every value a board of up to 32 rows can send, and its text is made
+// only when it is read; any other line is kept as its text. Line(i) is O(1) plus a scan of at
+// most indexStride - 1 records.
+//
+// The store keeps to a memory budget. When the next line would take it past the budget it takes
+// no more lines; its last line then says so (FullNotice), once, and Append and AppendEvent
+// return false until Clear().
+class LogLines {
+public:
+    static constexpr std::string_view FullNotice = "Log full: later steps are not shown.";
+    static constexpr std::size_t unlimited = std::numeric_limits<std::size_t>::max();
+
+    // The budget is the one MemoryBudget() gives at construction and at every Clear(), unless
+    // SetBudget() has fixed it.
+    LogLines();
+
+    // Returns false when the line was not taken, the store being full.
+    bool Append(std::string_view line);
+    // The line of a search event, as the run control writes it; any code and any values.
+    bool AppendEvent(SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3, std::int32_t i4);
+    void Clear();
+
+    std::size_t Count() const { return count; }
+    // 0 <= index < Count(); the line's text, UTF-8, with no line break. The text is made on the
+    // call and stays valid until the next call of Line() or the next change of the store.
+    std::string_view Line(std::size_t index) const;
+    // Calls visit(std::string_view text) with each line from `first` up to but not including
+    // `last` in order, each text valid only during its call; faster than Line() for a range.
+    template <typename Visit>
+    void ForEachLine(std::size_t first, std::size_t last, Visit&& visit) const;
+
+    // Length in bytes of the longest line stored.
+    std::size_t LongestLine() const { return longest; }
+    // Heap memory held for the lines, in bytes.
+    std::size_t BytesUsed() const { return bytesUsed; }
+    bool Full() const { return full; }
+
+    // Fixes the budget in bytes, also across Clear(); unlimited turns the limit off.
+    void SetBudget(std::size_t bytes);
+    std::size_t Budget() const { return budget; }
+
+    // The text of the line of a search event, the same for every code and value.
+    static std::string EventText(SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3, std::int32_t i4);
+
+private:
+    using Byte = std::uint8_t;
+    // A record starts with a byte whose top 3 bits are its kind. The small records pack the
+    // event's integers after the kind, big-endian, in as many bytes as the kind says.
+    enum Kind : Byte {
+        CollisionRecord = 0,  // 3 bytes: i1 in 6 bits, i2, i3, i4 in 5 bits each
+        AcceptedRecord = 1,   // 2 bytes: i1 in 6 bits, i2 in 7 bits
+        BacktrackRecord = 2,  // 1 byte: i1 in 5 bits
+        SolutionRecord = 3,   // 1 byte
+        NoMoreRecord = 4,     // 1 byte
+        UnknownRecord = 5,    // 2 bytes: the code in the second
+        EventRecord = 6,      // 18 bytes: the code, then the four integers as sent
+        TextRecord = 7,       // 5 bytes and the text: its length in 4 bytes, then its bytes
+    };
+    struct Place {
+        std::uint32_t chunk;
+        std::uint32_t offset;
+    };
+    static constexpr unsigned kindShift = 5;
+    static constexpr std::size_t maxTextLength = std::numeric_limits<std::uint32_t>::max();
+    static constexpr std::size_t chunkBytes = std::size_t{1} << 18;
+    static constexpr std::size_t indexStride = 64;
+
+    static std::size_t RecordBytes(const Byte* record);
+    // Appends the text of the record at `record` to `out`.
+    static void AppendText(const Byte* record, std::string& out);
+    static void WriteText(Byte* record, std::string_view text);
+    bool Add(const Byte* record, std::size_t bytes, std::size_t textLength);
+    Byte* NewRecord(std::size_t bytes, std::size_t textLength);
+    Byte* Reserve(std::size_t bytes, bool withinBudget);
+
+    std::vector<std::unique_ptr<Byte[]>> chunks;
+    std::vector<std::size_t> chunkUsed;  // bytes used in each chunk
+    std::vector<std::size_t> chunkCapacity;
+    std::vector<Place> index;            // the place of every indexStride-th line
+    std::size_t count = 0;
+    std::size_t longest = 0;
+    std::size_t bytesUsed = 0;
+    std::size_t budget = unlimited;
+    bool budgetFixed = false;
+    bool full = false;
+    mutable std::string lineText;  // what Line() returned last
+};
+
+template <typename Visit>
+void LogLines::ForEachLine(std::size_t first, std::size_t last, Visit&& visit) const
+{
+    if (first >= last)
+        return;
+    Place place = index[first / indexStride];
+    std::string text;
+    for (std::size_t line = first - first % indexStride; line < last; ++line) {
+        while (place.offset == chunkUsed[place.chunk])
+            place = {place.chunk + 1, 0};
+        const Byte* record = chunks[place.chunk].get() + place.offset;
+        if (line >= first) {
+            text.clear();
+            AppendText(record, text);
+            visit(std::string_view(text));
+        }
+        place.offset += std::uint32_t(RecordBytes(record));
+    }
+}
