@@ -1,5 +1,5 @@
 // Random user actions in the middle of runs: a seeded sequence of clicks, size changes, option
-// changes, minimising and restoring, at any moment (playing, paused, single-stepping, just after
+// changes, minimising and restoring, copying and saving the log, at any moment (playing, paused, single-stepping, just after
 // a solution), with the window's invariants checked after every action. It ends by closing the
 // window in the middle of a run. A failure names the seed and the actions that led to it.
 //
@@ -15,9 +15,11 @@
 #include <QCheckBox>
 #include <QEventLoop>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 
@@ -65,7 +67,9 @@ public:
     // Runs the actions; returns the first broken invariant, or an empty string.
     QString Run()
     {
-        ticker.start(0);
+        // Not a zero timer: one that is always due would make every pass of a run find input
+        // to handle, and a run at full speed handle it after every event.
+        ticker.start(1);
         loop.exec();
         return failure;
     }
@@ -122,7 +126,7 @@ private:
         }
         ++done;
         auto* size = Find<QSpinBox>("spnGridSize");
-        switch (Chance(16)) {
+        switch (Chance(18)) {
         case 0: case 1: case 2:
             name = "Play";
             Remember(name);
@@ -190,6 +194,26 @@ private:
             Remember(name);
             window.showNormal();
             break;
+        case 15: {
+            // The whole log, or the lines around the newest.
+            auto* log = Find<TLogView>("mmoInfo");
+            const bool all = Chance(2) == 0;
+            name = all ? "Copy all" : "Copy some";
+            Remember(name);
+            if (all) {
+                log->SelectAll();
+            } else {
+                QTest::keyClick(log, Qt::Key_End, Qt::ControlModifier);
+                QTest::keyClick(log, Qt::Key_PageUp, Qt::ShiftModifier);
+            }
+            log->Copy();
+            break;
+        }
+        case 16:
+            name = "Save log";
+            Remember(name);
+            SaveLog();
+            break;
         default:
             name = "Play (again)";
             Remember(name);
@@ -200,6 +224,24 @@ private:
     }
 
     void Click(const char* name) { Find<QAbstractButton>(name)->click(); }
+
+    // Saves into a temporary folder, now and then cancelling the progress dialog of a long
+    // save. The window runs during a long save, and the monkey goes on acting there: a fresh
+    // run may clear the log under it.
+    void SaveLog()
+    {
+        QTimer canceller;
+        if (Chance(3) == 0) {
+            canceller.callOnTimeout([this] {
+                if (auto* progress = window.findChild<QProgressDialog*>("saveProgress"))
+                    progress->cancel();
+            });
+            canceller.start(Chance(20));
+        }
+        const QString error = Find<TLogView>("mmoInfo")->SaveLog(folder.filePath("log.txt"));
+        if (!error.isEmpty() && !error.contains("cancelled") && !error.contains("cleared"))
+            Fail(QString("saving the log failed: %1").arg(error));
+    }
 
     void Remember(const QString& name)
     {
@@ -212,12 +254,18 @@ private:
     // and the count it reports.
     void Observe()
     {
-        // Every fresh run builds a new board view and starts from 0. (The engine's address
-        // cannot tell runs apart: a new engine may take the old one's place.)
-        if (runBoard != window.visualBoard && Find<TPanelStatusBar>("barStatus")->PanelText(1) == "Solutions found: 0") {
-            interfered = false;
+        // Every fresh run builds a new board view and starts from 0; so does a size change,
+        // which leaves the window stopped. (The engine's address cannot tell runs apart: a new
+        // engine may take the old one's place.) Input is handled once a millisecond at full
+        // speed, so a fresh run may be seen first with a count above 0, or even complete; such a
+        // run goes unchecked, which is less coverage but never a false failure.
+        if (runBoard != window.visualBoard) {
             lastCount = 0;
-            checkedComplete = false;
+            if (window.playState != PlayState::Stopped
+                || Find<TPanelStatusBar>("barStatus")->PanelText(1) == "Solutions found: 0") {
+                interfered = false;
+                checkedComplete = false;
+            }
         }
         runBoard = window.visualBoard;
         const GameBoard* engine = window.gameBoard.get();
@@ -289,6 +337,7 @@ private:
     QString failure;
     QTimer ticker;
     QEventLoop loop;
+    QTemporaryDir folder;
 };
 
 }  // namespace
