@@ -1,4 +1,5 @@
-// The message pane's store and view: appending the lines of a run, and the memory they take.
+// The message pane's store and view: appending text lines and the records of a run's events,
+// and the memory they take.
 // Runs on Qt's offscreen platform unless DISPLAY is set.
 #include "LogView.h"
 
@@ -19,6 +20,25 @@ void AppendToStore(benchmark::State& state)
         LogLines lines;
         for (std::size_t i = 0; i < count; ++i)
             lines.Append(runLines[i % std::size(runLines)]);
+        bytes = lines.BytesUsed();
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["bytes_per_line"] = double(bytes) / double(count);
+    state.counters["per_line"] = benchmark::Counter(double(count), benchmark::Counter::kIsIterationInvariantRate
+                                                                      | benchmark::Counter::kInvert);
+}
+
+// The records of a run's events, as the run control appends them.
+void AppendEventsToStore(benchmark::State& state)
+{
+    const auto count = std::size_t(state.range(0));
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        LogLines lines;
+        for (std::size_t i = 0; i < count; ++i) {
+            const auto row = std::int32_t(i % 9);
+            lines.AppendEvent(SolverEvent(i % 4), row, row / 2, row / 3, 0);
+        }
         bytes = lines.BytesUsed();
         benchmark::DoNotOptimize(bytes);
     }
@@ -48,6 +68,7 @@ void AppendToShownView(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(AppendToStore)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(AppendEventsToStore)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(AppendToShownView)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 TARNWICK_QT_BENCHMARK_MAIN()

@@ -153,7 +153,8 @@ int RunCase(const Case& c, int argc, char** argv)
     }
     std::printf(" %8.1f MB peak", double(usage.ru_maxrss) / 1024.0);
     if (log.Count() > 0)
-        std::printf(" %10zu lines %6.1f B/line", log.Count(), double(log.BytesUsed()) / double(log.Count()));
+        std::printf(" %10zu lines %6.1f B/line%s", log.Count(), double(log.BytesUsed()) / double(log.Count()),
+                    log.Full() ? " (log full)" : "");
     if (c.injectStop)
         std::printf("   Stop handled after %.2f ms", stopHandled < 0 ? -1.0 : double(stopHandled - stopPosted) / 1e6);
     std::printf("   %s\n", qPrintable(window.findChild<QSystemTrayIcon*>("TrayIcon")->toolTip()));
