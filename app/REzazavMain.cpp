@@ -90,6 +90,8 @@ TfrmREzazavMain::TfrmREzazavMain(QWidget* parent) : QMainWindow(parent)
     LoadPictures();
     LayOutBeforeFirstShow();
     ConnectHandlers();
+    progressTimer.setInterval(1000 / 60);
+    progressTimer.callOnTimeout(this, &TfrmREzazavMain::ShowProgress);
 
     SyncOptionBoxes();
     FormCreate();

@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <QSystemTrayIcon>
+#include <QTimer>
 
 #include <chrono>
 #include <cstdint>
@@ -129,6 +130,8 @@ private:
     // (a drag, keys held down), and the first event of a run follows a click. Otherwise always.
     void ProcessInputAfterEvent();
     void SetTrayHint(const QString& text);
+    // Shows in the status bar how much of the running search is done, if more than before.
+    void ShowProgress();
     // Paints the board, the log, the status bar and the hint as they are now, rather than at
     // the next screen frame.
     void PaintNow();
@@ -158,4 +161,6 @@ private:
     std::chrono::steady_clock::time_point lastInput;
     QString trayHint;
     TFrameTimer trayHintFrame{*this, [this] { ShowTrayHint(); }};
+    double shownProgress = 0.0;
+    QTimer progressTimer;  // while a search runs, once a screen frame
 };

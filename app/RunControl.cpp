@@ -8,6 +8,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <QThread>
 
 #include <chrono>
@@ -91,10 +92,27 @@ void TfrmREzazavMain::StartRun()
     SetPlayState(PlayState::Playing);
     SetTrayHint(workingHint + solutionsFoundText + u'0');
     inputFound = true;
+    shownProgress = 0.0;
+    ui.barStatus->SetProgress(0.0);
     gameBoard.reset();
     gameBoard = std::make_unique<GameBoard>(ui.spnGridSize->value(), &SolverEventHandler);
     const SearchOnStack onStack(searchRunning);
+    progressTimer.start();
+    const auto stopProgress = qScopeGuard([this] { progressTimer.stop(); });
     gameBoard->Solve(queensMode);
+}
+
+void TfrmREzazavMain::ShowProgress()
+{
+    // Read from the engine's board while its search runs; the bar keeps what it showed last
+    // once the search has returned, after a Stop as after the end.
+    if (!gameBoard || !gameBoard->Cells())
+        return;
+    const double progress = gameBoard->Progress();
+    if (progress > shownProgress) {
+        shownProgress = progress;
+        ui.barStatus->SetProgress(progress);
+    }
 }
 
 void TfrmREzazavMain::PauseRun()
@@ -145,6 +163,8 @@ void TfrmREzazavMain::FinishRun()
     SetPlayState(PlayState::Stopped);
     ui.btnStop->setChecked(true);
     SetTrayHint(doneHint + QString::number(solutionCount));
+    shownProgress = 1.0;
+    ui.barStatus->SetProgress(1.0);
 }
 
 void TfrmREzazavMain::ShowStep(const std::uint8_t* cells)
@@ -176,6 +196,7 @@ void TfrmREzazavMain::ProcessInputAfterEvent()
 
 void TfrmREzazavMain::PaintNow()
 {
+    ShowProgress();
     if (visualBoard)
         visualBoard->Flush();
     ui.mmoInfo->Flush();

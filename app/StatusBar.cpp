@@ -1,11 +1,17 @@
 #include "StatusBar.h"
 
 #include <QLabel>
+#include <QProgressBar>
+
+#include <cmath>
 
 namespace {
 constexpr int panelWidths[] = {100, 150};
 constexpr int gap = 2;
 constexpr int gripWidth = 16;
+constexpr int progressSteps = 1000;
+constexpr int progressWidth = 120;
+constexpr int progressHeight = 9;
 }
 
 TPanelStatusBar::TPanelStatusBar(QWidget* parent) : QStatusBar(parent)
@@ -19,6 +25,12 @@ TPanelStatusBar::TPanelStatusBar(QWidget* parent) : QStatusBar(parent)
         panel->setAlignment(Qt::AlignVCenter | (i == 2 ? Qt::AlignRight : Qt::AlignLeft));
         panels[i] = panel;
     }
+    progress = new QProgressBar(panels[2]);
+    progress->setObjectName(QStringLiteral("barProgress"));
+    progress->setRange(0, progressSteps);
+    progress->setValue(0);
+    progress->setTextVisible(false);
+    progress->setToolTip(tr("How much of the search is done"));
     PlacePanels();
 }
 
@@ -32,9 +44,17 @@ void TPanelStatusBar::Flush()
 {
     frameTimer.Cancel();
     for (std::size_t i = 0; i < panels.size(); ++i) {
-        if (panels[i]->text() != texts[i])
+        if (panels[i]->text() != texts[i]) {
             panels[i]->setText(texts[i]);
+            if (i == 2)
+                PlacePanels();
+        }
     }
+}
+
+void TPanelStatusBar::SetProgress(double share)
+{
+    progress->setValue(int(std::lround(std::clamp(share, 0.0, 1.0) * progressSteps)));
 }
 
 void TPanelStatusBar::resizeEvent(QResizeEvent* event)
@@ -53,4 +73,10 @@ void TPanelStatusBar::PlacePanels()
         left += panelWidths[i] + gap;
     }
     panels[2]->setGeometry(left, top, std::max(0, width() - left - gripWidth), height);
+
+    // Left of the panel's text, where the text leaves room for it.
+    const int textWidth = panels[2]->fontMetrics().horizontalAdvance(texts[2]) + 2 * gap;
+    const int room = panels[2]->width() - textWidth - 3 * gap;
+    progress->setGeometry(2 * gap, (height - progressHeight) / 2, std::min(progressWidth, room), progressHeight);
+    progress->setVisible(room >= progressWidth / 3);
 }

@@ -7,9 +7,11 @@
 #include <array>
 
 class QLabel;
+class QProgressBar;
 
 // A status bar of three sunken panels at fixed places: 100 and 150 pixels wide, the third
-// reaching to the size grip. Panels are cut off, never squeezed, when the bar is narrow.
+// reaching to the size grip. Panels are cut off, never squeezed, when the bar is narrow. A slim
+// progress bar stands in the third panel, left of its right-aligned text, where there is room.
 // A panel's text changes at once but is shown at the next frame of the screen, since a fast run
 // changes the count thousands of times a second; Flush() shows it now.
 class TPanelStatusBar : public QStatusBar {
@@ -22,6 +24,8 @@ public:
     void SetPanelText(int index, const QString& text);
     QString PanelText(int index) const { return texts[std::size_t(index)]; }
     void Flush();
+    // share: 0 to 1. Shown at once; the caller sets it no more than once a frame.
+    void SetProgress(double share);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -30,6 +34,7 @@ private:
     void PlacePanels();
 
     std::array<QLabel*, 3> panels;
+    QProgressBar* progress;
     std::array<QString, 3> texts;
     TFrameTimer frameTimer{*this, [this] { Flush(); }};
 };

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPointer>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTimer>
@@ -75,6 +76,7 @@ private slots:
     void closeDuringARun();
     void unknownEventCode_data();
     void unknownEventCode();
+    void progressOfTheSearch();
 
 private:
     template <typename T = QWidget>
@@ -560,6 +562,39 @@ void TestRunControl::unknownEventCode()
     SetOption("chkShowTextMessages", true);
     QCOMPARE(SolverEventHandler(nullptr, SolverEvent(code), 1, 2, 3, 4), 0);
     QCOMPARE(Log(), QStringList({"Unknown message."}));
+}
+
+void TestRunControl::progressOfTheSearch()
+{
+    const auto* bar = Find<QProgressBar>("barProgress");
+    int atStart = -1, seen = 0, pausedAt = -1;
+    bool fell = false;
+    Driver driver([&] {
+        if (atStart < 0)
+            atStart = bar->value();
+        fell |= bar->value() < seen;
+        seen = bar->value();
+        if (window->solutionCount == 46 && pausedAt < 0) {
+            Post(window.get(), [&] { Click("btnPause"); });
+            pausedAt = 0;
+        } else if (pausedAt == 0 && window->playState == PlayState::Paused) {
+            // The 46th of the 92 solutions of 8 queens has its first queen in the fourth column.
+            pausedAt = bar->value();
+            Click("btnStop");
+            return false;
+        }
+        return true;
+    });
+    Play();
+    QCOMPARE(atStart, 0);
+    QVERIFY(!fell);
+    QVERIFY2(pausedAt >= bar->maximum() * 3 / 8 && pausedAt < bar->maximum() / 2, qPrintable(QString::number(pausedAt)));
+    QTest::qWait(50);
+    QCOMPARE(bar->value(), pausedAt);  // kept after Stop
+
+    Play();
+    QCOMPARE(Hint(), QStringLiteral("(Done) Solutions found: 92"));
+    QCOMPARE(bar->value(), bar->maximum());
 }
 
 TARNWICK_TEST_MAIN(TestRunControl)
