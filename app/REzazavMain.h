@@ -68,7 +68,7 @@ public:
     // Pauses a playing run until Play resumes it or a stop is requested.
     void PauseRun();
     void WaitWhilePaused();
-    // Append a line, or the line of an event, to the message pane when text messages are on.
+    // Appends a line, or the line of an event, to the message pane when text messages are on.
     void LogMessage(std::string_view text);
     void LogEvent(SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3, std::int32_t i4);
     void CountSolution();

@@ -30,15 +30,22 @@ TLogView::TLogView(QWidget* parent) : QAbstractScrollArea(parent)
 
 void TLogView::Append(std::string_view utf8Line)
 {
-    if (lines.Append(utf8Line) || lines.Full()) {
-        linesAdded = true;
-        refreshFrame.Request();
-    }
+    const std::size_t before = lines.Count();
+    lines.Append(utf8Line);
+    LinesAppended(before);
 }
 
 void TLogView::AppendEvent(SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3, std::int32_t i4)
 {
-    if (lines.AppendEvent(event, i1, i2, i3, i4) || lines.Full()) {
+    const std::size_t before = lines.Count();
+    lines.AppendEvent(event, i1, i2, i3, i4);
+    LinesAppended(before);
+}
+
+// A full store takes no more lines, but the one that fills it adds its notice.
+void TLogView::LinesAppended(std::size_t countBefore)
+{
+    if (lines.Count() != countBefore) {
         linesAdded = true;
         refreshFrame.Request();
     }
@@ -278,12 +285,13 @@ void TLogView::SaveLogAs()
     if (path.isEmpty())
         return;
     const QString error = SaveLog(path);
-    if (!error.isEmpty())
+    if (!error.isEmpty() && !saveCancelled)
         QMessageBox::warning(this, tr("Save Log As"), error);
 }
 
 QString TLogView::SaveLog(const QString& path)
 {
+    saveCancelled = false;
     if (lines.Count() == 0)
         return {};
     const auto [start, end] = SelectedRange();
@@ -322,6 +330,7 @@ QString TLogView::SaveLog(const QString& path)
         if (progress) {
             progress->setValue(int(1000 * (last - start.line + 1) / lineCount));
             if (progress->wasCanceled()) {
+                saveCancelled = true;
                 file.cancelWriting();
                 return tr("Saving the log to %1 was cancelled; no file was written.").arg(name);
             }

@@ -71,6 +71,7 @@ private:
         auto operator<=>(const Position&) const = default;
     };
 
+    void LinesAppended(std::size_t countBefore);
     void Refresh();
     void UpdateMetrics();
     void UpdateScrollBars();
@@ -97,6 +98,7 @@ private:
     // Counts the Clear() calls, so that a save that lets the window run can tell that the lines
     // it was writing are gone.
     std::size_t clears = 0;
+    bool saveCancelled = false;  // the last SaveLog ended by the user's Cancel
     TFrameTimer refreshFrame{*this, [this] { Refresh(); }};
     int lineHeight = 1;
     int charWidth = 1;

@@ -18,6 +18,12 @@ QByteArray ReadFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
 }
 
+bool WriteFile(const QString& path, const QByteArray& contents)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size();
+}
+
 class PaintCounter : public QObject {
 public:
     int paints = 0;
@@ -196,10 +202,7 @@ void TestLogView::saveFailsCleanly()
     QFETCH(QString, target);
     QTemporaryDir folder;
     const QString existing = folder.filePath("existing.txt");
-    QFile file(existing);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("kept");
-    file.close();
+    QVERIFY(WriteFile(existing, "kept"));
 
     const QString path = target.isEmpty() ? folder.path() : folder.filePath(target);
     const QString error = view->SaveLog(path);
@@ -215,10 +218,7 @@ void TestLogView::cancelLongSave()
         view->AppendEvent(SolverEvent::Collision, 7, i % 8, 6, 2);
     QTemporaryDir folder;
     const QString path = folder.filePath("log.txt");
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("kept");
-    file.close();
+    QVERIFY(WriteFile(path, "kept"));
 
     QTimer canceller;
     canceller.callOnTimeout([this] {
