@@ -8,6 +8,9 @@
 #include <QImage>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
 
 TfrmREzazavMain* frmREzazavMain = nullptr;
 std::int32_t stopRequested = 0;
@@ -17,7 +20,9 @@ const QString versionText = QStringLiteral(" Version 0.9.2     ");
 namespace {
 
 constexpr int leftPaneWidth = 226;
-constexpr int boardSquare = 40;  // the window is fitted to 40 pixels a square
+// Where a board of 40-pixel squares would not fit on the screen, the fitted window's squares
+// shrink, down to this size.
+constexpr int smallestFittedSquare = 16;
 
 QFont WindowFont()
 {
@@ -40,6 +45,15 @@ QFont LogFont()
 
 // A picture from the resources, in the double-density version ("@2x") on screens that need it,
 // so that it stays sharp there. Its size in device-independent pixels is the same either way.
+// The resource names of the board's tile pictures, in the order of TilePicture.
+const char* const tileNames[] = {"light-square", "dark-square", "queen-on-light", "queen-on-dark", "rook-on-light",
+                                 "rook-on-dark"};
+
+QString TilePath(const char* name)
+{
+    return QStringLiteral(":/tiles/%1.png").arg(QLatin1String(name));
+}
+
 QPixmap LoadPicture(const QString& path, qreal ratio)
 {
     if (ratio > 1.0) {
@@ -130,18 +144,45 @@ void TfrmREzazavMain::LoadPictures()
 {
     const qreal ratio = devicePixelRatio();
     const auto load = [ratio](const char* name) {
-        QPixmap picture = LoadPicture(QStringLiteral(":/tiles/%1.png").arg(QLatin1String(name)), ratio);
+        QPixmap picture = LoadPicture(TilePath(name), ratio);
         if (picture.isNull())
             throw std::runtime_error(std::string("The picture ") + name + " is missing.");
         return picture;
     };
-    imgWhiteSquare2 = load("light-square");
-    imgBlackSquare2 = load("dark-square");
-    imgWhiteQueenOnWhite2 = load("queen-on-light");
-    imgWhiteQueenOnBlack2 = load("queen-on-dark");
-    imgWhiteRookOnWhite2 = load("rook-on-light");
-    imgWhiteRookOnBlack2 = load("rook-on-dark");
+    imgWhiteSquare2 = load(tileNames[LightSquare]);
+    imgBlackSquare2 = load(tileNames[DarkSquare]);
+    imgWhiteQueenOnWhite2 = load(tileNames[QueenOnLight]);
+    imgWhiteQueenOnBlack2 = load(tileNames[QueenOnDark]);
+    imgWhiteRookOnWhite2 = load(tileNames[RookOnLight]);
+    imgWhiteRookOnBlack2 = load(tileNames[RookOnDark]);
     imgBlackSquare = load("wood-square");
+}
+
+int TfrmREzazavMain::NaturalTileSize() const
+{
+    return int(imgBlackSquare.deviceIndependentSize().width());
+}
+
+// The pictures as they are, at their natural size; smaller, drawn smoothly from the
+// double-density pictures, so that the pieces stay crisp.
+void TfrmREzazavMain::SizeBoardPictures(int size)
+{
+    if (size == boardPictureSize)
+        return;
+    const QPixmap* natural[TilePictureCount] = {&imgWhiteSquare2, &imgBlackSquare2, &imgWhiteQueenOnWhite2,
+                                                &imgWhiteQueenOnBlack2, &imgWhiteRookOnWhite2, &imgWhiteRookOnBlack2};
+    const qreal ratio = devicePixelRatio();
+    for (int i = 0; i < TilePictureCount; ++i) {
+        if (size == NaturalTileSize()) {
+            boardPictures[i] = *natural[i];
+            continue;
+        }
+        const QPixmap doubled = LoadPicture(TilePath(tileNames[i]), 2.0);
+        const int pixels = qRound(size * ratio);
+        boardPictures[i] = doubled.scaled(pixels, pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        boardPictures[i].setDevicePixelRatio(ratio);
+    }
+    boardPictureSize = size;
 }
 
 // The window is fitted to the board while it is built, from the message pane's width, so the
@@ -239,8 +280,9 @@ void TfrmREzazavMain::chkSingleStepClick()
 void TfrmREzazavMain::edtGridSizeChange()
 {
     StopRun();
-    const int tileSize = int(imgBlackSquare.deviceIndependentSize().width());
     const int n = ui.spnGridSize->value();
+    const int tileSize = sizeWindowToBoard ? FittedTileSize(n) : NaturalTileSize();
+    SizeBoardPictures(tileSize);
     // The old view goes first, so that if building the new one fails there is no view rather
     // than a destroyed one.
     delete std::exchange(visualBoard, nullptr);
@@ -249,8 +291,8 @@ void TfrmREzazavMain::edtGridSizeChange()
     ui.pnlBoard->layout()->addWidget(visualBoard);
     visualBoard->show();
     ui.pnlBoard->layout()->activate();  // fill the panel now, not at the next layout pass
-    visualBoard->SetDarkSquare(imgBlackSquare2);
-    visualBoard->SetLightSquare(imgWhiteSquare2);
+    visualBoard->SetDarkSquare(boardPictures[DarkSquare]);
+    visualBoard->SetLightSquare(boardPictures[LightSquare]);
     AssignPiecePictures();
     if (sizeWindowToBoard)
         FitWindowToBoard();
@@ -262,11 +304,11 @@ void TfrmREzazavMain::AssignPiecePictures()
     if (!visualBoard)
         return;
     if (queensMode) {
-        visualBoard->SetPieceOnDark(imgWhiteQueenOnBlack2);
-        visualBoard->SetPieceOnLight(imgWhiteQueenOnWhite2);
+        visualBoard->SetPieceOnDark(boardPictures[QueenOnDark]);
+        visualBoard->SetPieceOnLight(boardPictures[QueenOnLight]);
     } else {
-        visualBoard->SetPieceOnDark(imgWhiteRookOnBlack2);
-        visualBoard->SetPieceOnLight(imgWhiteRookOnWhite2);
+        visualBoard->SetPieceOnDark(boardPictures[RookOnDark]);
+        visualBoard->SetPieceOnLight(boardPictures[RookOnLight]);
     }
 }
 
@@ -302,8 +344,65 @@ void TfrmREzazavMain::radRooksToggled(bool selected)
 void TfrmREzazavMain::FitWindowToBoard()
 {
     const int n = ui.spnGridSize->value();
-    resize(n * boardSquare + ui.mmoInfo->width() + ui.splitMain->handleWidth() + 3,
-           n * boardSquare + ui.barStatus->height() + 2);
+    const int square = FittedTileSize(n);
+    if (visualBoard && visualBoard->TileSize() != square && visualBoard->RowCount() == n) {
+        // The screen has changed under a board: the same board, with squares of the new size.
+        SizeBoardPictures(square);
+        visualBoard->SetDarkSquare(boardPictures[DarkSquare]);
+        visualBoard->SetLightSquare(boardPictures[LightSquare]);
+        AssignPiecePictures();
+        visualBoard->Retile(square);
+    }
+    const QSize board = BoardClientSize(n, square);
+    resize(board);
+    KeepOnScreen();
+}
+
+QSize TfrmREzazavMain::BoardClientSize(int n, int square) const
+{
+    return {n * square + ui.mmoInfo->width() + ui.splitMain->handleWidth() + 3,
+            n * square + ui.barStatus->height() + 2};
+}
+
+int TfrmREzazavMain::FittedTileSize(int n) const
+{
+    const int natural = NaturalTileSize();
+    const QScreen* display = screen();
+    if (!display)
+        return natural;
+    // The frame is known once the window manager has framed the window; before the window is
+    // first shown it counts as none, and the window then starts at a size that fits anyway.
+    const QRect frame = frameGeometry();
+    const QRect client = geometry();
+    const QSize room = display->availableGeometry().size() - (frame.size() - client.size());
+    const QSize fixed = BoardClientSize(0, 0);
+    const int square = std::min(room.width() - fixed.width(), room.height() - fixed.height()) / std::max(1, n);
+    return std::clamp(square, smallestFittedSquare, natural);
+}
+
+// Moves the window, when it must, so that all of it with its frame lies in the screen's free area.
+void TfrmREzazavMain::KeepOnScreen()
+{
+    const QScreen* display = screen();
+    if (!display || !isVisible() || isMaximized() || isFullScreen())
+        return;
+    const QRect area = display->availableGeometry();
+    const QRect frame = frameGeometry();
+    const int x = std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
+    const int y = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
+    if (x != frame.left() || y != frame.top())
+        move(x, y);
+}
+
+void TfrmREzazavMain::ScreenChanged()
+{
+    if (const QScreen* display = screen()) {
+        disconnect(screenConnection);
+        screenConnection = connect(display, &QScreen::availableGeometryChanged, this,
+                                   Guarded(this, &TfrmREzazavMain::ScreenChanged));
+    }
+    if (sizeWindowToBoard)
+        FitWindowToBoard();
 }
 
 void TfrmREzazavMain::showEvent(QShowEvent* event)
@@ -312,6 +411,10 @@ void TfrmREzazavMain::showEvent(QShowEvent* event)
         shownBefore = true;
         // The first board, built before the user first sees the window, which is then centred.
         edtGridSizeChange();
+        // A fitted window follows its screen: to another one, or as the screen's size changes.
+        connect(windowHandle(), &QWindow::screenChanged, this, Guarded(this, &TfrmREzazavMain::ScreenChanged));
+        screenConnection = connect(screen(), &QScreen::availableGeometryChanged, this,
+                                   Guarded(this, &TfrmREzazavMain::ScreenChanged));
         if (const QScreen* display = screen()) {
             QRect frame = frameGeometry();
             frame.moveCenter(display->availableGeometry().center());

@@ -8,6 +8,7 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -58,8 +59,9 @@ public:
     void edtGridSizeChange();
     // Hands the queen or rook pictures, as queensMode says, to the board view.
     void AssignPiecePictures();
-    // Sizes the client area so that an n x n board of 40-pixel squares fits beside the message
-    // pane at its current width.
+    // Sizes the client area so that the n x n board fits beside the message pane at its current
+    // width: of 40-pixel squares, or of the largest smaller squares with which the window fits
+    // in its screen's free area; then moves the window onto that area where it must.
     void FitWindowToBoard();
 
     // Run control. A run happens inside StartOrResume: it returns when the search has ended.
@@ -106,7 +108,18 @@ private:
     void LayOutBeforeFirstShow();
     void SetUpRunButtons();
     void SetUpTrayIcon();
+    // The board's tile pictures, as boardPictures holds them.
+    enum TilePicture { LightSquare, DarkSquare, QueenOnLight, QueenOnDark, RookOnLight, RookOnDark, TilePictureCount };
+
     void LoadPictures();
+    int NaturalTileSize() const;
+    void SizeBoardPictures(int size);
+    // The client area that fits an n x n board of squares of `square` pixels.
+    QSize BoardClientSize(int n, int square) const;
+    // The square size for a fitted window of an n x n board on its screen.
+    int FittedTileSize(int n) const;
+    void KeepOnScreen();
+    void ScreenChanged();
 
     void chkShowTextMessagesClick();
     void chkPauseAfterSolutionClick();
@@ -150,6 +163,10 @@ private:
     QPixmap imgWhiteRookOnWhite2;
     QPixmap imgWhiteRookOnBlack2;
     QPixmap imgBlackSquare;
+    // The six tile pictures the board is drawn with now, at boardPictureSize.
+    std::array<QPixmap, TilePictureCount> boardPictures;
+    int boardPictureSize = 0;
+    QMetaObject::Connection screenConnection;
     QSystemTrayIcon* TrayIcon = nullptr;
     bool shownBefore = false;
     bool searchRunning = false;

@@ -38,6 +38,7 @@ TVisualBoard::TVisualBoard(QWidget* owner, int rowCount, int colCount, int tileS
         tiles.push_back(tile);
     }
     shownCells.assign(count, -1);
+    shownSquares.assign(count, Square::Light);
     paintPending.assign(count, false);
     takenCells.assign(count, 0);
 }
@@ -57,7 +58,7 @@ void TVisualBoard::ArrangeTiles()
         for (int column = 0; column < colCount; ++column) {
             const auto index = std::size_t(row * colCount + column);
             tiles[index]->move(column * tileSize, row * tileSize);
-            Show(index, IsLight(row, column) ? lightSquare : darkSquare);
+            Show(index, IsLight(row, column) ? Square::Light : Square::Dark);
             tiles[index]->show();
         }
     }
@@ -74,7 +75,8 @@ void TVisualBoard::ShowCells(const std::uint8_t* cells)
                 continue;
             shownCells[index] = value;
             const bool light = IsLight(row, column);
-            Show(index, value != 0 ? (light ? pieceOnLight : pieceOnDark) : (light ? lightSquare : darkSquare));
+            Show(index, value != 0 ? (light ? Square::PieceOnLight : Square::PieceOnDark)
+                                   : (light ? Square::Light : Square::Dark));
         }
     }
 }
@@ -92,9 +94,38 @@ void TVisualBoard::ShowTakenCells()
         ShowCells(takenCells.data());
 }
 
-void TVisualBoard::Show(std::size_t index, const QPixmap& picture)
+void TVisualBoard::Retile(int tileSize)
 {
-    tiles[index]->SetPicture(picture);
+    ShowTakenCells();
+    this->tileSize = tileSize;
+    for (int row = 0; row < rowCount; ++row) {
+        for (int column = 0; column < colCount; ++column) {
+            const auto index = std::size_t(row * colCount + column);
+            tiles[index]->move(column * tileSize, row * tileSize);
+            Show(index, shownSquares[index]);
+        }
+    }
+    updateGeometry();
+}
+
+const QPixmap& TVisualBoard::Picture(Square square) const
+{
+    switch (square) {
+    case Square::Light:
+        return lightSquare;
+    case Square::Dark:
+        return darkSquare;
+    case Square::PieceOnLight:
+        return pieceOnLight;
+    default:
+        return pieceOnDark;
+    }
+}
+
+void TVisualBoard::Show(std::size_t index, Square square)
+{
+    shownSquares[index] = square;
+    tiles[index]->SetPicture(Picture(square));
     if (!paintPending[index]) {
         paintPending[index] = true;
         unpainted.push_back(index);

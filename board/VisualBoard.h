@@ -67,6 +67,10 @@ public:
 
     // Places every tile and shows it as an empty square.
     void ArrangeTiles();
+    // Places the tiles `tileSize` apart and gives each the picture of the kind it shows now
+    // (empty or piece, light or dark), from the pictures set last: for new pictures of another
+    // size, with the board kept as it is. The cells last drawn stay as they were.
+    void Retile(int tileSize);
     // cells: RowCount() x ColCount() bytes, row-major; any non-zero byte is a piece.
     void ShowCells(const std::uint8_t* cells);
     // As ShowCells, at the next frame of the screen; a later ShowCells or TakeCells replaces the
@@ -79,8 +83,11 @@ public:
     QSize sizeHint() const override;
 
 private:
+    enum class Square : std::uint8_t { Light, Dark, PieceOnLight, PieceOnDark };
+
     static bool IsLight(int row, int column) { return (row + column) % 2 == 0; }
-    void Show(std::size_t index, const QPixmap& picture);
+    const QPixmap& Picture(Square square) const;
+    void Show(std::size_t index, Square square);
     void ShowTakenCells();
     void PaintPending();
 
@@ -88,6 +95,7 @@ private:
     int colCount = 0;
     int rowCount = 0;
     std::vector<std::int32_t> shownCells;   // the cell last drawn on each tile; -1: none yet
+    std::vector<Square> shownSquares;       // what each tile shows
     QPixmap darkSquare;
     QPixmap lightSquare;
     QPixmap pieceOnDark;

@@ -1,14 +1,21 @@
 #!/usr/bin/env bash
 # Runs a command against a private Xvfb server, with a notification area (trayer) when given
-# --tray, and stops both afterwards.
-# Usage: run-with-x.sh [--tray] COMMAND [ARGUMENTS...]
+# --tray, a window manager (openbox) when given --wm, and a screen of the given size (default
+# 1280x1024), and stops them all afterwards.
+# Usage: run-with-x.sh [--tray] [--wm] [--screen WIDTHxHEIGHT] COMMAND [ARGUMENTS...]
 set -euo pipefail
 
 tray=0
-if [ "${1:-}" = "--tray" ]; then
-    tray=1
-    shift
-fi
+wm=0
+screen=1280x1024
+while true; do
+    case "${1:-}" in
+        --tray) tray=1; shift ;;
+        --wm) wm=1; shift ;;
+        --screen) screen=$2; shift 2 ;;
+        *) break ;;
+    esac
+done
 
 workdir=$(mktemp -d)
 pids=()
@@ -20,7 +27,7 @@ cleanup() {
 trap cleanup EXIT
 
 # Xvfb picks a free display and writes its number on descriptor 3.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$workdir/display" 2>"$workdir/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$workdir/display" 2>"$workdir/xvfb.log" &
 pids+=($!)
 for _ in $(seq 100); do
     [ -s "$workdir/display" ] && break
@@ -36,6 +43,16 @@ export DISPLAY=":$(head -n 1 "$workdir/display")"
 if [ "$tray" = 1 ]; then
     trayer --edge top --align right --widthtype pixel --width 120 --height 24 >"$workdir/trayer.log" 2>&1 &
     pids+=($!)
+fi
+
+if [ "$wm" = 1 ]; then
+    openbox >"$workdir/openbox.log" 2>&1 &
+    pids+=($!)
+    # Windows mapped before the window manager runs would not be framed.
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.05
+    done
 fi
 
 "$@"

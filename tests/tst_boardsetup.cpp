@@ -80,7 +80,7 @@ void TestBoardSetup::windowFitsTheBoard_data()
     QTest::addColumn<QSize>("clientSize");
     QTest::newRow("1") << 1 << QSize(276, 61);
     QTest::newRow("8") << 8 << QSize(556, 341);
-    QTest::newRow("20, larger than the screen") << 20 << QSize(556 + 480, 341 + 480);
+    QTest::newRow("20") << 20 << QSize(556 + 480, 341 + 480);
 }
 
 void TestBoardSetup::windowFitsTheBoard()
