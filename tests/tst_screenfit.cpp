@@ -1,13 +1,17 @@
 // The window fitted to its board on a real X server with a window manager (run-with-x.sh), on a
 // screen of the size given in TARNWICK_SCREEN: the window, its frame and its status bar stay in
-// the screen's free area, with 40-pixel squares where they fit and equal smaller ones where not.
+// the screen's free area, with 40-pixel squares where they fit and equal smaller ones where not,
+// and follow the screen as xrandr changes its size.
 #include "REzazavMain.h"
 #include "TestMain.h"
 #include "VisualBoard.h"
 
+#include <QProcess>
 #include <QScreen>
 #include <QSpinBox>
 #include <QStatusBar>
+
+#include <vector>
 
 class TestScreenFit : public QObject {
     Q_OBJECT
@@ -17,6 +21,7 @@ private slots:
     void cleanup();
     void fitsTheScreen_data();
     void fitsTheScreen();
+    void followsTheScreensSize();
 
 private:
     std::unique_ptr<TfrmREzazavMain> window;
@@ -79,6 +84,52 @@ void TestScreenFit::fitsTheScreen()
     QVERIFY(area.contains(QRect(status->mapToGlobal(QPoint(0, 0)), status->size())));
     QVERIFY(area.contains(QRect(board->mapToGlobal(QPoint(0, 0)), QSize(n * square, n * square))));
     QCOMPARE(status->y(), n * square + 2);
+}
+
+namespace {
+
+// Sets the X screen's size with xrandr, adding the mode first where the server lacks it.
+bool SetScreenSize(QSize size)
+{
+    const QString mode = QString("%1x%2").arg(size.width()).arg(size.height());
+    const auto xrandr = [](const QStringList& arguments) { return QProcess::execute("xrandr", arguments) == 0; };
+    if (mode == "1366x768") {
+        xrandr({"--newmode", mode, "85.25", "1366", "1440", "1576", "1784", "768", "771", "781", "798", "-hsync", "+vsync"});
+        xrandr({"--addmode", "screen", mode});
+    }
+    return xrandr({"--output", "screen", "--mode", mode, "--fb", mode});
+}
+
+}  // namespace
+
+void TestScreenFit::followsTheScreensSize()
+{
+    if (qEnvironmentVariable("TARNWICK_SCREEN") != "1920x1080")
+        QSKIP("the screen shrinks from 1920 x 1080");
+    FindControl<QSpinBox>(*window, "spnGridSize")->setValue(20);
+    QTRY_COMPARE(window->size(), QSize(1036, 821));
+    // A piece on the board, as a run would show it, and an empty square of the same colour.
+    std::vector<std::uint8_t> cells(400, 0);
+    cells[0] = 1;
+    window->visualBoard->ShowCells(cells.data());
+    const auto pieceShown = [this] {
+        const TVisualBoard* board = window->visualBoard;
+        return board->Tile(0, 0)->Picture().toImage() != board->Tile(0, 2)->Picture().toImage()
+               && board->Tile(0, 0)->size() == board->Tile(0, 2)->size();
+    };
+    QVERIFY(pieceShown());
+
+    QVERIFY(SetScreenSize({1366, 768}));
+    QTRY_COMPARE(window->screen()->availableGeometry().size(), QSize(1366, 768));
+    QTRY_VERIFY(window->visualBoard->TileSize() < 40);
+    QTRY_VERIFY(window->screen()->availableGeometry().contains(window->frameGeometry()));
+    QCOMPARE(window->visualBoard->Tile(19, 19)->size(), QSize(window->visualBoard->TileSize(), window->visualBoard->TileSize()));
+    QVERIFY(pieceShown());
+
+    QVERIFY(SetScreenSize({1920, 1080}));
+    QTRY_COMPARE(window->visualBoard->TileSize(), 40);
+    QTRY_COMPARE(window->size(), QSize(1036, 821));
+    QVERIFY(pieceShown());
 }
 
 TARNWICK_TEST_MAIN(TestScreenFit)
