@@ -2,6 +2,7 @@
 
 #include "ErrorReport.h"
 #include "GameBoard.h"
+#include "LogView.h"
 #include "VisualBoard.h"
 
 #include <QCloseEvent>
@@ -207,6 +208,7 @@ void TfrmREzazavMain::ConnectHandlers()
     connect(ui.btnPause, &QToolButton::clicked, this, Guarded(this, &TfrmREzazavMain::btnPauseClick));
     connect(ui.btnPlay, &QToolButton::clicked, this, Guarded(this, &TfrmREzazavMain::btnPlayClick));
     connect(ui.spnGridSize, &QSpinBox::valueChanged, this, Guarded(this, &TfrmREzazavMain::edtGridSizeChange));
+    connect(ui.mmoInfo, &TLogView::CursorMoved, this, Guarded(this, &TfrmREzazavMain::LogCursorMoved));
 }
 
 void TfrmREzazavMain::FormCreate()
@@ -236,6 +238,7 @@ void TfrmREzazavMain::SetPlayState(PlayState state)
 
 void TfrmREzazavMain::StopRun()
 {
+    EndLookBack();
     stopRequested = 1;
     restartPending = false;
     SetPlayState(PlayState::Stopped);
@@ -253,6 +256,10 @@ void TfrmREzazavMain::SyncOptionBoxes()
 void TfrmREzazavMain::chkShowTextMessagesClick()
 {
     showTextMessages = ui.chkShowTextMessages->isChecked();
+    // The log misses the steps while it is off; the next line logged cannot be replayed from
+    // the last one before.
+    if (showTextMessages)
+        logTimeline.ForceCheckpoint();
 }
 
 void TfrmREzazavMain::chkPauseAfterSolutionClick()
@@ -314,6 +321,7 @@ void TfrmREzazavMain::AssignPiecePictures()
 
 void TfrmREzazavMain::radQueensClick()
 {
+    EndLookBack();  // the empty board of the new kind is the live one
     queensMode = true;
     AssignPiecePictures();
     if (visualBoard)
@@ -322,6 +330,7 @@ void TfrmREzazavMain::radQueensClick()
 
 void TfrmREzazavMain::radRooksClick()
 {
+    EndLookBack();  // the empty board of the new kind is the live one
     queensMode = false;
     AssignPiecePictures();
     if (visualBoard)

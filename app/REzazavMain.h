@@ -2,6 +2,8 @@
 
 #include "FrameTimer.h"
 #include "GameBoard.h"
+#include "LogTimeline.h"
+#include "VisualBoard.h"
 #include "ui_REzazavMain.h"
 
 #include <QMainWindow>
@@ -13,7 +15,6 @@
 #include <cstdint>
 #include <memory>
 
-class TVisualBoard;
 
 enum class PlayState : std::int8_t { Stopped = 0, Paused = 1, Playing = 2 };
 
@@ -34,8 +35,9 @@ extern const QString versionText;
 // between two events. Answers QueryStop with stopRequested.
 std::int32_t SolverEventHandler(const std::uint8_t* cells, SolverEvent event, std::int32_t i1, std::int32_t i2,
                                 std::int32_t i3, std::int32_t i4);
-// Shows one step of the search on the board and waits for the animation delay, when animating.
-void DrawStep(const std::uint8_t* cells);
+// Shows one step of the search on the board, with the marks of a collision, and waits for the
+// animation delay, when animating.
+void DrawStep(const std::uint8_t* cells, BoardMarks marks = {});
 
 // The main window: the controls, the option flags that mirror the check boxes, the run state,
 // the status bar and the notification-area icon.
@@ -72,7 +74,8 @@ public:
     void WaitWhilePaused();
     // Appends a line, or the line of an event, to the message pane when text messages are on.
     void LogMessage(std::string_view text);
-    void LogEvent(SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3, std::int32_t i4);
+    void LogEvent(const std::uint8_t* cells, SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3,
+                  std::int32_t i4);
     void CountSolution();
     // Ends a complete search.
     void FinishRun();
@@ -100,7 +103,7 @@ protected:
 private:
     friend std::int32_t SolverEventHandler(const std::uint8_t*, SolverEvent, std::int32_t, std::int32_t,
                                            std::int32_t, std::int32_t);
-    friend void DrawStep(const std::uint8_t* cells);
+    friend void DrawStep(const std::uint8_t* cells, BoardMarks marks);
 
     void FormCreate();
     void FormClose();
@@ -136,7 +139,14 @@ private:
 
     void StartRun();
     // Draws cells of the running search, unless the board has been rebuilt for another size.
-    void ShowStep(const std::uint8_t* cells);
+    void ShowStep(const std::uint8_t* cells, BoardMarks marks = {});
+    // The marks of a collision on an n x n board; none for a square off the board.
+    static BoardMarks CollisionMarks(int n, std::int32_t row, std::int32_t column, std::int32_t attackerRow,
+                                     std::int32_t attackerColumn);
+    // While the run is paused or stopped, shows on the board the step of the log's line
+    // `line`, until EndLookBack shows the live step again.
+    void LogCursorMoved(std::size_t line);
+    void EndLookBack();
     // The last of an event's steps: lets the window handle its pending input. At full speed
     // (playing, with no delay or pause in this event) only once about a millisecond has passed
     // since it last did, unless that time it found something to handle: input comes in bursts
@@ -178,6 +188,9 @@ private:
     std::chrono::steady_clock::time_point lastInput;
     QString trayHint;
     TFrameTimer trayHintFrame{*this, [this] { ShowTrayHint(); }};
+    LogTimeline logTimeline;  // the board at every line of the log
+    bool lookingBack = false;
+    TVisualBoard::Snapshot liveBoard;  // the live step, while the board shows a past one
     double shownProgress = 0.0;
     QTimer progressTimer;  // while a search runs, once a screen frame
 };

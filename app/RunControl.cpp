@@ -19,6 +19,7 @@ namespace {
 const QString solutionsFoundText = QStringLiteral("Solutions found: ");
 const QString workingHint = QStringLiteral("(Working) ");
 const QString doneHint = QStringLiteral("(Done) Solutions found: ");
+const QString lookBackText = QStringLiteral("Showing line %1 of %2");
 
 constexpr auto pausePoll = std::chrono::milliseconds(10);
 // At full speed pending input is handled when this much time has passed since the last time;
@@ -66,6 +67,7 @@ void TfrmREzazavMain::StartOrResume()
     if (playState == PlayState::Playing)
         return;
     if (playState == PlayState::Paused) {
+        EndLookBack();
         SetPlayState(PlayState::Playing);
         return;
     }
@@ -91,6 +93,7 @@ void TfrmREzazavMain::StartRun()
     ui.mmoInfo->Clear();
     SetPlayState(PlayState::Playing);
     SetTrayHint(workingHint + solutionsFoundText + u'0');
+    logTimeline.Clear(ui.spnGridSize->value());
     inputFound = true;
     shownProgress = 0.0;
     ui.barStatus->SetProgress(0.0);
@@ -143,10 +146,15 @@ void TfrmREzazavMain::LogMessage(std::string_view text)
         ui.mmoInfo->Append(text);
 }
 
-void TfrmREzazavMain::LogEvent(SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3, std::int32_t i4)
+void TfrmREzazavMain::LogEvent(const std::uint8_t* cells, SolverEvent event, std::int32_t i1, std::int32_t i2,
+                               std::int32_t i3, std::int32_t i4)
 {
-    if (showTextMessages)
-        ui.mmoInfo->AppendEvent(event, i1, i2, i3, i4);
+    if (!showTextMessages)
+        return;
+    const std::size_t line = ui.mmoInfo->Lines().Count();
+    ui.mmoInfo->AppendEvent(event, i1, i2, i3, i4);
+    if (ui.mmoInfo->Lines().Count() != line)
+        logTimeline.LineAdded(line, cells);
 }
 
 void TfrmREzazavMain::CountSolution()
@@ -167,13 +175,54 @@ void TfrmREzazavMain::FinishRun()
     ui.barStatus->SetProgress(1.0);
 }
 
-void TfrmREzazavMain::ShowStep(const std::uint8_t* cells)
+void TfrmREzazavMain::ShowStep(const std::uint8_t* cells, BoardMarks marks)
 {
     // A search that is unwinding after a size change still sends its last Solution, with the
     // cells of the old size. The view draws them at the next frame; a step that stays on the
     // screen is painted by PaintNow before it stays.
+    EndLookBack();
     if (visualBoard && gameBoard && visualBoard->RowCount() == gameBoard->BoardSize())
-        visualBoard->TakeCells(cells);
+        visualBoard->TakeCells(cells, marks);
+}
+
+BoardMarks TfrmREzazavMain::CollisionMarks(int n, std::int32_t row, std::int32_t column, std::int32_t attackerRow,
+                                           std::int32_t attackerColumn)
+{
+    const auto index = [n](std::int32_t r, std::int32_t c) { return r >= 0 && r < n && c >= 0 && c < n ? r * n + c : -1; };
+    return {index(row, column), index(attackerRow, attackerColumn)};
+}
+
+void TfrmREzazavMain::LogCursorMoved(std::size_t line)
+{
+    // Only a step that stays on the board can be looked back from.
+    if (playState == PlayState::Playing || !visualBoard || visualBoard->RowCount() != logTimeline.BoardSize())
+        return;
+    LogTimeline::Step step;
+    if (!logTimeline.StepOf(ui.mmoInfo->Lines(), line, step))
+        return;
+    if (!lookingBack) {
+        liveBoard = visualBoard->Save();
+        lookingBack = true;
+        ui.mmoInfo->SetCurrentLineMarked(true);
+    }
+    visualBoard->ShowCells(step.cells.data());
+    visualBoard->ShowMarks(CollisionMarks(logTimeline.BoardSize(), step.attackedRow, step.attackedColumn,
+                                          step.attackerRow, step.attackerColumn));
+    visualBoard->Flush();
+    ui.barStatus->ShowNotice(lookBackText.arg(line + 1).arg(ui.mmoInfo->Lines().Count()));
+}
+
+void TfrmREzazavMain::EndLookBack()
+{
+    if (!lookingBack)
+        return;
+    lookingBack = false;
+    ui.mmoInfo->SetCurrentLineMarked(false);
+    ui.barStatus->ShowNotice({});
+    if (visualBoard) {
+        visualBoard->Restore(liveBoard);
+        visualBoard->Flush();
+    }
 }
 
 void TfrmREzazavMain::ProcessInputAfterEvent()
@@ -219,12 +268,12 @@ void TfrmREzazavMain::ShowTrayHint()
         TrayIcon->setToolTip(trayHint);
 }
 
-void DrawStep(const std::uint8_t* cells)
+void DrawStep(const std::uint8_t* cells, BoardMarks marks)
 {
     TfrmREzazavMain& window = *frmREzazavMain;
     if (!window.animatePlacements)
         return;
-    window.ShowStep(cells);
+    window.ShowStep(cells, marks);
     const int delay = window.ui.barDelay->maximum() - window.ui.barDelay->value();
     if (delay != 0) {
         // At full speed the board is painted once a screen frame; a step that is held on the
@@ -243,9 +292,12 @@ std::int32_t SolverEventHandler(const std::uint8_t* cells, SolverEvent event, st
 
     TfrmREzazavMain& window = *frmREzazavMain;
     // The log keeps the event, and makes its line's text when the line is shown.
-    window.LogEvent(event, i1, i2, i3, i4);
+    window.LogEvent(cells, event, i1, i2, i3, i4);
     switch (event) {
     case SolverEvent::Collision:
+        // The piece just placed and the piece that attacks it are drawn marked.
+        DrawStep(cells, TfrmREzazavMain::CollisionMarks(window.gameBoard ? window.gameBoard->BoardSize() : 0, i1, i2, i3, i4));
+        break;
     case SolverEvent::Accepted:
     case SolverEvent::Backtrack:
         DrawStep(cells);

@@ -31,6 +31,15 @@ TPanelStatusBar::TPanelStatusBar(QWidget* parent) : QStatusBar(parent)
     progress->setValue(0);
     progress->setTextVisible(false);
     progress->setToolTip(tr("How much of the search is done"));
+    notice = new QLabel(panels[2]);
+    notice->setObjectName(QStringLiteral("barNotice"));
+    notice->setAutoFillBackground(true);
+    QPalette highlighted = notice->palette();
+    highlighted.setColor(QPalette::Window, QColor(255, 236, 140));
+    highlighted.setColor(QPalette::WindowText, Qt::black);
+    notice->setPalette(highlighted);
+    notice->setToolTip(tr("The board shows the step of the current line of the log. Play goes on with the search."));
+    notice->hide();
     PlacePanels();
 }
 
@@ -57,6 +66,17 @@ void TPanelStatusBar::SetProgress(double share)
     progress->setValue(int(std::lround(std::clamp(share, 0.0, 1.0) * progressSteps)));
 }
 
+void TPanelStatusBar::ShowNotice(const QString& text)
+{
+    notice->setText(u' ' + text);
+    notice->setVisible(!text.isEmpty());
+}
+
+QString TPanelStatusBar::Notice() const
+{
+    return notice->isVisible() ? notice->text().mid(1) : QString();
+}
+
 void TPanelStatusBar::resizeEvent(QResizeEvent* event)
 {
     QStatusBar::resizeEvent(event);
@@ -79,4 +99,5 @@ void TPanelStatusBar::PlacePanels()
     const int room = panels[2]->width() - textWidth - 3 * gap;
     progress->setGeometry(2 * gap, (height - progressHeight) / 2, std::min(progressWidth, room), progressHeight);
     progress->setVisible(room >= progressWidth / 3);
+    notice->setGeometry(panels[2]->contentsRect());
 }

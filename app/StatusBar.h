@@ -26,6 +26,9 @@ public:
     void Flush();
     // share: 0 to 1. Shown at once; the caller sets it no more than once a frame.
     void SetProgress(double share);
+    // Shows `text` highlighted over the third panel, at once; an empty text takes it away.
+    void ShowNotice(const QString& text);
+    QString Notice() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -35,6 +38,7 @@ private:
 
     std::array<QLabel*, 3> panels;
     QProgressBar* progress;
+    QLabel* notice;
     std::array<QString, 3> texts;
     TFrameTimer frameTimer{*this, [this] { Flush(); }};
 };

@@ -1,6 +1,7 @@
 #include "VisualBoard.h"
 
 #include <QPainter>
+#include <QPen>
 
 #include <algorithm>
 
@@ -20,7 +21,21 @@ void TTile::SetPicture(const QPixmap& picture)
 
 void TTile::paintEvent(QPaintEvent*)
 {
-    QPainter(this).drawPixmap(0, 0, picture);
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, picture);
+    if (mark == Mark::None)
+        return;
+    // A dark outside line keeps the frame clear on the light marble, a bright inside one on the
+    // dark; both scale with the square, and the painter draws them at the screen's density.
+    const QRectF square = QRectF(QPointF(0, 0), picture.deviceIndependentSize());
+    const qreal width = std::max(2.0, square.width() / 12.0);
+    const QColor colour = mark == Mark::Attacked ? QColor(230, 25, 25) : QColor(255, 176, 0);
+    if (mark == Mark::Attacked)
+        painter.fillRect(square, QColor(230, 25, 25, 70));
+    painter.setPen(QPen(QColor(40, 0, 0), width / 2));
+    painter.drawRect(square.adjusted(width / 4, width / 4, -width / 4, -width / 4));
+    painter.setPen(QPen(colour, width));
+    painter.drawRect(square.adjusted(width, width, -width, -width));
 }
 
 TVisualBoard::TVisualBoard(QWidget* owner) : TVisualBoard(owner, 0, 0, 0)
@@ -62,6 +77,7 @@ void TVisualBoard::ArrangeTiles()
             tiles[index]->show();
         }
     }
+    ShowMarks({});
 }
 
 void TVisualBoard::ShowCells(const std::uint8_t* cells)
@@ -81,17 +97,67 @@ void TVisualBoard::ShowCells(const std::uint8_t* cells)
     }
 }
 
-void TVisualBoard::TakeCells(const std::uint8_t* cells)
+void TVisualBoard::TakeCells(const std::uint8_t* cells, BoardMarks marks)
 {
     std::copy_n(cells, takenCells.size(), takenCells.begin());
+    takenMarks = marks;
     cellsTaken = true;
     frameTimer.Request();
 }
 
 void TVisualBoard::ShowTakenCells()
 {
-    if (cellsTaken)
+    if (cellsTaken) {
         ShowCells(takenCells.data());
+        ShowMarks(takenMarks);
+    }
+}
+
+void TVisualBoard::ShowMarks(BoardMarks marks)
+{
+    if (marks == shownMarks)
+        return;
+    SetMark(shownMarks.attacked, TTile::Mark::None);
+    SetMark(shownMarks.attacker, TTile::Mark::None);
+    shownMarks = marks;
+    SetMark(marks.attacked, TTile::Mark::Attacked);
+    SetMark(marks.attacker, TTile::Mark::Attacker);
+}
+
+void TVisualBoard::SetMark(int index, TTile::Mark mark)
+{
+    if (index < 0 || std::size_t(index) >= tiles.size())
+        return;
+    tiles[std::size_t(index)]->SetMark(mark);
+    SchedulePaint(std::size_t(index));
+}
+
+TVisualBoard::Snapshot TVisualBoard::Save()
+{
+    ShowTakenCells();
+    Snapshot snapshot;
+    snapshot.cells = shownCells;
+    snapshot.squares.reserve(shownSquares.size());
+    for (Square square : shownSquares)
+        snapshot.squares.push_back(std::uint8_t(square));
+    snapshot.marks = shownMarks;
+    return snapshot;
+}
+
+// Each tile gets back the kind of picture it showed, so that the board looks as it did, also
+// where an ArrangeTiles had emptied squares that the cells still hold pieces on.
+void TVisualBoard::Restore(const Snapshot& snapshot)
+{
+    if (snapshot.squares.size() != tiles.size())
+        return;
+    cellsTaken = false;
+    shownCells = snapshot.cells;
+    for (std::size_t index = 0; index < tiles.size(); ++index) {
+        const auto square = Square(snapshot.squares[index]);
+        if (square != shownSquares[index])
+            Show(index, square);
+    }
+    ShowMarks(snapshot.marks);
 }
 
 void TVisualBoard::Retile(int tileSize)
@@ -126,6 +192,11 @@ void TVisualBoard::Show(std::size_t index, Square square)
 {
     shownSquares[index] = square;
     tiles[index]->SetPicture(Picture(square));
+    SchedulePaint(index);
+}
+
+void TVisualBoard::SchedulePaint(std::size_t index)
+{
     if (!paintPending[index]) {
         paintPending[index] = true;
         unpainted.push_back(index);

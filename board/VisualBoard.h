@@ -9,22 +9,39 @@
 #include <vector>
 
 // One square of the board: shows its picture at the picture's own size from its top-left
-// corner, neither stretched nor centred. The board decides when it is painted.
+// corner, neither stretched nor centred, and over it the mark of a collision, if it has one.
+// The board decides when it is painted.
 class TTile : public QWidget {
     Q_OBJECT
 
 public:
+    enum class Mark : std::uint8_t {
+        None,
+        Attacked,  // the piece just placed, which another attacks: red frame and tint
+        Attacker,  // the piece that attacks it: amber frame
+    };
+
     explicit TTile(QWidget* parent);
 
-    // Takes the picture without painting it.
+    // Take the picture or mark without painting it.
     void SetPicture(const QPixmap& picture);
     const QPixmap& Picture() const { return picture; }
+    void SetMark(Mark mark) { this->mark = mark; }
+    Mark GetMark() const { return mark; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QPixmap picture;
+    Mark mark = Mark::None;
+};
+
+// The squares of a collision on the board: tile indices (row * ColCount() + column), -1 for none.
+struct BoardMarks {
+    int attacked = -1;
+    int attacker = -1;
+    bool operator==(const BoardMarks&) const = default;
 };
 
 // The chessboard: one tile per square, row 0 at the top, column 0 at the left; the square of
@@ -65,7 +82,7 @@ public:
     void SetPieceOnDark(const QPixmap& bitmap) { pieceOnDark = bitmap; }
     void SetPieceOnLight(const QPixmap& bitmap) { pieceOnLight = bitmap; }
 
-    // Places every tile and shows it as an empty square.
+    // Places every tile and shows it as an empty square, without marks.
     void ArrangeTiles();
     // Places the tiles `tileSize` apart and gives each the picture of the kind it shows now
     // (empty or piece, light or dark), from the pictures set last: for new pictures of another
@@ -73,9 +90,21 @@ public:
     void Retile(int tileSize);
     // cells: RowCount() x ColCount() bytes, row-major; any non-zero byte is a piece.
     void ShowCells(const std::uint8_t* cells);
-    // As ShowCells, at the next frame of the screen; a later ShowCells or TakeCells replaces the
-    // cells taken. The view keeps a copy: `cells` need not outlive the call.
-    void TakeCells(const std::uint8_t* cells);
+    // Marks the squares of a collision and takes the marks off the squares marked before.
+    void ShowMarks(BoardMarks marks);
+    // As ShowCells and ShowMarks, at the next frame of the screen; a later ShowCells or TakeCells
+    // replaces the cells taken. The view keeps a copy: `cells` need not outlive the call.
+    void TakeCells(const std::uint8_t* cells, BoardMarks marks = {});
+    // What the board shows now, to be shown again by Restore after other steps were shown.
+    class Snapshot {
+        friend class TVisualBoard;
+        std::vector<std::int32_t> cells;
+        std::vector<std::uint8_t> squares;
+        BoardMarks marks;
+    };
+    Snapshot Save();
+    void Restore(const Snapshot& snapshot);
+    BoardMarks ShownMarks() const { return shownMarks; }
     // Draws the cells taken, then paints the tiles whose pictures changed since they were last
     // painted, before returning.
     void Flush();
@@ -88,6 +117,8 @@ private:
     static bool IsLight(int row, int column) { return (row + column) % 2 == 0; }
     const QPixmap& Picture(Square square) const;
     void Show(std::size_t index, Square square);
+    void SetMark(int index, TTile::Mark mark);
+    void SchedulePaint(std::size_t index);
     void ShowTakenCells();
     void PaintPending();
 
@@ -104,6 +135,8 @@ private:
     std::vector<std::size_t> unpainted;     // tiles with a picture not painted yet, each once
     std::vector<bool> paintPending;         // per tile: listed in unpainted
     std::vector<std::uint8_t> takenCells;   // from TakeCells, not drawn yet when cellsTaken
+    BoardMarks takenMarks;
     bool cellsTaken = false;
+    BoardMarks shownMarks;
     TFrameTimer frameTimer{*this, [this] { PaintPending(); }};
 };

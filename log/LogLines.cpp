@@ -125,41 +125,45 @@ std::size_t LogLines::RecordBytes(const Byte* record)
     }
 }
 
-void LogLines::AppendText(const Byte* record, std::string& out)
+LogLines::Entry LogLines::Decode(const Byte* record)
 {
+    const auto event = [](SolverEvent code, std::int32_t i1, std::int32_t i2, std::int32_t i3, std::int32_t i4) {
+        return Entry{true, code, {i1, i2, i3, i4}};
+    };
     switch (record[0] >> kindShift) {
     case CollisionRecord: {
         const std::uint32_t value = Unpack(record, 3);
-        AppendEventText(out, SolverEvent::Collision, (value >> 15) & 63, (value >> 10) & 31, (value >> 5) & 31,
-                        value & 31);
-        break;
+        return event(SolverEvent::Collision, std::int32_t(value >> 15 & 63), std::int32_t(value >> 10 & 31),
+                     std::int32_t(value >> 5 & 31), std::int32_t(value & 31));
     }
     case AcceptedRecord: {
         const std::uint32_t value = Unpack(record, 2);
-        AppendEventText(out, SolverEvent::Accepted, (value >> 7) & 63, value & 127, 0, 0);
-        break;
+        return event(SolverEvent::Accepted, std::int32_t(value >> 7 & 63), std::int32_t(value & 127), 0, 0);
     }
     case BacktrackRecord:
-        AppendEventText(out, SolverEvent::Backtrack, record[0] & 31, 0, 0, 0);
-        break;
+        return event(SolverEvent::Backtrack, record[0] & 31, 0, 0, 0);
     case SolutionRecord:
-        out += solutionText;
-        break;
+        return event(SolverEvent::Solution, 0, 0, 0, 0);
     case NoMoreRecord:
-        out += noMoreText;
-        break;
+        return event(SolverEvent::NoMoreSolutions, 0, 0, 0, 0);
     case UnknownRecord:
-        out += unknownText;
-        break;
+        return event(SolverEvent(std::int8_t(record[1])), 0, 0, 0, 0);
     case EventRecord:
-        AppendEventText(out, SolverEvent(std::int8_t(record[1])), std::int32_t(Get32(record + 2)),
-                        std::int32_t(Get32(record + 6)), std::int32_t(Get32(record + 10)),
-                        std::int32_t(Get32(record + 14)));
-        break;
-    case TextRecord:
-        out.append(reinterpret_cast<const char*>(record + 5), Get32(record + 1));
-        break;
+        return event(SolverEvent(std::int8_t(record[1])), std::int32_t(Get32(record + 2)), std::int32_t(Get32(record + 6)),
+                     std::int32_t(Get32(record + 10)), std::int32_t(Get32(record + 14)));
+    default:
+        return Entry{};
     }
+}
+
+void LogLines::AppendText(const Byte* record, std::string& out)
+{
+    if (record[0] >> kindShift == TextRecord) {
+        out.append(reinterpret_cast<const char*>(record + 5), Get32(record + 1));
+        return;
+    }
+    const Entry entry = Decode(record);
+    AppendEventText(out, entry.code, entry.values[0], entry.values[1], entry.values[2], entry.values[3]);
 }
 
 bool LogLines::AppendEvent(SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3, std::int32_t i4)

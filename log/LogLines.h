@@ -43,6 +43,16 @@ public:
     template <typename Visit>
     void ForEachLine(std::size_t first, std::size_t last, Visit&& visit) const;
 
+    // What a line holds: the event it was written for, or (event false) a text of its own.
+    struct Entry {
+        bool event = false;
+        SolverEvent code = SolverEvent::Collision;
+        std::int32_t values[4] = {};
+    };
+    // Calls visit(const Entry&) with each line from `first` up to but not including `last`.
+    template <typename Visit>
+    void ForEachEntry(std::size_t first, std::size_t last, Visit&& visit) const;
+
     // Length in bytes of the longest line stored.
     std::size_t LongestLine() const { return longest; }
     // Heap memory held for the lines, in bytes.
@@ -80,6 +90,11 @@ private:
     static constexpr std::size_t indexStride = 64;
 
     static std::size_t RecordBytes(const Byte* record);
+    // Calls visit(const Byte* record) with the record of each line from `first` up to but not
+    // including `last`.
+    template <typename Visit>
+    void ForEachRecord(std::size_t first, std::size_t last, Visit&& visit) const;
+    static Entry Decode(const Byte* record);
     // Appends the text of the record at `record` to `out`.
     static void AppendText(const Byte* record, std::string& out);
     static void WriteText(Byte* record, std::string_view text);
@@ -101,21 +116,34 @@ private:
 };
 
 template <typename Visit>
-void LogLines::ForEachLine(std::size_t first, std::size_t last, Visit&& visit) const
+void LogLines::ForEachRecord(std::size_t first, std::size_t last, Visit&& visit) const
 {
     if (first >= last)
         return;
     Place place = index[first / indexStride];
-    std::string text;
     for (std::size_t line = first - first % indexStride; line < last; ++line) {
         while (place.offset == chunkUsed[place.chunk])
             place = {place.chunk + 1, 0};
         const Byte* record = chunks[place.chunk].get() + place.offset;
-        if (line >= first) {
-            text.clear();
-            AppendText(record, text);
-            visit(std::string_view(text));
-        }
+        if (line >= first)
+            visit(record);
         place.offset += std::uint32_t(RecordBytes(record));
     }
+}
+
+template <typename Visit>
+void LogLines::ForEachLine(std::size_t first, std::size_t last, Visit&& visit) const
+{
+    std::string text;
+    ForEachRecord(first, last, [&](const Byte* record) {
+        text.clear();
+        AppendText(record, text);
+        visit(std::string_view(text));
+    });
+}
+
+template <typename Visit>
+void LogLines::ForEachEntry(std::size_t first, std::size_t last, Visit&& visit) const
+{
+    ForEachRecord(first, last, [&](const Byte* record) { visit(Decode(record)); });
 }

@@ -136,6 +136,13 @@ void TLogView::paintEvent(QPaintEvent*)
     lines.ForEachLine(first, last, [&](std::string_view line) {
         const int top = int(index - first) * lineHeight;
         const QString text = QString::fromUtf8(line.data(), qsizetype(line.size()));
+        if (currentLineMarked && index == cursor.line) {
+            // The whole width of the line, and a bar at its left edge.
+            QColor tint = palette().color(QPalette::Highlight);
+            tint.setAlpha(70);
+            painter.fillRect(0, top, viewport()->width(), lineHeight, tint);
+            painter.fillRect(0, top, textMargin, lineHeight, palette().color(QPalette::Highlight));
+        }
         painter.setPen(palette().color(QPalette::Text));
         painter.drawText(left, top + ascent, text);
 
@@ -192,6 +199,21 @@ void TLogView::MoveCursor(Position to, bool extendSelection)
     if (!extendSelection)
         anchor = to;
     EnsureCursorVisible();
+    viewport()->update();
+    if (lines.Count() > 0)
+        emit CursorMoved(cursor.line);
+}
+
+void TLogView::SetCurrentLine(std::size_t line)
+{
+    MoveCursor({std::min(line, lines.Count() == 0 ? 0 : lines.Count() - 1), 0}, false);
+}
+
+void TLogView::SetCurrentLineMarked(bool marked)
+{
+    if (currentLineMarked == marked)
+        return;
+    currentLineMarked = marked;
     viewport()->update();
 }
 

@@ -51,8 +51,18 @@ public:
     // Cancel ends it. Returns an empty string on success, else the message to show the user.
     QString SaveLog(const QString& path);
 
+    // Moves the cursor to the start of `line` (< Lines().Count()), as a click there would.
+    void SetCurrentLine(std::size_t line);
+    // Shows the line that holds the cursor plainly highlighted, as the line whose step the
+    // board shows.
+    void SetCurrentLineMarked(bool marked);
+
     // The view's context menu (Copy, Select All, Save Log As), owned by the caller.
     std::unique_ptr<QMenu> CreateContextMenu();
+
+signals:
+    // The user moved the cursor (keys, mouse, SetCurrentLine), to `line` or within it.
+    void CursorMoved(std::size_t line);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -99,6 +109,7 @@ private:
     // it was writing are gone.
     std::size_t clears = 0;
     bool saveCancelled = false;  // the last SaveLog ended by the user's Cancel
+    bool currentLineMarked = false;
     TFrameTimer refreshFrame{*this, [this] { Refresh(); }};
     int lineHeight = 1;
     int charWidth = 1;

@@ -1,4 +1,5 @@
 #include "LogLines.h"
+#include "LogTimeline.h"
 
 #include <QTest>
 
@@ -57,6 +58,8 @@ private slots:
     void runsTakeAtMostFourBytesALine_data();
     void runsTakeAtMostFourBytesALine();
     void budget();
+    void timelineGivesEveryLinesStep_data();
+    void timelineGivesEveryLinesStep();
 };
 
 void TestLogLines::eventLines_data()
@@ -203,6 +206,86 @@ void TestLogLines::budget()
     QVERIFY(!lines.Append(std::string(2 << 20, 'x')));
     QCOMPARE(lines.Count(), std::size_t(1));
     QCOMPARE(lines.Line(0), LogLines::FullNotice);
+}
+
+namespace {
+
+// Logs a search as the window does, leaving out the events from skipFrom to skipTo (text
+// messages turned off for a while), and records the cells of every event logged.
+struct TimelineRun {
+    LogLines lines;
+    LogTimeline timeline;
+    std::vector<std::vector<std::uint8_t>> cellsOfLine;
+    std::vector<std::string> textOfLine;
+    std::size_t skipFrom = 0, skipTo = 0, events = 0;
+    std::size_t size = 0;
+
+    static TimelineRun* active;
+    static std::int32_t Callback(const std::uint8_t* cells, SolverEvent event, std::int32_t i1, std::int32_t i2,
+                                 std::int32_t i3, std::int32_t i4)
+    {
+        TimelineRun& run = *active;
+        if (event == SolverEvent::QueryStop)
+            return 0;
+        const std::size_t number = run.events++;
+        if (number == run.skipTo)
+            run.timeline.ForceCheckpoint();  // text messages turned on again
+        if (number >= run.skipFrom && number < run.skipTo)
+            return 0;
+        const std::size_t line = run.lines.Count();
+        run.lines.AppendEvent(event, i1, i2, i3, i4);
+        run.timeline.LineAdded(line, cells);
+        run.cellsOfLine.emplace_back(cells, cells + run.size * run.size);
+        run.textOfLine.push_back(LogLines::EventText(event, i1, i2, i3, i4));
+        return 0;
+    }
+};
+TimelineRun* TimelineRun::active = nullptr;
+
+}  // namespace
+
+void TestLogLines::timelineGivesEveryLinesStep_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<bool>("queens");
+    QTest::addColumn<int>("skipFrom");
+    QTest::addColumn<int>("skipTo");
+    QTest::newRow("4 queens") << 4 << true << 0 << 0;
+    QTest::newRow("8 queens, several checkpoints") << 8 << true << 0 << 0;
+    QTest::newRow("8 queens, the log off for a while") << 8 << true << 5000 << 9999;
+    QTest::newRow("6 rooks, the log off over a checkpoint") << 6 << false << 4000 << 4200;
+}
+
+void TestLogLines::timelineGivesEveryLinesStep()
+{
+    QFETCH(int, n);
+    QFETCH(bool, queens);
+    QFETCH(int, skipFrom);
+    QFETCH(int, skipTo);
+    TimelineRun run;
+    run.size = std::size_t(n);
+    run.skipFrom = std::size_t(skipFrom);
+    run.skipTo = std::size_t(skipTo);
+    run.timeline.Clear(n);
+    TimelineRun::active = &run;
+    GameBoard(n, &TimelineRun::Callback).Solve(queens);
+    QVERIFY(run.lines.Count() > 0);
+
+    LogTimeline::Step step;
+    for (std::size_t line = 0; line < run.lines.Count(); ++line) {
+        QVERIFY(run.timeline.StepOf(run.lines, line, step));
+        if (step.cells != run.cellsOfLine[line])
+            QFAIL(qPrintable(QString("line %1, %2").arg(line).arg(QString::fromStdString(run.textOfLine[line]))));
+        if (run.textOfLine[line].starts_with("Collision")) {
+            // The line's numbers are 1-based.
+            const std::string marks = "Collision. " + std::to_string(step.attackedRow + 1) + ',' + std::to_string(step.attackedColumn + 1)
+                    + " with " + std::to_string(step.attackerRow + 1) + ',' + std::to_string(step.attackerColumn + 1);
+            QCOMPARE(marks, run.textOfLine[line]);
+        } else {
+            QCOMPARE(step.attackedRow, -1);
+        }
+    }
+    QVERIFY(!run.timeline.StepOf(run.lines, run.lines.Count(), step));
 }
 
 QTEST_APPLESS_MAIN(TestLogLines)

@@ -1,0 +1,90 @@
+#include "LogTimeline.h"
+
+#include <algorithm>
+
+void LogTimeline::Clear(int boardSize)
+{
+    this->boardSize = boardSize;
+    checkpoints.clear();
+    forced = true;
+}
+
+void LogTimeline::AddCheckpoint(std::size_t line, const std::uint8_t* cells)
+{
+    forced = false;
+    const auto n = std::size_t(boardSize);
+    std::vector<std::int8_t> columns(n, -1);
+    for (std::size_t row = 0; cells && row < n; ++row) {
+        const std::uint8_t* rowCells = cells + row * n;
+        const auto piece = std::find_if(rowCells, rowCells + n, [](std::uint8_t cell) { return cell != 0; });
+        if (piece != rowCells + n)
+            columns[row] = std::int8_t(piece - rowCells);
+    }
+    checkpoints.push_back({line, std::move(columns)});
+}
+
+void LogTimeline::Apply(const LogLines::Entry& entry, std::vector<std::int8_t>& columns) const
+{
+    if (!entry.event)
+        return;
+    const auto place = [&](std::int32_t row, std::int32_t column) {
+        if (row < 0 || row >= boardSize || column < 0 || column >= boardSize)
+            return;
+        // The rows below the new piece are empty.
+        std::fill(columns.begin() + row, columns.end(), std::int8_t(-1));
+        columns[std::size_t(row)] = std::int8_t(column);
+    };
+    switch (entry.code) {
+    case SolverEvent::Collision:
+    case SolverEvent::Accepted:
+        place(entry.values[0], entry.values[1]);
+        break;
+    case SolverEvent::Backtrack:
+        // The exhausted row still holds its piece in the last column.
+        place(entry.values[0] + 1, boardSize - 1);
+        break;
+    case SolverEvent::NoMoreSolutions:
+        place(0, boardSize - 1);
+        break;
+    default:
+        break;  // a Solution shows the board of its Accepted; other codes change nothing
+    }
+}
+
+bool LogTimeline::StepOf(const LogLines& lines, std::size_t line, Step& step) const
+{
+    if (line >= lines.Count() || boardSize <= 0)
+        return false;
+    const auto after = std::upper_bound(checkpoints.begin(), checkpoints.end(), line,
+                                        [](std::size_t target, const Checkpoint& c) { return target < c.line; });
+    if (after == checkpoints.begin())
+        return false;
+    const Checkpoint& checkpoint = *std::prev(after);
+    std::vector<std::int8_t> columns = checkpoint.columns;
+    // The checkpoint's own line is its position; the lines after it are replayed.
+    LogLines::Entry last;
+    bool atCheckpoint = true;
+    lines.ForEachEntry(checkpoint.line, line + 1, [&](const LogLines::Entry& entry) {
+        if (!atCheckpoint)
+            Apply(entry, columns);
+        atCheckpoint = false;
+        last = entry;
+    });
+    if (!last.event)
+        return false;
+
+    const auto n = std::size_t(boardSize);
+    step = Step{};
+    step.cells.assign(n * n, 0);
+    for (std::size_t row = 0; row < n; ++row) {
+        if (columns[row] >= 0)
+            step.cells[row * n + std::size_t(columns[row])] = 1;
+    }
+    if (last.code == SolverEvent::Collision) {
+        step.attackedRow = last.values[0];
+        step.attackedColumn = last.values[1];
+        step.attackerRow = last.values[2];
+        step.attackerColumn = last.values[3];
+    }
+    return true;
+}
