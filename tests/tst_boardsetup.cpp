@@ -49,6 +49,8 @@ private slots:
     void clickingTheSelectedKindChangesNothing();
     void boardLooksLikeMarble();
     void picturesMatchTheScreen();
+    void collisionMarks_data();
+    void collisionMarks();
 
 private:
     template <typename T = QWidget>
@@ -210,6 +212,50 @@ void TestBoardSetup::picturesMatchTheScreen()
     QCOMPARE(picture.devicePixelRatio(), ratio > 1 ? 2.0 : 1.0);
     QCOMPARE(picture.deviceIndependentSize(), QSizeF(40, 40));
     QCOMPARE(window->visualBoard->Tile(0, 1)->geometry(), QRect(40, 0, 40, 40));
+}
+
+void TestBoardSetup::collisionMarks_data()
+{
+    QTest::addColumn<QPoint>("attacked");  // column, row
+    QTest::addColumn<QPoint>("attacker");
+    QTest::newRow("attacked on light, attacker on dark") << QPoint(0, 2) << QPoint(1, 0);
+    QTest::newRow("attacked on dark, attacker on light") << QPoint(1, 2) << QPoint(2, 0);
+}
+
+void TestBoardSetup::collisionMarks()
+{
+    QFETCH(QPoint, attacked);
+    QFETCH(QPoint, attacker);
+    ShowWindow();
+    TVisualBoard* view = window->visualBoard;
+    std::vector<std::uint8_t> cells(64, 0);
+    cells[std::size_t(attacked.y() * 8 + attacked.x())] = 1;
+    cells[std::size_t(attacker.y() * 8 + attacker.x())] = 1;
+    view->ShowCells(cells.data());
+    const auto grab = [view](QPoint square) { return view->Tile(square.y(), square.x())->grab().toImage(); };
+    const QImage plainAttacked = grab(attacked), plainAttacker = grab(attacker);
+
+    view->ShowMarks({attacked.y() * 8 + attacked.x(), attacker.y() * 8 + attacker.x()});
+    view->Flush();
+    const QImage markedAttacked = grab(attacked), markedAttacker = grab(attacker);
+    QVERIFY(markedAttacked != plainAttacked);
+    QVERIFY(markedAttacker != plainAttacker);
+    // The frames, a few pixels in from the edge and at any density: red, and amber.
+    const qreal ratio = markedAttacked.devicePixelRatio();
+    const QPoint frame = QPoint(3, 20) * ratio;
+    const QColor red = markedAttacked.pixelColor(frame), amber = markedAttacker.pixelColor(frame);
+    QVERIFY2(red.red() > 180 && red.green() < 80 && red.blue() < 80, qPrintable(red.name()));
+    QVERIFY2(amber.red() > 200 && amber.green() > 130 && amber.blue() < 60, qPrintable(amber.name()));
+    // The attacked piece is tinted, the attacker's piece is not.
+    const QPoint middle = QPoint(20, 20) * ratio;
+    QVERIFY(markedAttacked.pixelColor(middle) != plainAttacked.pixelColor(middle));
+    QCOMPARE(markedAttacker.pixelColor(middle), plainAttacker.pixelColor(middle));
+
+    // The next step drawn without a collision shows no marks.
+    view->ShowMarks({});
+    view->Flush();
+    QCOMPARE(grab(attacked), plainAttacked);
+    QCOMPARE(grab(attacker), plainAttacker);
 }
 
 TARNWICK_TEST_MAIN(TestBoardSetup)

@@ -1,5 +1,5 @@
 // Random user actions in the middle of runs: a seeded sequence of clicks, size changes, option
-// changes, minimising and restoring, copying and saving the log, at any moment (playing, paused, single-stepping, just after
+// changes, minimising and restoring, copying, saving and moving through the log, at any moment (playing, paused, single-stepping, just after
 // a solution), with the window's invariants checked after every action. It ends by closing the
 // window in the middle of a run. A failure names the seed and the actions that led to it.
 //
@@ -126,7 +126,7 @@ private:
         }
         ++done;
         auto* size = Find<QSpinBox>("spnGridSize");
-        switch (Chance(18)) {
+        switch (Chance(19)) {
         case 0: case 1: case 2:
             name = "Play";
             Remember(name);
@@ -214,6 +214,11 @@ private:
             Remember(name);
             SaveLog();
             break;
+        case 17:
+            name = "Move in the log";
+            Remember(name);
+            MoveInTheLog();
+            break;
         default:
             name = "Play (again)";
             Remember(name);
@@ -224,6 +229,24 @@ private:
     }
 
     void Click(const char* name) { Find<QAbstractButton>(name)->click(); }
+
+    // Keys or a click in the log, which while paused or stopped show a line's step on the board.
+    void MoveInTheLog()
+    {
+        auto* log = Find<TLogView>("mmoInfo");
+        static const QKeyCombination keys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown,
+                                               Qt::ControlModifier | Qt::Key_Home, Qt::ControlModifier | Qt::Key_End,
+                                               Qt::ShiftModifier | Qt::Key_Up};
+        if (Chance(3) == 0) {
+            const QPoint at(5 + Chance(100), Chance(std::max(1, log->viewport()->height())));
+            QTest::mouseClick(log->viewport(), Qt::LeftButton, {}, at);
+            return;
+        }
+        for (int presses = 1 + Chance(5); presses > 0; --presses) {
+            const QKeyCombination key = keys[Chance(int(std::size(keys)))];
+            QTest::keyClick(log, key.key(), key.keyboardModifiers());
+        }
+    }
 
     // Saves into a temporary folder, now and then cancelling the progress dialog of a long
     // save. The window runs during a long save, and the monkey goes on acting there: a fresh
@@ -294,6 +317,8 @@ private:
             Fail(QString("after %1 status panel 0 shows \"%2\"").arg(action, shown));
         if (const int searches = SearchesOnStack(); searches > 1)
             Fail(QString("after %1 there are %2 searches on the stack").arg(action).arg(searches));
+        if (window.playState == PlayState::Playing && !Find<TPanelStatusBar>("barStatus")->Notice().isEmpty())
+            Fail(QString("after %1 a playing run shows a past step").arg(action));
         const int n = Find<QSpinBox>("spnGridSize")->value();
         if (window.playState == PlayState::Stopped && (!window.visualBoard || window.visualBoard->RowCount() != n))
             Fail(QString("after %1, stopped, the board is not %2 x %2").arg(action).arg(n));

@@ -1,0 +1,193 @@
+// The log as a timeline: while a run is paused or stopped, moving to a line of the log shows
+// that line's step on the board, collision marks included; Play shows the live step again.
+#include "BoardPictures.h"
+#include "LogView.h"
+#include "REzazavMain.h"
+#include "RunDriver.h"
+#include "StatusBar.h"
+#include "TestMain.h"
+#include "VisualBoard.h"
+
+#include <QCheckBox>
+#include <QSpinBox>
+#include <QToolButton>
+
+namespace {
+
+// Lines of the log of 4 queens and the step each shows: the column of the piece in each row
+// ('-' for none), then the attacked piece and its attacker of a collision (row, column).
+struct LineStep {
+    std::size_t line;
+    const char* board;
+};
+const LineStep fourQueens[] = {
+    {0, "0---"},                  // Accepted at 1,1.
+    {7, "023- x23 a12"},          // Collision. 3,4 with 2,3
+    {16, "0313"},                 // Backtracking to row 2: the exhausted row keeps its last piece
+    {30, "1302"},                 // ******* Solution *******
+    {40, "200- x20 a10"},         // Collision. 3,1 with 2,1
+    {54, "23--"},                 // Backtracking to row 0
+    {76, "3---"},                 // No more solutions.
+};
+
+}  // namespace
+
+class TestLookBack : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void afterACompleteRun_data();
+    void afterACompleteRun();
+    void duringASingleStepPause();
+    void notWhilePlaying();
+
+private:
+    template <typename T = QWidget>
+    T* Find(const char* name) const { return FindControl<T>(*window, name); }
+    void Click(const char* name) { QTest::mouseClick(Find(name), Qt::LeftButton, {}, QPoint(6, 8)); }
+    // The board as fourQueens writes it.
+    QString Board() const;
+    // Moves the log's cursor to `line` with the keys: Ctrl+Home, then Down.
+    void GoToLine(std::size_t line);
+    std::size_t LineCount() const { return Find<TLogView>("mmoInfo")->Lines().Count(); }
+    QString Notice() const { return Find<TPanelStatusBar>("barStatus")->Notice(); }
+
+    std::unique_ptr<TfrmREzazavMain> window;
+};
+
+void TestLookBack::init()
+{
+    window = std::make_unique<TfrmREzazavMain>();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    Find<QSpinBox>("spnGridSize")->setValue(4);
+    Find<QCheckBox>("chkShowTextMessages")->setChecked(true);
+}
+
+void TestLookBack::cleanup()
+{
+    window.reset();
+}
+
+QString TestLookBack::Board() const
+{
+    const TVisualBoard* view = window->visualBoard;
+    const QImage queens[] = {Resource("queen-on-light"), Resource("queen-on-dark")};
+    QString board;
+    for (int row = 0; row < 4; ++row) {
+        QChar column = u'-';
+        for (int c = 0; c < 4; ++c) {
+            if (TilePicture(view, row, c) == queens[(row + c) % 2])
+                column = QChar(u'0' + c);
+        }
+        board += column;
+    }
+    const BoardMarks marks = view->ShownMarks();
+    const auto place = [](int index) { return QString("%1%2").arg(index / 4).arg(index % 4); };
+    if (marks.attacked >= 0)
+        board += " x" + place(marks.attacked);
+    if (marks.attacker >= 0)
+        board += " a" + place(marks.attacker);
+    return board;
+}
+
+void TestLookBack::GoToLine(std::size_t line)
+{
+    auto* log = Find<TLogView>("mmoInfo");
+    QTest::keyClick(log, Qt::Key_Home, Qt::ControlModifier);
+    for (std::size_t i = 0; i < line; ++i)
+        QTest::keyClick(log, Qt::Key_Down);
+}
+
+void TestLookBack::afterACompleteRun_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("board");
+    for (const LineStep& step : fourQueens)
+        QTest::addRow("line %zu", step.line) << int(step.line) << QString(step.board);
+}
+
+void TestLookBack::afterACompleteRun()
+{
+    QFETCH(int, line);
+    QFETCH(QString, board);
+    Click("btnPlay");
+    QCOMPARE(LineCount(), std::size_t(77));
+    const QString live = Board();
+
+    GoToLine(std::size_t(line));
+    QCOMPARE(Board(), board);
+    QCOMPARE(Notice(), QString("Showing line %1 of 77").arg(line + 1));
+    // A click on another line follows it too.
+    Find<TLogView>("mmoInfo")->SetCurrentLine(0);
+    QCOMPARE(Board(), QString("0---"));
+
+    // Stop ends the look-back: the board shows again what the run left.
+    Click("btnStop");
+    QCOMPARE(Board(), live);
+    QCOMPARE(Notice(), QString());
+}
+
+void TestLookBack::duringASingleStepPause()
+{
+    // Single steps up to the Collision of line 41, then back through the lines before it.
+    Find<QCheckBox>("chkSingleStep")->setChecked(true);
+    QStringList seen, expected;
+    QString liveAtPlay, nextStep;
+    bool lookedBack = false;
+    Driver driver([&] {
+        if (window->playState != PlayState::Paused)
+            return true;
+        if (!lookedBack && LineCount() < 42) {
+            Click("btnPlay");
+            return true;
+        }
+        if (!lookedBack) {
+            for (const LineStep& step : fourQueens) {
+                if (step.line < 41) {
+                    GoToLine(step.line);
+                    seen << Board();
+                    expected << step.board;
+                }
+            }
+            lookedBack = true;
+            // Play shows the live step at once, then goes on by one step.
+            Click("btnPlay");
+            liveAtPlay = Board();
+            return true;
+        }
+        nextStep = Board();
+        Click("btnStop");
+        return false;
+    });
+    Click("btnPlay");
+    QCOMPARE(seen, expected);
+    QCOMPARE(liveAtPlay, QString("201- x21 a10"));  // line 41, "Collision. 3,2 with 2,1"
+    QCOMPARE(nextStep, QString("202- x22 a02"));    // line 42, "Collision. 3,3 with 1,3"
+    QCOMPARE(Notice(), QString());
+}
+
+void TestLookBack::notWhilePlaying()
+{
+    // The board of a playing run is the live one, whatever the log's cursor does.
+    QString boardAtMove;
+    bool moved = false;
+    Driver driver([&] {
+        if (LineCount() < 10)
+            return true;
+        const QString before = Board();
+        Find<TLogView>("mmoInfo")->SetCurrentLine(0);
+        boardAtMove = Board() == before ? QString("unchanged") : Board();
+        moved = true;
+        return false;
+    });
+    Click("btnPlay");
+    QVERIFY(moved);
+    QCOMPARE(boardAtMove, QString("unchanged"));
+    QCOMPARE(Notice(), QString());
+}
+
+TARNWICK_TEST_MAIN(TestLookBack)
+#include "tst_lookback.moc"
