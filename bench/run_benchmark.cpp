@@ -3,7 +3,9 @@
 // other than QueryStop), the bare engine's time for the same search (a callback that only
 // counts) and the ratio of the two, peak resident memory, the log's bytes per line, and for the
 // stop case how long an injected click on Stop waited before it was handled. The copy case
-// selects the whole log and copies it after the run; its peak includes the copy.
+// selects the whole log and copies it after the run; its peak includes the copy. The look-back
+// case then moves the log's cursor to 1,000 random lines, each of whose steps the window shows
+// on the board and paints, and prints the median and the worst time of that.
 //
 // Each case runs in a child process of its own, so that its peak memory is its own. Runs on
 // Qt's offscreen platform unless DISPLAY is set.
@@ -26,9 +28,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -42,6 +46,7 @@ struct Case {
     bool text;
     bool injectStop;  // click Stop one second into the run and time how long it waits
     bool copyLog = false;  // Select All + Copy of the log after the run
+    bool lookBack = false;  // after the run, show the steps of 1,000 random lines of the log
 };
 
 const Case cases[] = {
@@ -50,6 +55,7 @@ const Case cases[] = {
     {"10queens-a", 10, true, true, true, false}, {"13queens-a-stop", 13, true, true, true, true},
     {"9rooks-a", 9, false, true, true, false},   {"9rooks-copy", 9, false, true, true, false, true},
     {"13queens-a", 13, true, true, true, false},
+    {"9rooks-lookback", 9, false, true, true, false, false, true},
 };
 
 std::int64_t countedEvents = 0;
@@ -141,6 +147,20 @@ int RunCase(const Case& c, int argc, char** argv)
         logView->SelectAll();
         logView->Copy();
     }
+    std::vector<double> lookBackMilliseconds;
+    if (c.lookBack) {
+        std::mt19937_64 random(2026);
+        std::uniform_int_distribution<std::size_t> anyLine(0, logView->Lines().Count() - 1);
+        for (int i = 0; i < 1000; ++i) {
+            const std::size_t line = anyLine(random);
+            QElapsedTimer lookBack;
+            lookBack.start();
+            logView->SetCurrentLine(line);
+            lookBackMilliseconds.push_back(double(lookBack.nsecsElapsed()) / 1e6);
+            QCoreApplication::processEvents();
+        }
+        std::sort(lookBackMilliseconds.begin(), lookBackMilliseconds.end());
+    }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     const LogLines& log = logView->Lines();
@@ -157,6 +177,9 @@ int RunCase(const Case& c, int argc, char** argv)
                     log.Full() ? " (log full)" : "");
     if (c.injectStop)
         std::printf("   Stop handled after %.2f ms", stopHandled < 0 ? -1.0 : double(stopHandled - stopPosted) / 1e6);
+    if (!lookBackMilliseconds.empty())
+        std::printf("   line's step shown in %.3f ms (median), %.3f ms (worst of 1000)",
+                    lookBackMilliseconds[lookBackMilliseconds.size() / 2], lookBackMilliseconds.back());
     std::printf("   %s\n", qPrintable(window.findChild<QSystemTrayIcon*>("TrayIcon")->toolTip()));
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "VisualBoard.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPen>
 
@@ -220,9 +221,9 @@ void TVisualBoard::Flush()
 {
     frameTimer.Cancel();
     ShowTakenCells();
-    for (std::size_t index : unpainted) {
-        paintPending[index] = false;
-        tiles[index]->repaint();
-    }
-    unpainted.clear();
+    if (unpainted.empty())
+        return;
+    // All changed tiles in one paint and one flush to the screen, rather than one each.
+    PaintPending();
+    QCoreApplication::sendPostedEvents(window(), QEvent::UpdateRequest);
 }
