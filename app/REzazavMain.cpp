@@ -362,9 +362,7 @@ void TfrmREzazavMain::FitWindowToBoard()
         AssignPiecePictures();
         visualBoard->Retile(square);
     }
-    const QSize board = BoardClientSize(n, square);
-    resize(board);
-    KeepOnScreen();
+    ResizeOnScreen(BoardClientSize(n, square));
 }
 
 QSize TfrmREzazavMain::BoardClientSize(int n, int square) const
@@ -379,28 +377,39 @@ int TfrmREzazavMain::FittedTileSize(int n) const
     const QScreen* display = screen();
     if (!display)
         return natural;
-    // The frame is known once the window manager has framed the window; before the window is
-    // first shown it counts as none, and the window then starts at a size that fits anyway.
-    const QRect frame = frameGeometry();
-    const QRect client = geometry();
-    const QSize room = display->availableGeometry().size() - (frame.size() - client.size());
+    const QMargins frame = FrameMargins();
+    const QSize room = display->availableGeometry().size() - QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
     const QSize fixed = BoardClientSize(0, 0);
     const int square = std::min(room.width() - fixed.width(), room.height() - fixed.height()) / std::max(1, n);
     return std::clamp(square, smallestFittedSquare, natural);
 }
 
-// Moves the window, when it must, so that all of it with its frame lies in the screen's free area.
-void TfrmREzazavMain::KeepOnScreen()
+// The frame is known once the window manager has framed the window; before the window is first
+// shown it counts as none, and the window then starts at a size that fits anyway. Asked of the
+// platform window, which follows the window manager's changes, not of the frame the widget
+// remembers from its last move.
+QMargins TfrmREzazavMain::FrameMargins() const
+{
+    const QWindow* handle = windowHandle();
+    return handle ? handle->frameMargins() : QMargins();
+}
+
+// Gives the client area `size`, moving the window when it must so that all of it with its frame
+// lies in the screen's free area. Size and place go to the window manager in one request: a
+// resize and a move sent one after the other may be placed against each other.
+void TfrmREzazavMain::ResizeOnScreen(QSize size)
 {
     const QScreen* display = screen();
-    if (!display || !isVisible() || isMaximized() || isFullScreen())
+    if (!display || !isVisible() || isMaximized() || isFullScreen()) {
+        resize(size);
         return;
+    }
+    const QMargins margins = FrameMargins();
     const QRect area = display->availableGeometry();
-    const QRect frame = frameGeometry();
-    const int x = std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
-    const int y = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
-    if (x != frame.left() || y != frame.top())
-        move(x, y);
+    QRect frame = QRect(geometry().topLeft(), size).marginsAdded(margins);
+    frame.moveLeft(std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width())));
+    frame.moveTop(std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height())));
+    setGeometry(frame.marginsRemoved(margins));
 }
 
 void TfrmREzazavMain::ScreenChanged()

@@ -121,7 +121,8 @@ private:
     QSize BoardClientSize(int n, int square) const;
     // The square size for a fitted window of an n x n board on its screen.
     int FittedTileSize(int n) const;
-    void KeepOnScreen();
+    QMargins FrameMargins() const;
+    void ResizeOnScreen(QSize size);
     void ScreenChanged();
 
     void chkShowTextMessagesClick();

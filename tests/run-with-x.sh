@@ -55,4 +55,10 @@ if [ "$wm" = 1 ]; then
     done
 fi
 
-"$@"
+status=0
+"$@" || status=$?
+if [ "$status" != 0 ] && [ "$wm" = 1 ]; then
+    echo "openbox said:" >&2
+    cat "$workdir/openbox.log" >&2
+fi
+exit "$status"

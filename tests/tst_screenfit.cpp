@@ -24,6 +24,9 @@ private slots:
     void followsTheScreensSize();
 
 private:
+    // The window with the frame the window manager gave it, as the platform window knows it.
+    QRect Frame() const { return window->windowHandle()->frameGeometry(); }
+
     std::unique_ptr<TfrmREzazavMain> window;
 };
 
@@ -33,7 +36,7 @@ void TestScreenFit::init()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     // Framed by the window manager.
-    QTRY_VERIFY(window->frameGeometry().height() > window->geometry().height());
+    QTRY_VERIFY(Frame().height() > window->geometry().height());
 }
 
 void TestScreenFit::cleanup()
@@ -58,21 +61,21 @@ void TestScreenFit::fitsTheScreen()
     auto* size = FindControl<QSpinBox>(*window, "spnGridSize");
     size->setValue(n);
     const QRect area = window->screen()->availableGeometry();
-    QTRY_VERIFY2(area.contains(window->frameGeometry()),
-                 qPrintable(QString("frame %1,%2 %3x%4").arg(window->frameGeometry().x()).arg(window->frameGeometry().y())
-                                    .arg(window->frameGeometry().width()).arg(window->frameGeometry().height())));
+    QTRY_VERIFY2(area.contains(Frame()),
+                 qPrintable(QString("frame %1,%2 %3x%4").arg(Frame().x()).arg(Frame().y())
+                                    .arg(Frame().width()).arg(Frame().height())));
 
     const TVisualBoard* board = window->visualBoard;
     const int square = board->TileSize();
-    qInfo("%d x %d: squares of %d, window %d x %d with its frame", n, n, square, window->frameGeometry().width(),
-          window->frameGeometry().height());
+    qInfo("%d x %d: squares of %d, window %d x %d with its frame", n, n, square, Frame().width(),
+          Frame().height());
     if (fullSquares) {
         QCOMPARE(square, 40);
         QCOMPARE(window->size(), QSize(556 + (n - 8) * 40, 341 + (n - 8) * 40));
     } else {
         // The largest equal squares with which the window fits.
         QVERIFY(square >= 16 && square < 40);
-        const QSize frame = window->frameGeometry().size() - window->size();
+        const QSize frame = Frame().size() - window->size();
         QVERIFY(window->height() + frame.height() + n > area.height() || window->width() + frame.width() + n > area.width());
     }
     for (const TTile* tile : board->findChildren<TTile*>()) {
@@ -122,7 +125,7 @@ void TestScreenFit::followsTheScreensSize()
     QVERIFY(SetScreenSize({1366, 768}));
     QTRY_COMPARE(window->screen()->availableGeometry().size(), QSize(1366, 768));
     QTRY_VERIFY(window->visualBoard->TileSize() < 40);
-    QTRY_VERIFY(window->screen()->availableGeometry().contains(window->frameGeometry()));
+    QTRY_VERIFY(window->screen()->availableGeometry().contains(Frame()));
     QCOMPARE(window->visualBoard->Tile(19, 19)->size(), QSize(window->visualBoard->TileSize(), window->visualBoard->TileSize()));
     QVERIFY(pieceShown());
 
