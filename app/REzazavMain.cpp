@@ -412,13 +412,18 @@ void TfrmREzazavMain::ResizeOnScreen(QSize size)
     setGeometry(frame.marginsRemoved(margins));
 }
 
-void TfrmREzazavMain::ScreenChanged()
+// A fitted window follows its screen: to another one, or as the screen's free area changes.
+void TfrmREzazavMain::FollowScreen()
 {
-    if (const QScreen* display = screen()) {
-        disconnect(screenConnection);
+    disconnect(screenConnection);
+    if (QScreen* display = screen())
         screenConnection = connect(display, &QScreen::availableGeometryChanged, this,
                                    Guarded(this, &TfrmREzazavMain::ScreenChanged));
-    }
+}
+
+void TfrmREzazavMain::ScreenChanged()
+{
+    FollowScreen();
     if (sizeWindowToBoard)
         FitWindowToBoard();
 }
@@ -429,10 +434,8 @@ void TfrmREzazavMain::showEvent(QShowEvent* event)
         shownBefore = true;
         // The first board, built before the user first sees the window, which is then centred.
         edtGridSizeChange();
-        // A fitted window follows its screen: to another one, or as the screen's size changes.
         connect(windowHandle(), &QWindow::screenChanged, this, Guarded(this, &TfrmREzazavMain::ScreenChanged));
-        screenConnection = connect(screen(), &QScreen::availableGeometryChanged, this,
-                                   Guarded(this, &TfrmREzazavMain::ScreenChanged));
+        FollowScreen();
         if (const QScreen* display = screen()) {
             QRect frame = frameGeometry();
             frame.moveCenter(display->availableGeometry().center());

@@ -123,6 +123,7 @@ private:
     int FittedTileSize(int n) const;
     QMargins FrameMargins() const;
     void ResizeOnScreen(QSize size);
+    void FollowScreen();
     void ScreenChanged();
 
     void chkShowTextMessagesClick();

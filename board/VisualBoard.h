@@ -23,11 +23,10 @@ public:
 
     explicit TTile(QWidget* parent);
 
-    // Take the picture or mark without painting it.
+    // Both take the picture or mark without painting it.
     void SetPicture(const QPixmap& picture);
     const QPixmap& Picture() const { return picture; }
     void SetMark(Mark mark) { this->mark = mark; }
-    Mark GetMark() const { return mark; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -99,7 +98,7 @@ public:
     class Snapshot {
         friend class TVisualBoard;
         std::vector<std::int32_t> cells;
-        std::vector<std::uint8_t> squares;
+        std::vector<std::uint8_t> squares;  // as Square
         BoardMarks marks;
     };
     Snapshot Save();
