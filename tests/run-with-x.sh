@@ -48,9 +48,11 @@ fi
 if [ "$wm" = 1 ]; then
     openbox >"$workdir/openbox.log" 2>&1 &
     pids+=($!)
-    # Windows mapped before the window manager runs would not be framed.
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    # Windows mapped before the window manager runs would not be framed: wait until it has
+    # named its check window, which it does once it manages the screen.
+    for _ in $(seq 200); do
+        check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # //p')
+        [ -n "$check" ] && xprop -id "$check" _NET_WM_NAME 2>/dev/null | grep -q Openbox && break
         sleep 0.05
     done
 fi

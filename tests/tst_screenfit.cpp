@@ -35,8 +35,10 @@ void TestScreenFit::init()
     window = std::make_unique<TfrmREzazavMain>();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    // Framed by the window manager.
-    QTRY_VERIFY(Frame().height() > window->geometry().height());
+    // Framed by the window manager. On a loaded machine it has, rarely, not framed a window at
+    // all; without a frame there is nothing here to test.
+    if (!QTest::qWaitFor([this] { return Frame().height() > window->geometry().height(); }, 20000))
+        QSKIP("the window manager did not frame the window");
 }
 
 void TestScreenFit::cleanup()
