@@ -150,13 +150,16 @@ void TfrmREzazavMain::LoadPictures()
             throw std::runtime_error(std::string("The picture ") + name + " is missing.");
         return picture;
     };
-    imgWhiteSquare2 = load(tileNames[LightSquare]);
-    imgBlackSquare2 = load(tileNames[DarkSquare]);
-    imgWhiteQueenOnWhite2 = load(tileNames[QueenOnLight]);
-    imgWhiteQueenOnBlack2 = load(tileNames[QueenOnDark]);
-    imgWhiteRookOnWhite2 = load(tileNames[RookOnLight]);
-    imgWhiteRookOnBlack2 = load(tileNames[RookOnDark]);
+    const auto holders = TileHolders();
+    for (int i = 0; i < TilePictureCount; ++i)
+        *holders[i] = load(tileNames[i]);
     imgBlackSquare = load("wood-square");
+}
+
+std::array<QPixmap*, TfrmREzazavMain::TilePictureCount> TfrmREzazavMain::TileHolders()
+{
+    return {&imgWhiteSquare2, &imgBlackSquare2, &imgWhiteQueenOnWhite2, &imgWhiteQueenOnBlack2, &imgWhiteRookOnWhite2,
+            &imgWhiteRookOnBlack2};
 }
 
 int TfrmREzazavMain::NaturalTileSize() const
@@ -165,13 +168,20 @@ int TfrmREzazavMain::NaturalTileSize() const
 }
 
 // The pictures as they are, at their natural size; smaller, drawn smoothly from the
-// double-density pictures, so that the pieces stay crisp.
+// double-density pictures, so that the pieces stay crisp. Then hands them to the board view.
+void TfrmREzazavMain::GiveBoardPictures(int size)
+{
+    SizeBoardPictures(size);
+    visualBoard->SetDarkSquare(boardPictures[DarkSquare]);
+    visualBoard->SetLightSquare(boardPictures[LightSquare]);
+    AssignPiecePictures();
+}
+
 void TfrmREzazavMain::SizeBoardPictures(int size)
 {
     if (size == boardPictureSize)
         return;
-    const QPixmap* natural[TilePictureCount] = {&imgWhiteSquare2, &imgBlackSquare2, &imgWhiteQueenOnWhite2,
-                                                &imgWhiteQueenOnBlack2, &imgWhiteRookOnWhite2, &imgWhiteRookOnBlack2};
+    const auto natural = TileHolders();
     const qreal ratio = devicePixelRatio();
     for (int i = 0; i < TilePictureCount; ++i) {
         if (size == NaturalTileSize()) {
@@ -289,7 +299,6 @@ void TfrmREzazavMain::edtGridSizeChange()
     StopRun();
     const int n = ui.spnGridSize->value();
     const int tileSize = sizeWindowToBoard ? FittedTileSize(n) : NaturalTileSize();
-    SizeBoardPictures(tileSize);
     // The old view goes first, so that if building the new one fails there is no view rather
     // than a destroyed one.
     delete std::exchange(visualBoard, nullptr);
@@ -298,9 +307,7 @@ void TfrmREzazavMain::edtGridSizeChange()
     ui.pnlBoard->layout()->addWidget(visualBoard);
     visualBoard->show();
     ui.pnlBoard->layout()->activate();  // fill the panel now, not at the next layout pass
-    visualBoard->SetDarkSquare(boardPictures[DarkSquare]);
-    visualBoard->SetLightSquare(boardPictures[LightSquare]);
-    AssignPiecePictures();
+    GiveBoardPictures(tileSize);
     if (sizeWindowToBoard)
         FitWindowToBoard();
     visualBoard->ArrangeTiles();
@@ -321,17 +328,19 @@ void TfrmREzazavMain::AssignPiecePictures()
 
 void TfrmREzazavMain::radQueensClick()
 {
-    EndLookBack();  // the empty board of the new kind is the live one
-    queensMode = true;
-    AssignPiecePictures();
-    if (visualBoard)
-        visualBoard->ArrangeTiles();
+    SetPieceKind(true);
 }
 
 void TfrmREzazavMain::radRooksClick()
 {
+    SetPieceKind(false);
+}
+
+// The pictures of the kind, on the empty board; a run goes on with the kind it started with.
+void TfrmREzazavMain::SetPieceKind(bool queens)
+{
     EndLookBack();  // the empty board of the new kind is the live one
-    queensMode = false;
+    queensMode = queens;
     AssignPiecePictures();
     if (visualBoard)
         visualBoard->ArrangeTiles();
@@ -356,10 +365,7 @@ void TfrmREzazavMain::FitWindowToBoard()
     const int square = FittedTileSize(n);
     if (visualBoard && visualBoard->TileSize() != square && visualBoard->RowCount() == n) {
         // The screen has changed under a board: the same board, with squares of the new size.
-        SizeBoardPictures(square);
-        visualBoard->SetDarkSquare(boardPictures[DarkSquare]);
-        visualBoard->SetLightSquare(boardPictures[LightSquare]);
-        AssignPiecePictures();
+        GiveBoardPictures(square);
         visualBoard->Retile(square);
     }
     ResizeOnScreen(BoardClientSize(n, square));

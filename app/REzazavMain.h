@@ -72,8 +72,8 @@ public:
     // Pauses a playing run until Play resumes it or a stop is requested.
     void PauseRun();
     void WaitWhilePaused();
-    // Appends a line, or the line of an event, to the message pane when text messages are on.
-    void LogMessage(std::string_view text);
+    // Appends the line of an event to the message pane when text messages are on; the pane keeps
+    // the event and makes the line's text when it shows it.
     void LogEvent(const std::uint8_t* cells, SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3,
                   std::int32_t i4);
     void CountSolution();
@@ -116,7 +116,11 @@ private:
 
     void LoadPictures();
     int NaturalTileSize() const;
+    // The holders of the tile pictures, in the order of TilePicture.
+    std::array<QPixmap*, TilePictureCount> TileHolders();
     void SizeBoardPictures(int size);
+    // Gives the board view the tile pictures at `size`, the piece kind's included.
+    void GiveBoardPictures(int size);
     // The client area that fits an n x n board of squares of `square` pixels.
     QSize BoardClientSize(int n, int square) const;
     // The square size for a fitted window of an n x n board on its screen.
@@ -133,6 +137,7 @@ private:
     void chkSingleStepClick();
     void radQueensClick();
     void radRooksClick();
+    void SetPieceKind(bool queens);
     void radQueensToggled(bool selected);
     void radRooksToggled(bool selected);
     void btnStopClick();

@@ -140,12 +140,6 @@ void TfrmREzazavMain::WaitWhilePaused()
     SetPlayState(PlayState::Playing);
 }
 
-void TfrmREzazavMain::LogMessage(std::string_view text)
-{
-    if (showTextMessages)
-        ui.mmoInfo->Append(text);
-}
-
 void TfrmREzazavMain::LogEvent(const std::uint8_t* cells, SolverEvent event, std::int32_t i1, std::int32_t i2,
                                std::int32_t i3, std::int32_t i4)
 {

@@ -12,6 +12,14 @@ namespace {
 const char* const runLines[] = {"Accepted at 5,3.", "Collision. 6,1 with 4,1", "Collision. 6,2 with 5,3",
                                 "Backtracking to row 4", "******* Solution *******"};
 
+// The time per line appended, and the store's bytes per line.
+void ReportPerLine(benchmark::State& state, std::size_t count, std::size_t bytes)
+{
+    state.counters["bytes_per_line"] = double(bytes) / double(count);
+    state.counters["per_line"] = benchmark::Counter(double(count), benchmark::Counter::kIsIterationInvariantRate
+                                                                      | benchmark::Counter::kInvert);
+}
+
 void AppendToStore(benchmark::State& state)
 {
     const auto count = std::size_t(state.range(0));
@@ -23,9 +31,7 @@ void AppendToStore(benchmark::State& state)
         bytes = lines.BytesUsed();
         benchmark::DoNotOptimize(bytes);
     }
-    state.counters["bytes_per_line"] = double(bytes) / double(count);
-    state.counters["per_line"] = benchmark::Counter(double(count), benchmark::Counter::kIsIterationInvariantRate
-                                                                      | benchmark::Counter::kInvert);
+    ReportPerLine(state, count, bytes);
 }
 
 // The records of a run's events, as the run control appends them.
@@ -42,9 +48,7 @@ void AppendEventsToStore(benchmark::State& state)
         bytes = lines.BytesUsed();
         benchmark::DoNotOptimize(bytes);
     }
-    state.counters["bytes_per_line"] = double(bytes) / double(count);
-    state.counters["per_line"] = benchmark::Counter(double(count), benchmark::Counter::kIsIterationInvariantRate
-                                                                      | benchmark::Counter::kInvert);
+    ReportPerLine(state, count, bytes);
 }
 
 // As the run control does it: append, then let the event loop run.
