@@ -3,6 +3,8 @@
 #include "ErrorReport.h"
 #include "GameBoard.h"
 #include "LogView.h"
+#include "RunTexts.h"
+#include "StatusBar.h"
 #include "VisualBoard.h"
 
 #include <QCloseEvent>
@@ -44,17 +46,13 @@ QFont LogFont()
     return font;
 }
 
-// A picture from the resources, in the double-density version ("@2x") on screens that need it,
-// so that it stays sharp there. Its size in device-independent pixels is the same either way.
-// The resource names of the board's tile pictures, in the order of TilePicture.
-const char* const tileNames[] = {"light-square", "dark-square", "queen-on-light", "queen-on-dark", "rook-on-light",
-                                 "rook-on-dark"};
-
 QString TilePath(const char* name)
 {
     return QStringLiteral(":/tiles/%1.png").arg(QLatin1String(name));
 }
 
+// A picture from the resources, in the double-density version ("@2x") on screens that need it,
+// so that it stays sharp there. Its size in device-independent pixels is the same either way.
 QPixmap LoadPicture(const QString& path, qreal ratio)
 {
     if (ratio > 1.0) {
@@ -91,6 +89,22 @@ QIcon GlyphIcon(const QString& path)
 
 }  // namespace
 
+// Each tile picture: its resource name and the holder of its picture at natural size.
+struct TfrmREzazavMain::TilePictureEntry {
+    TilePicture role;
+    const char* name;
+    QPixmap TfrmREzazavMain::*holder;
+};
+
+const TfrmREzazavMain::TilePictureEntry TfrmREzazavMain::tilePictures[] = {
+    {LightSquare, "light-square", &TfrmREzazavMain::imgWhiteSquare2},
+    {DarkSquare, "dark-square", &TfrmREzazavMain::imgBlackSquare2},
+    {QueenOnLight, "queen-on-light", &TfrmREzazavMain::imgWhiteQueenOnWhite2},
+    {QueenOnDark, "queen-on-dark", &TfrmREzazavMain::imgWhiteQueenOnBlack2},
+    {RookOnLight, "rook-on-light", &TfrmREzazavMain::imgWhiteRookOnWhite2},
+    {RookOnDark, "rook-on-dark", &TfrmREzazavMain::imgWhiteRookOnBlack2},
+};
+
 TfrmREzazavMain::TfrmREzazavMain(QWidget* parent) : QMainWindow(parent)
 {
     frmREzazavMain = this;
@@ -99,14 +113,13 @@ TfrmREzazavMain::TfrmREzazavMain(QWidget* parent) : QMainWindow(parent)
     setFont(WindowFont());
     ui.mmoInfo->setFont(LogFont());
     SetStatusText(0, u' ' + stateTexts[int(PlayState::Stopped)]);
-    SetStatusText(1, QStringLiteral(" Solutions found: 0"));
+    SetStatusText(1, u' ' + SolutionsFoundText(0));
     SetUpRunButtons();
     SetUpTrayIcon();
     LoadPictures();
     LayOutBeforeFirstShow();
+    runControl = new TRunControl(*this, {ui.mmoInfo, ui.barStatus, ui.barDelay, ui.spnGridSize, ui.btnPause, ui.btnStop});
     ConnectHandlers();
-    progressTimer.setInterval(1000 / 60);
-    progressTimer.callOnTimeout(this, &TfrmREzazavMain::ShowProgress);
 
     SyncOptionBoxes();
     FormCreate();
@@ -150,16 +163,9 @@ void TfrmREzazavMain::LoadPictures()
             throw std::runtime_error(std::string("The picture ") + name + " is missing.");
         return picture;
     };
-    const auto holders = TileHolders();
-    for (int i = 0; i < TilePictureCount; ++i)
-        *holders[i] = load(tileNames[i]);
+    for (const TilePictureEntry& picture : tilePictures)
+        this->*picture.holder = load(picture.name);
     imgBlackSquare = load("wood-square");
-}
-
-std::array<QPixmap*, TfrmREzazavMain::TilePictureCount> TfrmREzazavMain::TileHolders()
-{
-    return {&imgWhiteSquare2, &imgBlackSquare2, &imgWhiteQueenOnWhite2, &imgWhiteQueenOnBlack2, &imgWhiteRookOnWhite2,
-            &imgWhiteRookOnBlack2};
 }
 
 int TfrmREzazavMain::NaturalTileSize() const
@@ -181,17 +187,17 @@ void TfrmREzazavMain::SizeBoardPictures(int size)
 {
     if (size == boardPictureSize)
         return;
-    const auto natural = TileHolders();
     const qreal ratio = devicePixelRatio();
-    for (int i = 0; i < TilePictureCount; ++i) {
+    for (const TilePictureEntry& picture : tilePictures) {
+        QPixmap& sized = boardPictures[picture.role];
         if (size == NaturalTileSize()) {
-            boardPictures[i] = *natural[i];
+            sized = this->*picture.holder;
             continue;
         }
-        const QPixmap doubled = LoadPicture(TilePath(tileNames[i]), 2.0);
+        const QPixmap doubled = LoadPicture(TilePath(picture.name), 2.0);
         const int pixels = qRound(size * ratio);
-        boardPictures[i] = doubled.scaled(pixels, pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        boardPictures[i].setDevicePixelRatio(ratio);
+        sized = doubled.scaled(pixels, pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        sized.setDevicePixelRatio(ratio);
     }
     boardPictureSize = size;
 }
@@ -221,6 +227,26 @@ void TfrmREzazavMain::ConnectHandlers()
     connect(ui.mmoInfo, &TLogView::CursorMoved, this, Guarded(this, &TfrmREzazavMain::LogCursorMoved));
 }
 
+void TfrmREzazavMain::btnPlayClick()
+{
+    runControl->StartOrResume();
+}
+
+void TfrmREzazavMain::btnPauseClick()
+{
+    runControl->PauseRun();
+}
+
+void TfrmREzazavMain::btnStopClick()
+{
+    StopRun();
+}
+
+void TfrmREzazavMain::LogCursorMoved(std::size_t line)
+{
+    runControl->LogCursorMoved(line);
+}
+
 void TfrmREzazavMain::FormCreate()
 {
     ui.spnGridSize->setValue(8);
@@ -248,9 +274,8 @@ void TfrmREzazavMain::SetPlayState(PlayState state)
 
 void TfrmREzazavMain::StopRun()
 {
-    EndLookBack();
+    runControl->Stopped();
     stopRequested = 1;
-    restartPending = false;
     SetPlayState(PlayState::Stopped);
 }
 
@@ -269,7 +294,7 @@ void TfrmREzazavMain::chkShowTextMessagesClick()
     // The log misses the steps while it is off; the next line logged cannot be replayed from
     // the last one before.
     if (showTextMessages)
-        logTimeline.ForceCheckpoint();
+        runControl->TextMessagesTurnedOn();
 }
 
 void TfrmREzazavMain::chkPauseAfterSolutionClick()
@@ -339,7 +364,7 @@ void TfrmREzazavMain::radRooksClick()
 // The pictures of the kind, on the empty board; a run goes on with the kind it started with.
 void TfrmREzazavMain::SetPieceKind(bool queens)
 {
-    EndLookBack();  // the empty board of the new kind is the live one
+    runControl->EndLookBack();  // the empty board of the new kind is the live one
     queensMode = queens;
     AssignPiecePictures();
     if (visualBoard)
@@ -487,4 +512,29 @@ void TfrmREzazavMain::RestoreFromTray()
     show();
     raise();
     activateWindow();
+}
+
+void TfrmREzazavMain::PaintNow()
+{
+    runControl->ShowProgress();
+    if (visualBoard)
+        visualBoard->Flush();
+    ui.mmoInfo->Flush();
+    ui.barStatus->Flush();
+    ShowTrayHint();
+}
+
+void TfrmREzazavMain::SetTrayHint(const QString& text)
+{
+    // Handing the icon a new hint costs about as much as painting; a fast run changes it
+    // thousands of times a second, so the icon takes it at the next screen frame.
+    trayHint = text;
+    trayHintFrame.Request();
+}
+
+void TfrmREzazavMain::ShowTrayHint()
+{
+    trayHintFrame.Cancel();
+    if (TrayIcon->toolTip() != trayHint)
+        TrayIcon->setToolTip(trayHint);
 }

@@ -2,16 +2,14 @@
 
 #include "FrameTimer.h"
 #include "GameBoard.h"
-#include "LogTimeline.h"
+#include "RunControl.h"
 #include "VisualBoard.h"
 #include "ui_REzazavMain.h"
 
 #include <QMainWindow>
 #include <QSystemTrayIcon>
-#include <QTimer>
 
 #include <array>
-#include <chrono>
 #include <cstdint>
 #include <memory>
 
@@ -29,15 +27,6 @@ extern std::int32_t stopRequested;
 // Indexed by PlayState.
 extern const QString stateTexts[3];
 extern const QString versionText;
-
-// The callback of every search the window runs: logs, draws, counts and pauses for each event,
-// then lets the window handle its pending input, so that every handler of the window can run
-// between two events. Answers QueryStop with stopRequested.
-std::int32_t SolverEventHandler(const std::uint8_t* cells, SolverEvent event, std::int32_t i1, std::int32_t i2,
-                                std::int32_t i3, std::int32_t i4);
-// Shows one step of the search on the board, with the marks of a collision, and waits for the
-// animation delay, when animating.
-void DrawStep(const std::uint8_t* cells, BoardMarks marks = {});
 
 // The main window: the controls, the option flags that mirror the check boxes, the run state,
 // the status bar and the notification-area icon.
@@ -66,25 +55,20 @@ public:
     // in its screen's free area; then moves the window onto that area where it must.
     void FitWindowToBoard();
 
-    // Run control. A run happens inside StartOrResume: it returns when the search has ended.
-    // Starts a run when Stopped, resumes when Paused, does nothing when Playing.
-    void StartOrResume();
-    // Pauses a playing run until Play resumes it or a stop is requested.
-    void PauseRun();
-    void WaitWhilePaused();
-    // Appends the line of an event to the message pane when text messages are on; the pane keeps
-    // the event and makes the line's text when it shows it.
-    void LogEvent(const std::uint8_t* cells, SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3,
-                  std::int32_t i4);
-    void CountSolution();
-    // Ends a complete search.
-    void FinishRun();
+    // The run control: Play, Pause and Stop, and the search's events.
+    TRunControl& RunControl() { return *runControl; }
     // True while a search is on the call stack, also while it unwinds after a stop.
-    bool SearchRunning() const { return searchRunning; }
+    bool SearchRunning() const { return runControl->SearchRunning(); }
+    // The window is being closed: no new search is to start.
+    bool Closing() const { return closing; }
     // The notification icon's hint; the icon shows it from the next screen frame on.
     const QString& TrayHint() const { return trayHint; }
+    void SetTrayHint(const QString& text);
+    // Paints the board, the log, the status bar and the hint as they are now, rather than at
+    // the next screen frame.
+    void PaintNow();
 
-    std::int32_t solutionCount = 0;
+    std::int64_t solutionCount = 0;  // 13 rooks alone have 6,227,020,800 solutions
     std::unique_ptr<GameBoard> gameBoard;  // the engine of the current or the last run
     bool queensMode = true;
     TVisualBoard* visualBoard = nullptr;   // owned by pnlBoard; null until the first board
@@ -101,23 +85,19 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    friend std::int32_t SolverEventHandler(const std::uint8_t*, SolverEvent, std::int32_t, std::int32_t,
-                                           std::int32_t, std::int32_t);
-    friend void DrawStep(const std::uint8_t* cells, BoardMarks marks);
-
     void FormCreate();
     void FormClose();
     void ConnectHandlers();
     void LayOutBeforeFirstShow();
     void SetUpRunButtons();
     void SetUpTrayIcon();
-    // The board's tile pictures, as boardPictures holds them.
+    // The board's tile pictures: indices of boardPictures and of the table of tile pictures.
     enum TilePicture { LightSquare, DarkSquare, QueenOnLight, QueenOnDark, RookOnLight, RookOnDark, TilePictureCount };
+    struct TilePictureEntry;
+    static const TilePictureEntry tilePictures[TilePictureCount];
 
     void LoadPictures();
     int NaturalTileSize() const;
-    // The holders of the tile pictures, in the order of TilePicture.
-    std::array<QPixmap*, TilePictureCount> TileHolders();
     void SizeBoardPictures(int size);
     // Gives the board view the tile pictures at `size`, the piece kind's included.
     void GiveBoardPictures(int size);
@@ -144,27 +124,7 @@ private:
     void btnPauseClick();
     void btnPlayClick();
 
-    void StartRun();
-    // Draws cells of the running search, unless the board has been rebuilt for another size.
-    void ShowStep(const std::uint8_t* cells, BoardMarks marks = {});
-    // The marks of a collision on an n x n board; none for a square off the board.
-    static BoardMarks CollisionMarks(int n, std::int32_t row, std::int32_t column, std::int32_t attackerRow,
-                                     std::int32_t attackerColumn);
-    // While the run is paused or stopped, shows on the board the step of the log's line
-    // `line`, until EndLookBack shows the live step again.
     void LogCursorMoved(std::size_t line);
-    void EndLookBack();
-    // The last of an event's steps: lets the window handle its pending input. At full speed
-    // (playing, with no delay or pause in this event) only once about a millisecond has passed
-    // since it last did, unless that time it found something to handle: input comes in bursts
-    // (a drag, keys held down), and the first event of a run follows a click. Otherwise always.
-    void ProcessInputAfterEvent();
-    void SetTrayHint(const QString& text);
-    // Shows in the status bar how much of the running search is done, if more than before.
-    void ShowProgress();
-    // Paints the board, the log, the status bar and the hint as they are now, rather than at
-    // the next screen frame.
-    void PaintNow();
     void ShowTrayHint();
 
     void TrayIconActivated(QSystemTrayIcon::ActivationReason reason);
@@ -186,18 +146,8 @@ private:
     QMetaObject::Connection screenConnection;
     QSystemTrayIcon* TrayIcon = nullptr;
     bool shownBefore = false;
-    bool searchRunning = false;
-    bool restartPending = false;  // Play was pressed while a stopped search was still unwinding
     bool closing = false;
-    bool stepHeld = false;  // the current event waited for the speed delay or paused
-    bool inputFound = false;  // the last pass of ProcessInputAfterEvent handled something
-    unsigned eventsSinceInput = 0;
-    std::chrono::steady_clock::time_point lastInput;
     QString trayHint;
     TFrameTimer trayHintFrame{*this, [this] { ShowTrayHint(); }};
-    LogTimeline logTimeline;  // the board at every line of the log
-    bool lookingBack = false;
-    TVisualBoard::Snapshot liveBoard;  // the live step, while the board shows a past one
-    double shownProgress = 0.0;
-    QTimer progressTimer;  // while a search runs, once a screen frame
+    TRunControl* runControl = nullptr;  // a child of the window
 };

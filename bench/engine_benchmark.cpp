@@ -17,14 +17,14 @@ std::int32_t CountEvent(const std::uint8_t*, SolverEvent, std::int32_t, std::int
 void CompleteSearch(benchmark::State& state, int n, bool queens)
 {
     eventCount = 0;
-    std::int32_t solutions = 0;
+    std::int64_t solutions = 0;
     for (auto _ : state) {
         GameBoard engine(n, &CountEvent);
         solutions = engine.Solve(queens);
         benchmark::DoNotOptimize(solutions);
     }
     state.counters["events"] = double(eventCount) / double(state.iterations());
-    state.counters["solutions"] = solutions;
+    state.counters["solutions"] = double(solutions);
     // Seconds per event, shown by the library in its own units (ns).
     state.counters["per_event"] = benchmark::Counter(double(eventCount), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }

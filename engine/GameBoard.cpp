@@ -8,7 +8,7 @@ GameBoard::GameBoard(std::int32_t boardSize, SolverCallback eventCallback)
 {
 }
 
-std::int32_t GameBoard::Solve(bool queensMode)
+std::int64_t GameBoard::Solve(bool queensMode)
 {
     this->queensMode = queensMode;
     solutionsFound = 0;

@@ -46,13 +46,14 @@ public:
     GameBoard(std::int32_t boardSize, SolverCallback eventCallback);
 
     // Runs a complete search (queens: diagonals attack too; rooks: rows and columns only) and
-    // returns the number of Solution events sent. Allocates the board once, throws
+    // returns the number of Solution events sent (64 bits: 13 rooks alone have 6,227,020,800
+    // solutions). Allocates the board once, throws
     // std::bad_alloc before any event when it cannot, and releases it on every way out.
-    std::int32_t Solve(bool queensMode);
+    std::int64_t Solve(bool queensMode);
 
     std::int32_t BoardSize() const { return boardSize; }
     // Solutions found by the running or the last Solve.
-    std::int32_t SolutionsFound() const { return solutionsFound; }
+    std::int64_t SolutionsFound() const { return solutionsFound; }
     bool QueensMode() const { return queensMode; }
     // The board of the running search; null outside Solve.
     const std::uint8_t* Cells() const { return cells.get(); }
@@ -83,6 +84,6 @@ private:
     SolverCallback eventCallback;
     std::int32_t boardSize;
     std::unique_ptr<std::uint8_t[]> cells;
-    std::int32_t solutionsFound = 0;
+    std::int64_t solutionsFound = 0;
     bool queensMode = true;
 };

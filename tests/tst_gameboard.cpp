@@ -116,7 +116,7 @@ std::string Describe(const std::vector<Event>& events)
     return text;
 }
 
-std::int32_t Run(Recorder& recorder, int n, bool queens)
+std::int64_t Run(Recorder& recorder, int n, bool queens)
 {
     GameBoard engine(n, &Recorder::Callback);
     recorder.engine = &engine;
@@ -218,8 +218,8 @@ void TestGameBoard::counts()
     Recorder recorder;
     GameBoard engine(n, &Recorder::Callback);
     recorder.engine = &engine;
-    QCOMPARE(engine.Solve(queens), solutions);
-    QCOMPARE(engine.SolutionsFound(), solutions);
+    QCOMPARE(engine.Solve(queens), std::int64_t(solutions));
+    QCOMPARE(engine.SolutionsFound(), std::int64_t(solutions));
     QCOMPARE(engine.QueensMode(), queens);
     QCOMPARE(engine.Cells(), nullptr);
     QCOMPARE(recorder.solutionEvents, solutions);
@@ -342,7 +342,7 @@ void TestGameBoard::stopAtEveryPoll()
     for (int poll = 0; poll < complete.polls; ++poll) {
         Recorder stopped;
         stopped.stopFromPoll = poll;
-        const std::int32_t found = Run(stopped, n, queens);
+        const std::int64_t found = Run(stopped, n, queens);
 
         // Everything up to the stopping poll is the complete run's; after it come only polls,
         // one for each row above the row being worked on.
@@ -357,7 +357,7 @@ void TestGameBoard::stopAtEveryPoll()
         QVERIFY2(completeStream.starts_with(beforeText), qPrintable(QString("poll %1").arg(poll)));
         QVERIFY2(stopped.stopRow >= 0 && stopped.stopRow < n, qPrintable(QString("poll %1").arg(poll)));
         QCOMPARE(Describe(after), Describe(std::vector<Event>(stopped.stopRow, before.back())));
-        QCOMPARE(found, stopped.solutionEvents);
+        QCOMPARE(found, std::int64_t(stopped.solutionEvents));
     }
     QCOMPARE(complete.polls, int(std::count_if(complete.events.begin(), complete.events.end(),
                                                [](const Event& e) { return e.event == SolverEvent::QueryStop; })));
@@ -387,7 +387,7 @@ void TestGameBoard::exceptionFromCallback()
     recorder.throwAtEvent = -1;
     recorder.events.clear();
     recorder.solutionEvents = 0;
-    QCOMPARE(engine.Solve(true), 2);
+    QCOMPARE(engine.Solve(true), std::int64_t{2});
     QCOMPARE(recorder.solutionEvents, 2);
     QCOMPARE(int(recorder.events.size()), 182);
 }

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "LogTimeline.h"
+#include "VisualBoard.h"
+
+#include <cstddef>
+#include <cstdint>
+
+class TLogView;
+class TPanelStatusBar;
+
+// Looking back through a run: while the run is paused or stopped, the board shows the step of the
+// log's current line, and the status bar says which line that is, until End() puts the live step
+// back. Keeps the timeline that finds any line's step.
+class TLookBack {
+public:
+    TLookBack(TLogView& log, TPanelStatusBar& statusBar) : log(log), statusBar(statusBar) {}
+
+    // A new run's log, on a boardSize x boardSize board, starts.
+    void Clear(int boardSize) { timeline.Clear(boardSize); }
+    // Line `line` of the log is the step whose cells the search passed.
+    void LineAdded(std::size_t line, const std::uint8_t* cells) { timeline.LineAdded(line, cells); }
+    // The log missed steps: the next line logged cannot be replayed from the one before.
+    void StepsMissed() { timeline.ForceCheckpoint(); }
+
+    // Shows on `board` the step of the log's line `line`, if it is a step of this run's board;
+    // the board's live step is kept for End().
+    void Show(TVisualBoard* board, std::size_t line);
+    // Puts the live step back on `board`, if a past one is shown.
+    void End(TVisualBoard* board);
+    bool Active() const { return active; }
+
+    // The marks of a collision on an n x n board; none for a square off the board.
+    static BoardMarks CollisionMarks(int n, std::int32_t row, std::int32_t column, std::int32_t attackerRow,
+                                     std::int32_t attackerColumn);
+
+private:
+    TLogView& log;
+    TPanelStatusBar& statusBar;
+    LogTimeline timeline;
+    bool active = false;
+    TVisualBoard::Snapshot liveBoard;  // the live step, while the board shows a past one
+};

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "GameBoard.h"
+#include "LookBack.h"
+#include "VisualBoard.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+
+class QAbstractButton;
+class QSlider;
+class QSpinBox;
+class TfrmREzazavMain;
+class TLogView;
+class TPanelStatusBar;
+
+// The callback of every search the window runs: hands each event to the run control of the one
+// main window. Answers QueryStop with stopRequested.
+std::int32_t SolverEventHandler(const std::uint8_t* cells, SolverEvent event, std::int32_t i1, std::int32_t i2,
+                                std::int32_t i3, std::int32_t i4);
+
+// Lets the window handle its pending input after each event of a search. At full speed (playing,
+// with no delay or pause in this event) only once about a millisecond has passed since it last
+// did, unless that time it found something to handle: input comes in bursts (a drag, keys held
+// down), and the first event of a run follows a click. Otherwise after every event.
+class InputPacer {
+public:
+    // The next event handles pending input whatever the speed.
+    void Reset() { inputFound = true; }
+    void AfterEvent(bool fullSpeed)
+    {
+        if (fullSpeed && !inputFound && ++eventsSinceInput < clockStride)
+            return;
+        Process(fullSpeed);
+    }
+
+private:
+    // At full speed the clock is read once every clockStride events, so that an event costs
+    // about a nanosecond for it.
+    static constexpr unsigned clockStride = 16;
+    static constexpr auto inputInterval = std::chrono::milliseconds(1);
+
+    void Process(bool fullSpeed);
+
+    bool inputFound = false;  // the last pass handled something
+    unsigned eventsSinceInput = 0;
+    std::chrono::steady_clock::time_point lastInput;
+};
+
+// Runs the searches of the main window: Play, Pause and Stop, and the callback's work of turning
+// each event into a log line, drawing, counts, delays and pauses. Everything runs on the window's
+// thread: the search runs inside StartOrResume and keeps the window alive by handling pending
+// input after every event, so any handler of the window may run between two events. The run's
+// flags and counts that the design names (playState, solutionCount, gameBoard, the options) are
+// the window's fields; this holds the rest of a run's state.
+class TRunControl : public QObject {
+    Q_OBJECT
+
+public:
+    // The controls a run drives.
+    struct Controls {
+        TLogView* log;
+        TPanelStatusBar* statusBar;
+        QSlider* delay;  // the delay of a drawn step is its maximum less its value, in ms
+        QSpinBox* size;
+        QAbstractButton* pauseButton;
+        QAbstractButton* stopButton;
+    };
+    TRunControl(TfrmREzazavMain& window, Controls controls);
+
+    // A run happens inside StartOrResume: it returns when the search has ended.
+    // Starts a run when Stopped, resumes when Paused, does nothing when Playing.
+    void StartOrResume();
+    // Pauses a playing run until Play resumes it or a stop is requested.
+    void PauseRun();
+    // What StopRun does besides raising the stop: no run is to follow the one that unwinds.
+    void Stopped();
+    // True while a search is on the call stack, also while it unwinds after a stop.
+    bool SearchRunning() const { return searchRunning; }
+
+    // Text messages were turned on again: the lines logged from now on follow a gap.
+    void TextMessagesTurnedOn() { lookBack.StepsMissed(); }
+    // While the run is paused or stopped, shows on the board the step of the log's line `line`,
+    // until EndLookBack shows the live step again.
+    void LogCursorMoved(std::size_t line);
+    void EndLookBack();
+
+    // Shows in the status bar how much of the running search is done, if more than before.
+    void ShowProgress();
+
+    // Handles one event of the running search; see SolverEventHandler.
+    std::int32_t HandleEvent(const std::uint8_t* cells, SolverEvent event, std::int32_t i1, std::int32_t i2,
+                             std::int32_t i3, std::int32_t i4);
+
+    // How a drawn step waits for its delay; tests replace it to see the delays asked for.
+    using DelayWait = std::function<void(std::chrono::milliseconds)>;
+    void SetDelayWait(DelayWait wait) { delayWait = std::move(wait); }
+
+private:
+    void StartRun();
+    void WaitWhilePaused();
+    // Appends the line of an event to the log when text messages are on; the log keeps the
+    // event and makes the line's text when it shows it.
+    void LogEvent(const std::uint8_t* cells, SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3,
+                  std::int32_t i4);
+    void CountSolution();
+    // Ends a complete search.
+    void FinishRun();
+    // Shows one step of the search on the board, with the marks of a collision, and waits for
+    // the animation delay, when animating.
+    void DrawStep(const std::uint8_t* cells, BoardMarks marks = {});
+    // Draws cells of the running search, unless the board has been rebuilt for another size.
+    void ShowStep(const std::uint8_t* cells, BoardMarks marks = {});
+
+    TfrmREzazavMain& window;
+    Controls controls;
+    TLookBack lookBack;
+    InputPacer inputPacer;
+    DelayWait delayWait;
+    bool searchRunning = false;
+    bool restartPending = false;  // Play was pressed while a stopped search was still unwinding
+    bool stepHeld = false;        // the current event waited for the speed delay or paused
+    double shownProgress = 0.0;
+    QTimer progressTimer;  // while a search runs, once a screen frame
+};
