@@ -16,17 +16,6 @@
         return QTest::qExec(&test, argc, argv);                                                    \
     }
 
-// The control of `window` with this object name; a missing control ends the test program,
-// since every later step would only fail on a null pointer.
-template <typename T = QWidget>
-T* FindControl(const QObject& window, const char* name)
-{
-    auto* found = window.findChild<T*>(QLatin1String(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
-}
-
 // Collects what would be shown in error boxes, for as long as it lives.
 class CollectedErrors {
 public:

@@ -1,6 +1,7 @@
 #include "BoardPictures.h"
 #include "REzazavMain.h"
 #include "TestMain.h"
+#include "WindowTest.h"
 #include "VisualBoard.h"
 
 #include <QCheckBox>
@@ -34,7 +35,7 @@ bool Near(QColor a, QColor b, int within)
 
 }  // namespace
 
-class TestBoardSetup : public QObject {
+class TestBoardSetup : public QObject, private WindowTest {
     Q_OBJECT
 
 private slots:
@@ -53,16 +54,12 @@ private slots:
     void collisionMarks();
 
 private:
-    template <typename T = QWidget>
-    T* Find(const char* name) const { return FindControl<T>(*window, name); }
     void ShowWindow();
-
-    std::unique_ptr<TfrmREzazavMain> window;
 };
 
 void TestBoardSetup::init()
 {
-    window = std::make_unique<TfrmREzazavMain>();
+    QVERIFY(OpenWindow(false));
 }
 
 void TestBoardSetup::ShowWindow()
@@ -73,7 +70,7 @@ void TestBoardSetup::ShowWindow()
 
 void TestBoardSetup::cleanup()
 {
-    window.reset();
+    CloseWindow();
 }
 
 void TestBoardSetup::windowFitsTheBoard_data()

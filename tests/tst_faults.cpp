@@ -5,6 +5,7 @@
 #include "LogView.h"
 #include "REzazavMain.h"
 #include "TestMain.h"
+#include "WindowTest.h"
 #include "VisualBoard.h"
 
 #include <QAbstractButton>
@@ -41,7 +42,7 @@ void operator delete(void* block, std::size_t) noexcept { std::free(block); }
 void operator delete[](void* block) noexcept { std::free(block); }
 void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
 
-class TestFaults : public QObject {
+class TestFaults : public QObject, private WindowTest {
     Q_OBJECT
 
 private slots:
@@ -55,29 +56,23 @@ private slots:
     void boardViewLostDuringARun();
 
 private:
-    template <typename T = QWidget>
-    T* Find(const char* name) const { return FindControl<T>(*window, name); }
-    void Play() { Find<QToolButton>("btnPlay")->click(); }
     // After the fault: Stop, then a complete run of 4 queens.
     void ExpectWorkingWindow();
 
     std::unique_ptr<CollectedErrors> errors;
-    std::unique_ptr<TfrmREzazavMain> window;
 };
 
 void TestFaults::init()
 {
     errors = std::make_unique<CollectedErrors>();
-    window = std::make_unique<TfrmREzazavMain>();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(OpenWindow());
     Find<QSpinBox>("spnGridSize")->setValue(4);
 }
 
 void TestFaults::cleanup()
 {
     failingScalarSize = failingArraySize = 0;
-    window.reset();
+    CloseWindow();
     errors.reset();
 }
 

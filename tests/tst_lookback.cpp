@@ -6,6 +6,7 @@
 #include "RunDriver.h"
 #include "StatusBar.h"
 #include "TestMain.h"
+#include "WindowTest.h"
 #include "VisualBoard.h"
 
 #include <QCheckBox>
@@ -32,7 +33,7 @@ const LineStep fourQueens[] = {
 
 }  // namespace
 
-class TestLookBack : public QObject {
+class TestLookBack : public QObject, private WindowTest {
     Q_OBJECT
 
 private slots:
@@ -44,31 +45,24 @@ private slots:
     void notWhilePlaying();
 
 private:
-    template <typename T = QWidget>
-    T* Find(const char* name) const { return FindControl<T>(*window, name); }
-    void Click(const char* name) { QTest::mouseClick(Find(name), Qt::LeftButton, {}, QPoint(6, 8)); }
     // The board as fourQueens writes it.
     QString Board() const;
     // Moves the log's cursor to `line` with the keys: Ctrl+Home, then Down.
     void GoToLine(std::size_t line);
     std::size_t LineCount() const { return Find<TLogView>("mmoInfo")->Lines().Count(); }
     QString Notice() const { return Find<TPanelStatusBar>("barStatus")->Notice(); }
-
-    std::unique_ptr<TfrmREzazavMain> window;
 };
 
 void TestLookBack::init()
 {
-    window = std::make_unique<TfrmREzazavMain>();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(OpenWindow());
     Find<QSpinBox>("spnGridSize")->setValue(4);
     Find<QCheckBox>("chkShowTextMessages")->setChecked(true);
 }
 
 void TestLookBack::cleanup()
 {
-    window.reset();
+    CloseWindow();
 }
 
 QString TestLookBack::Board() const

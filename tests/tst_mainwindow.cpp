@@ -3,6 +3,7 @@
 #include "StatusBar.h"
 #include "LogView.h"
 #include "TestMain.h"
+#include "WindowTest.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -33,7 +34,7 @@ const OptionBox optionBoxes[] = {
 
 }  // namespace
 
-class TestMainWindow : public QObject {
+class TestMainWindow : public QObject, private WindowTest {
     Q_OBJECT
 
 private slots:
@@ -58,24 +59,18 @@ private slots:
     void exceptionInHandlerLeavesWindowWorking();
 
 private:
-    template <typename T = QWidget>
-    T* Find(const char* name) const { return FindControl<T>(*window, name); }
     QString Panel(int index) const { return Find<TPanelStatusBar>("barStatus")->PanelText(index); }
-
-    std::unique_ptr<TfrmREzazavMain> window;
 };
 
 void TestMainWindow::init()
 {
     stopRequested = 0;
-    window = std::make_unique<TfrmREzazavMain>();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(OpenWindow());
 }
 
 void TestMainWindow::cleanup()
 {
-    window.reset();
+    CloseWindow();
     QCOMPARE(frmREzazavMain, nullptr);
 }
 

@@ -10,6 +10,7 @@
 #include "Splitter.h"
 #include "StatusBar.h"
 #include "TestMain.h"
+#include "WindowTest.h"
 #include "VisualBoard.h"
 
 #include <QCheckBox>

@@ -3,6 +3,7 @@
 #include "LogView.h"
 #include "REzazavMain.h"
 #include "TestMain.h"
+#include "WindowTest.h"
 #include "VisualBoard.h"
 
 #include <QCheckBox>

@@ -4,6 +4,7 @@
 #include "RunDriver.h"
 #include "StatusBar.h"
 #include "TestMain.h"
+#include "WindowTest.h"
 #include "VisualBoard.h"
 
 #include <QCheckBox>
@@ -18,7 +19,7 @@
 #include <functional>
 
 
-class TestRunControl : public QObject {
+class TestRunControl : public QObject, private WindowTest {
     Q_OBJECT
 
 private slots:
@@ -49,16 +50,6 @@ private slots:
     void progressOfTheSearch();
 
 private:
-    template <typename T = QWidget>
-    T* Find(const char* name) const { return FindControl<T>(*window, name); }
-    void Click(const char* name) { QTest::mouseClick(Find(name), Qt::LeftButton, {}, QPoint(6, 8)); }
-    void SetOption(const char* name, bool on)
-    {
-        if (Find<QCheckBox>(name)->isChecked() != on)
-            Click(name);
-    }
-    void SetSize(int n) { Find<QSpinBox>("spnGridSize")->setValue(n); }
-    void Play() { Click("btnPlay"); }
     QStringList Log() const;
     QString LastLine() const;
     qsizetype LineCount() const { return qsizetype(Find<TLogView>("mmoInfo")->Lines().Count()); }
@@ -66,20 +57,16 @@ private:
     QString Hint() const { return window->TrayHint(); }
     bool Pressed(const char* name) const { return Find<QToolButton>(name)->isChecked(); }
     bool BoardIsEmpty() const;
-
-    std::unique_ptr<TfrmREzazavMain> window;
 };
 
 void TestRunControl::init()
 {
-    window = std::make_unique<TfrmREzazavMain>();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(OpenWindow());
 }
 
 void TestRunControl::cleanup()
 {
-    window.reset();
+    CloseWindow();
 }
 
 QStringList TestRunControl::Log() const

@@ -4,6 +4,7 @@
 // and follow the screen as xrandr changes its size.
 #include "REzazavMain.h"
 #include "TestMain.h"
+#include "WindowTest.h"
 #include "VisualBoard.h"
 
 #include <QProcess>
@@ -13,7 +14,7 @@
 
 #include <vector>
 
-class TestScreenFit : public QObject {
+class TestScreenFit : public QObject, private WindowTest {
     Q_OBJECT
 
 private slots:
@@ -26,15 +27,11 @@ private slots:
 private:
     // The window with the frame the window manager gave it, as the platform window knows it.
     QRect Frame() const { return window->windowHandle()->frameGeometry(); }
-
-    std::unique_ptr<TfrmREzazavMain> window;
 };
 
 void TestScreenFit::init()
 {
-    window = std::make_unique<TfrmREzazavMain>();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(OpenWindow());
     // Framed by the window manager. On a loaded machine it has, rarely, not framed a window at
     // all; without a frame there is nothing here to test.
     if (!QTest::qWaitFor([this] { return Frame().height() > window->geometry().height(); }, 20000))
@@ -43,7 +40,7 @@ void TestScreenFit::init()
 
 void TestScreenFit::cleanup()
 {
-    window.reset();
+    CloseWindow();
 }
 
 void TestScreenFit::fitsTheScreen_data()
@@ -60,7 +57,7 @@ void TestScreenFit::fitsTheScreen()
 {
     QFETCH(int, n);
     QFETCH(bool, fullSquares);
-    auto* size = FindControl<QSpinBox>(*window, "spnGridSize");
+    auto* size = Find<QSpinBox>("spnGridSize");
     size->setValue(n);
     const QRect area = window->screen()->availableGeometry();
     QTRY_VERIFY2(area.contains(Frame()),
@@ -85,7 +82,7 @@ void TestScreenFit::fitsTheScreen()
         QCOMPARE(tile->pos().x() % square, 0);
     }
     // The whole board and the status bar with the count are on the screen.
-    const QWidget* status = FindControl(*window, "barStatus");
+    const QWidget* status = Find("barStatus");
     QVERIFY(area.contains(QRect(status->mapToGlobal(QPoint(0, 0)), status->size())));
     QVERIFY(area.contains(QRect(board->mapToGlobal(QPoint(0, 0)), QSize(n * square, n * square))));
     QCOMPARE(status->y(), n * square + 2);
@@ -111,7 +108,7 @@ void TestScreenFit::followsTheScreensSize()
 {
     if (qEnvironmentVariable("TARNWICK_SCREEN") != "1920x1080")
         QSKIP("the screen shrinks from 1920 x 1080");
-    FindControl<QSpinBox>(*window, "spnGridSize")->setValue(20);
+    Find<QSpinBox>("spnGridSize")->setValue(20);
     QTRY_COMPARE(window->size(), QSize(1036, 821));
     // A piece on the board, as a run would show it, and an empty square of the same colour.
     std::vector<std::uint8_t> cells(400, 0);

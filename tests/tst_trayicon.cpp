@@ -2,8 +2,9 @@
 // TARNWICK_EXPECT_TRAY says.
 #include "REzazavMain.h"
 #include "TestMain.h"
+#include "WindowTest.h"
 
-class TestTrayIcon : public QObject {
+class TestTrayIcon : public QObject, private WindowTest {
     Q_OBJECT
 
 private slots:
@@ -15,7 +16,6 @@ private slots:
 
 private:
     bool expectTray = false;
-    std::unique_ptr<TfrmREzazavMain> window;
 };
 
 void TestTrayIcon::initTestCase()
@@ -30,14 +30,12 @@ void TestTrayIcon::initTestCase()
 
 void TestTrayIcon::init()
 {
-    window = std::make_unique<TfrmREzazavMain>();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(OpenWindow());
 }
 
 void TestTrayIcon::cleanup()
 {
-    window.reset();
+    CloseWindow();
 }
 
 void TestTrayIcon::startsWithOrWithoutTray()

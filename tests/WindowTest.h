@@ -1,0 +1,53 @@
+#pragma once
+
+#include "REzazavMain.h"
+
+#include <QCheckBox>
+#include <QSpinBox>
+#include <QTest>
+
+#include <memory>
+
+// The control of `window` with this object name; a missing control ends the test program,
+// since every later step would only fail on a null pointer.
+template <typename T = QWidget>
+T* FindControl(const QObject& window, const char* name)
+{
+    auto* found = window.findChild<T*>(QLatin1String(name));
+    if (!found)
+        qFatal("no control %s", name);
+    return found;
+}
+
+// The fixture of a test of the main window: owns the window of the test function, finds its
+// controls by name and clicks them as the user would. A test class derives from it after
+// QObject.
+class WindowTest {
+protected:
+    // A new window in place of any before it, shown and exposed unless `show` is false.
+    bool OpenWindow(bool show = true)
+    {
+        window.reset();
+        window = std::make_unique<TfrmREzazavMain>();
+        if (!show)
+            return true;
+        window->show();
+        return QTest::qWaitForWindowExposed(window.get());
+    }
+    void CloseWindow() { window.reset(); }
+
+    template <typename T = QWidget>
+    T* Find(const char* name) const { return FindControl<T>(*window, name); }
+    // A left click near the control's top left corner, on a check box's or radio button's box.
+    void Click(const char* name) { QTest::mouseClick(Find(name), Qt::LeftButton, {}, QPoint(6, 8)); }
+    void SetOption(const char* name, bool on)
+    {
+        if (Find<QCheckBox>(name)->isChecked() != on)
+            Click(name);
+    }
+    void SetSize(int n) { Find<QSpinBox>("spnGridSize")->setValue(n); }
+    // Returns when the run it starts has ended, or at once when it resumes a paused one.
+    void Play() { Click("btnPlay"); }
+
+    std::unique_ptr<TfrmREzazavMain> window;
+};
