@@ -84,19 +84,85 @@ std::string LogLines::EventText(SolverEvent event, std::int32_t i1, std::int32_t
 
 namespace {
 
-// The small records: `bytes` bytes holding `value` big-endian.
-void Pack(std::uint8_t* record, std::size_t bytes, std::uint32_t value)
+// Where a field of a small record comes from: one of the event's integers, or its code.
+enum Source : std::uint8_t { I1, I2, I3, I4, Code };
+
+struct Field {
+    Source source;
+    std::uint8_t bits;
+};
+
+// A small record: `bytes` bytes, big-endian, holding its kind in the top 3 bits and then its
+// fields, the last one in the lowest bits; the bits between the kind and the fields are 0. An
+// event whose values do not all fit its fields takes an EventRecord instead.
+struct Layout {
+    SolverEvent code;  // what the record decodes to; UnknownRecord reads it from its field
+    std::uint8_t bytes;
+    std::uint8_t fieldCount;
+    Field fields[4];
+};
+
+// Indexed by the record's kind.
+constexpr Layout layouts[] = {
+    {SolverEvent::Collision, 3, 4, {{I1, 6}, {I2, 5}, {I3, 5}, {I4, 5}}},  // row 64, columns 32
+    {SolverEvent::Accepted, 2, 2, {{I1, 6}, {I2, 7}}},
+    {SolverEvent::Backtrack, 1, 1, {{I1, 5}}},
+    {SolverEvent::Solution, 1, 0, {}},
+    {SolverEvent::NoMoreSolutions, 1, 0, {}},
+    {SolverEvent::QueryStop, 2, 1, {{Code, 8}}},  // any code the program does not know
+};
+
+constexpr unsigned kindBits = 3;
+
+constexpr bool LayoutsFit()
 {
-    for (std::size_t i = bytes; i-- > 0; value >>= 8)
-        record[i] = std::uint8_t(value);
+    for (const Layout& layout : layouts) {
+        unsigned bits = kindBits;
+        for (unsigned i = 0; i < layout.fieldCount; ++i)
+            bits += layout.fields[i].bits;
+        if (bits > 8u * layout.bytes || layout.bytes > 4)
+            return false;
+    }
+    return true;
+}
+static_assert(LayoutsFit(), "every small record holds its kind and fields");
+
+// The layout an event is written in, when its values fit.
+constexpr unsigned SmallKind(SolverEvent event)
+{
+    switch (event) {
+    case SolverEvent::Collision:
+    case SolverEvent::Accepted:
+    case SolverEvent::Backtrack:
+    case SolverEvent::Solution:
+    case SolverEvent::NoMoreSolutions:
+        return unsigned(event);
+    default:
+        return 5;
+    }
 }
 
-std::uint32_t Unpack(const std::uint8_t* record, std::size_t bytes)
+// The value each field takes from the event; `fits` is false when one does not fit.
+inline std::uint32_t PackFields(const Layout& layout, const std::int64_t (&values)[5], bool& fits)
 {
-    std::uint32_t value = 0;
-    for (std::size_t i = 0; i < bytes; ++i)
-        value = value << 8 | record[i];
-    return value;
+    std::uint32_t packed = 0;
+    fits = true;
+    for (unsigned i = 0; i < layout.fieldCount; ++i) {
+        const Field field = layout.fields[i];
+        const std::int64_t value = values[field.source];
+        fits = fits && value >= 0 && value < (std::int64_t{1} << field.bits);
+        packed = packed << field.bits | std::uint32_t(value);
+    }
+    return packed;
+}
+
+// Writes the record of `kind`, `packed` holding its fields, into `record`.
+inline void WriteSmall(std::uint8_t* record, unsigned kind, std::uint32_t packed)
+{
+    const unsigned bytes = layouts[kind].bytes;
+    std::uint32_t value = std::uint32_t(kind) << (8 * bytes - kindBits) | packed;
+    for (unsigned i = bytes; i-- > 0; value >>= 8)
+        record[i] = std::uint8_t(value);
 }
 
 std::uint32_t Get32(const std::uint8_t* at)
@@ -106,54 +172,41 @@ std::uint32_t Get32(const std::uint8_t* at)
     return value;
 }
 
+constexpr std::size_t eventRecordBytes = 18;
+
 }  // namespace
 
 std::size_t LogLines::RecordBytes(const Byte* record)
 {
-    switch (record[0] >> kindShift) {
-    case CollisionRecord:
-        return 3;
-    case AcceptedRecord:
-    case UnknownRecord:
-        return 2;
-    case EventRecord:
-        return 18;
-    case TextRecord:
-        return 5 + Get32(record + 1);
-    default:
-        return 1;
-    }
+    const unsigned kind = record[0] >> kindShift;
+    if (kind < SmallKinds)
+        return layouts[kind].bytes;
+    return kind == EventRecord ? eventRecordBytes : 5 + Get32(record + 1);
 }
 
 LogLines::Entry LogLines::Decode(const Byte* record)
 {
-    const auto event = [](SolverEvent code, std::int32_t i1, std::int32_t i2, std::int32_t i3, std::int32_t i4) {
-        return Entry{true, code, {i1, i2, i3, i4}};
-    };
-    switch (record[0] >> kindShift) {
-    case CollisionRecord: {
-        const std::uint32_t value = Unpack(record, 3);
-        return event(SolverEvent::Collision, std::int32_t(value >> 15 & 63), std::int32_t(value >> 10 & 31),
-                     std::int32_t(value >> 5 & 31), std::int32_t(value & 31));
-    }
-    case AcceptedRecord: {
-        const std::uint32_t value = Unpack(record, 2);
-        return event(SolverEvent::Accepted, std::int32_t(value >> 7 & 63), std::int32_t(value & 127), 0, 0);
-    }
-    case BacktrackRecord:
-        return event(SolverEvent::Backtrack, record[0] & 31, 0, 0, 0);
-    case SolutionRecord:
-        return event(SolverEvent::Solution, 0, 0, 0, 0);
-    case NoMoreRecord:
-        return event(SolverEvent::NoMoreSolutions, 0, 0, 0, 0);
-    case UnknownRecord:
-        return event(SolverEvent(std::int8_t(record[1])), 0, 0, 0, 0);
-    case EventRecord:
-        return event(SolverEvent(std::int8_t(record[1])), std::int32_t(Get32(record + 2)), std::int32_t(Get32(record + 6)),
-                     std::int32_t(Get32(record + 10)), std::int32_t(Get32(record + 14)));
-    default:
+    const unsigned kind = record[0] >> kindShift;
+    if (kind == EventRecord)
+        return Entry{true, SolverEvent(std::int8_t(record[1])),
+                     {std::int32_t(Get32(record + 2)), std::int32_t(Get32(record + 6)), std::int32_t(Get32(record + 10)),
+                      std::int32_t(Get32(record + 14))}};
+    if (kind >= SmallKinds)
         return Entry{};
+    const Layout& layout = layouts[kind];
+    std::uint32_t value = 0;
+    for (unsigned i = 0; i < layout.bytes; ++i)
+        value = value << 8 | record[i];
+    Entry entry{true, layout.code, {}};
+    for (unsigned i = layout.fieldCount; i-- > 0; value >>= layout.fields[i].bits) {
+        const Field field = layout.fields[i];
+        const std::uint32_t bits = value & ((1u << field.bits) - 1);
+        if (field.source == Code)
+            entry.code = SolverEvent(std::int8_t(bits));
+        else
+            entry.values[field.source] = std::int32_t(bits);
     }
+    return entry;
 }
 
 void LogLines::AppendText(const Byte* record, std::string& out)
@@ -166,60 +219,54 @@ void LogLines::AppendText(const Byte* record, std::string& out)
     AppendEventText(out, entry.code, entry.values[0], entry.values[1], entry.values[2], entry.values[3]);
 }
 
+std::size_t LogLines::EventRecordBytes(SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3,
+                                       std::int32_t i4)
+{
+    const std::int64_t values[] = {i1, i2, i3, i4, std::uint8_t(event)};
+    const unsigned kind = SmallKind(event);
+    bool fits = false;
+    PackFields(layouts[kind], values, fits);
+    return fits ? layouts[kind].bytes : eventRecordBytes;
+}
+
 bool LogLines::AppendEvent(SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3, std::int32_t i4)
 {
-    const auto fits = [](std::int32_t value, std::int32_t limit) { return value >= 0 && value < limit; };
-    const auto kind = [](Kind k, unsigned bits) { return std::uint32_t(k) << bits; };
-    Byte record[18];
-    std::size_t bytes = 0;
+    const std::int64_t values[] = {i1, i2, i3, i4, std::uint8_t(event)};
+    const unsigned kind = SmallKind(event);
+    bool fits = false;
+    const std::uint32_t packed = PackFields(layouts[kind], values, fits);
+    Byte record[eventRecordBytes];
+    if (!fits) {
+        record[0] = Byte(EventRecord << kindShift);
+        record[1] = std::uint8_t(event);
+        const std::int32_t integers[] = {i1, i2, i3, i4};
+        std::memcpy(record + 2, integers, sizeof integers);
+        return Add(record, sizeof record, EventText(event, i1, i2, i3, i4).size());
+    }
     std::size_t length = 0;
+    // The length of the line's text, without making it: digits are counted, 1-based.
     switch (event) {
     case SolverEvent::Collision:
-        if (fits(i1, 64) && fits(i2, 32) && fits(i3, 32) && fits(i4, 32)) {
-            bytes = 3;
-            Pack(record, bytes, kind(CollisionRecord, 21) | std::uint32_t(i1) << 15 | std::uint32_t(i2) << 10
-                                        | std::uint32_t(i3) << 5 | std::uint32_t(i4));
-            length = collisionText.size() + withText.size() + 2 + Digits(i1) + Digits(i2) + Digits(i3) + Digits(i4);
-        }
+        length = collisionText.size() + withText.size() + 2 + Digits(i1) + Digits(i2) + Digits(i3) + Digits(i4);
         break;
     case SolverEvent::Accepted:
-        if (fits(i1, 64) && fits(i2, 128)) {
-            bytes = 2;
-            Pack(record, bytes, kind(AcceptedRecord, 13) | std::uint32_t(i1) << 7 | std::uint32_t(i2));
-            length = acceptedText.size() + 2 + Digits(i1) + Digits(i2);
-        }
+        length = acceptedText.size() + 2 + Digits(i1) + Digits(i2);
         break;
     case SolverEvent::Backtrack:
-        if (fits(i1, 32)) {
-            bytes = 1;
-            Pack(record, bytes, kind(BacktrackRecord, 5) | std::uint32_t(i1));
-            length = backtrackText.size() + (i1 == 0 ? 1 : Digits(i1 - 1));
-        }
+        length = backtrackText.size() + (i1 == 0 ? 1 : Digits(i1 - 1));
         break;
     case SolverEvent::Solution:
-        bytes = 1;
-        Pack(record, bytes, kind(SolutionRecord, 5));
         length = solutionText.size();
         break;
     case SolverEvent::NoMoreSolutions:
-        bytes = 1;
-        Pack(record, bytes, kind(NoMoreRecord, 5));
         length = noMoreText.size();
         break;
     default:
-        bytes = 2;
-        Pack(record, bytes, kind(UnknownRecord, 13) | std::uint8_t(event));
         length = unknownText.size();
         break;
     }
-    if (bytes != 0)
-        return Add(record, bytes, length);
-
-    record[0] = Byte(EventRecord << kindShift);
-    record[1] = std::uint8_t(event);
-    const std::int32_t values[] = {i1, i2, i3, i4};
-    std::memcpy(record + 2, values, sizeof values);
-    return Add(record, sizeof record, EventText(event, i1, i2, i3, i4).size());
+    WriteSmall(record, kind, packed);
+    return Add(record, layouts[kind].bytes, length);
 }
 
 bool LogLines::Append(std::string_view line)
@@ -327,8 +374,9 @@ void LogLines::SetBudget(std::size_t bytes)
     budgetFixed = true;
 }
 
-std::string_view LogLines::Line(std::size_t index) const
+std::string LogLines::Line(std::size_t index) const
 {
-    ForEachLine(index, index + 1, [this](std::string_view line) { lineText = line; });
-    return lineText;
+    std::string text;
+    ForEachRecord(index, index + 1, [&text](const Byte* record) { AppendText(record, text); });
+    return text;
 }

@@ -35,9 +35,8 @@ public:
     void Clear();
 
     std::size_t Count() const { return count; }
-    // 0 <= index < Count(); the line's text, UTF-8, with no line break. The text is made on the
-    // call and stays valid until the next call of Line() or the next change of the store.
-    std::string_view Line(std::size_t index) const;
+    // 0 <= index < Count(); the line's text, UTF-8, with no line break, made on the call.
+    std::string Line(std::size_t index) const;
     // Calls visit(std::string_view text) with each line from `first` up to but not including
     // `last` in order, each text valid only during its call; faster than Line() for a range.
     template <typename Visit>
@@ -63,22 +62,27 @@ public:
     void SetBudget(std::size_t bytes);
     std::size_t Budget() const { return budget; }
 
+    // The bytes the record of a search event takes.
+    static std::size_t EventRecordBytes(SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3,
+                                        std::int32_t i4);
     // The text of the line of a search event, the same for every code and value.
     static std::string EventText(SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3, std::int32_t i4);
 
 private:
     using Byte = std::uint8_t;
-    // A record starts with a byte whose top 3 bits are its kind. The small records pack the
-    // event's integers after the kind, big-endian, in as many bytes as the kind says.
+    // A record starts with a byte whose top 3 bits are its kind. The small records (the first
+    // six kinds) are described by the table of their layouts in LogLines.cpp, from which their
+    // sizes, encoding and decoding all follow.
     enum Kind : Byte {
-        CollisionRecord = 0,  // 3 bytes: i1 in 6 bits, i2, i3, i4 in 5 bits each
-        AcceptedRecord = 1,   // 2 bytes: i1 in 6 bits, i2 in 7 bits
-        BacktrackRecord = 2,  // 1 byte: i1 in 5 bits
-        SolutionRecord = 3,   // 1 byte
-        NoMoreRecord = 4,     // 1 byte
-        UnknownRecord = 5,    // 2 bytes: the code in the second
-        EventRecord = 6,      // 18 bytes: the code, then the four integers as sent
-        TextRecord = 7,       // 5 bytes and the text: its length in 4 bytes, then its bytes
+        CollisionRecord = 0,
+        AcceptedRecord = 1,
+        BacktrackRecord = 2,
+        SolutionRecord = 3,
+        NoMoreRecord = 4,
+        UnknownRecord = 5,
+        EventRecord = 6,  // 18 bytes: the code, then the four integers as sent
+        TextRecord = 7,   // 5 bytes and the text: its length in 4 bytes, then its bytes
+        SmallKinds = 6,
     };
     struct Place {
         std::uint32_t chunk;
@@ -112,7 +116,6 @@ private:
     std::size_t budget = unlimited;
     bool budgetFixed = false;
     bool full = false;
-    mutable std::string lineText;  // what Line() returned last
 };
 
 template <typename Visit>

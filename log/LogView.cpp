@@ -116,7 +116,7 @@ void TLogView::UpdateScrollBars()
 
 QString TLogView::LineText(std::size_t index) const
 {
-    const std::string_view line = lines.Line(index);
+    const std::string line = lines.Line(index);
     return QString::fromUtf8(line.data(), qsizetype(line.size()));
 }
 

@@ -182,7 +182,7 @@ void TestFaults::boardViewLostDuringARun()
     driver.callOnTimeout([&] {
         if (window->playState != PlayState::Paused || resized)
             return;
-        const std::string_view last = log->Lines().Line(log->Lines().Count() - 1);
+        const std::string last = log->Lines().Line(log->Lines().Count() - 1);
         if (last.starts_with("Accepted at 4,")) {
             failingScalarSize = sizeof(TVisualBoard);
             Find<QSpinBox>("spnGridSize")->setValue(5);

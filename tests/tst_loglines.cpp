@@ -69,27 +69,28 @@ void TestLogLines::eventLines_data()
     QTest::addColumn<int>("i2");
     QTest::addColumn<int>("i3");
     QTest::addColumn<int>("i4");
-    QTest::newRow("collision") << 0 << 1 << 0 << 0 << 0;
-    QTest::newRow("collision, 20 x 20 corner") << 0 << 19 << 19 << 18 << 18;
-    QTest::newRow("collision, widest small record") << 0 << 63 << 31 << 31 << 31;
-    QTest::newRow("collision, past the small record") << 0 << 64 << 32 << 40 << 99;
-    QTest::newRow("collision, extremes") << 0 << INT_MAX << INT_MIN << -1 << INT_MAX;
-    QTest::newRow("accepted") << 1 << 0 << 0 << 0 << 0;
-    QTest::newRow("accepted, widest small record") << 1 << 63 << 127 << 0 << 0;
-    QTest::newRow("accepted, past the small record") << 1 << 64 << 128 << 0 << 0;
-    QTest::newRow("accepted, extremes") << 1 << INT_MIN << INT_MAX << 5 << 6;
-    QTest::newRow("backtrack to row 0") << 2 << 0 << 0 << 0 << 0;
-    QTest::newRow("backtrack, widest small record") << 2 << 31 << 0 << 0 << 0;
-    QTest::newRow("backtrack, past the small record") << 2 << 32 << 0 << 0 << 0;
-    QTest::newRow("backtrack, negative") << 2 << -1 << 0 << 0 << 0;
-    QTest::newRow("backtrack, extremes") << 2 << INT_MIN << 1 << 2 << 3;
-    QTest::newRow("solution") << 3 << 8 << 8 << 0 << 0;
-    QTest::newRow("no more solutions") << 4 << 0 << 0 << 0 << 0;
-    QTest::newRow("query stop, never logged by the window") << 5 << 0 << 0 << 0 << 0;
-    QTest::newRow("unknown code 6") << 6 << 1 << 2 << 3 << 4;
-    QTest::newRow("unknown code 127") << 127 << 0 << 0 << 0 << 0;
-    QTest::newRow("unknown code -1") << -1 << 0 << 0 << 0 << 0;
-    QTest::newRow("unknown code -128") << -128 << INT_MAX << INT_MAX << INT_MAX << INT_MAX;
+    QTest::addColumn<int>("recordBytes");  // the small record where the values fit its fields
+    QTest::newRow("collision") << 0 << 1 << 0 << 0 << 0 << 3;
+    QTest::newRow("collision, 20 x 20 corner") << 0 << 19 << 19 << 18 << 18 << 3;
+    QTest::newRow("collision, widest small record") << 0 << 63 << 31 << 31 << 31 << 3;
+    QTest::newRow("collision, past the small record") << 0 << 64 << 32 << 40 << 99 << 18;
+    QTest::newRow("collision, extremes") << 0 << INT_MAX << INT_MIN << -1 << INT_MAX << 18;
+    QTest::newRow("accepted") << 1 << 0 << 0 << 0 << 0 << 2;
+    QTest::newRow("accepted, widest small record") << 1 << 63 << 127 << 0 << 0 << 2;
+    QTest::newRow("accepted, past the small record") << 1 << 64 << 128 << 0 << 0 << 18;
+    QTest::newRow("accepted, extremes") << 1 << INT_MIN << INT_MAX << 5 << 6 << 18;
+    QTest::newRow("backtrack to row 0") << 2 << 0 << 0 << 0 << 0 << 1;
+    QTest::newRow("backtrack, widest small record") << 2 << 31 << 0 << 0 << 0 << 1;
+    QTest::newRow("backtrack, past the small record") << 2 << 32 << 0 << 0 << 0 << 18;
+    QTest::newRow("backtrack, negative") << 2 << -1 << 0 << 0 << 0 << 18;
+    QTest::newRow("backtrack, extremes") << 2 << INT_MIN << 1 << 2 << 3 << 18;
+    QTest::newRow("solution") << 3 << 8 << 8 << 0 << 0 << 1;
+    QTest::newRow("no more solutions") << 4 << 0 << 0 << 0 << 0 << 1;
+    QTest::newRow("query stop, never logged by the window") << 5 << 0 << 0 << 0 << 0 << 2;
+    QTest::newRow("unknown code 6") << 6 << 1 << 2 << 3 << 4 << 2;
+    QTest::newRow("unknown code 127") << 127 << 0 << 0 << 0 << 0 << 2;
+    QTest::newRow("unknown code -1") << -1 << 0 << 0 << 0 << 0 << 2;
+    QTest::newRow("unknown code -128") << -128 << INT_MAX << INT_MAX << INT_MAX << INT_MAX << 2;
 }
 
 void TestLogLines::eventLines()
@@ -99,9 +100,11 @@ void TestLogLines::eventLines()
     QFETCH(int, i2);
     QFETCH(int, i3);
     QFETCH(int, i4);
+    QFETCH(int, recordBytes);
     const auto event = SolverEvent(std::int8_t(code));
     const std::string expected = FormattedLine(event, i1, i2, i3, i4);
     QCOMPARE(LogLines::EventText(event, i1, i2, i3, i4), expected);
+    QCOMPARE(LogLines::EventRecordBytes(event, i1, i2, i3, i4), std::size_t(recordBytes));
 
     // Between other lines, so that a record of the wrong length would shift its neighbours.
     LogLines lines;

@@ -83,7 +83,7 @@ QString TestRunControl::LastLine() const
     const LogLines& lines = Find<TLogView>("mmoInfo")->Lines();
     if (lines.Count() == 0)
         return {};
-    const std::string_view line = lines.Line(lines.Count() - 1);
+    const std::string line = lines.Line(lines.Count() - 1);
     return QString::fromUtf8(line.data(), qsizetype(line.size()));
 }
 
