@@ -73,7 +73,7 @@ void TLogView::Refresh()
     UpdateScrollBars();
     if (linesAdded) {
         linesAdded = false;
-        verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+        SetTopLine(MaxTopLine());
     }
     viewport()->update();
 }
@@ -101,13 +101,39 @@ int TLogView::VisibleLineCount() const
     return std::max(1, viewport()->height() / lineHeight);
 }
 
+std::size_t TLogView::MaxTopLine() const
+{
+    const auto visible = std::size_t(VisibleLineCount());
+    return lines.Count() > visible ? lines.Count() - visible : 0;
+}
+
+void TLogView::SetTopLine(std::size_t top)
+{
+    topLine = std::min(top, MaxTopLine());
+    settingScrollBar = true;
+    verticalScrollBar()->setValue(scrollScale.BarValue(topLine));
+    settingScrollBar = false;
+    viewport()->update();
+}
+
+void TLogView::scrollContentsBy(int, int)
+{
+    // The user moved the bar: the line it now stands for. Exact wherever the bar has a value
+    // for every line.
+    if (!settingScrollBar)
+        topLine = scrollScale.TopLine(verticalScrollBar()->value());
+    viewport()->update();
+}
+
 void TLogView::UpdateScrollBars()
 {
     const std::size_t limit = std::numeric_limits<int>::max();
-    const int count = int(std::min(lines.Count(), limit));
-    const int visible = VisibleLineCount();
-    verticalScrollBar()->setRange(0, std::max(0, count - visible));
-    verticalScrollBar()->setPageStep(visible);
+    scrollScale = ScrollScale(MaxTopLine());
+    settingScrollBar = true;
+    verticalScrollBar()->setRange(0, scrollScale.BarMaximum());
+    verticalScrollBar()->setPageStep(VisibleLineCount());
+    settingScrollBar = false;
+    SetTopLine(topLine);
 
     const qint64 textWidth = qint64(std::min(lines.LongestLine(), limit / 64)) * charWidth + 2 * textMargin;
     horizontalScrollBar()->setRange(0, int(std::max<qint64>(0, textWidth - viewport()->width())));
@@ -127,7 +153,7 @@ void TLogView::paintEvent(QPaintEvent*)
     painter.setFont(font());
 
     const auto [selectionStart, selectionEnd] = std::minmax(anchor, cursor);
-    const std::size_t first = std::size_t(verticalScrollBar()->value());
+    const std::size_t first = topLine;
     const std::size_t last = std::min(lines.Count(), first + std::size_t(VisibleLineCount()) + 1);
     const int left = textMargin - horizontalScrollBar()->value();
     const int ascent = painter.fontMetrics().ascent();
@@ -181,8 +207,8 @@ TLogView::Position TLogView::PositionAt(QPoint point) const
         return {};
     // Above or below the view while dragging: the line just outside, so that the view scrolls.
     const int rowsDown = point.y() >= 0 ? point.y() / lineHeight : (point.y() - lineHeight + 1) / lineHeight;
-    const qint64 row = std::max<qint64>(0, qint64(verticalScrollBar()->value()) + rowsDown);
-    const std::size_t line = std::min(std::size_t(row), lines.Count() - 1);
+    const std::size_t line = rowsDown < 0 ? topLine - std::min(topLine, std::size_t(-qint64(rowsDown)))
+                                          : std::min(topLine + std::size_t(rowsDown), lines.Count() - 1);
     const int x = point.x() + horizontalScrollBar()->value() - textMargin;
     const qsizetype column = std::max(0, (x + charWidth / 2) / charWidth);
     return {line, std::min(column, LineText(line).size())};
@@ -219,12 +245,11 @@ void TLogView::SetCurrentLineMarked(bool marked)
 
 void TLogView::EnsureCursorVisible()
 {
-    const auto line = qint64(cursor.line);
-    QScrollBar* vertical = verticalScrollBar();
-    if (line < vertical->value())
-        vertical->setValue(int(line));
-    else if (line >= vertical->value() + VisibleLineCount())
-        vertical->setValue(int(line - VisibleLineCount() + 1));
+    const std::size_t visible = std::size_t(VisibleLineCount());
+    if (cursor.line < topLine)
+        SetTopLine(cursor.line);
+    else if (cursor.line >= topLine + visible)
+        SetTopLine(cursor.line - visible + 1);
 
     const int x = int(cursor.column) * charWidth;
     QScrollBar* horizontal = horizontalScrollBar();

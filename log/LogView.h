@@ -2,6 +2,7 @@
 
 #include "FrameTimer.h"
 #include "LogLines.h"
+#include "ScrollScale.h"
 
 #include <QAbstractScrollArea>
 
@@ -68,6 +69,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -86,6 +88,9 @@ private:
     void UpdateMetrics();
     void UpdateScrollBars();
     int VisibleLineCount() const;
+    // Shows the log from line `top` down, as far as the lines reach.
+    void SetTopLine(std::size_t top);
+    std::size_t MaxTopLine() const;
     QString LineText(std::size_t index) const;
     Position PositionAt(QPoint point) const;
     Position EndOfLine(std::size_t line) const;
@@ -111,6 +116,11 @@ private:
     bool saveCancelled = false;  // the last SaveLog ended by the user's Cancel
     bool currentLineMarked = false;
     TFrameTimer refreshFrame{*this, [this] { Refresh(); }};
+    // The first line shown. The vertical scroll bar follows it through scrollScale, since a log
+    // can have more lines than the bar has values.
+    std::size_t topLine = 0;
+    ScrollScale scrollScale;
+    bool settingScrollBar = false;
     int lineHeight = 1;
     int charWidth = 1;
 };

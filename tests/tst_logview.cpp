@@ -55,6 +55,8 @@ private slots:
     void saveFailsCleanly_data();
     void saveFailsCleanly();
     void cancelLongSave();
+    void scrollScalePastIntRange_data();
+    void scrollScalePastIntRange();
 
 private:
     std::unique_ptr<TLogView> view;
@@ -237,6 +239,47 @@ void TestLogView::cancelLongSave()
     const QByteArray saved = ReadFile(path);
     QCOMPARE(saved.count('\n'), 400'003);
     QVERIFY(saved.endsWith("Collision. 8,8 with 7,3\n"));
+}
+
+void TestLogView::scrollScalePastIntRange_data()
+{
+    QTest::addColumn<qulonglong>("maxTop");
+    QTest::addColumn<int>("barMaximum");
+    const qulonglong intMax = INT_MAX;
+    QTest::newRow("empty") << qulonglong(0) << 0;
+    QTest::newRow("small") << qulonglong(100) << 100;
+    QTest::newRow("2^31 - 1") << intMax << INT_MAX;
+    QTest::newRow("2^31") << intMax + 1 << INT_MAX;
+    QTest::newRow("2^32") << (qulonglong(1) << 32) << INT_MAX;
+    QTest::newRow("2^32 + 7") << (qulonglong(1) << 32) + 7 << INT_MAX;
+    QTest::newRow("2^40") << (qulonglong(1) << 40) << INT_MAX;
+}
+
+void TestLogView::scrollScalePastIntRange()
+{
+    // A log of more lines than a scroll bar has values still scrolls from its first line to its
+    // last, and the bar's position tells where in it the view is.
+    QFETCH(qulonglong, maxTop);
+    QFETCH(int, barMaximum);
+    const ScrollScale scale{std::size_t(maxTop)};
+    QCOMPARE(scale.BarMaximum(), barMaximum);
+    QCOMPARE(scale.BarValue(0), 0);
+    QCOMPARE(scale.TopLine(0), std::size_t(0));
+    QCOMPARE(scale.BarValue(maxTop), barMaximum);
+    QCOMPARE(qulonglong(scale.TopLine(barMaximum)), maxTop);
+    const qulonglong linesPerValue = maxTop / qulonglong(INT_MAX) + 1;
+    int lastValue = 0;
+    for (const qulonglong top : {qulonglong(1), maxTop / 3, maxTop / 2, maxTop - 1}) {
+        if (top > maxTop)
+            continue;
+        const int value = scale.BarValue(top);
+        QVERIFY(value >= lastValue);
+        lastValue = value;
+        const qulonglong back = scale.TopLine(value);
+        QVERIFY2(back <= top && top - back < linesPerValue, qPrintable(QString::number(back)));
+    }
+    if (maxTop >= 2)
+        QVERIFY(qAbs(double(scale.BarValue(maxTop / 2)) - barMaximum / 2.0) <= 1.0);
 }
 
 TARNWICK_TEST_MAIN(TestLogView)

@@ -1,6 +1,7 @@
 #include "BoardPictures.h"
 #include "LogView.h"
 #include "REzazavMain.h"
+#include "RunTexts.h"
 #include "RunDriver.h"
 #include "StatusBar.h"
 #include "TestMain.h"
@@ -48,6 +49,8 @@ private slots:
     void unknownEventCode_data();
     void unknownEventCode();
     void progressOfTheSearch();
+    void countsPastThirtyTwoBits_data();
+    void countsPastThirtyTwoBits();
 
 private:
     QStringList Log() const;
@@ -552,6 +555,35 @@ void TestRunControl::progressOfTheSearch()
     Play();
     QCOMPARE(Hint(), QStringLiteral("(Done) Solutions found: 92"));
     QCOMPARE(bar->value(), bar->maximum());
+}
+
+void TestRunControl::countsPastThirtyTwoBits_data()
+{
+    QTest::addColumn<qlonglong>("before");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("2^31 - 2") << qlonglong(2147483646) << "2147483647";
+    QTest::newRow("2^31 - 1") << qlonglong(2147483647) << "2147483648";
+    QTest::newRow("2^32 - 1") << qlonglong(4294967295) << "4294967296";
+    QTest::newRow("2^32") << qlonglong(4294967296) << "4294967297";
+    QTest::newRow("13 rooks, less one") << qlonglong(6227020799) << "6227020800";
+}
+
+void TestRunControl::countsPastThirtyTwoBits()
+{
+    // 13 rooks have 6,227,020,800 solutions: a count of 32 bits would turn negative halfway.
+    QFETCH(qlonglong, before);
+    QFETCH(QString, after);
+    window->solutionCount = before;
+    SolverEventHandler(nullptr, SolverEvent::Solution, 13, 13, 0, 0);
+    QCOMPARE(window->solutionCount, before + 1);
+    QCOMPARE(Panel(1), "Solutions found: " + after);
+    QCOMPARE(Hint(), "(Working) Solutions found: " + after);
+    SolverEventHandler(nullptr, SolverEvent::NoMoreSolutions, 0, 0, 0, 0);
+    QCOMPARE(Hint(), "(Done) Solutions found: " + after);
+
+    // Lines of the log count the same way.
+    const auto lines = std::size_t(before);
+    QCOMPARE(LookBackText(lines, lines + 1), "Showing line " + after + " of " + after);
 }
 
 TARNWICK_TEST_MAIN(TestRunControl)
