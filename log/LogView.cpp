@@ -1,11 +1,14 @@
 #include "LogView.h"
 
+#include "MemoryBudget.h"
+
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -306,21 +309,39 @@ QString TLogView::SelectedText() const
     return QString::fromUtf8(text);
 }
 
-void TLogView::Copy() const
+void TLogView::Copy()
+{
+    const QString message = CopyToClipboard();
+    if (!message.isEmpty())
+        QMessageBox::warning(this, tr("Copy"), message);
+}
+
+QString TLogView::CopyToClipboard() const
 {
     if (!HasSelection())
-        return;
+        return {};
     // The text is held once, as UTF-8 in a buffer of its final size: a log of millions of lines
-    // makes hundreds of megabytes of it.
+    // makes hundreds of megabytes of it, and a full log more than the machine has. A program
+    // that pastes it may have it converted to UTF-16 too: three times its size in all.
     const auto [start, end] = SelectedRange();
-    qsizetype size = 0;
-    ForEachPiece(start, end, false, [&size](std::string_view piece) { size += qsizetype(piece.size()); });
+    std::size_t size = 0;
+    ForEachPiece(start, end, false, [&size](std::string_view piece) { size += piece.size(); });
+    const std::size_t left = fixedMemoryLeft != 0 ? fixedMemoryLeft : MemoryLeft();
+    constexpr std::size_t copies = 3;
+    if (size > left / copies || size > std::size_t(std::numeric_limits<qsizetype>::max())) {
+        const QLocale locale;
+        return tr("The selection is %1 of text, more than can be copied with the memory left (%2). "
+                  "Select fewer lines, or save the log to a file with Save Log As... (Ctrl+S).")
+                .arg(locale.formattedDataSize(qint64(std::min<std::size_t>(size, INT64_MAX))),
+                     locale.formattedDataSize(qint64(std::min<std::size_t>(left, INT64_MAX))));
+    }
     QByteArray text;
-    text.reserve(size);
+    text.reserve(qsizetype(size));
     ForEachPiece(start, end, false, [&text](std::string_view piece) { text.append(piece.data(), qsizetype(piece.size())); });
     auto data = std::make_unique<QMimeData>();
     data->setData(QStringLiteral("text/plain"), text);
     QGuiApplication::clipboard()->setMimeData(data.release());
+    return {};
 }
 
 void TLogView::SaveLogAs()

@@ -40,8 +40,15 @@ public:
 
     void SelectAll();
     QString SelectedText() const;
-    // Puts the selected text on the clipboard, one line per line; does nothing without a selection.
-    void Copy() const;
+    // Puts the selected text on the clipboard, one line per line, or says in a message box why it
+    // cannot; does nothing without a selection.
+    void Copy();
+    // As Copy, returning the message instead of showing it: empty on success. A selection whose
+    // text would not fit in the memory left (MemoryLeft(), or what SetMemoryLeft fixed) is not
+    // copied, and the clipboard keeps what it held.
+    QString CopyToClipboard() const;
+    // Fixes what counts as the memory left for a copy, in bytes, in place of the machine's.
+    void SetMemoryLeft(std::size_t bytes) { fixedMemoryLeft = bytes; }
 
     // Asks for a file name and saves the log, or the selection when there is one, reporting a
     // failure in a message box.
@@ -115,6 +122,7 @@ private:
     std::size_t clears = 0;
     bool saveCancelled = false;  // the last SaveLog ended by the user's Cancel
     bool currentLineMarked = false;
+    std::size_t fixedMemoryLeft = 0;  // 0: the machine's
     TFrameTimer refreshFrame{*this, [this] { Refresh(); }};
     // The first line shown. The vertical scroll bar follows it through scrollScale, since a log
     // can have more lines than the bar has values.

@@ -68,7 +68,7 @@ std::uint64_t PhysicalMemory()
 
 }  // namespace
 
-std::size_t MemoryBudget()
+std::size_t MemoryLeft()
 {
     const std::uint64_t cgroupMax = CgroupValue("memory.max");
     const std::uint64_t left = std::min({PhysicalMemory(), LeftUnderRlimit(RLIMIT_AS, "VmSize"),
@@ -76,5 +76,10 @@ std::size_t MemoryBudget()
                                          Left(cgroupMax, cgroupMax == none ? 0 : CgroupValue("memory.current"))});
     if (left == none)
         return std::numeric_limits<std::size_t>::max();
-    return std::size_t(std::min<std::uint64_t>(left / 4, std::numeric_limits<std::size_t>::max()));
+    return std::size_t(std::min<std::uint64_t>(left, std::numeric_limits<std::size_t>::max()));
+}
+
+std::size_t MemoryBudget()
+{
+    return MemoryLeft() / 4;
 }

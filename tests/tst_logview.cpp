@@ -47,6 +47,7 @@ private slots:
     void followsTheNewestLine();
     void appendingDoesNotPaintEveryLine();
     void selectAllAndCopy();
+    void copyBeyondTheMemoryLeft();
     void keyboardSelection();
     void mouseSelection();
     void contextMenu();
@@ -105,6 +106,25 @@ void TestLogView::selectAllAndCopy()
 {
     QTest::keyClick(view.get(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(view.get(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("alpha\nbeta\ngamma"));
+}
+
+void TestLogView::copyBeyondTheMemoryLeft()
+{
+    // 16 bytes of text need three times that: refused with 47 bytes left, taken with 48. The
+    // refusal loses nothing: the clipboard, the log and the selection stay as they were.
+    QApplication::clipboard()->setText(QStringLiteral("held before"));
+    view->SelectAll();
+    view->SetMemoryLeft(47);
+    const QString message = view->CopyToClipboard();
+    QVERIFY2(message.contains(QStringLiteral("16 bytes")) && message.contains(QStringLiteral("Save Log As")),
+             qPrintable(message));
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("held before"));
+    QCOMPARE(view->Lines().Count(), std::size_t(3));
+    QCOMPARE(view->SelectedText(), QStringLiteral("alpha\nbeta\ngamma"));
+
+    view->SetMemoryLeft(48);
+    QCOMPARE(view->CopyToClipboard(), QString());
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("alpha\nbeta\ngamma"));
 }
 
