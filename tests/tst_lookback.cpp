@@ -9,9 +9,14 @@
 #include "WindowTest.h"
 #include "VisualBoard.h"
 
+#include "GameBoard.h"
+
 #include <QCheckBox>
 #include <QSpinBox>
 #include <QToolButton>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -31,6 +36,32 @@ const LineStep fourQueens[] = {
     {76, "3---"},                 // No more solutions.
 };
 
+// Every event of a search but its polls, with the board it shows in the form Board() writes.
+struct TrueStep {
+    SolverEvent event;
+    QString board;
+};
+std::vector<TrueStep>* trueSteps = nullptr;
+int trueSize = 0;
+
+std::int32_t RecordStep(const std::uint8_t* cells, SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3,
+                        std::int32_t i4)
+{
+    if (event == SolverEvent::QueryStop)
+        return 0;
+    const int n = trueSize;
+    QString board;
+    for (int row = 0; row < n; ++row) {
+        const auto* rowCells = cells + row * n;
+        const auto piece = std::find(rowCells, rowCells + n, 1);
+        board += piece == rowCells + n ? QChar(u'-') : QChar(u'0' + int(piece - rowCells));
+    }
+    if (event == SolverEvent::Collision)
+        board += QString(" x%1%2 a%3%4").arg(i1).arg(i2).arg(i3).arg(i4);
+    trueSteps->push_back({event, board});
+    return 0;
+}
+
 }  // namespace
 
 class TestLookBack : public QObject, private WindowTest {
@@ -43,6 +74,7 @@ private slots:
     void afterACompleteRun();
     void duringASingleStepPause();
     void notWhilePlaying();
+    void afterTextMessagesWereOff();
 
 private:
     // The board as fourQueens writes it.
@@ -68,18 +100,19 @@ void TestLookBack::cleanup()
 QString TestLookBack::Board() const
 {
     const TVisualBoard* view = window->visualBoard;
+    const int n = view->RowCount();
     const QImage queens[] = {Resource("queen-on-light"), Resource("queen-on-dark")};
     QString board;
-    for (int row = 0; row < 4; ++row) {
+    for (int row = 0; row < n; ++row) {
         QChar column = u'-';
-        for (int c = 0; c < 4; ++c) {
+        for (int c = 0; c < n; ++c) {
             if (TilePicture(view, row, c) == queens[(row + c) % 2])
                 column = QChar(u'0' + c);
         }
         board += column;
     }
     const BoardMarks marks = view->ShownMarks();
-    const auto place = [](int index) { return QString("%1%2").arg(index / 4).arg(index % 4); };
+    const auto place = [n](int index) { return QString("%1%2").arg(index / n).arg(index % n); };
     if (marks.attacked >= 0)
         board += " x" + place(marks.attacked);
     if (marks.attacker >= 0)
@@ -181,6 +214,44 @@ void TestLookBack::notWhilePlaying()
     QVERIFY(moved);
     QCOMPARE(boardAtMove, QString("unchanged"));
     QCOMPARE(Notice(), QString());
+}
+
+void TestLookBack::afterTextMessagesWereOff()
+{
+    // Text messages off for a stretch of a 6-queens run: the lines logged after it follow a gap,
+    // and each must still show its own step, not one replayed across the missing ones.
+    constexpr int n = 6;
+    std::vector<TrueStep> steps;
+    trueSteps = &steps;
+    trueSize = n;
+    GameBoard(n, &RecordStep).Solve(true);
+
+    Find<QSpinBox>("spnGridSize")->setValue(n);
+    auto* messages = Find<QCheckBox>("chkShowTextMessages");
+    int offFor = 0;
+    std::size_t linesBeforeGap = 0;
+    Driver driver([&] {
+        if (messages->isChecked() && offFor == 0 && LineCount() >= 10) {
+            linesBeforeGap = LineCount();
+            messages->setChecked(false);
+        }
+        else if (!messages->isChecked() && ++offFor == 300)
+            messages->setChecked(true);
+        return window->SearchRunning();
+    });
+    Click("btnPlay");
+    QCOMPARE(steps.back().event, SolverEvent::NoMoreSolutions);
+    QVERIFY(offFor >= 300);
+    const std::size_t lines = LineCount();
+    const std::size_t missed = steps.size() - lines;
+    QVERIFY2(missed >= 200 && lines > 500, qPrintable(QString("%1 of %2").arg(lines).arg(steps.size())));
+
+    auto* log = Find<TLogView>("mmoInfo");
+    for (std::size_t line = 0; line < lines; line += line < 60 ? 1 : 97) {
+        const TrueStep& step = steps[line < linesBeforeGap ? line : line + missed];
+        log->SetCurrentLine(line);
+        QCOMPARE(Board(), step.board);
+    }
 }
 
 TARNWICK_TEST_MAIN(TestLookBack)

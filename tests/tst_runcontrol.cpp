@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <QSlider>
 #include <QSpinBox>
 #include <QTimer>
 #include <QToolButton>
@@ -50,6 +51,8 @@ private slots:
     void unknownEventCode();
     void progressOfTheSearch();
     void countsPastThirtyTwoBits_data();
+    void delayOfEachDrawnStep_data();
+    void delayOfEachDrawnStep();
     void countsPastThirtyTwoBits();
 
 private:
@@ -77,7 +80,7 @@ QStringList TestRunControl::Log() const
     const LogLines& lines = Find<TLogView>("mmoInfo")->Lines();
     QStringList log;
     for (std::size_t i = 0; i < lines.Count(); ++i)
-        log << QString::fromUtf8(lines.Line(i).data(), qsizetype(lines.Line(i).size()));
+        log << QString::fromStdString(lines.Line(i));
     return log;
 }
 
@@ -584,6 +587,46 @@ void TestRunControl::countsPastThirtyTwoBits()
     // Lines of the log count the same way.
     const auto lines = std::size_t(before);
     QCOMPARE(LookBackText(lines, lines + 1), "Showing line " + after + " of " + after);
+}
+
+void TestRunControl::delayOfEachDrawnStep_data()
+{
+    QTest::addColumn<bool>("animate");
+    QTest::addColumn<int>("slider");
+    QTest::addColumn<int>("delay");
+    QTest::newRow("a tenth of a second") << true << 0 << 100;
+    QTest::newRow("27 ms") << true << 73 << 27;
+    QTest::newRow("no delay") << true << 100 << 0;
+    QTest::newRow("animation off") << false << 0 << 0;
+}
+
+void TestRunControl::delayOfEachDrawnStep()
+{
+    // Every drawn Collision, Accepted and Backtrack step waits the slider's delay, once; a
+    // Solution, which is drawn whatever the animation, waits none; nothing waits without
+    // animation.
+    QFETCH(bool, animate);
+    QFETCH(int, slider);
+    QFETCH(int, delay);
+    SetOption("chkShowTextMessages", true);
+    SetOption("chkAnimatePlacements", animate);
+    Find<QSlider>("barDelay")->setValue(slider);
+    SetSize(4);
+    QList<qsizetype> waitedAt;  // the log's line count at each wait
+    window->RunControl().SetDelayWait([&](std::chrono::milliseconds wait) {
+        QCOMPARE(wait.count(), delay);
+        waitedAt << LineCount();
+    });
+    Play();
+
+    const QStringList log = Log();
+    QCOMPARE(log.size(), 77);
+    QList<qsizetype> drawn;
+    for (qsizetype i = 0; i < log.size(); ++i) {
+        if (log[i].startsWith("Collision") || log[i].startsWith("Accepted") || log[i].startsWith("Backtracking"))
+            drawn << i + 1;
+    }
+    QCOMPARE(waitedAt, delay > 0 ? drawn : QList<qsizetype>());
 }
 
 TARNWICK_TEST_MAIN(TestRunControl)
