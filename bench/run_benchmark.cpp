@@ -2,7 +2,10 @@
 // window's boxes, then Play. Prints one line per case: wall time, events per second (events
 // other than QueryStop), the bare engine's time for the same search (a callback that only
 // counts) and the ratio of the two, peak resident memory, the log's bytes per line, and for the
-// stop case how long an injected click on Stop waited before it was handled. The copy case
+// stop cases how long a click on Stop waited before it was handled: injected into the window's
+// queue one second into the run (13queens-a-stop), or, on an X server, sent through it after a
+// second with no input at all, as a user's click comes (13queens-a-xstop: from the click to
+// " Ready." in the status bar). The copy case
 // selects the whole log and copies it after the run; its peak includes the copy. The look-back
 // case then moves the log's cursor to 1,000 random lines, each of whose steps the window shows
 // on the board and paints, and prints the median and the worst time of that.
@@ -24,6 +27,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "StatusBar.h"
+
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -33,8 +38,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <random>
+#include <thread>
 #include <string>
 #include <vector>
+
+#include "WindowSystemInput.h"
 
 namespace {
 
@@ -47,6 +55,7 @@ struct Case {
     bool injectStop;  // click Stop one second into the run and time how long it waits
     bool copyLog = false;  // Select All + Copy of the log after the run
     bool lookBack = false;  // after the run, show the steps of 1,000 random lines of the log
+    bool xStop = false;  // the Stop click of injectStop goes through the X server
 };
 
 const Case cases[] = {
@@ -56,6 +65,7 @@ const Case cases[] = {
     {"9rooks-a", 9, false, true, true, false},   {"9rooks-copy", 9, false, true, true, false, true},
     {"13queens-a", 13, true, true, true, false},
     {"9rooks-lookback", 9, false, true, true, false, false, true},
+    {"13queens-a-xstop", 13, true, true, true, true, false, false, true},
 };
 
 std::int64_t countedEvents = 0;
@@ -130,8 +140,24 @@ int RunCase(const Case& c, int argc, char** argv)
     QElapsedTimer clock;
     qint64 stopPosted = -1, stopHandled = -1;
     auto* stop = Find<QToolButton>(window, "btnStop");
-    QObject::connect(stop, &QToolButton::clicked, [&] { stopHandled = clock.nsecsElapsed(); });
-    if (c.injectStop) {
+    auto* statusBar = Find<TPanelStatusBar>(window, "barStatus");
+    QObject::connect(stop, &QToolButton::clicked, [&] {
+        if (statusBar->PanelText(0) == QStringLiteral(" Ready."))
+            stopHandled = clock.nsecsElapsed();
+    });
+    std::thread user;
+    const QPoint stopCentre = stop->mapToGlobal(stop->rect().center());
+    if (c.xStop) {
+        // Sent on a connection of its own, one second after the clock starts (just before Play).
+        user = std::thread([&] {
+            WindowSystemInput hand;
+            if (!hand.Usable())
+                return;
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            hand.Click(stopCentre.x(), stopCentre.y());
+            stopPosted = clock.nsecsElapsed();
+        });
+    } else if (c.injectStop) {
         QTimer::singleShot(1000, [&] {
             stopPosted = clock.nsecsElapsed();
             Click(stop);
@@ -141,6 +167,8 @@ int RunCase(const Case& c, int argc, char** argv)
     clock.start();
     Find<QToolButton>(window, "btnPlay")->click();
     const double seconds = double(clock.nsecsElapsed()) / 1e9;
+    if (user.joinable())
+        user.join();
 
     auto* logView = Find<TLogView>(window, "mmoInfo");
     if (c.copyLog) {
