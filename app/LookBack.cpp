@@ -23,10 +23,8 @@ void TLookBack::Show(TVisualBoard* board, std::size_t line)
     statusBar.ShowNotice(LookBackText(line, log.Lines().Count()));
 }
 
-void TLookBack::End(TVisualBoard* board)
+void TLookBack::PutLiveStepBack(TVisualBoard* board)
 {
-    if (!active)
-        return;
     active = false;
     log.SetCurrentLineMarked(false);
     statusBar.ShowNotice({});
@@ -34,11 +32,4 @@ void TLookBack::End(TVisualBoard* board)
         board->Restore(liveBoard);
         board->Flush();
     }
-}
-
-BoardMarks TLookBack::CollisionMarks(int n, std::int32_t row, std::int32_t column, std::int32_t attackerRow,
-                                     std::int32_t attackerColumn)
-{
-    const auto index = [n](std::int32_t r, std::int32_t c) { return r >= 0 && r < n && c >= 0 && c < n ? r * n + c : -1; };
-    return {index(row, column), index(attackerRow, attackerColumn)};
 }

@@ -26,15 +26,25 @@ public:
     // Shows on `board` the step of the log's line `line`, if it is a step of this run's board;
     // the board's live step is kept for End().
     void Show(TVisualBoard* board, std::size_t line);
-    // Puts the live step back on `board`, if a past one is shown.
-    void End(TVisualBoard* board);
+    // Puts the live step back on `board`, if a past one is shown; called at every drawn step.
+    void End(TVisualBoard* board)
+    {
+        if (active)
+            PutLiveStepBack(board);
+    }
     bool Active() const { return active; }
 
     // The marks of a collision on an n x n board; none for a square off the board.
     static BoardMarks CollisionMarks(int n, std::int32_t row, std::int32_t column, std::int32_t attackerRow,
-                                     std::int32_t attackerColumn);
+                                     std::int32_t attackerColumn)
+    {
+        const auto index = [n](std::int32_t r, std::int32_t c) { return r >= 0 && r < n && c >= 0 && c < n ? r * n + c : -1; };
+        return {index(row, column), index(attackerRow, attackerColumn)};
+    }
 
 private:
+    void PutLiveStepBack(TVisualBoard* board);
+
     TLogView& log;
     TPanelStatusBar& statusBar;
     LogTimeline timeline;

@@ -517,6 +517,7 @@ void TfrmREzazavMain::RestoreFromTray()
 void TfrmREzazavMain::PaintNow()
 {
     runControl->ShowProgress();
+    runControl->ShowCount();
     if (visualBoard)
         visualBoard->Flush();
     ui.mmoInfo->Flush();

@@ -52,8 +52,13 @@ TRunControl::TRunControl(TfrmREzazavMain& window, Controls controls)
       window(window),
       controls(controls),
       lookBack(*controls.log, *controls.statusBar),
-      delayWait([](std::chrono::milliseconds delay) { std::this_thread::sleep_for(delay); })
+      delayWait([](std::chrono::milliseconds delay) { std::this_thread::sleep_for(delay); }),
+      countFrame(window, [this] { ShowCountNow(); })
 {
+    const auto readDelay = [this] { stepDelay = this->controls.delay->maximum() - this->controls.delay->value(); };
+    readDelay();
+    connect(controls.delay, &QAbstractSlider::valueChanged, this, readDelay);
+    connect(controls.delay, &QAbstractSlider::rangeChanged, this, readDelay);
     progressTimer.setInterval(1000 / 60);
     progressTimer.callOnTimeout(this, &TRunControl::ShowProgress);
 }
@@ -91,6 +96,7 @@ void TRunControl::StartRun()
     window.edtGridSizeChange();
     stopRequested = 0;
     window.solutionCount = 0;
+    countFrame.Cancel();
     window.SetStatusText(1, SolutionsFoundText(0));
     controls.log->Clear();
     window.SetPlayState(PlayState::Playing);
@@ -158,12 +164,24 @@ void TRunControl::LogEvent(const std::uint8_t* cells, SolverEvent event, std::in
 void TRunControl::CountSolution()
 {
     ++window.solutionCount;
+    countFrame.Request();
+}
+
+void TRunControl::ShowCount()
+{
+    if (countFrame.Cancel())
+        ShowCountNow();
+}
+
+void TRunControl::ShowCountNow()
+{
     window.SetStatusText(1, SolutionsFoundText(window.solutionCount));
     window.SetTrayHint(WorkingHint(window.solutionCount));
 }
 
 void TRunControl::FinishRun()
 {
+    ShowCount();
     stopRequested = 0;
     window.SetPlayState(PlayState::Stopped);
     controls.stopButton->setChecked(true);
@@ -188,13 +206,12 @@ void TRunControl::DrawStep(const std::uint8_t* cells, BoardMarks marks)
     if (!window.animatePlacements)
         return;
     ShowStep(cells, marks);
-    const int delay = controls.delay->maximum() - controls.delay->value();
-    if (delay != 0) {
+    if (stepDelay != 0) {
         // At full speed the board is painted once a screen frame; a step that is held on the
         // screen is painted before it is held.
         stepHeld = true;
         window.PaintNow();
-        delayWait(std::chrono::milliseconds(delay));
+        delayWait(std::chrono::milliseconds(stepDelay));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FrameTimer.h"
 #include "GameBoard.h"
 #include "LookBack.h"
 #include "VisualBoard.h"
@@ -92,6 +93,9 @@ public:
 
     // Shows in the status bar how much of the running search is done, if more than before.
     void ShowProgress();
+    // Shows the count of solutions in the status bar and the notification hint. A fast run finds
+    // hundreds of thousands a second: each only counts, and the texts follow once a frame.
+    void ShowCount();
 
     // Handles one event of the running search; see SolverEventHandler.
     std::int32_t HandleEvent(const std::uint8_t* cells, SolverEvent event, std::int32_t i1, std::int32_t i2,
@@ -109,6 +113,7 @@ private:
     void LogEvent(const std::uint8_t* cells, SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3,
                   std::int32_t i4);
     void CountSolution();
+    void ShowCountNow();
     // Ends a complete search.
     void FinishRun();
     // Shows one step of the search on the board, with the marks of a collision, and waits for
@@ -125,6 +130,8 @@ private:
     bool searchRunning = false;
     bool restartPending = false;  // Play was pressed while a stopped search was still unwinding
     bool stepHeld = false;        // the current event waited for the speed delay or paused
+    int stepDelay = 0;            // in ms, as the delay slider says: read when it changes
     double shownProgress = 0.0;
     QTimer progressTimer;  // while a search runs, once a screen frame
+    TFrameTimer countFrame;
 };

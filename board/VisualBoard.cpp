@@ -98,14 +98,6 @@ void TVisualBoard::ShowCells(const std::uint8_t* cells)
     }
 }
 
-void TVisualBoard::TakeCells(const std::uint8_t* cells, BoardMarks marks)
-{
-    std::copy_n(cells, takenCells.size(), takenCells.begin());
-    takenMarks = marks;
-    cellsTaken = true;
-    frameTimer.Request();
-}
-
 void TVisualBoard::ShowTakenCells()
 {
     if (cellsTaken) {

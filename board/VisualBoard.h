@@ -5,6 +5,7 @@
 
 #include "FrameTimer.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -93,7 +94,13 @@ public:
     void ShowMarks(BoardMarks marks);
     // As ShowCells and ShowMarks, at the next frame of the screen; a later ShowCells or TakeCells
     // replaces the cells taken. The view keeps a copy: `cells` need not outlive the call.
-    void TakeCells(const std::uint8_t* cells, BoardMarks marks = {});
+    void TakeCells(const std::uint8_t* cells, BoardMarks marks = {})
+    {
+        std::copy_n(cells, takenCells.size(), takenCells.begin());
+        takenMarks = marks;
+        cellsTaken = true;
+        frameTimer.Request();
+    }
     // What the board shows now, to be shown again by Restore after other steps were shown.
     class Snapshot {
         friend class TVisualBoard;

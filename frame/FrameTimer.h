@@ -12,25 +12,33 @@
 // is painted through it, so no more often than the screen can show.
 class TFrameTimer {
 public:
-    TFrameTimer(const QWidget& widget, std::function<void()> onFrame) : widget(widget)
+    TFrameTimer(const QWidget& widget, std::function<void()> onFrame) : widget(widget), onFrame(std::move(onFrame))
     {
         timer.setSingleShot(true);
-        timer.callOnTimeout(std::move(onFrame));
+        timer.callOnTimeout([this] {
+            pending = false;
+            this->onFrame();
+        });
     }
 
+    // A fast run requests at every step: a request that is already pending costs a test.
     void Request()
     {
-        if (!timer.isActive())
+        if (!pending) {
+            pending = true;
             timer.start(FrameInterval());
+        }
     }
 
     // Drops the pending request, for a caller that does the frame's work itself; returns whether
     // there was one.
     bool Cancel()
     {
-        const bool pending = timer.isActive();
+        if (!pending)
+            return false;
+        pending = false;
         timer.stop();
-        return pending;
+        return true;
     }
 
 private:
@@ -42,5 +50,7 @@ private:
     }
 
     const QWidget& widget;
+    std::function<void()> onFrame;
     QTimer timer;
+    bool pending = false;  // the timer runs
 };

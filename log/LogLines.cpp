@@ -113,6 +113,8 @@ constexpr Layout layouts[] = {
 };
 
 constexpr unsigned kindBits = 3;
+// Small records are copied into the store as words of this many bytes (see LogLines::Add).
+constexpr std::size_t smallCopy = 4;
 
 constexpr bool LayoutsFit()
 {
@@ -120,7 +122,7 @@ constexpr bool LayoutsFit()
         unsigned bits = kindBits;
         for (unsigned i = 0; i < layout.fieldCount; ++i)
             bits += layout.fields[i].bits;
-        if (bits > 8u * layout.bytes || layout.bytes > 4)
+        if (bits > 8u * layout.bytes || layout.bytes > smallCopy)
             return false;
     }
     return true;
@@ -163,6 +165,18 @@ inline void WriteSmall(std::uint8_t* record, unsigned kind, std::uint32_t packed
     std::uint32_t value = std::uint32_t(kind) << (8 * bytes - kindBits) | packed;
     for (unsigned i = bytes; i-- > 0; value >>= 8)
         record[i] = std::uint8_t(value);
+}
+
+// Writes the record of kind K when the event's values fit its fields; a fast run writes one an
+// event, and with K known the layout's loops unroll.
+template <unsigned K>
+inline bool EncodeSmall(const std::int64_t (&values)[5], std::uint8_t* record)
+{
+    bool fits = false;
+    const std::uint32_t packed = PackFields(layouts[K], values, fits);
+    if (fits)
+        WriteSmall(record, K, packed);
+    return fits;
 }
 
 std::uint32_t Get32(const std::uint8_t* at)
@@ -232,41 +246,38 @@ std::size_t LogLines::EventRecordBytes(SolverEvent event, std::int32_t i1, std::
 bool LogLines::AppendEvent(SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3, std::int32_t i4)
 {
     const std::int64_t values[] = {i1, i2, i3, i4, std::uint8_t(event)};
-    const unsigned kind = SmallKind(event);
-    bool fits = false;
-    const std::uint32_t packed = PackFields(layouts[kind], values, fits);
     Byte record[eventRecordBytes];
-    if (!fits) {
-        record[0] = Byte(EventRecord << kindShift);
-        record[1] = std::uint8_t(event);
-        const std::int32_t integers[] = {i1, i2, i3, i4};
-        std::memcpy(record + 2, integers, sizeof integers);
-        return Add(record, sizeof record, EventText(event, i1, i2, i3, i4).size());
-    }
-    std::size_t length = 0;
-    // The length of the line's text, without making it: digits are counted, 1-based.
+    // Each small record with the length of its line's text, counted without making the text.
     switch (event) {
     case SolverEvent::Collision:
-        length = collisionText.size() + withText.size() + 2 + Digits(i1) + Digits(i2) + Digits(i3) + Digits(i4);
+        if (EncodeSmall<CollisionRecord>(values, record))
+            return Add(record, layouts[CollisionRecord].bytes,
+                       collisionText.size() + withText.size() + 2 + Digits(i1) + Digits(i2) + Digits(i3) + Digits(i4));
         break;
     case SolverEvent::Accepted:
-        length = acceptedText.size() + 2 + Digits(i1) + Digits(i2);
+        if (EncodeSmall<AcceptedRecord>(values, record))
+            return Add(record, layouts[AcceptedRecord].bytes, acceptedText.size() + 2 + Digits(i1) + Digits(i2));
         break;
     case SolverEvent::Backtrack:
-        length = backtrackText.size() + (i1 == 0 ? 1 : Digits(i1 - 1));
+        // The row is printed as sent, 0-based.
+        if (EncodeSmall<BacktrackRecord>(values, record))
+            return Add(record, layouts[BacktrackRecord].bytes, backtrackText.size() + (i1 == 0 ? 1 : Digits(i1 - 1)));
         break;
     case SolverEvent::Solution:
-        length = solutionText.size();
-        break;
+        EncodeSmall<SolutionRecord>(values, record);
+        return Add(record, layouts[SolutionRecord].bytes, solutionText.size());
     case SolverEvent::NoMoreSolutions:
-        length = noMoreText.size();
-        break;
+        EncodeSmall<NoMoreRecord>(values, record);
+        return Add(record, layouts[NoMoreRecord].bytes, noMoreText.size());
     default:
-        length = unknownText.size();
-        break;
+        EncodeSmall<UnknownRecord>(values, record);
+        return Add(record, layouts[UnknownRecord].bytes, unknownText.size());
     }
-    WriteSmall(record, kind, packed);
-    return Add(record, layouts[kind].bytes, length);
+    record[0] = Byte(EventRecord << kindShift);
+    record[1] = std::uint8_t(event);
+    const std::int32_t integers[] = {i1, i2, i3, i4};
+    std::memcpy(record + 2, integers, sizeof integers);
+    return Add(record, sizeof record, EventText(event, i1, i2, i3, i4).size());
 }
 
 bool LogLines::Append(std::string_view line)
@@ -281,6 +292,21 @@ bool LogLines::Append(std::string_view line)
 
 bool LogLines::Add(const Byte* record, std::size_t bytes, std::size_t textLength)
 {
+    // Nearly every line: room in the current chunk, and no index entry due (so the store holds
+    // lines, and a chunk).
+    // A small record is copied as one word: a copy of a length known here is a single move, and
+    // the bytes past the record are overwritten by the next.
+    if (count % indexStride != 0 && !full && chunkCapacity.back() - chunkUsed.back() >= std::max(bytes, smallCopy)) {
+        Byte* place = chunks.back().get() + chunkUsed.back();
+        if (bytes <= smallCopy)
+            std::memcpy(place, record, smallCopy);
+        else
+            std::memcpy(place, record, bytes);
+        chunkUsed.back() += bytes;
+        longest = std::max(longest, textLength);
+        ++count;
+        return true;
+    }
     Byte* place = NewRecord(bytes, textLength);
     if (!place)
         return false;

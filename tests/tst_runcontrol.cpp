@@ -579,6 +579,7 @@ void TestRunControl::countsPastThirtyTwoBits()
     window->solutionCount = before;
     SolverEventHandler(nullptr, SolverEvent::Solution, 13, 13, 0, 0);
     QCOMPARE(window->solutionCount, before + 1);
+    window->PaintNow();  // the texts follow the count once a frame
     QCOMPARE(Panel(1), "Solutions found: " + after);
     QCOMPARE(Hint(), "(Working) Solutions found: " + after);
     SolverEventHandler(nullptr, SolverEvent::NoMoreSolutions, 0, 0, 0, 0);
