@@ -33,18 +33,12 @@ private:
 
 }  // namespace
 
-void InputPacer::Process(bool fullSpeed)
+void InputPacer::Process()
 {
-    using Clock = std::chrono::steady_clock;
-    if (fullSpeed && !inputFound) {
-        eventsSinceInput = 0;
-        if (Clock::now() - lastInput < inputInterval)
-            return;
-    }
     // As QCoreApplication::processEvents(), but telling whether anything was handled.
     inputFound = QThread::currentThread()->eventDispatcher()->processEvents(QEventLoop::AllEvents);
     eventsSinceInput = 0;
-    lastInput = Clock::now();
+    lastInput = std::chrono::steady_clock::now();
 }
 
 TRunControl::TRunControl(TfrmREzazavMain& window, Controls controls)
@@ -142,6 +136,8 @@ void TRunControl::WaitWhilePaused()
     stepHeld = true;
     window.PaintNow();
     while (window.playState == PlayState::Paused) {
+        if (window.visualBoard)
+            window.visualBoard->KeepLentCells();
         QCoreApplication::processEvents();
         std::this_thread::sleep_for(pausePoll);
         if (stopRequested)
@@ -190,22 +186,33 @@ void TRunControl::FinishRun()
     controls.statusBar->SetProgress(1.0);
 }
 
-void TRunControl::ShowStep(const std::uint8_t* cells, BoardMarks marks)
+void TRunControl::ShowStep(const std::uint8_t* cells, BoardMarks marks, bool lend)
 {
     // A search that is unwinding after a size change still sends its last Solution, with the
     // cells of the old size. The view draws them at the next frame; a step that stays on the
     // screen is painted by PaintNow before it stays.
     EndLookBack();
     TVisualBoard* board = window.visualBoard;
-    if (board && window.gameBoard && board->RowCount() == window.gameBoard->BoardSize())
+    if (!board || !window.gameBoard || board->RowCount() != window.gameBoard->BoardSize())
+        return;
+    if (lend)
+        board->LendCells(cells, marks);
+    else
         board->TakeCells(cells, marks);
 }
 
-void TRunControl::DrawStep(const std::uint8_t* cells, BoardMarks marks)
+void TRunControl::ProcessInput()
+{
+    if (window.visualBoard)
+        window.visualBoard->KeepLentCells();
+    inputPacer.Process();
+}
+
+void TRunControl::DrawStep(const std::uint8_t* cells, BoardMarks marks, bool lend)
 {
     if (!window.animatePlacements)
         return;
-    ShowStep(cells, marks);
+    ShowStep(cells, marks, lend);
     if (stepDelay != 0) {
         // At full speed the board is painted once a screen frame; a step that is held on the
         // screen is painted before it is held.
@@ -233,35 +240,50 @@ std::int32_t TRunControl::HandleEvent(const std::uint8_t* cells, SolverEvent eve
     if (event == SolverEvent::QueryStop)
         return stopRequested;
 
-    // The log keeps the event, and makes its line's text when the line is shown.
-    LogEvent(cells, event, i1, i2, i3, i4);
-    switch (event) {
-    case SolverEvent::Collision:
-        // The piece just placed and the piece that attacks it are drawn marked.
-        DrawStep(cells, TLookBack::CollisionMarks(window.gameBoard ? window.gameBoard->BoardSize() : 0, i1, i2, i3, i4));
-        break;
-    case SolverEvent::Accepted:
-    case SolverEvent::Backtrack:
-        DrawStep(cells);
-        break;
-    case SolverEvent::Solution:
-        CountSolution();
-        ShowStep(cells);
-        if (window.pauseAfterSolution)
-            PauseRun();
-        break;
-    case SolverEvent::NoMoreSolutions:
-        FinishRun();
-        break;
-    default:
-        break;
-    }
+    try {
+        // The log keeps the event, and makes its line's text when the line is shown.
+        LogEvent(cells, event, i1, i2, i3, i4);
+        // While animating, every event but the end draws a step: one of these is followed by
+        // another drawn step, or by this event's own input handling, before the engine changes
+        // its cells, so the board may draw them from the engine's own. A Backtrack to row 0 may
+        // be followed by the end, which keeps the step before it on the board.
+        switch (event) {
+        case SolverEvent::Collision:
+            // The piece just placed and the piece that attacks it are drawn marked.
+            DrawStep(cells, TLookBack::CollisionMarks(window.gameBoard ? window.gameBoard->BoardSize() : 0, i1, i2, i3, i4),
+                     true);
+            break;
+        case SolverEvent::Accepted:
+            DrawStep(cells, {}, true);
+            break;
+        case SolverEvent::Backtrack:
+            DrawStep(cells, {}, i1 > 0);
+            break;
+        case SolverEvent::Solution:
+            CountSolution();
+            ShowStep(cells);
+            if (window.pauseAfterSolution)
+                PauseRun();
+            break;
+        case SolverEvent::NoMoreSolutions:
+            FinishRun();
+            break;
+        default:
+            break;
+        }
 
-    if (window.singleStep && window.playState == PlayState::Playing)
-        PauseRun();
-    const bool fullSpeed = window.playState == PlayState::Playing && !stepHeld;
-    stepHeld = false;
-    inputPacer.AfterEvent(fullSpeed);
+        if (window.singleStep && window.playState == PlayState::Playing)
+            PauseRun();
+        const bool fullSpeed = window.playState == PlayState::Playing && !stepHeld;
+        stepHeld = false;
+        if (inputPacer.Due(fullSpeed))
+            ProcessInput();
+    } catch (...) {
+        // The engine's cells are gone once the exception has left the search.
+        if (window.visualBoard)
+            window.visualBoard->KeepLentCells();
+        throw;
+    }
     return 0;
 }
 

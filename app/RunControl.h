@@ -33,20 +33,23 @@ class InputPacer {
 public:
     // The next event handles pending input whatever the speed.
     void Reset() { inputFound = true; }
-    void AfterEvent(bool fullSpeed)
+    // Whether the event that has just been handled is to be followed by Process().
+    bool Due(bool fullSpeed)
     {
-        if (fullSpeed && !inputFound && ++eventsSinceInput < clockStride)
-            return;
-        Process(fullSpeed);
+        if (!fullSpeed || inputFound)
+            return true;
+        if (++eventsSinceInput < clockStride)
+            return false;
+        eventsSinceInput = 0;
+        return std::chrono::steady_clock::now() - lastInput >= inputInterval;
     }
+    void Process();
 
 private:
     // At full speed the clock is read once every clockStride events, so that an event costs
     // about a nanosecond for it.
     static constexpr unsigned clockStride = 16;
     static constexpr auto inputInterval = std::chrono::milliseconds(1);
-
-    void Process(bool fullSpeed);
 
     bool inputFound = false;  // the last pass handled something
     unsigned eventsSinceInput = 0;
@@ -118,9 +121,12 @@ private:
     void FinishRun();
     // Shows one step of the search on the board, with the marks of a collision, and waits for
     // the animation delay, when animating.
-    void DrawStep(const std::uint8_t* cells, BoardMarks marks = {});
+    void DrawStep(const std::uint8_t* cells, BoardMarks marks = {}, bool lend = false);
     // Draws cells of the running search, unless the board has been rebuilt for another size.
-    void ShowStep(const std::uint8_t* cells, BoardMarks marks = {});
+    // `lend`: the next event draws a step too, so the board need not copy these cells.
+    void ShowStep(const std::uint8_t* cells, BoardMarks marks = {}, bool lend = false);
+    // Lets the window handle its pending input; the board first copies any cells lent to it.
+    void ProcessInput();
 
     TfrmREzazavMain& window;
     Controls controls;

@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QSlider>
@@ -126,10 +127,10 @@ int RunCase(const Case& c, int argc, char** argv)
     QApplication application(argc, argv);
     TfrmREzazavMain window;
     window.show();
-    QElapsedTimer settle;
-    settle.start();
-    while (settle.elapsed() < 300)
-        QCoreApplication::processEvents();
+    // The window settles on the screen, without a busy loop that a profile would count.
+    QEventLoop settle;
+    QTimer::singleShot(300, &settle, &QEventLoop::quit);
+    settle.exec();
 
     Find<QSpinBox>(window, "spnGridSize")->setValue(c.n);
     Find<QRadioButton>(window, c.queens ? "radQueens" : "radRooks")->click();

@@ -5,6 +5,7 @@
 #include <QPen>
 
 #include <algorithm>
+#include <utility>
 
 TTile::TTile(QWidget* parent) : QWidget(parent)
 {
@@ -101,7 +102,7 @@ void TVisualBoard::ShowCells(const std::uint8_t* cells)
 void TVisualBoard::ShowTakenCells()
 {
     if (cellsTaken) {
-        ShowCells(takenCells.data());
+        ShowCells(lentCells ? std::exchange(lentCells, nullptr) : takenCells.data());
         ShowMarks(takenMarks);
     }
 }

@@ -2,7 +2,10 @@
 
 #include "MemoryBudget.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstring>
 #include <new>
@@ -344,6 +347,25 @@ void LogLines::WriteText(Byte* record, std::string_view text)
     std::memcpy(record + 5, text.data(), text.size());
 }
 
+void LogLines::FreeChunk::operator()(Byte* chunk) const
+{
+    if (huge)
+        ::operator delete[](chunk, std::align_val_t{hugeChunkBytes});
+    else
+        delete[] chunk;
+}
+
+// Throws std::bad_alloc when memory runs out.
+LogLines::Chunk LogLines::AllocateChunk(std::size_t bytes)
+{
+    if (bytes != hugeChunkBytes)
+        return Chunk(new Byte[bytes]);
+    auto* chunk = static_cast<Byte*>(::operator new[](bytes, std::align_val_t{hugeChunkBytes}));
+    // Only a wish: where the system has no huge pages to give, the chunk has small ones.
+    madvise(chunk, bytes, MADV_HUGEPAGE);
+    return Chunk(chunk, FreeChunk{true});
+}
+
 // Room for a record of `bytes` bytes, its line indexed when it starts a stride. Within the
 // budget: null when it would take the store past it. Otherwise any new chunk is only as large
 // as the record. Null too when memory runs out: the log ends, the run does not.
@@ -351,7 +373,10 @@ LogLines::Byte* LogLines::Reserve(std::size_t bytes, bool withinBudget)
 {
     const bool newChunk = chunks.empty() || chunkCapacity.back() - chunkUsed.back() < bytes;
     const bool newIndexBlock = count % indexStride == 0 && index.size() == index.capacity();
-    const std::size_t capacity = withinBudget ? std::max(chunkBytes, bytes) : bytes;
+    // As large as what the store holds already, and smaller again as it nears its budget.
+    const std::size_t room = budget > bytesUsed ? budget - bytesUsed : 0;
+    const std::size_t nextChunk = std::clamp(std::bit_floor(std::min(bytesUsed, room)), chunkBytes, hugeChunkBytes);
+    const std::size_t capacity = withinBudget ? std::max(nextChunk, bytes) : bytes;
     const std::size_t indexCapacity = withinBudget ? 2 * std::max<std::size_t>(index.capacity(), 32) : index.capacity() + 1;
     const std::size_t growth = (newChunk ? capacity : 0) + (newIndexBlock ? (indexCapacity - index.capacity()) * sizeof(Place) : 0);
     if (withinBudget && bytesUsed + growth > budget)
@@ -360,7 +385,7 @@ LogLines::Byte* LogLines::Reserve(std::size_t bytes, bool withinBudget)
         if (newIndexBlock)
             index.reserve(indexCapacity);
         if (newChunk) {
-            auto chunk = std::make_unique_for_overwrite<Byte[]>(capacity);
+            Chunk chunk = AllocateChunk(capacity);
             chunkUsed.reserve(chunks.size() + 1);
             chunkCapacity.reserve(chunks.size() + 1);
             chunks.push_back(std::move(chunk));
@@ -382,7 +407,7 @@ LogLines::Byte* LogLines::Reserve(std::size_t bytes, bool withinBudget)
 void LogLines::Clear()
 {
     // Swapped out, so that the memory is given back rather than kept for the next run.
-    std::vector<std::unique_ptr<Byte[]>>().swap(chunks);
+    std::vector<Chunk>().swap(chunks);
     std::vector<std::size_t>().swap(chunkUsed);
     std::vector<std::size_t>().swap(chunkCapacity);
     std::vector<Place>().swap(index);

@@ -90,7 +90,16 @@ private:
     };
     static constexpr unsigned kindShift = 5;
     static constexpr std::size_t maxTextLength = std::numeric_limits<std::uint32_t>::max();
+    // Chunks grow with the store, from chunkBytes to hugeChunkBytes, the size of a huge page:
+    // a long run's log then takes a page fault every 2 MB rather than every 4 KB.
     static constexpr std::size_t chunkBytes = std::size_t{1} << 18;
+    static constexpr std::size_t hugeChunkBytes = std::size_t{1} << 21;
+    struct FreeChunk {
+        bool huge = false;  // allocated aligned to its size
+        void operator()(Byte* chunk) const;
+    };
+    using Chunk = std::unique_ptr<Byte[], FreeChunk>;
+    static Chunk AllocateChunk(std::size_t bytes);
     static constexpr std::size_t indexStride = 64;
 
     static std::size_t RecordBytes(const Byte* record);
@@ -106,7 +115,7 @@ private:
     Byte* NewRecord(std::size_t bytes, std::size_t textLength);
     Byte* Reserve(std::size_t bytes, bool withinBudget);
 
-    std::vector<std::unique_ptr<Byte[]>> chunks;
+    std::vector<Chunk> chunks;
     std::vector<std::size_t> chunkUsed;  // bytes used in each chunk
     std::vector<std::size_t> chunkCapacity;
     std::vector<Place> index;            // the place of every indexStride-th line
