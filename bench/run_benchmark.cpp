@@ -1,7 +1,8 @@
 // Complete runs in the real main window, as a user starts them: options set through the
 // window's boxes, then Play. Prints one line per case: wall time, events per second (events
 // other than QueryStop), the bare engine's time for the same search (a callback that only
-// counts) and the ratio of the two, peak resident memory, the log's bytes per line, and for the
+// counts) and the ratio of the two, the same ratio of the main thread's processor time (which a
+// busy machine disturbs less than wall time), peak resident memory, the log's bytes per line, and for the
 // stop cases how long a click on Stop waited before it was handled: injected into the window's
 // queue one second into the run (13queens-a-stop), or, on an X server, sent through it after a
 // second with no input at all, as a user's click comes (13queens-a-xstop: from the click to
@@ -38,6 +39,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <random>
 #include <thread>
 #include <string>
@@ -77,9 +79,18 @@ std::int32_t CountEvent(const std::uint8_t*, SolverEvent event, std::int32_t, st
     return 0;
 }
 
+// Processor time of the calling thread, in seconds.
+double ThreadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
 struct BareSearch {
     std::int64_t events;  // other than QueryStop
     double seconds;
+    double threadSeconds;
 };
 
 // The same complete search by the engine alone, with a callback that only counts.
@@ -87,9 +98,10 @@ BareSearch SearchAlone(int n, bool queens)
 {
     countedEvents = 0;
     QElapsedTimer clock;
+    const double threadStart = ThreadSeconds();
     clock.start();
     GameBoard(n, &CountEvent).Solve(queens);
-    return {countedEvents, double(clock.nsecsElapsed()) / 1e9};
+    return {countedEvents, double(clock.nsecsElapsed()) / 1e9, ThreadSeconds() - threadStart};
 }
 
 template <typename T>
@@ -165,9 +177,11 @@ int RunCase(const Case& c, int argc, char** argv)
         });
     }
 
+    const double threadStart = ThreadSeconds();
     clock.start();
     Find<QToolButton>(window, "btnPlay")->click();
     const double seconds = double(clock.nsecsElapsed()) / 1e9;
+    const double threadSeconds = ThreadSeconds() - threadStart;
     if (user.joinable())
         user.join();
 
@@ -197,8 +211,9 @@ int RunCase(const Case& c, int argc, char** argv)
     std::printf("%-14s %9.3f s", c.name, seconds);
     if (!c.injectStop) {
         const BareSearch bare = SearchAlone(c.n, c.queens);
-        std::printf(" %12.0f events/s  engine alone %7.3f s  ratio %6.1f", double(bare.events) / seconds, bare.seconds,
-                    seconds / bare.seconds);
+        std::printf(" %12.0f events/s  engine alone %7.3f s  ratio %4.1f  processor time ratio %4.1f",
+                    double(bare.events) / seconds, bare.seconds, seconds / bare.seconds,
+                    threadSeconds / bare.threadSeconds);
     }
     std::printf(" %8.1f MB peak", double(usage.ru_maxrss) / 1024.0);
     if (log.Count() > 0)
