@@ -223,7 +223,7 @@ void TfrmREzazavMain::ConnectHandlers()
     connect(ui.btnStop, &QToolButton::clicked, this, Guarded(this, &TfrmREzazavMain::btnStopClick));
     connect(ui.btnPause, &QToolButton::clicked, this, Guarded(this, &TfrmREzazavMain::btnPauseClick));
     connect(ui.btnPlay, &QToolButton::clicked, this, Guarded(this, &TfrmREzazavMain::btnPlayClick));
-    connect(ui.spnGridSize, &QSpinBox::valueChanged, this, Guarded(this, &TfrmREzazavMain::edtGridSizeChange));
+    connect(ui.spnGridSize, &QSpinBox::valueChanged, this, Guarded(this, &TfrmREzazavMain::SizeBoxChanged));
     connect(ui.mmoInfo, &TLogView::CursorMoved, this, Guarded(this, &TfrmREzazavMain::LogCursorMoved));
 }
 
@@ -317,6 +317,14 @@ void TfrmREzazavMain::chkSizeWindowToBoardClick()
 void TfrmREzazavMain::chkSingleStepClick()
 {
     singleStep = ui.chkSingleStep->isChecked();
+}
+
+// The box also reports its value when it has not changed (Enter in its edit): only a new size
+// stops the run and builds a new board.
+void TfrmREzazavMain::SizeBoxChanged()
+{
+    if (!visualBoard || visualBoard->RowCount() != ui.spnGridSize->value())
+        edtGridSizeChange();
 }
 
 void TfrmREzazavMain::edtGridSizeChange()

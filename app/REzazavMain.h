@@ -110,6 +110,7 @@ private:
     void FollowScreen();
     void ScreenChanged();
 
+    void SizeBoxChanged();
     void chkShowTextMessagesClick();
     void chkPauseAfterSolutionClick();
     void chkAnimatePlacementsClick();

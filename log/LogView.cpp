@@ -269,6 +269,7 @@ void TLogView::SelectAll()
     anchor = {};
     cursor = EndOfLine(lines.Count() - 1);
     viewport()->update();
+    emit CursorMoved(cursor.line);
 }
 
 template <typename Write>

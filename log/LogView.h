@@ -69,7 +69,7 @@ public:
     std::unique_ptr<QMenu> CreateContextMenu();
 
 signals:
-    // The user moved the cursor (keys, mouse, SetCurrentLine), to `line` or within it.
+    // The cursor moved (keys, mouse, Select All, SetCurrentLine), to `line` or within it.
     void CursorMoved(std::size_t line);
 
 protected:

@@ -150,6 +150,10 @@ void TestLookBack::afterACompleteRun()
     // A click on another line follows it too.
     Find<TLogView>("mmoInfo")->SetCurrentLine(0);
     QCOMPARE(Board(), QString("0---"));
+    // So does Select All, which moves the cursor to the end of the last line.
+    QTest::keyClick(Find("mmoInfo"), Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(Board(), QString("3---"));
+    QCOMPARE(Notice(), QString("Showing line 77 of 77"));
 
     // Stop ends the look-back: the board shows again what the run left.
     Click("btnStop");

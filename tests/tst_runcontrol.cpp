@@ -52,6 +52,8 @@ private slots:
     void progressOfTheSearch();
     void countsPastThirtyTwoBits_data();
     void delayOfEachDrawnStep_data();
+    void enterInTheSizeBox_data();
+    void enterInTheSizeBox();
     void delayOfEachDrawnStep();
     void countsPastThirtyTwoBits();
 
@@ -628,6 +630,49 @@ void TestRunControl::delayOfEachDrawnStep()
             drawn << i + 1;
     }
     QCOMPARE(waitedAt, delay > 0 ? drawn : QList<qsizetype>());
+}
+
+void TestRunControl::enterInTheSizeBox_data()
+{
+    QTest::addColumn<bool>("paused");
+    QTest::newRow("playing") << false;
+    QTest::newRow("paused") << true;
+}
+
+void TestRunControl::enterInTheSizeBox()
+{
+    // Enter in the size box once stopped the run and emptied the board, the size unchanged.
+    QFETCH(bool, paused);
+    SetOption("chkShowTextMessages", true);
+    SetSize(6);
+    QPointer<TVisualBoard> board;
+    PlayState stateAfterEnter = PlayState::Stopped;
+    bool pressed = false;
+    Driver driver([&] {
+        if (LineCount() < 20)
+            return true;
+        if (paused && window->playState != PlayState::Paused) {
+            if (!board)
+                Post(window.get(), [&] { Click("btnPause"); });
+            board = window->visualBoard;
+            return true;
+        }
+        board = window->visualBoard;
+        for (const auto key : {Qt::Key_Return, Qt::Key_Enter})
+            QTest::keyClick(Find("edtGridSize"), key);
+        stateAfterEnter = window->playState;
+        pressed = true;
+        Click(paused ? "btnPlay" : "btnStop");
+        return false;
+    });
+    Play();
+    QVERIFY(pressed);
+    QCOMPARE(stateAfterEnter, paused ? PlayState::Paused : PlayState::Playing);
+    QCOMPARE(window->visualBoard, board.data());
+    QVERIFY(!BoardIsEmpty());
+    QCOMPARE(Find<QSpinBox>("spnGridSize")->value(), 6);
+    if (paused)
+        QCOMPARE(Hint(), QStringLiteral("(Done) Solutions found: 4"));
 }
 
 TARNWICK_TEST_MAIN(TestRunControl)
