@@ -130,6 +130,15 @@ void TRunControl::PauseRun()
     WaitWhilePaused();
 }
 
+void TRunControl::HoldAtSolution()
+{
+    if (window.playState != PlayState::Playing)
+        return;
+    controls.statusBar->ShowHoldReason(PausedAtSolutionText(window.solutionCount));
+    const auto released = qScopeGuard([this] { controls.statusBar->ShowHoldReason({}); });
+    PauseRun();
+}
+
 void TRunControl::WaitWhilePaused()
 {
     window.SetPlayState(PlayState::Paused);
@@ -263,7 +272,7 @@ std::int32_t TRunControl::HandleEvent(const std::uint8_t* cells, SolverEvent eve
             CountSolution();
             ShowStep(cells);
             if (window.pauseAfterSolution)
-                PauseRun();
+                HoldAtSolution();
             break;
         case SolverEvent::NoMoreSolutions:
             FinishRun();

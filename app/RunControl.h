@@ -111,6 +111,8 @@ public:
 private:
     void StartRun();
     void WaitWhilePaused();
+    // Pauses after a solution, saying so in the status bar.
+    void HoldAtSolution();
     // Appends the line of an event to the log when text messages are on; the log keeps the
     // event and makes the line's text when it shows it.
     void LogEvent(const std::uint8_t* cells, SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3,

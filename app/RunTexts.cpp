@@ -6,6 +6,7 @@ const QString solutionsFound = QStringLiteral("Solutions found: ");
 const QString working = QStringLiteral("(Working) ");
 const QString done = QStringLiteral("(Done) Solutions found: ");
 const QString lookBack = QStringLiteral("Showing line %1 of %2");
+const QString pausedAtSolution = QStringLiteral("Paused at solution %1");
 
 }  // namespace
 
@@ -27,4 +28,9 @@ QString DoneHint(std::int64_t solutions)
 QString LookBackText(std::size_t line, std::size_t lineCount)
 {
     return lookBack.arg(qulonglong(line) + 1).arg(qulonglong(lineCount));
+}
+
+QString PausedAtSolutionText(std::int64_t solution)
+{
+    return pausedAtSolution.arg(qlonglong(solution));
 }

@@ -13,5 +13,7 @@ QString SolutionsFoundText(std::int64_t solutions);
 // The notification icon's hint while a search runs, and once it is complete.
 QString WorkingHint(std::int64_t solutions);
 QString DoneHint(std::int64_t solutions);
+// Why the run is held when it pauses after a solution: "Paused at solution 5".
+QString PausedAtSolutionText(std::int64_t solution);
 // The status bar's notice while the board shows the step of a past line: line is 0-based.
 QString LookBackText(std::size_t line, std::size_t lineCount);

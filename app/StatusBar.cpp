@@ -38,7 +38,6 @@ TPanelStatusBar::TPanelStatusBar(QWidget* parent) : QStatusBar(parent)
     highlighted.setColor(QPalette::Window, QColor(255, 236, 140));
     highlighted.setColor(QPalette::WindowText, Qt::black);
     notice->setPalette(highlighted);
-    notice->setToolTip(tr("The board shows the step of the current line of the log. Play goes on with the search."));
     notice->hide();
     PlacePanels();
 }
@@ -68,13 +67,23 @@ void TPanelStatusBar::SetProgress(double share)
 
 void TPanelStatusBar::ShowNotice(const QString& text)
 {
-    notice->setText(u' ' + text);
-    notice->setVisible(!text.isEmpty());
+    noticeText = text;
+    ShowNoticeOrReason();
 }
 
-QString TPanelStatusBar::Notice() const
+void TPanelStatusBar::ShowHoldReason(const QString& text)
 {
-    return notice->isVisible() ? notice->text().mid(1) : QString();
+    holdReason = text;
+    ShowNoticeOrReason();
+}
+
+void TPanelStatusBar::ShowNoticeOrReason()
+{
+    const bool notice = !noticeText.isEmpty();
+    this->notice->setText(u' ' + (notice ? noticeText : holdReason));
+    this->notice->setToolTip(notice ? tr("The board shows the step of the current line of the log. Play goes on with the search.")
+                                    : tr("Play goes on with the search."));
+    this->notice->setVisible(notice || !holdReason.isEmpty());
 }
 
 void TPanelStatusBar::resizeEvent(QResizeEvent* event)

@@ -28,17 +28,24 @@ public:
     void SetProgress(double share);
     // Shows `text` highlighted over the third panel, at once; an empty text takes it away.
     void ShowNotice(const QString& text);
-    QString Notice() const;
+    QString Notice() const { return noticeText; }
+    // Says why the run is held ("Paused at solution 5") in the same place, where no notice is
+    // shown; an empty text takes it away.
+    void ShowHoldReason(const QString& text);
+    QString HoldReason() const { return holdReason; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void PlacePanels();
+    void ShowNoticeOrReason();
 
     std::array<QLabel*, 3> panels;
     QProgressBar* progress;
     QLabel* notice;
     std::array<QString, 3> texts;
+    QString noticeText;
+    QString holdReason;
     TFrameTimer frameTimer{*this, [this] { Flush(); }};
 };

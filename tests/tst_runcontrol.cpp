@@ -51,11 +51,12 @@ private slots:
     void unknownEventCode();
     void progressOfTheSearch();
     void countsPastThirtyTwoBits_data();
+    void countsPastThirtyTwoBits();
     void delayOfEachDrawnStep_data();
+    void delayOfEachDrawnStep();
     void enterInTheSizeBox_data();
     void enterInTheSizeBox();
-    void delayOfEachDrawnStep();
-    void countsPastThirtyTwoBits();
+    void pauseAfterASolutionSaysWhy();
 
 private:
     QStringList Log() const;
@@ -673,6 +674,33 @@ void TestRunControl::enterInTheSizeBox()
     QCOMPARE(Find<QSpinBox>("spnGridSize")->value(), 6);
     if (paused)
         QCOMPARE(Hint(), QStringLiteral("(Done) Solutions found: 4"));
+}
+
+void TestRunControl::pauseAfterASolutionSaysWhy()
+{
+    // The state panel says "Paused..." as for any pause; the status bar says which solution
+    // holds the run, and nothing once it goes on.
+    SetOption("chkPauseAfterSolution", true);
+    SetSize(4);
+    auto* statusBar = Find<TPanelStatusBar>("barStatus");
+    QStringList reasons, notices, states;
+    Driver driver([&] {
+        if (window->playState == PlayState::Paused) {
+            reasons << statusBar->HoldReason();
+            notices << Find<QLabel>("barNotice")->text().trimmed();
+            states << Panel(0);
+            Click("btnPlay");
+        } else if (window->playState == PlayState::Playing && !statusBar->HoldReason().isEmpty()) {
+            reasons << "still held";
+        }
+        return true;
+    });
+    Play();
+    QCOMPARE(reasons, QStringList({"Paused at solution 1", "Paused at solution 2"}));
+    QCOMPARE(notices, reasons);
+    QCOMPARE(states, QStringList({" Paused...", " Paused..."}));
+    QCOMPARE(statusBar->HoldReason(), QString());
+    QVERIFY(!Find<QLabel>("barNotice")->isVisible());
 }
 
 TARNWICK_TEST_MAIN(TestRunControl)
