@@ -369,14 +369,17 @@ void TfrmREzazavMain::radRooksClick()
     SetPieceKind(false);
 }
 
-// The pictures of the kind, on the empty board; a run goes on with the kind it started with.
+// Every piece on the board is drawn again in the pictures of the kind, collision marks kept,
+// in a run as after it; the run goes on with the kind it started with.
 void TfrmREzazavMain::SetPieceKind(bool queens)
 {
-    runControl->EndLookBack();  // the empty board of the new kind is the live one
+    runControl->EndLookBack();
     queensMode = queens;
     AssignPiecePictures();
-    if (visualBoard)
-        visualBoard->ArrangeTiles();
+    if (visualBoard) {
+        visualBoard->Retile(visualBoard->TileSize());
+        visualBoard->Flush();
+    }
 }
 
 // A radio button's click counts only when the button becomes the selected one.

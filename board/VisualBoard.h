@@ -85,8 +85,9 @@ public:
     // Places every tile and shows it as an empty square, without marks.
     void ArrangeTiles();
     // Places the tiles `tileSize` apart and gives each the picture of the kind it shows now
-    // (empty or piece, light or dark), from the pictures set last: for new pictures of another
-    // size, with the board kept as it is. The cells last drawn stay as they were.
+    // (empty or piece, light or dark), from the pictures set last: for new pictures, of another
+    // size or the same, with the board kept as it is. The cells last drawn and the marks stay as
+    // they were.
     void Retile(int tileSize);
     // cells: RowCount() x ColCount() bytes, row-major; any non-zero byte is a piece.
     void ShowCells(const std::uint8_t* cells);

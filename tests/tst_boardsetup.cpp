@@ -144,15 +144,18 @@ void TestBoardSetup::switchPieceKindWithPiecesShown()
     view->ShowCells(cells.data());
     QCOMPARE(TilePicture(view, 0, 0), Resource("queen-on-light"));
 
+    // The piece standing is drawn again as a rook at once (it once vanished until its square
+    // changed), and so is every piece that comes.
     QTest::mouseClick(Find("radRooks"), Qt::LeftButton, {}, QPoint(6, 8));
     QVERIFY(!window->queensMode);
-    QCOMPARE(window->visualBoard, view);  // the same view, emptied
-    QCOMPARE(TilePicture(view, 0, 0), Resource("light-square"));
+    QCOMPARE(window->visualBoard, view);
+    QCOMPARE(TilePicture(view, 0, 0), Resource("rook-on-light"));
+    QCOMPARE(TilePicture(view, 0, 1), Resource("dark-square"));
 
-    cells[9] = 1;  // a new piece at (1,1) shows as a rook; the one that stayed put is not redrawn
+    cells[9] = 1;
     view->ShowCells(cells.data());
     QCOMPARE(TilePicture(view, 1, 1), Resource("rook-on-light"));
-    QCOMPARE(TilePicture(view, 0, 0), Resource("light-square"));
+    QCOMPARE(TilePicture(view, 0, 0), Resource("rook-on-light"));
     cells[1] = 1;
     view->ShowCells(cells.data());
     QCOMPARE(TilePicture(view, 0, 1), Resource("rook-on-dark"));

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <functional>
 
 
@@ -39,6 +40,7 @@ private slots:
     void stopDuringARun();
     void singleStepWithPauseAfterSolution();
     void sizeChangeWhilePaused();
+    void rooksChosenDuringAQueensRun_data();
     void rooksChosenDuringAQueensRun();
     void lateSolutionAfterStop_data();
     void lateSolutionAfterStop();
@@ -66,6 +68,9 @@ private:
     QString Hint() const { return window->TrayHint(); }
     bool Pressed(const char* name) const { return Find<QToolButton>(name)->isChecked(); }
     bool BoardIsEmpty() const;
+    // Tiles that show a piece of `kind` ("queen", "rook").
+    int PiecesShown(const QString& kind) const;
+    int PiecesOnTheEngineBoard() const;
 };
 
 void TestRunControl::init()
@@ -352,20 +357,86 @@ void TestRunControl::sizeChangeWhilePaused()
     QCOMPARE(Hint(), QStringLiteral("(Done) Solutions found: 10"));
 }
 
+void TestRunControl::rooksChosenDuringAQueensRun_data()
+{
+    QTest::addColumn<bool>("paused");
+    QTest::newRow("playing") << false;
+    QTest::newRow("paused at a collision") << true;
+}
+
 void TestRunControl::rooksChosenDuringAQueensRun()
 {
+    // Every piece standing is drawn as a rook at once, the collision marks kept, and every
+    // later step shows all its pieces; the search goes on with queens. (The pieces once
+    // vanished until their squares changed.)
+    QFETCH(bool, paused);
+    SetOption("chkSingleStep", paused);
+    SetOption("chkShowTextMessages", true);
     bool switched = false;
+    int piecesBefore = -1, rooksAfter = -1, queensAfter = -1, piecesAtNextStep = -1, rooksAtNextStep = -1;
+    BoardMarks marksBefore, marksAfter;
     Driver driver([&] {
-        if (window->solutionCount >= 5) {
+        TVisualBoard* board = window->visualBoard;
+        if (!switched) {
+            if (paused ? window->playState != PlayState::Paused || !LastLine().startsWith("Collision") || LineCount() < 30
+                       : window->solutionCount < 5) {
+                if (paused && window->playState == PlayState::Paused)
+                    Click("btnPlay");
+                return true;
+            }
+            board->Flush();
+            piecesBefore = PiecesShown("queen");
+            marksBefore = board->ShownMarks();
             Click("radRooks");
+            rooksAfter = PiecesShown("rook");
+            queensAfter = PiecesShown("queen");
+            marksAfter = board->ShownMarks();
             switched = true;
+            if (paused)
+                Click("btnPlay");
+            return true;
         }
-        return !switched;
+        if (paused && window->playState != PlayState::Paused)
+            return true;
+        board->Flush();
+        piecesAtNextStep = PiecesOnTheEngineBoard();
+        rooksAtNextStep = PiecesShown("rook");
+        SetOption("chkSingleStep", false);
+        if (paused)
+            Click("btnPlay");
+        return false;
     });
     Play();
     QVERIFY(switched);
+    QVERIFY(piecesBefore > 0);
+    QCOMPARE(rooksAfter, piecesBefore);
+    QCOMPARE(queensAfter, 0);
+    QCOMPARE(marksAfter, marksBefore);
+    if (paused)
+        QVERIFY(marksBefore.attacked >= 0);
+    QVERIFY(piecesAtNextStep > 0);
+    QCOMPARE(rooksAtNextStep, piecesAtNextStep);
     QVERIFY(!window->queensMode);
     QCOMPARE(Hint(), QStringLiteral("(Done) Solutions found: 92"));
+}
+
+int TestRunControl::PiecesShown(const QString& kind) const
+{
+    const QImage onLight = Resource(qPrintable(kind + "-on-light")), onDark = Resource(qPrintable(kind + "-on-dark"));
+    const TVisualBoard* board = window->visualBoard;
+    int pieces = 0;
+    for (int row = 0; row < board->RowCount(); ++row) {
+        for (int column = 0; column < board->ColCount(); ++column)
+            pieces += TilePicture(board, row, column) == ((row + column) % 2 == 0 ? onLight : onDark);
+    }
+    return pieces;
+}
+
+int TestRunControl::PiecesOnTheEngineBoard() const
+{
+    const int n = window->gameBoard->BoardSize();
+    const std::uint8_t* cells = window->gameBoard->Cells();
+    return int(std::count(cells, cells + n * n, 1));
 }
 
 void TestRunControl::lateSolutionAfterStop_data()
