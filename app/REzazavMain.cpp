@@ -4,6 +4,7 @@
 #include "GameBoard.h"
 #include "LogView.h"
 #include "RunTexts.h"
+#include "Splitter.h"
 #include "StatusBar.h"
 #include "VisualBoard.h"
 
@@ -225,6 +226,7 @@ void TfrmREzazavMain::ConnectHandlers()
     connect(ui.btnPlay, &QToolButton::clicked, this, Guarded(this, &TfrmREzazavMain::btnPlayClick));
     connect(ui.spnGridSize, &QSpinBox::valueChanged, this, Guarded(this, &TfrmREzazavMain::SizeBoxChanged));
     connect(ui.mmoInfo, &TLogView::CursorMoved, this, Guarded(this, &TfrmREzazavMain::LogCursorMoved));
+    connect(ui.splitMain, &TSplitter::DragEnded, this, Guarded(this, &TfrmREzazavMain::SplitterDragEnded));
 }
 
 void TfrmREzazavMain::btnPlayClick()
@@ -295,6 +297,15 @@ void TfrmREzazavMain::chkShowTextMessagesClick()
     // the last one before.
     if (showTextMessages)
         runControl->TextMessagesTurnedOn();
+}
+
+// A fitted window fits the board again once the bar between the panes has been dragged, unless
+// the drag has put one of the panes out of sight.
+void TfrmREzazavMain::SplitterDragEnded()
+{
+    const QList<int> panes = ui.splitMain->sizes();
+    if (sizeWindowToBoard && panes.value(0) > 0 && panes.value(1) > 0)
+        FitWindowToBoard();
 }
 
 void TfrmREzazavMain::chkPauseAfterSolutionClick()
@@ -410,7 +421,15 @@ void TfrmREzazavMain::FitWindowToBoard()
 QSize TfrmREzazavMain::BoardClientSize(int n, int square) const
 {
     return {n * square + ui.mmoInfo->width() + ui.splitMain->handleWidth() + 3,
-            n * square + ui.barStatus->height() + 2};
+            std::max(n * square, LeftPaneHeight()) + ui.barStatus->height() + 2};
+}
+
+// Every option whole, and the log with room for a few lines: a small board's window is no lower.
+int TfrmREzazavMain::LeftPaneHeight() const
+{
+    constexpr int logLines = 3;
+    const int log = std::max(ui.mmoInfo->HeightForLines(logLines), ui.mmoInfo->minimumSizeHint().height());
+    return ui.mmoInfo->mapTo(ui.paneLeft, QPoint(0, 0)).y() + log + ui.paneLeft->layout()->contentsMargins().bottom();
 }
 
 int TfrmREzazavMain::FittedTileSize(int n) const
@@ -421,7 +440,7 @@ int TfrmREzazavMain::FittedTileSize(int n) const
         return natural;
     const QMargins frame = FrameMargins();
     const QSize room = display->availableGeometry().size() - QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
-    const QSize fixed = BoardClientSize(0, 0);
+    const QSize fixed = BoardClientSize(0, 0) - QSize(0, LeftPaneHeight());
     const int square = std::min(room.width() - fixed.width(), room.height() - fixed.height()) / std::max(1, n);
     return std::clamp(square, smallestFittedSquare, natural);
 }

@@ -1,5 +1,7 @@
 #include "Splitter.h"
 
+#include <QMouseEvent>
+
 #include <QPainter>
 #include <QStyleOption>
 #include <QToolButton>
@@ -81,4 +83,11 @@ void TSplitterHandle::paintEvent(QPaintEvent*)
     option.initFrom(this);
     painter.fillRect(rect(), palette().button());
     style()->drawPrimitive(QStyle::PE_Frame, &option, &painter, this);
+}
+
+void TSplitterHandle::mouseReleaseEvent(QMouseEvent* event)
+{
+    QSplitterHandle::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton)
+        emit static_cast<TSplitter*>(splitter())->DragEnded();
 }

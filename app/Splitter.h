@@ -18,6 +18,10 @@ public:
     // The bar's remembered place, or -1 when there is none.
     int RestorePosition() const { return restorePosition; }
 
+signals:
+    // The user let go of the bar after dragging it.
+    void DragEnded();
+
 protected:
     QSplitterHandle* createHandle() override;
 
@@ -40,6 +44,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QToolButton* hotSpot;

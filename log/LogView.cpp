@@ -99,6 +99,11 @@ void TLogView::UpdateMetrics()
     UpdateScrollBars();
 }
 
+int TLogView::HeightForLines(int count) const
+{
+    return 2 * frameWidth() + count * lineHeight + horizontalScrollBar()->sizeHint().height();
+}
+
 int TLogView::VisibleLineCount() const
 {
     return std::max(1, viewport()->height() / lineHeight);

@@ -35,6 +35,8 @@ public:
     void Flush();
 
     const LogLines& Lines() const { return lines; }
+    // The height at which the view shows `count` whole lines, with its frame and scroll bar.
+    int HeightForLines(int count) const;
     // Fixes the store's memory budget, in bytes, in place of the one taken from the machine.
     void SetMemoryBudget(std::size_t bytes) { lines.SetBudget(bytes); }
 

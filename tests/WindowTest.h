@@ -3,7 +3,9 @@
 #include "REzazavMain.h"
 
 #include <QCheckBox>
+#include <QAbstractScrollArea>
 #include <QSpinBox>
+#include <QStringList>
 #include <QTest>
 
 #include <memory>
@@ -48,6 +50,26 @@ protected:
     void SetSize(int n) { Find<QSpinBox>("spnGridSize")->setValue(n); }
     // Returns when the run it starts has ended, or at once when it resumes a paused one.
     void Play() { Click("btnPlay"); }
+
+    // Empty when every control of the left pane is shown whole inside the window and the log
+    // has room for three lines; else the names of those that are not.
+    QString OptionsCutOff() const
+    {
+        QStringList cut;
+        for (const char* name : {"btnStop", "btnPause", "btnPlay", "spnGridSize", "barDelay", "chkShowTextMessages",
+                                 "chkPauseAfterSolution", "chkAnimatePlacements", "chkSizeWindowToBoard",
+                                 "chkSingleStep", "radQueens", "radRooks"}) {
+            const QWidget* control = Find(name);
+            const QRect inWindow(control->mapTo(window.get(), QPoint(0, 0)), control->size());
+            if (!control->isVisible() || control->visibleRegion().boundingRect() != control->rect()
+                || !window->rect().contains(inWindow))
+                cut << name;
+        }
+        const auto* log = Find<QAbstractScrollArea>("mmoInfo");
+        if (log->viewport()->height() < 3 * log->fontMetrics().lineSpacing())
+            cut << "mmoInfo";
+        return cut.join(u' ');
+    }
 
     std::unique_ptr<TfrmREzazavMain> window;
 };

@@ -77,7 +77,8 @@ void TestBoardSetup::windowFitsTheBoard_data()
 {
     QTest::addColumn<int>("n");
     QTest::addColumn<QSize>("clientSize");
-    QTest::newRow("1") << 1 << QSize(276, 61);
+    // No lower than every option and three lines of the log need (once 276 x 61, which hid them).
+    QTest::newRow("1") << 1 << QSize(276, -1);
     QTest::newRow("8") << 8 << QSize(556, 341);
     QTest::newRow("20") << 20 << QSize(556 + 480, 341 + 480);
 }
@@ -90,14 +91,23 @@ void TestBoardSetup::windowFitsTheBoard()
     auto* size = Find<QSpinBox>("spnGridSize");
     size->setValue(n == 8 ? 9 : 8);
     size->setValue(n);
-    QCOMPARE(window->size(), clientSize);
+    if (clientSize.height() < 0) {
+        QCOMPARE(window->width(), clientSize.width());
+        QVERIFY(window->height() > n * 40 + 21);
+    } else {
+        QCOMPARE(window->size(), clientSize);
+    }
+    QCOMPARE(OptionsCutOff(), QString());
     QCOMPARE(window->visualBoard->RowCount(), n);
     QCOMPARE(window->visualBoard->ColCount(), n);
     QCOMPARE(window->visualBoard->findChildren<TTile*>().size(), qsizetype(n) * n);
-    // The view fills the board panel, which the fit makes one pixel wider than the board.
+    // The view fills the board panel, which the fit makes one pixel wider than the board, and as
+    // high as the board or the options, whichever is higher; the board is at its top.
     QCOMPARE(window->visualBoard->parentWidget(), Find("pnlBoard"));
     QCOMPARE(window->visualBoard->geometry(), Find("pnlBoard")->contentsRect());
-    QCOMPARE(window->visualBoard->size(), QSize(n * 40 + 1, n * 40));
+    QCOMPARE(window->visualBoard->width(), n * 40 + 1);
+    QCOMPARE(window->visualBoard->height(), std::max(n * 40, window->height() - 21));
+    QCOMPARE(window->visualBoard->Tile(0, 0)->pos(), QPoint(0, 0));
 }
 
 void TestBoardSetup::sizeChangeBuildsANewView()

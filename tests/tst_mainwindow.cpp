@@ -53,6 +53,8 @@ private slots:
     void sizeWindowToBoardBox();
     void runButtonsAreExclusive();
     void hotSpotButton();
+    void splitterDragRefitsTheWindow_data();
+    void splitterDragRefitsTheWindow();
     void splitterKeepsLeftPaneOnResize();
     void minimiseWithoutNotificationArea();
     void logSelectAllAndCopy();
@@ -325,6 +327,31 @@ void TestMainWindow::hotSpotButton()
     QCOMPARE(splitter->RestorePosition(), -1);
     QTest::mouseClick(hotSpot, Qt::LeftButton);
     QCOMPARE(splitter->sizes(), QList<int>({total, 0}));
+}
+
+void TestMainWindow::splitterDragRefitsTheWindow_data()
+{
+    QTest::addColumn<int>("by");
+    QTest::newRow("left pane narrower") << -40;
+    QTest::newRow("left pane wider") << 50;
+}
+
+void TestMainWindow::splitterDragRefitsTheWindow()
+{
+    // Dragging the bar of a fitted window once cut the board off, or left grey beside it: when
+    // the drag ends, the window fits the board beside the left pane's new width.
+    QFETCH(int, by);
+    auto* splitter = Find<TSplitter>("splitMain");
+    QSplitterHandle* handle = splitter->handle(1);
+    const int leftBefore = splitter->sizes()[0];
+    const QPoint from(3, 5), to = from + QPoint(by, 0);
+    QTest::mousePress(handle, Qt::LeftButton, {}, from);
+    QMouseEvent drag(QEvent::MouseMove, to, handle->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(handle, &drag);
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, to);
+    QTRY_COMPARE(splitter->sizes()[0], leftBefore + by);
+    QTRY_COMPARE(window->width(), 556 + by);
+    QCOMPARE(window->visualBoard->width(), 8 * 40 + 1);
 }
 
 void TestMainWindow::splitterKeepsLeftPaneOnResize()

@@ -23,6 +23,8 @@ private slots:
     void fitsTheScreen_data();
     void fitsTheScreen();
     void followsTheScreensSize();
+    void everyOptionShown_data();
+    void everyOptionShown();
 
 private:
     // The window with the frame the window manager gave it, as the platform window knows it.
@@ -132,6 +134,31 @@ void TestScreenFit::followsTheScreensSize()
     QTRY_COMPARE(window->visualBoard->TileSize(), 40);
     QTRY_COMPARE(window->size(), QSize(1036, 821));
     QVERIFY(pieceShown());
+}
+
+void TestScreenFit::everyOptionShown_data()
+{
+    QTest::addColumn<int>("n");
+    for (int n = 1; n <= 20; ++n)
+        QTest::addRow("%d", n) << n;
+}
+
+void TestScreenFit::everyOptionShown()
+{
+    // Small boards once gave a window too low for the options (at 1, 276 x 61); the fitted
+    // window is now as high as the options and three lines of the log need, and from 8 up, as
+    // high as the board.
+    QFETCH(int, n);
+    auto* size = Find<QSpinBox>("spnGridSize");
+    size->setValue(n == 1 ? 2 : n - 1);
+    size->setValue(n);
+    const QRect area = window->screen()->availableGeometry();
+    QTRY_VERIFY(area.contains(Frame()));
+    QTRY_COMPARE(OptionsCutOff(), QString());
+    const int square = window->visualBoard->TileSize();
+    QCOMPARE(window->width(), n * square + 236);
+    if (n >= 8)
+        QCOMPARE(window->height(), n * square + 21);
 }
 
 TARNWICK_TEST_MAIN(TestScreenFit)
