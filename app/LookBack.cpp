@@ -17,8 +17,10 @@ void TLookBack::Show(TVisualBoard* board, std::size_t line)
         log.SetCurrentLineMarked(true);
     }
     board->ShowCells(step.cells.data());
-    board->ShowMarks(CollisionMarks(timeline.BoardSize(), step.attackedRow, step.attackedColumn, step.attackerRow,
-                                    step.attackerColumn));
+    const int n = timeline.BoardSize();
+    board->ShowMarks(step.liftedRow >= 0 ? LiftedMark(n, step.liftedRow, step.liftedColumn)
+                                         : CollisionMarks(n, step.attackedRow, step.attackedColumn, step.attackerRow,
+                                                          step.attackerColumn));
     board->Flush();
     statusBar.ShowNotice(LookBackText(line, log.Lines().Count()));
 }

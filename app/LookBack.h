@@ -41,6 +41,11 @@ public:
         const auto index = [n](std::int32_t r, std::int32_t c) { return r >= 0 && r < n && c >= 0 && c < n ? r * n + c : -1; };
         return {index(row, column), index(attackerRow, attackerColumn)};
     }
+    // The mark of the piece at (row, column) of an n x n board being lifted; none off the board.
+    static BoardMarks LiftedMark(int n, std::int32_t row, std::int32_t column)
+    {
+        return {-1, -1, row >= 0 && row < n && column >= 0 && column < n ? row * n + column : -1};
+    }
 
 private:
     void PutLiveStepBack(TVisualBoard* board);

@@ -265,9 +265,13 @@ std::int32_t TRunControl::HandleEvent(const std::uint8_t* cells, SolverEvent eve
         case SolverEvent::Accepted:
             DrawStep(cells, {}, true);
             break;
-        case SolverEvent::Backtrack:
-            DrawStep(cells, {}, i1 > 0);
+        case SolverEvent::Backtrack: {
+            // The exhausted row still holds its piece in its last column: drawn as being lifted,
+            // so that no step looks like an illegal position.
+            const int n = window.gameBoard ? window.gameBoard->BoardSize() : 0;
+            DrawStep(cells, TLookBack::LiftedMark(n, i1 + 1, n - 1), i1 > 0);
             break;
+        }
         case SolverEvent::Solution:
             CountSolution();
             ShowStep(cells);

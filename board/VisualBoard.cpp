@@ -24,6 +24,14 @@ void TTile::SetPicture(const QPixmap& picture)
 void TTile::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    if (mark == Mark::Lifted) {
+        // The piece on its square, faded into the empty square: the marble shows through the
+        // piece alone, since both pictures hold the same marble.
+        painter.drawPixmap(0, 0, underlay);
+        painter.setOpacity(0.35);
+        painter.drawPixmap(0, 0, picture);
+        return;
+    }
     painter.drawPixmap(0, 0, picture);
     if (mark == Mark::None)
         return;
@@ -113,16 +121,21 @@ void TVisualBoard::ShowMarks(BoardMarks marks)
         return;
     SetMark(shownMarks.attacked, TTile::Mark::None);
     SetMark(shownMarks.attacker, TTile::Mark::None);
+    SetMark(shownMarks.lifted, TTile::Mark::None);
     shownMarks = marks;
     SetMark(marks.attacked, TTile::Mark::Attacked);
     SetMark(marks.attacker, TTile::Mark::Attacker);
+    SetMark(marks.lifted, TTile::Mark::Lifted);
 }
 
 void TVisualBoard::SetMark(int index, TTile::Mark mark)
 {
     if (index < 0 || std::size_t(index) >= tiles.size())
         return;
-    tiles[std::size_t(index)]->SetMark(mark);
+    TTile* tile = tiles[std::size_t(index)];
+    tile->SetMark(mark);
+    if (mark == TTile::Mark::Lifted)
+        tile->SetUnderlay(IsLight(index / colCount, index % colCount) ? lightSquare : darkSquare);
     SchedulePaint(std::size_t(index));
 }
 

@@ -20,6 +20,7 @@ public:
         None,
         Attacked,  // the piece just placed, which another attacks: red frame and tint
         Attacker,  // the piece that attacks it: amber frame
+        Lifted,    // a piece about to be taken off: faded into its empty square
     };
 
     explicit TTile(QWidget* parent);
@@ -28,12 +29,15 @@ public:
     void SetPicture(const QPixmap& picture);
     const QPixmap& Picture() const { return picture; }
     void SetMark(Mark mark) { this->mark = mark; }
+    // The empty square under the piece, which a Lifted piece fades into.
+    void SetUnderlay(const QPixmap& square) { underlay = square; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QPixmap picture;
+    QPixmap underlay;
     Mark mark = Mark::None;
 };
 
@@ -41,6 +45,7 @@ private:
 struct BoardMarks {
     int attacked = -1;
     int attacker = -1;
+    int lifted = -1;
     bool operator==(const BoardMarks&) const = default;
 };
 
@@ -91,7 +96,8 @@ public:
     void Retile(int tileSize);
     // cells: RowCount() x ColCount() bytes, row-major; any non-zero byte is a piece.
     void ShowCells(const std::uint8_t* cells);
-    // Marks the squares of a collision and takes the marks off the squares marked before.
+    // Marks the squares of a collision, or the piece being lifted, and takes the marks off the
+    // squares marked before.
     void ShowMarks(BoardMarks marks);
     // As ShowCells and ShowMarks, at the next frame of the screen; a later ShowCells, TakeCells
     // or LendCells replaces the cells taken. The view keeps a copy: `cells` need not outlive the

@@ -85,6 +85,12 @@ bool LogTimeline::StepOf(const LogLines& lines, std::size_t line, Step& step) co
         step.attackedColumn = last.values[1];
         step.attackerRow = last.values[2];
         step.attackerColumn = last.values[3];
+    } else if (last.code == SolverEvent::Backtrack) {
+        const std::int32_t exhausted = last.values[0] + 1;
+        if (exhausted >= 0 && exhausted < boardSize && columns[std::size_t(exhausted)] >= 0) {
+            step.liftedRow = exhausted;
+            step.liftedColumn = columns[std::size_t(exhausted)];
+        }
     }
     return true;
 }

@@ -20,6 +20,7 @@ public:
         std::vector<std::uint8_t> cells;  // boardSize x boardSize, as the search passed them
         int attackedRow = -1, attackedColumn = -1;  // a Collision's pieces; -1: not a collision
         int attackerRow = -1, attackerColumn = -1;
+        int liftedRow = -1, liftedColumn = -1;  // a Backtrack's piece of the exhausted row; -1: none
     };
 
     // For the log of a run on a boardSize x boardSize board, empty.

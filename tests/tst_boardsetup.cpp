@@ -52,6 +52,8 @@ private slots:
     void picturesMatchTheScreen();
     void collisionMarks_data();
     void collisionMarks();
+    void liftedPiece_data();
+    void liftedPiece();
 
 private:
     void ShowWindow();
@@ -266,6 +268,50 @@ void TestBoardSetup::collisionMarks()
     view->Flush();
     QCOMPARE(grab(attacked), plainAttacked);
     QCOMPARE(grab(attacker), plainAttacker);
+}
+
+void TestBoardSetup::liftedPiece_data()
+{
+    QTest::addColumn<QPoint>("square");  // column, row
+    QTest::newRow("on light") << QPoint(0, 0);
+    QTest::newRow("on dark") << QPoint(1, 0);
+}
+
+void TestBoardSetup::liftedPiece()
+{
+    // At a backtracking step the exhausted row's piece is still on the board: drawn as being
+    // lifted, faded into its square, plainly unlike a piece that stands, and unlike no piece.
+    QFETCH(QPoint, square);
+    ShowWindow();
+    TVisualBoard* view = window->visualBoard;
+    const auto grab = [&] { return view->Tile(square.y(), square.x())->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    const QImage empty = grab();
+    std::vector<std::uint8_t> cells(64, 0);
+    cells[std::size_t(square.y() * 8 + square.x())] = 1;
+    view->ShowCells(cells.data());
+    view->Flush();
+    const QImage standing = grab();
+    view->ShowMarks({-1, -1, square.y() * 8 + square.x()});
+    view->Flush();
+    const QImage lifted = grab();
+    const auto difference = [](const QImage& a, const QImage& b) {
+        double sum = 0;
+        for (int y = 0; y < a.height(); ++y) {
+            for (int x = 0; x < a.width(); ++x) {
+                const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+                sum += std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) + std::abs(p.blue() - q.blue());
+            }
+        }
+        return sum / (3.0 * a.width() * a.height());
+    };
+    const double fromStanding = difference(lifted, standing), fromEmpty = difference(lifted, empty);
+    const double pieceAgainstEmpty = difference(standing, empty);
+    QVERIFY2(fromStanding > pieceAgainstEmpty / 2 && fromEmpty > pieceAgainstEmpty / 5,
+             qPrintable(QString("%1 %2 %3").arg(fromStanding).arg(fromEmpty).arg(pieceAgainstEmpty)));
+
+    view->ShowMarks({});
+    view->Flush();
+    QCOMPARE(grab(), standing);
 }
 
 TARNWICK_TEST_MAIN(TestBoardSetup)
