@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPen>
 
 #include <algorithm>
@@ -24,28 +25,84 @@ void TTile::SetPicture(const QPixmap& picture)
 void TTile::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    const QRectF square = QRectF(QPointF(0, 0), picture.deviceIndependentSize());
     if (mark == Mark::Lifted) {
         // The piece on its square, faded into the empty square: the marble shows through the
         // piece alone, since both pictures hold the same marble.
         painter.drawPixmap(0, 0, underlay);
         painter.setOpacity(0.35);
         painter.drawPixmap(0, 0, picture);
+        painter.setOpacity(1.0);
+    } else {
+        painter.drawPixmap(0, 0, picture);
+        PaintMark(painter, square);
+    }
+    PaintCoordinates(painter, square);
+}
+
+// A dark outside line keeps a mark clear on the light marble, a bright inside one on the dark;
+// both scale with the square, and the painter draws them at the screen's density. The attacked
+// piece's frame runs all round and tints the square; the attacker's is four corner brackets, so
+// that the two differ in shape as well as colour.
+void TTile::PaintMark(QPainter& painter, const QRectF& square) const
+{
+    if (mark != Mark::Attacked && mark != Mark::Attacker)
+        return;
+    const qreal width = std::max(2.0, square.width() / 12.0);
+    const QRectF outer = square.adjusted(width / 4, width / 4, -width / 4, -width / 4);
+    const QRectF inner = square.adjusted(width, width, -width, -width);
+    if (mark == Mark::Attacked) {
+        painter.fillRect(square, QColor(230, 25, 25, 70));
+        painter.setPen(QPen(QColor(40, 0, 0), width / 2));
+        painter.drawRect(outer);
+        painter.setPen(QPen(QColor(230, 25, 25), width));
+        painter.drawRect(inner);
         return;
     }
-    painter.drawPixmap(0, 0, picture);
-    if (mark == Mark::None)
+    const auto brackets = [&](const QRectF& frame, qreal penWidth) {
+        const qreal arm = square.width() / 3;
+        QPainterPath path;
+        for (const QPointF& corner : {frame.topLeft(), frame.topRight(), frame.bottomRight(), frame.bottomLeft()}) {
+            const qreal dx = corner.x() < frame.center().x() ? arm : -arm;
+            const qreal dy = corner.y() < frame.center().y() ? arm : -arm;
+            path.moveTo(corner + QPointF(dx, 0));
+            path.lineTo(corner);
+            path.lineTo(corner + QPointF(0, dy));
+        }
+        painter.setPen(QPen(painter.pen().color(), penWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.drawPath(path);
+    };
+    painter.setPen(QColor(40, 20, 0));
+    brackets(outer, width / 2);
+    painter.setPen(QColor(255, 176, 0));
+    brackets(inner, width);
+}
+
+// In the other marble's colour, with a rim of the square's own, legible from 16-pixel squares.
+void TTile::PaintCoordinates(QPainter& painter, const QRectF& square) const
+{
+    if (columnNumber == 0 && rowNumber == 0)
         return;
-    // A dark outside line keeps the frame clear on the light marble, a bright inside one on the
-    // dark; both scale with the square, and the painter draws them at the screen's density.
-    const QRectF square = QRectF(QPointF(0, 0), picture.deviceIndependentSize());
-    const qreal width = std::max(2.0, square.width() / 12.0);
-    const QColor colour = mark == Mark::Attacked ? QColor(230, 25, 25) : QColor(255, 176, 0);
-    if (mark == Mark::Attacked)
-        painter.fillRect(square, QColor(230, 25, 25, 70));
-    painter.setPen(QPen(QColor(40, 0, 0), width / 2));
-    painter.drawRect(square.adjusted(width / 4, width / 4, -width / 4, -width / 4));
-    painter.setPen(QPen(colour, width));
-    painter.drawRect(square.adjusted(width, width, -width, -width));
+    QFont font = painter.font();
+    font.setPixelSize(std::max(8, qRound(square.width() * 0.28)));
+    font.setBold(true);
+    painter.setFont(font);
+    const QColor ink = lightSquare ? QColor(22, 64, 34) : QColor(246, 242, 228);
+    const QColor rim = lightSquare ? QColor(246, 242, 228, 200) : QColor(10, 30, 16, 200);
+    const qreal margin = std::max(1.0, square.width() / 20.0);
+    const QRectF area = square.adjusted(margin, 0, -margin, 0);
+    const auto draw = [&](int number, Qt::Alignment corner) {
+        if (number == 0)
+            return;
+        const QString text = QString::number(number);
+        painter.setPen(rim);
+        for (const QPointF offset : {QPointF(-0.6, 0), QPointF(0.6, 0), QPointF(0, -0.6), QPointF(0, 0.6)})
+            painter.drawText(area.translated(offset), int(corner), text);
+        painter.setPen(ink);
+        painter.drawText(area, int(corner), text);
+    };
+    draw(columnNumber, Qt::AlignTop | Qt::AlignRight);
+    draw(rowNumber, Qt::AlignBottom | Qt::AlignLeft);
 }
 
 TVisualBoard::TVisualBoard(QWidget* owner) : TVisualBoard(owner, 0, 0, 0)
@@ -60,6 +117,8 @@ TVisualBoard::TVisualBoard(QWidget* owner, int rowCount, int colCount, int tileS
     for (std::size_t i = 0; i < count; ++i) {
         auto* tile = new TTile(this);
         tile->hide();  // until ArrangeTiles gives it a place and a picture
+        const int row = int(i) / colCount, column = int(i) % colCount;
+        tile->SetCoordinates(row == 0 ? column + 1 : 0, column == 0 ? row + 1 : 0, IsLight(row, column));
         tiles.push_back(tile);
     }
     shownCells.assign(count, -1);

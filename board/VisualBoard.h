@@ -18,8 +18,8 @@ class TTile : public QWidget {
 public:
     enum class Mark : std::uint8_t {
         None,
-        Attacked,  // the piece just placed, which another attacks: red frame and tint
-        Attacker,  // the piece that attacks it: amber frame
+        Attacked,  // the piece just placed, which another attacks: red frame all round and tint
+        Attacker,  // the piece that attacks it: amber corner brackets, apart from the red by shape
         Lifted,    // a piece about to be taken off: faded into its empty square
     };
 
@@ -31,14 +31,29 @@ public:
     void SetMark(Mark mark) { this->mark = mark; }
     // The empty square under the piece, which a Lifted piece fades into.
     void SetUnderlay(const QPixmap& square) { underlay = square; }
+    // The numbers drawn small inside an edge square, counted from 1 as the log counts: the
+    // column's in its top right corner, the row's in its bottom left; 0 for none. `light`: the
+    // square is of the light marble.
+    void SetCoordinates(int column, int row, bool light)
+    {
+        columnNumber = column;
+        rowNumber = row;
+        lightSquare = light;
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void PaintMark(QPainter& painter, const QRectF& square) const;
+    void PaintCoordinates(QPainter& painter, const QRectF& square) const;
+
     QPixmap picture;
     QPixmap underlay;
     Mark mark = Mark::None;
+    int columnNumber = 0;
+    int rowNumber = 0;
+    bool lightSquare = true;
 };
 
 // The squares of a collision on the board: tile indices (row * ColCount() + column), -1 for none.

@@ -9,6 +9,8 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
+#include <array>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -52,6 +54,8 @@ private slots:
     void picturesMatchTheScreen();
     void collisionMarks_data();
     void collisionMarks();
+    void coordinatesOnTheEdge_data();
+    void coordinatesOnTheEdge();
     void liftedPiece_data();
     void liftedPiece();
 
@@ -252,12 +256,26 @@ void TestBoardSetup::collisionMarks()
     const QImage markedAttacked = grab(attacked), markedAttacker = grab(attacker);
     QVERIFY(markedAttacked != plainAttacked);
     QVERIFY(markedAttacker != plainAttacker);
-    // The frames, a few pixels in from the edge and at any density: red, and amber.
+    // A few pixels in from the edge, at any density: the attacked piece's red frame runs all
+    // round, the attacker's amber brackets hold its corners only. Halfway along the edge the two
+    // differ in shape, so that they stay apart for a red-green colour-blind eye (a deuteranopia
+    // simulation of the two pixels, Machado et al. 2009, severity 1).
     const qreal ratio = markedAttacked.devicePixelRatio();
-    const QPoint frame = QPoint(3, 20) * ratio;
-    const QColor red = markedAttacked.pixelColor(frame), amber = markedAttacker.pixelColor(frame);
+    const QPoint edge = QPoint(3, 20) * ratio, corner = QPoint(3, 8) * ratio;
+    const QColor red = markedAttacked.pixelColor(edge), amber = markedAttacker.pixelColor(corner);
     QVERIFY2(red.red() > 180 && red.green() < 80 && red.blue() < 80, qPrintable(red.name()));
     QVERIFY2(amber.red() > 200 && amber.green() > 130 && amber.blue() < 60, qPrintable(amber.name()));
+    QCOMPARE(markedAttacker.pixelColor(edge), plainAttacker.pixelColor(edge));
+    const auto deuteranope = [](QColor c) {
+        const double r = c.redF(), g = c.greenF(), b = c.blueF();
+        return std::array{0.367322 * r + 0.860646 * g - 0.227968 * b, 0.280085 * r + 0.672501 * g + 0.047413 * b,
+                          -0.011820 * r + 0.042940 * g + 0.968881 * b};
+    };
+    const auto seenRed = deuteranope(red), seenAttackerEdge = deuteranope(markedAttacker.pixelColor(edge));
+    double apart = 0;
+    for (std::size_t i = 0; i < 3; ++i)
+        apart += std::abs(seenRed[i] - seenAttackerEdge[i]);
+    QVERIFY2(apart > 0.25, qPrintable(QString::number(apart)));
     // The attacked piece is tinted, the attacker's piece is not.
     const QPoint middle = QPoint(20, 20) * ratio;
     QVERIFY(markedAttacked.pixelColor(middle) != plainAttacked.pixelColor(middle));
@@ -268,6 +286,87 @@ void TestBoardSetup::collisionMarks()
     view->Flush();
     QCOMPARE(grab(attacked), plainAttacked);
     QCOMPARE(grab(attacker), plainAttacker);
+}
+
+namespace {
+
+double Luminance(QColor colour)
+{
+    const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+// The WCAG contrast ratio of two colours, 1 to 21.
+double Contrast(QColor a, QColor b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+}  // namespace
+
+void TestBoardSetup::coordinatesOnTheEdge_data()
+{
+    QTest::addColumn<int>("square");
+    QTest::newRow("40-pixel squares") << 40;
+    QTest::newRow("16-pixel squares") << 16;
+}
+
+void TestBoardSetup::coordinatesOnTheEdge()
+{
+    // The log's rows and columns, counted from 1, inside the squares of the top row (columns, top
+    // right) and the left column (rows, bottom left), on both marbles, at this screen's density.
+    QFETCH(int, square);
+    const qreal ratio = qApp->devicePixelRatio();
+    const auto sized = [&](const char* name) {
+        QPixmap picture = QPixmap::fromImage(Resource(name)).scaled(QSize(square, square) * ratio, Qt::IgnoreAspectRatio,
+                                                                      Qt::SmoothTransformation);
+        picture.setDevicePixelRatio(ratio);
+        return picture;
+    };
+    QWidget parent;
+    TVisualBoard view(&parent, 4, 4, square);
+    view.SetLightSquare(sized("light-square"));
+    view.SetDarkSquare(sized("dark-square"));
+    view.SetPieceOnLight(sized("queen-on-light"));
+    view.SetPieceOnDark(sized("queen-on-dark"));
+    view.ArrangeTiles();
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+
+    const auto grab = [&](int row, int column) { return view.Tile(row, column)->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    const auto plain = [&](int row, int column) {
+        return view.Tile(row, column)->Picture().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    // The strongest contrast in a corner against the marble's mean there: the digits' ink.
+    const auto inkContrast = [&](const QImage& labelled, const QImage& marble, QRect corner) {
+        double r = 0, g = 0, b = 0;
+        const double count = corner.width() * corner.height();
+        for (int y = corner.top(); y <= corner.bottom(); ++y) {
+            for (int x = corner.left(); x <= corner.right(); ++x) {
+                const QColor c = marble.pixelColor(x, y);
+                r += c.redF() / count, g += c.greenF() / count, b += c.blueF() / count;
+            }
+        }
+        const QColor mean = QColor::fromRgbF(float(r), float(g), float(b));
+        double best = 1;
+        for (int y = corner.top(); y <= corner.bottom(); ++y)
+            for (int x = corner.left(); x <= corner.right(); ++x)
+                best = std::max(best, Contrast(labelled.pixelColor(x, y), mean));
+        return best;
+    };
+    const int side = int(square * ratio), half = side / 2;
+    const QRect topRight(half, 0, side - half, half), bottomLeft(0, half, half, side - half);
+    for (const auto& [row, column] : {std::pair{0, 0}, {0, 1}, {0, 3}, {1, 0}, {3, 0}}) {
+        const QImage labelled = grab(row, column), marble = plain(row, column);
+        QVERIFY(labelled != marble);
+        if (row == 0)
+            QVERIFY2(inkContrast(labelled, marble, topRight) >= 4.5, qPrintable(QString("column %1").arg(column + 1)));
+        if (column == 0)
+            QVERIFY2(inkContrast(labelled, marble, bottomLeft) >= 4.5, qPrintable(QString("row %1").arg(row + 1)));
+    }
+    QCOMPARE(grab(1, 1), plain(1, 1));
+    QCOMPARE(grab(3, 3), plain(3, 3));
 }
 
 void TestBoardSetup::liftedPiece_data()
