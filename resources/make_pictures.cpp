@@ -220,7 +220,11 @@ QImage WoodSquare(int size)
     return image;
 }
 
-const QColor outline(52, 48, 44);
+// Dark enough for 3:1 and more against the light marble, and wide enough that a whole pixel of it
+// runs round the piece; the halo (see PieceOn) does the same on the dark marble.
+const QColor outline(30, 28, 26);
+constexpr double outlineWidth = 2.0;
+const QColor halo(250, 247, 236);
 const QColor gold(214, 170, 44);
 const QColor ballYellow(255, 221, 40);
 
@@ -247,7 +251,6 @@ void Shadow(QPainter& painter, const QRectF& area)
 // A white queen: a crown of five points with yellow balls on the tips and a gold band at its base.
 void Queen(QPainter& painter)
 {
-    Shadow(painter, QRectF(7, 31, 28, 7));
     const QPointF tips[] = {{6.5, 12.5}, {13, 9}, {20, 7}, {27, 9}, {33.5, 12.5}};
 
     QPainterPath crown;
@@ -263,7 +266,7 @@ void Queen(QPainter& painter)
     crown.lineTo(tips[4]);
     crown.lineTo(30, 29);
     crown.closeSubpath();
-    painter.setPen(QPen(outline, 1.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(outline, outlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Ivory(6, 34));
     painter.drawPath(crown);
 
@@ -290,8 +293,7 @@ void Queen(QPainter& painter)
 // A white rook: a tower with a battlement top.
 void Rook(QPainter& painter)
 {
-    Shadow(painter, QRectF(7, 31, 26, 7));
-    painter.setPen(QPen(outline, 1.1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setPen(QPen(outline, outlineWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.setBrush(Ivory(8, 32));
 
     QPainterPath tower;
@@ -319,13 +321,49 @@ void Rook(QPainter& painter)
     painter.drawRoundedRect(QRectF(8.5, 32, 23, 3.5), 1.2, 1.2);
 }
 
-QImage PieceOn(const QImage& square, void (*piece)(QPainter&))
+struct Piece {
+    void (*draw)(QPainter&);
+    QRectF shadow;  // under the piece, in the 40 x 40 square
+};
+const Piece queen{Queen, QRectF(7, 31, 28, 7)};
+const Piece rook{Rook, QRectF(7, 31, 26, 7)};
+
+// The piece on the square, standing on its shadow. Its dark outline sets it off from the light
+// marble; on the dark marble a narrow halo of light round it does.
+QImage PieceOn(const QImage& square, const Piece& piece, bool darkSquare)
 {
+    const double scale = square.width() / 40.0;
+    QImage figure(square.size(), QImage::Format_ARGB32_Premultiplied);
+    figure.fill(Qt::transparent);
+    {
+        QPainter painter(&figure);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(scale, scale);
+        piece.draw(painter);
+    }
+    // The figure's shape, widened in every direction by the halo's width, in the halo's colour.
+    QImage ring(square.size(), QImage::Format_ARGB32_Premultiplied);
+    ring.fill(Qt::transparent);
+    {
+        QPainter painter(&ring);
+        const double width = 1.2 * scale;
+        for (int step = 0; step < 16; ++step) {
+            const double angle = step * M_PI / 8;
+            painter.drawImage(QPointF(width * std::cos(angle), width * std::sin(angle)), figure);
+        }
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(ring.rect(), halo);
+    }
     QImage image = square.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(image.width() / 40.0, image.height() / 40.0);
-    piece(painter);
+    painter.scale(scale, scale);
+    Shadow(painter, piece.shadow);
+    painter.resetTransform();
+    if (darkSquare)
+        painter.drawImage(0, 0, ring);
+    painter.drawImage(0, 0, figure);
+    painter.end();
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
@@ -368,8 +406,8 @@ int main(int argc, char* argv[])
             return Save(image, folder, QStringLiteral("%1%2.png").arg(QLatin1String(name), QLatin1String(suffix)));
         };
         ok = ok && save(light, "light-square") && save(dark, "dark-square") && save(WoodSquare(size), "wood-square")
-             && save(PieceOn(light, Queen), "queen-on-light") && save(PieceOn(dark, Queen), "queen-on-dark")
-             && save(PieceOn(light, Rook), "rook-on-light") && save(PieceOn(dark, Rook), "rook-on-dark");
+             && save(PieceOn(light, queen, false), "queen-on-light") && save(PieceOn(dark, queen, true), "queen-on-dark")
+             && save(PieceOn(light, rook, false), "rook-on-light") && save(PieceOn(dark, rook, true), "rook-on-dark");
     }
     return ok ? 0 : 1;
 }

@@ -5,6 +5,7 @@
 #include "VisualBoard.h"
 
 #include <QCheckBox>
+#include <QtMath>
 #include <QPointer>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -56,6 +57,8 @@ private slots:
     void collisionMarks();
     void coordinatesOnTheEdge_data();
     void coordinatesOnTheEdge();
+    void piecesReadOnBothMarbles_data();
+    void piecesReadOnBothMarbles();
     void liftedPiece_data();
     void liftedPiece();
 
@@ -367,6 +370,72 @@ void TestBoardSetup::coordinatesOnTheEdge()
     }
     QCOMPARE(grab(1, 1), plain(1, 1));
     QCOMPARE(grab(3, 3), plain(3, 3));
+}
+
+void TestBoardSetup::piecesReadOnBothMarbles_data()
+{
+    QTest::addColumn<QString>("piece");
+    QTest::addColumn<QString>("square");
+    for (const char* piece : {"queen", "rook"})
+        for (const char* square : {"light", "dark"})
+            QTest::addRow("%s on %s", piece, square) << piece << square;
+}
+
+void TestBoardSetup::piecesReadOnBothMarbles()
+{
+    // Round the piece runs an outline of at least 3:1 contrast against the marble beside it:
+    // nearly wherever the piece meets the marble, one of its outermost pixels (two at single
+    // density, four at double) stands out that much from the marble just outside. (White pieces once had a thin grey rim,
+    // faint on the light marble and dark on the dark one.)
+    QFETCH(QString, piece);
+    QFETCH(QString, square);
+    const QImage marble = Resource(qPrintable(square + "-square"));
+    const QImage withPiece = Resource(qPrintable(piece + "-on-" + square));
+    const qreal ratio = marble.devicePixelRatio();
+    const int width = marble.width(), height = int(30 * ratio);  // the shadow lies below
+    // The marble: what the piece leaves as it was, reached from the square's top left corner.
+    std::vector<bool> outside(std::size_t(width * height), false);
+    std::vector<QPoint> reach{{0, 0}};
+    outside[0] = true;
+    while (!reach.empty()) {
+        const QPoint at = reach.back();
+        reach.pop_back();
+        for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+            const QPoint next = at + step;
+            if (next.x() < 0 || next.y() < 0 || next.x() >= width || next.y() >= height
+                || outside[std::size_t(next.y() * width + next.x())])
+                continue;
+            const QColor a = marble.pixelColor(next), b = withPiece.pixelColor(next);
+            if (std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 6)
+                continue;
+            outside[std::size_t(next.y() * width + next.x())] = true;
+            reach.push_back(next);
+        }
+    }
+    const auto isOutside = [&](int x, int y) {
+        return x < 0 || y < 0 || x >= width || y >= height || outside[std::size_t(y * width + x)];
+    };
+    const int inwards = qRound(2 * ratio);
+    int edges = 0, clear = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (isOutside(x, y))
+                continue;
+            for (const auto& [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+                if (!isOutside(x + dx, y + dy) || y + dy >= height)
+                    continue;
+                ++edges;
+                const QColor beside = marble.pixelColor(x + dx, y + dy);
+                double best = 1;
+                for (int step = 0; step <= inwards && !isOutside(x - step * dx, y - step * dy); ++step)
+                    best = std::max(best, Contrast(withPiece.pixelColor(x - step * dx, y - step * dy), beside));
+                clear += best >= 3.0;
+            }
+        }
+    }
+    QVERIFY(edges > 40);
+    // The small balls and slants of the crown leave a few edges of part pixels at single density.
+    QVERIFY2(clear >= edges * 85 / 100, qPrintable(QString("%1 of %2 edges").arg(clear).arg(edges)));
 }
 
 void TestBoardSetup::liftedPiece_data()
