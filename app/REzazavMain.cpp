@@ -8,9 +8,11 @@
 #include "StatusBar.h"
 #include "VisualBoard.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QImage>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 #include <QWindow>
 
@@ -134,9 +136,33 @@ TfrmREzazavMain::~TfrmREzazavMain()
 
 void TfrmREzazavMain::SetUpRunButtons()
 {
-    ui.btnStop->setIcon(GlyphIcon(QStringLiteral(":/glyphs/stop.png")));
-    ui.btnPause->setIcon(GlyphIcon(QStringLiteral(":/glyphs/pause.png")));
-    ui.btnPlay->setIcon(GlyphIcon(QStringLiteral(":/glyphs/play.png")));
+    // The keys of stepping debuggers, anywhere in the window; each acts as a click on its button
+    // does, and its button's tooltip names it.
+    const struct {
+        QToolButton* button;
+        const char* glyph;
+        QKeySequence key;
+    } runButtons[] = {
+        {ui.btnStop, ":/glyphs/stop.png", QKeySequence(Qt::SHIFT | Qt::Key_F5)},
+        {ui.btnPause, ":/glyphs/pause.png", QKeySequence(Qt::Key_F6)},
+        {ui.btnPlay, ":/glyphs/play.png", QKeySequence(Qt::Key_F5)},
+    };
+    for (const auto& [button, glyph, key] : runButtons) {
+        button->setIcon(GlyphIcon(QLatin1String(glyph)));
+        button->setToolTip(QStringLiteral("%1 (%2)").arg(button->toolTip(), key.toString(QKeySequence::NativeText)));
+        auto* shortcut = new QShortcut(key, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, button, &QToolButton::click);
+    }
+    // An exclusive group leaves only one of its buttons a Tab stop (the checked one, the focused
+    // one): each run button stays one, so that Tab reaches all three.
+    const auto everyButtonATabStop = [this] {
+        for (QAbstractButton* button : ui.grpRun->buttons())
+            button->setFocusPolicy(Qt::StrongFocus);
+    };
+    everyButtonATabStop();
+    connect(ui.grpRun, &QButtonGroup::buttonToggled, this, everyButtonATabStop);
+    connect(qApp, &QApplication::focusChanged, this, everyButtonATabStop);
 }
 
 void TfrmREzazavMain::SetUpTrayIcon()

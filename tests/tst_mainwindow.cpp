@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -43,6 +44,7 @@ private slots:
     void startUpState();
     void controls_data();
     void controls();
+    void tabOrder_data();
     void tabOrder();
     void syncOptionBoxesRunsOnlyChangedHandlers();
     void setPlayStateTexts_data();
@@ -53,6 +55,8 @@ private slots:
     void sizeWindowToBoardBox();
     void runButtonsAreExclusive();
     void hotSpotButton();
+    void typedSize_data();
+    void typedSize();
     void splitterDragRefitsTheWindow_data();
     void splitterDragRefitsTheWindow();
     void splitterKeepsLeftPaneOnResize();
@@ -102,7 +106,7 @@ void TestMainWindow::startUpState()
     QVERIFY(Find<QRadioButton>("radQueens")->isChecked());
     QCOMPARE(Find<QSpinBox>("spnGridSize")->value(), 8);
     QCOMPARE(Find<QLineEdit>("edtGridSize")->text(), QStringLiteral("8"));
-    QVERIFY(Find<QLineEdit>("edtGridSize")->isReadOnly());
+    QVERIFY(!Find<QLineEdit>("edtGridSize")->isReadOnly());  // a size can be typed
     QCOMPARE(Find<QSlider>("barDelay")->value(), 100);
     for (const char* name : {"btnStop", "btnPause", "btnPlay"})
         QVERIFY(!Find<QToolButton>(name)->isChecked());
@@ -129,9 +133,10 @@ void TestMainWindow::controls_data()
     const auto row = [](const char* name, const char* parent, QRect geometry, const char* text, const char* hint) {
         QTest::newRow(name) << parent << geometry << text << hint;
     };
-    row("btnStop", "pnlBoardControls", {8, 24, 23, 22}, "", "Stop animation");
-    row("btnPause", "pnlBoardControls", {36, 24, 23, 22}, "", "Pause animation");
-    row("btnPlay", "pnlBoardControls", {64, 24, 23, 22}, "", "Start/continue animation");
+    // The run buttons' hints name their keys.
+    row("btnStop", "pnlBoardControls", {8, 24, 23, 22}, "", "Stop animation (Shift+F5)");
+    row("btnPause", "pnlBoardControls", {36, 24, 23, 22}, "", "Pause animation (F6)");
+    row("btnPlay", "pnlBoardControls", {64, 24, 23, 22}, "", "Start/continue animation (F5)");
     row("spnGridSize", "pnlBoardControls", {100, 25, 36, 21}, "", "Set board size");
     row("barDelay", "pnlBoardControls", {149, 24, 65, 21}, "", "");
     row("Label1", "pnlBoardControls", {8, 8, 90, 13}, "Stop/Pause/Play", "");
@@ -168,10 +173,23 @@ void TestMainWindow::controls()
         QCOMPARE(label->text(), text);
 }
 
+void TestMainWindow::tabOrder_data()
+{
+    QTest::addColumn<QString>("pressed");
+    QTest::newRow("at start") << "";
+    QTest::newRow("Stop pressed") << "btnStop";
+    QTest::newRow("Pause pressed") << "btnPause";
+}
+
 void TestMainWindow::tabOrder()
 {
+    // Top to bottom, the run buttons first (they once took no focus at all), each of them also
+    // when one of them is pressed.
+    QFETCH(QString, pressed);
+    if (!pressed.isEmpty())
+        Find<QToolButton>(qPrintable(pressed))->setChecked(true);
     QStringList order;
-    QWidget* start = Find("mmoInfo");
+    QWidget* start = Find("btnStop");
     QWidget* widget = start;
     do {
         if (widget->focusPolicy() & Qt::TabFocus && widget->isVisibleTo(window.get()))
@@ -181,11 +199,9 @@ void TestMainWindow::tabOrder()
     // The size box's edit takes the focus on behalf of the box.
     order.removeAll(QStringLiteral("spnGridSize"));
     order.replaceInStrings(QStringLiteral("edtGridSize"), QStringLiteral("spnGridSize"));
-    QCOMPARE(order, QStringList({"mmoInfo", "spnGridSize", "barDelay", "chkShowTextMessages", "chkPauseAfterSolution",
-                                 "chkAnimatePlacements", "chkSizeWindowToBoard", "chkSingleStep", "radQueens",
-                                 "radRooks"}));
-    for (const char* name : {"btnStop", "btnPause", "btnPlay"})
-        QCOMPARE(Find(name)->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(order, QStringList({"btnStop", "btnPause", "btnPlay", "spnGridSize", "barDelay", "chkShowTextMessages",
+                                 "chkPauseAfterSolution", "chkAnimatePlacements", "chkSizeWindowToBoard",
+                                 "chkSingleStep", "radQueens", "radRooks", "mmoInfo"}));
 }
 
 void TestMainWindow::syncOptionBoxesRunsOnlyChangedHandlers()
@@ -327,6 +343,41 @@ void TestMainWindow::hotSpotButton()
     QCOMPARE(splitter->RestorePosition(), -1);
     QTest::mouseClick(hotSpot, Qt::LeftButton);
     QCOMPARE(splitter->sizes(), QList<int>({total, 0}));
+}
+
+void TestMainWindow::typedSize_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("size");
+    QTest::newRow("5") << "5" << 5;
+    QTest::newRow("20") << "20" << 20;
+    QTest::newRow("1") << "1" << 1;
+    QTest::newRow("the same size") << "8" << 8;
+    QTest::newRow("0") << "0" << 8;
+    QTest::newRow("21") << "21" << 8;
+    QTest::newRow("abc") << "abc" << 8;
+    QTest::newRow("empty") << "" << 8;
+    QTest::newRow("7x") << "7x" << 7;  // the letter refused as it is typed
+}
+
+void TestMainWindow::typedSize()
+{
+    // A size typed into the box counts on Enter, and only a size from 1 to 20 that differs from
+    // the board's: anything else is refused as it is typed, or put back, and changes nothing.
+    QFETCH(QString, typed);
+    QFETCH(int, size);
+    auto* edit = Find<QLineEdit>("edtGridSize");
+    const QPointer<TVisualBoard> board = window->visualBoard;
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, typed);
+    QCOMPARE(window->visualBoard, board.data());  // nothing until Enter
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(Find<QSpinBox>("spnGridSize")->value(), size);
+    QCOMPARE(window->visualBoard->RowCount(), size);
+    QCOMPARE(window->visualBoard == board, size == 8);
+    QCOMPARE(edit->text(), QString::number(size));
 }
 
 void TestMainWindow::splitterDragRefitsTheWindow_data()

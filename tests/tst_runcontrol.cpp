@@ -59,6 +59,7 @@ private slots:
     void enterInTheSizeBox_data();
     void enterInTheSizeBox();
     void pauseAfterASolutionSaysWhy();
+    void shortcutKeys();
 
 private:
     QStringList Log() const;
@@ -772,6 +773,39 @@ void TestRunControl::pauseAfterASolutionSaysWhy()
     QCOMPARE(states, QStringList({" Paused...", " Paused..."}));
     QCOMPARE(statusBar->HoldReason(), QString());
     QVERIFY(!Find<QLabel>("barNotice")->isVisible());
+}
+
+void TestRunControl::shortcutKeys()
+{
+    // The keys of stepping debuggers, anywhere in the window: F5 plays, F6 pauses, F5 resumes,
+    // Shift+F5 stops, as clicks on the buttons do.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    SetOption("chkShowTextMessages", true);
+    SetSize(6);
+    QStringList seen;
+    int stage = 0;
+    Driver driver([&] {
+        if (stage == 0 && LineCount() >= 10) {
+            Post(window.get(), [&] { QTest::keyClick(window.get(), Qt::Key_F6); });
+            stage = 1;
+        } else if (stage == 1 && window->playState == PlayState::Paused) {
+            seen << Panel(0);
+            QTest::keyClick(window.get(), Qt::Key_F5);
+            stage = 2;
+        } else if (stage == 2 && window->playState == PlayState::Playing) {
+            seen << Panel(0);
+            QTest::keyClick(window.get(), Qt::Key_F5, Qt::ShiftModifier);
+            seen << Panel(0);
+            return false;
+        }
+        return true;
+    });
+    QTest::keyClick(window.get(), Qt::Key_F5);  // returns when the run has ended
+    QCOMPARE(seen, QStringList({" Paused...", " Playing...", " Ready."}));
+    QVERIFY(Pressed("btnStop"));
+    QVERIFY(!window->SearchRunning());
+    QVERIFY(LineCount() > 10 && LineCount() < 200);
 }
 
 TARNWICK_TEST_MAIN(TestRunControl)
