@@ -130,6 +130,8 @@ TfrmREzazavMain::TfrmREzazavMain(QWidget* parent) : QMainWindow(parent)
 
 TfrmREzazavMain::~TfrmREzazavMain()
 {
+    // The focus moves while the widgets are destroyed, after this part of the window is gone.
+    disconnect(focusConnection);
     if (frmREzazavMain == this)
         frmREzazavMain = nullptr;
 }
@@ -162,7 +164,7 @@ void TfrmREzazavMain::SetUpRunButtons()
     };
     everyButtonATabStop();
     connect(ui.grpRun, &QButtonGroup::buttonToggled, this, everyButtonATabStop);
-    connect(qApp, &QApplication::focusChanged, this, everyButtonATabStop);
+    focusConnection = connect(qApp, &QApplication::focusChanged, this, everyButtonATabStop);
 }
 
 void TfrmREzazavMain::SetUpTrayIcon()

@@ -147,6 +147,7 @@ private:
     std::array<QPixmap, TilePictureCount> boardPictures;
     int boardPictureSize = 0;
     QMetaObject::Connection screenConnection;
+    QMetaObject::Connection focusConnection;  // keeps the run buttons Tab stops
     QSystemTrayIcon* TrayIcon = nullptr;
     bool shownBefore = false;
     bool closing = false;
