@@ -59,6 +59,7 @@ TSplitterHandle::TSplitterHandle(TSplitter* parent)
     hotSpot->setFocusPolicy(Qt::NoFocus);
     hotSpot->setCursor(Qt::PointingHandCursor);
     hotSpot->setToolTip(tr("Show or hide the board"));
+    hotSpot->setAccessibleName(hotSpot->toolTip());
     hotSpot->setArrowType(Qt::RightArrow);
     hotSpot->setAutoRaise(false);
     connect(hotSpot, &QToolButton::clicked, parent, &TSplitter::HotSpotClicked);

@@ -12,6 +12,7 @@ constexpr int gripWidth = 16;
 constexpr int progressSteps = 1000;
 constexpr int progressWidth = 120;
 constexpr int progressHeight = 9;
+const char* const panelNames[] = {"State", "Solutions found", "Version"};
 }
 
 TPanelStatusBar::TPanelStatusBar(QWidget* parent) : QStatusBar(parent)
@@ -21,6 +22,7 @@ TPanelStatusBar::TPanelStatusBar(QWidget* parent) : QStatusBar(parent)
     for (std::size_t i = 0; i < panels.size(); ++i) {
         auto* panel = new QLabel(this);
         panel->setObjectName(QStringLiteral("barStatusPanel%1").arg(i));
+        panel->setAccessibleName(tr(panelNames[i]));
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panel->setAlignment(Qt::AlignVCenter | (i == 2 ? Qt::AlignRight : Qt::AlignLeft));
         panels[i] = panel;
@@ -31,8 +33,10 @@ TPanelStatusBar::TPanelStatusBar(QWidget* parent) : QStatusBar(parent)
     progress->setValue(0);
     progress->setTextVisible(false);
     progress->setToolTip(tr("How much of the search is done"));
+    progress->setAccessibleName(tr("Search progress"));
     notice = new QLabel(panels[2]);
     notice->setObjectName(QStringLiteral("barNotice"));
+    notice->setAccessibleName(tr("Notice"));
     notice->setAutoFillBackground(true);
     QPalette highlighted = notice->palette();
     highlighted.setColor(QPalette::Window, QColor(255, 236, 140));

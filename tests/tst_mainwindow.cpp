@@ -6,6 +6,7 @@
 #include "WindowTest.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
@@ -55,6 +56,8 @@ private slots:
     void sizeWindowToBoardBox();
     void runButtonsAreExclusive();
     void hotSpotButton();
+    void accessibleNames_data();
+    void accessibleNames();
     void typedSize_data();
     void typedSize();
     void splitterDragRefitsTheWindow_data();
@@ -343,6 +346,30 @@ void TestMainWindow::hotSpotButton()
     QCOMPARE(splitter->RestorePosition(), -1);
     QTest::mouseClick(hotSpot, Qt::LeftButton);
     QCOMPARE(splitter->sizes(), QList<int>({total, 0}));
+}
+
+void TestMainWindow::accessibleNames_data()
+{
+    QTest::addColumn<QString>("name");
+    // Controls whose picture or place says what they are, named for assistive technology.
+    QTest::newRow("btnStop") << "Stop";
+    QTest::newRow("btnPause") << "Pause";
+    QTest::newRow("btnPlay") << "Play";
+    QTest::newRow("spnGridSize") << "Board size";
+    QTest::newRow("barDelay") << "Speed";
+    QTest::newRow("barProgress") << "Search progress";
+    QTest::newRow("hotSpot") << "Show or hide the board";
+    QTest::newRow("barStatusPanel0") << "State";
+    QTest::newRow("barStatusPanel1") << "Solutions found";
+    QTest::newRow("barNotice") << "Notice";
+}
+
+void TestMainWindow::accessibleNames()
+{
+    QFETCH(QString, name);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Find(QTest::currentDataTag()));
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
 }
 
 void TestMainWindow::typedSize_data()
