@@ -7,6 +7,7 @@
 #include "Splitter.h"
 #include "StatusBar.h"
 #include "VisualBoard.h"
+#include "ui_REzazavMain.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -108,20 +109,20 @@ const TfrmREzazavMain::TilePictureEntry TfrmREzazavMain::tilePictures[] = {
     {RookOnDark, "rook-on-dark", &TfrmREzazavMain::imgWhiteRookOnBlack2},
 };
 
-TfrmREzazavMain::TfrmREzazavMain(QWidget* parent) : QMainWindow(parent)
+TfrmREzazavMain::TfrmREzazavMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TfrmREzazavMain>())
 {
     frmREzazavMain = this;
     Q_INIT_RESOURCE(tarnwick);
-    ui.setupUi(this);
+    ui->setupUi(this);
     setFont(WindowFont());
-    ui.mmoInfo->setFont(LogFont());
+    ui->mmoInfo->setFont(LogFont());
     SetStatusText(0, u' ' + stateTexts[int(PlayState::Stopped)]);
     SetStatusText(1, u' ' + SolutionsFoundText(0));
     SetUpRunButtons();
     SetUpTrayIcon();
     LoadPictures();
     LayOutBeforeFirstShow();
-    runControl = new TRunControl(*this, {ui.mmoInfo, ui.barStatus, ui.barDelay, ui.spnGridSize, ui.btnPause, ui.btnStop});
+    runControl = new TRunControl(*this, {ui->mmoInfo, ui->barStatus, ui->barDelay, ui->spnGridSize, ui->btnPause, ui->btnStop});
     ConnectHandlers();
 
     SyncOptionBoxes();
@@ -145,9 +146,9 @@ void TfrmREzazavMain::SetUpRunButtons()
         const char* glyph;
         QKeySequence key;
     } runButtons[] = {
-        {ui.btnStop, ":/glyphs/stop.png", QKeySequence(Qt::SHIFT | Qt::Key_F5)},
-        {ui.btnPause, ":/glyphs/pause.png", QKeySequence(Qt::Key_F6)},
-        {ui.btnPlay, ":/glyphs/play.png", QKeySequence(Qt::Key_F5)},
+        {ui->btnStop, ":/glyphs/stop.png", QKeySequence(Qt::SHIFT | Qt::Key_F5)},
+        {ui->btnPause, ":/glyphs/pause.png", QKeySequence(Qt::Key_F6)},
+        {ui->btnPlay, ":/glyphs/play.png", QKeySequence(Qt::Key_F5)},
     };
     for (const auto& [button, glyph, key] : runButtons) {
         button->setIcon(GlyphIcon(QLatin1String(glyph)));
@@ -159,11 +160,11 @@ void TfrmREzazavMain::SetUpRunButtons()
     // An exclusive group leaves only one of its buttons a Tab stop (the checked one, the focused
     // one): each run button stays one, so that Tab reaches all three.
     const auto everyButtonATabStop = [this] {
-        for (QAbstractButton* button : ui.grpRun->buttons())
+        for (QAbstractButton* button : ui->grpRun->buttons())
             button->setFocusPolicy(Qt::StrongFocus);
     };
     everyButtonATabStop();
-    connect(ui.grpRun, &QButtonGroup::buttonToggled, this, everyButtonATabStop);
+    connect(ui->grpRun, &QButtonGroup::buttonToggled, this, everyButtonATabStop);
     focusConnection = connect(qApp, &QApplication::focusChanged, this, everyButtonATabStop);
 }
 
@@ -236,25 +237,25 @@ void TfrmREzazavMain::SizeBoardPictures(int size)
 void TfrmREzazavMain::LayOutBeforeFirstShow()
 {
     layout()->activate();
-    ui.splitMain->setSizes({leftPaneWidth, std::max(0, ui.splitMain->width() - leftPaneWidth - ui.splitMain->handleWidth())});
-    ui.paneLeft->layout()->activate();
+    ui->splitMain->setSizes({leftPaneWidth, std::max(0, ui->splitMain->width() - leftPaneWidth - ui->splitMain->handleWidth())});
+    ui->paneLeft->layout()->activate();
 }
 
 void TfrmREzazavMain::ConnectHandlers()
 {
-    connect(ui.chkShowTextMessages, &QCheckBox::toggled, this, Guarded(this, &TfrmREzazavMain::chkShowTextMessagesClick));
-    connect(ui.chkPauseAfterSolution, &QCheckBox::toggled, this, Guarded(this, &TfrmREzazavMain::chkPauseAfterSolutionClick));
-    connect(ui.chkAnimatePlacements, &QCheckBox::toggled, this, Guarded(this, &TfrmREzazavMain::chkAnimatePlacementsClick));
-    connect(ui.chkSizeWindowToBoard, &QCheckBox::toggled, this, Guarded(this, &TfrmREzazavMain::chkSizeWindowToBoardClick));
-    connect(ui.chkSingleStep, &QCheckBox::toggled, this, Guarded(this, &TfrmREzazavMain::chkSingleStepClick));
-    connect(ui.radQueens, &QRadioButton::toggled, this, Guarded(this, &TfrmREzazavMain::radQueensToggled));
-    connect(ui.radRooks, &QRadioButton::toggled, this, Guarded(this, &TfrmREzazavMain::radRooksToggled));
-    connect(ui.btnStop, &QToolButton::clicked, this, Guarded(this, &TfrmREzazavMain::btnStopClick));
-    connect(ui.btnPause, &QToolButton::clicked, this, Guarded(this, &TfrmREzazavMain::btnPauseClick));
-    connect(ui.btnPlay, &QToolButton::clicked, this, Guarded(this, &TfrmREzazavMain::btnPlayClick));
-    connect(ui.spnGridSize, &QSpinBox::valueChanged, this, Guarded(this, &TfrmREzazavMain::SizeBoxChanged));
-    connect(ui.mmoInfo, &TLogView::CursorMoved, this, Guarded(this, &TfrmREzazavMain::LogCursorMoved));
-    connect(ui.splitMain, &TSplitter::DragEnded, this, Guarded(this, &TfrmREzazavMain::SplitterDragEnded));
+    connect(ui->chkShowTextMessages, &QCheckBox::toggled, this, Guarded(this, &TfrmREzazavMain::chkShowTextMessagesClick));
+    connect(ui->chkPauseAfterSolution, &QCheckBox::toggled, this, Guarded(this, &TfrmREzazavMain::chkPauseAfterSolutionClick));
+    connect(ui->chkAnimatePlacements, &QCheckBox::toggled, this, Guarded(this, &TfrmREzazavMain::chkAnimatePlacementsClick));
+    connect(ui->chkSizeWindowToBoard, &QCheckBox::toggled, this, Guarded(this, &TfrmREzazavMain::chkSizeWindowToBoardClick));
+    connect(ui->chkSingleStep, &QCheckBox::toggled, this, Guarded(this, &TfrmREzazavMain::chkSingleStepClick));
+    connect(ui->radQueens, &QRadioButton::toggled, this, Guarded(this, &TfrmREzazavMain::radQueensToggled));
+    connect(ui->radRooks, &QRadioButton::toggled, this, Guarded(this, &TfrmREzazavMain::radRooksToggled));
+    connect(ui->btnStop, &QToolButton::clicked, this, Guarded(this, &TfrmREzazavMain::btnStopClick));
+    connect(ui->btnPause, &QToolButton::clicked, this, Guarded(this, &TfrmREzazavMain::btnPauseClick));
+    connect(ui->btnPlay, &QToolButton::clicked, this, Guarded(this, &TfrmREzazavMain::btnPlayClick));
+    connect(ui->spnGridSize, &QSpinBox::valueChanged, this, Guarded(this, &TfrmREzazavMain::SizeBoxChanged));
+    connect(ui->mmoInfo, &TLogView::CursorMoved, this, Guarded(this, &TfrmREzazavMain::LogCursorMoved));
+    connect(ui->splitMain, &TSplitter::DragEnded, this, Guarded(this, &TfrmREzazavMain::SplitterDragEnded));
 }
 
 void TfrmREzazavMain::btnPlayClick()
@@ -279,7 +280,7 @@ void TfrmREzazavMain::LogCursorMoved(std::size_t line)
 
 void TfrmREzazavMain::FormCreate()
 {
-    ui.spnGridSize->setValue(8);
+    ui->spnGridSize->setValue(8);
     SetTrayHint(windowTitle());
     SetStatusText(2, versionText);
     PaintNow();
@@ -293,7 +294,7 @@ void TfrmREzazavMain::FormClose()
 
 void TfrmREzazavMain::SetStatusText(int panelIndex, const QString& text)
 {
-    ui.barStatus->SetPanelText(panelIndex, text);
+    ui->barStatus->SetPanelText(panelIndex, text);
 }
 
 void TfrmREzazavMain::SetPlayState(PlayState state)
@@ -311,16 +312,16 @@ void TfrmREzazavMain::StopRun()
 
 void TfrmREzazavMain::SyncOptionBoxes()
 {
-    ui.chkShowTextMessages->setChecked(showTextMessages);
-    ui.chkPauseAfterSolution->setChecked(pauseAfterSolution);
-    ui.chkAnimatePlacements->setChecked(animatePlacements);
-    ui.chkSizeWindowToBoard->setChecked(sizeWindowToBoard);
-    ui.chkSingleStep->setChecked(singleStep);
+    ui->chkShowTextMessages->setChecked(showTextMessages);
+    ui->chkPauseAfterSolution->setChecked(pauseAfterSolution);
+    ui->chkAnimatePlacements->setChecked(animatePlacements);
+    ui->chkSizeWindowToBoard->setChecked(sizeWindowToBoard);
+    ui->chkSingleStep->setChecked(singleStep);
 }
 
 void TfrmREzazavMain::chkShowTextMessagesClick()
 {
-    showTextMessages = ui.chkShowTextMessages->isChecked();
+    showTextMessages = ui->chkShowTextMessages->isChecked();
     // The log misses the steps while it is off; the next line logged cannot be replayed from
     // the last one before.
     if (showTextMessages)
@@ -331,54 +332,54 @@ void TfrmREzazavMain::chkShowTextMessagesClick()
 // the drag has put one of the panes out of sight.
 void TfrmREzazavMain::SplitterDragEnded()
 {
-    const QList<int> panes = ui.splitMain->sizes();
+    const QList<int> panes = ui->splitMain->sizes();
     if (sizeWindowToBoard && panes.value(0) > 0 && panes.value(1) > 0)
         FitWindowToBoard();
 }
 
 void TfrmREzazavMain::chkPauseAfterSolutionClick()
 {
-    pauseAfterSolution = ui.chkPauseAfterSolution->isChecked();
+    pauseAfterSolution = ui->chkPauseAfterSolution->isChecked();
 }
 
 void TfrmREzazavMain::chkAnimatePlacementsClick()
 {
-    animatePlacements = ui.chkAnimatePlacements->isChecked();
+    animatePlacements = ui->chkAnimatePlacements->isChecked();
 }
 
 void TfrmREzazavMain::chkSizeWindowToBoardClick()
 {
-    sizeWindowToBoard = ui.chkSizeWindowToBoard->isChecked();
+    sizeWindowToBoard = ui->chkSizeWindowToBoard->isChecked();
     if (sizeWindowToBoard)
         FitWindowToBoard();
 }
 
 void TfrmREzazavMain::chkSingleStepClick()
 {
-    singleStep = ui.chkSingleStep->isChecked();
+    singleStep = ui->chkSingleStep->isChecked();
 }
 
 // The box also reports its value when it has not changed (Enter in its edit): only a new size
 // stops the run and builds a new board.
 void TfrmREzazavMain::SizeBoxChanged()
 {
-    if (!visualBoard || visualBoard->RowCount() != ui.spnGridSize->value())
+    if (!visualBoard || visualBoard->RowCount() != ui->spnGridSize->value())
         edtGridSizeChange();
 }
 
 void TfrmREzazavMain::edtGridSizeChange()
 {
     StopRun();
-    const int n = ui.spnGridSize->value();
+    const int n = ui->spnGridSize->value();
     const int tileSize = sizeWindowToBoard ? FittedTileSize(n) : NaturalTileSize();
     // The old view goes first, so that if building the new one fails there is no view rather
     // than a destroyed one.
     delete std::exchange(visualBoard, nullptr);
-    visualBoard = new TVisualBoard(ui.pnlBoard, n, n, tileSize);
+    visualBoard = new TVisualBoard(ui->pnlBoard, n, n, tileSize);
     visualBoard->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    ui.pnlBoard->layout()->addWidget(visualBoard);
+    ui->pnlBoard->layout()->addWidget(visualBoard);
     visualBoard->show();
-    ui.pnlBoard->layout()->activate();  // fill the panel now, not at the next layout pass
+    ui->pnlBoard->layout()->activate();  // fill the panel now, not at the next layout pass
     GiveBoardPictures(tileSize);
     if (sizeWindowToBoard)
         FitWindowToBoard();
@@ -436,7 +437,7 @@ void TfrmREzazavMain::radRooksToggled(bool selected)
 
 void TfrmREzazavMain::FitWindowToBoard()
 {
-    const int n = ui.spnGridSize->value();
+    const int n = ui->spnGridSize->value();
     const int square = FittedTileSize(n);
     if (visualBoard && visualBoard->TileSize() != square && visualBoard->RowCount() == n) {
         // The screen has changed under a board: the same board, with squares of the new size.
@@ -448,16 +449,16 @@ void TfrmREzazavMain::FitWindowToBoard()
 
 QSize TfrmREzazavMain::BoardClientSize(int n, int square) const
 {
-    return {n * square + ui.mmoInfo->width() + ui.splitMain->handleWidth() + 3,
-            std::max(n * square, LeftPaneHeight()) + ui.barStatus->height() + 2};
+    return {n * square + ui->mmoInfo->width() + ui->splitMain->handleWidth() + 3,
+            std::max(n * square, LeftPaneHeight()) + ui->barStatus->height() + 2};
 }
 
 // Every option whole, and the log with room for a few lines: a small board's window is no lower.
 int TfrmREzazavMain::LeftPaneHeight() const
 {
     constexpr int logLines = 3;
-    const int log = std::max(ui.mmoInfo->HeightForLines(logLines), ui.mmoInfo->minimumSizeHint().height());
-    return ui.mmoInfo->mapTo(ui.paneLeft, QPoint(0, 0)).y() + log + ui.paneLeft->layout()->contentsMargins().bottom();
+    const int log = std::max(ui->mmoInfo->HeightForLines(logLines), ui->mmoInfo->minimumSizeHint().height());
+    return ui->mmoInfo->mapTo(ui->paneLeft, QPoint(0, 0)).y() + log + ui->paneLeft->layout()->contentsMargins().bottom();
 }
 
 int TfrmREzazavMain::FittedTileSize(int n) const
@@ -578,8 +579,8 @@ void TfrmREzazavMain::PaintNow()
     runControl->ShowCount();
     if (visualBoard)
         visualBoard->Flush();
-    ui.mmoInfo->Flush();
-    ui.barStatus->Flush();
+    ui->mmoInfo->Flush();
+    ui->barStatus->Flush();
     ShowTrayHint();
 }
 

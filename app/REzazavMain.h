@@ -4,7 +4,6 @@
 #include "GameBoard.h"
 #include "RunControl.h"
 #include "VisualBoard.h"
-#include "ui_REzazavMain.h"
 
 #include <QMainWindow>
 #include <QSystemTrayIcon>
@@ -17,6 +16,9 @@
 enum class PlayState : std::int8_t { Stopped = 0, Paused = 1, Playing = 2 };
 
 class TfrmREzazavMain;
+namespace Ui {
+class TfrmREzazavMain;
+}
 
 // The one main window. Its constructor sets it before anything else, so that code that is given
 // no window (the search's callback) reaches it from the first event on.
@@ -134,7 +136,9 @@ private:
     void HideToTray();
     void RestoreFromTray();
 
-    Ui::TfrmREzazavMain ui;
+    // The controls of the layout file. Held through a pointer so that the form's generated code
+    // is compiled here alone, not in every program that includes this header.
+    std::unique_ptr<Ui::TfrmREzazavMain> ui;
     // The pictures the board view draws with; the wood square's width is the tile size.
     QPixmap imgWhiteSquare2;
     QPixmap imgBlackSquare2;
