@@ -38,16 +38,20 @@ public:
     static BoardMarks CollisionMarks(int n, std::int32_t row, std::int32_t column, std::int32_t attackerRow,
                                      std::int32_t attackerColumn)
     {
-        const auto index = [n](std::int32_t r, std::int32_t c) { return r >= 0 && r < n && c >= 0 && c < n ? r * n + c : -1; };
-        return {index(row, column), index(attackerRow, attackerColumn)};
+        return {SquareIndex(n, row, column), SquareIndex(n, attackerRow, attackerColumn)};
     }
     // The mark of the piece at (row, column) of an n x n board being lifted; none off the board.
     static BoardMarks LiftedMark(int n, std::int32_t row, std::int32_t column)
     {
-        return {-1, -1, row >= 0 && row < n && column >= 0 && column < n ? row * n + column : -1};
+        return {-1, -1, SquareIndex(n, row, column)};
     }
 
 private:
+    // The board's tile index of (row, column); -1 off an n x n board.
+    static int SquareIndex(int n, std::int32_t row, std::int32_t column)
+    {
+        return row >= 0 && row < n && column >= 0 && column < n ? row * n + column : -1;
+    }
     void PutLiveStepBack(TVisualBoard* board);
 
     TLogView& log;

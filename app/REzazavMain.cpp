@@ -449,8 +449,14 @@ void TfrmREzazavMain::FitWindowToBoard()
 
 QSize TfrmREzazavMain::BoardClientSize(int n, int square) const
 {
-    return {n * square + ui->mmoInfo->width() + ui->splitMain->handleWidth() + 3,
-            std::max(n * square, LeftPaneHeight()) + ui->barStatus->height() + 2};
+    const QSize around = AroundTheBoard();
+    return {n * square + around.width(), std::max(n * square, LeftPaneHeight()) + around.height()};
+}
+
+// The client area besides the board: the message pane and the bar beside it, the status bar below.
+QSize TfrmREzazavMain::AroundTheBoard() const
+{
+    return {ui->mmoInfo->width() + ui->splitMain->handleWidth() + 3, ui->barStatus->height() + 2};
 }
 
 // Every option whole, and the log with room for a few lines: a small board's window is no lower.
@@ -469,7 +475,7 @@ int TfrmREzazavMain::FittedTileSize(int n) const
         return natural;
     const QMargins frame = FrameMargins();
     const QSize room = display->availableGeometry().size() - QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
-    const QSize fixed = BoardClientSize(0, 0) - QSize(0, LeftPaneHeight());
+    const QSize fixed = AroundTheBoard();
     const int square = std::min(room.width() - fixed.width(), room.height() - fixed.height()) / std::max(1, n);
     return std::clamp(square, smallestFittedSquare, natural);
 }

@@ -105,6 +105,7 @@ private:
     void GiveBoardPictures(int size);
     // The client area that fits an n x n board of squares of `square` pixels.
     QSize BoardClientSize(int n, int square) const;
+    QSize AroundTheBoard() const;
     int LeftPaneHeight() const;
     // The square size for a fitted window of an n x n board on its screen.
     int FittedTileSize(int n) const;

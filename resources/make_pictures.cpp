@@ -344,7 +344,7 @@ QImage PieceOn(const QImage& square, const Piece& piece, bool darkSquare)
     // The figure's shape, widened in every direction by the halo's width, in the halo's colour.
     QImage ring(square.size(), QImage::Format_ARGB32_Premultiplied);
     ring.fill(Qt::transparent);
-    {
+    if (darkSquare) {
         QPainter painter(&ring);
         const double width = 1.2 * scale;
         for (int step = 0; step < 16; ++step) {
@@ -360,8 +360,7 @@ QImage PieceOn(const QImage& square, const Piece& piece, bool darkSquare)
     painter.scale(scale, scale);
     Shadow(painter, piece.shadow);
     painter.resetTransform();
-    if (darkSquare)
-        painter.drawImage(0, 0, ring);
+    painter.drawImage(0, 0, ring);
     painter.drawImage(0, 0, figure);
     painter.end();
     return image.convertToFormat(QImage::Format_RGB32);
