@@ -157,14 +157,13 @@ void TfrmREzazavMain::SetUpRunButtons()
         shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, button, &QToolButton::click);
     }
-    // An exclusive group leaves only one of its buttons a Tab stop (the checked one, the focused
-    // one): each run button stays one, so that Tab reaches all three.
+    // A button of an exclusive group that takes the focus leaves the others no Tab stops: each
+    // run button stays one, so that Tab reaches all three.
     const auto everyButtonATabStop = [this] {
         for (QAbstractButton* button : ui->grpRun->buttons())
             button->setFocusPolicy(Qt::StrongFocus);
     };
     everyButtonATabStop();
-    connect(ui->grpRun, &QButtonGroup::buttonToggled, this, everyButtonATabStop);
     focusConnection = connect(qApp, &QApplication::focusChanged, this, everyButtonATabStop);
 }
 
