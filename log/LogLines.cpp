@@ -66,6 +66,41 @@ void AppendEventText(std::string& out, SolverEvent event, long long i1, long lon
     }
 }
 
+std::size_t NumberLength(long long value)
+{
+    char digits[24];
+    return std::size_t(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
+}
+
+// The length of the text AppendEventText writes.
+std::size_t EventTextLength(SolverEvent event, long long i1, long long i2, long long i3, long long i4)
+{
+    switch (event) {
+    case SolverEvent::Collision:
+        return collisionText.size() + withText.size() + 2 + NumberLength(i1 + 1) + NumberLength(i2 + 1) +
+               NumberLength(i3 + 1) + NumberLength(i4 + 1);
+    case SolverEvent::Accepted:
+        return acceptedText.size() + 2 + NumberLength(i1 + 1) + NumberLength(i2 + 1);
+    case SolverEvent::Backtrack:
+        return backtrackText.size() + NumberLength(i1);
+    case SolverEvent::Solution:
+        return solutionText.size();
+    case SolverEvent::NoMoreSolutions:
+        return noMoreText.size();
+    default:
+        return unknownText.size();
+    }
+}
+
+// UTF-16 units of valid UTF-8: one for each character, two for those of four bytes.
+std::size_t Utf16Length(const std::uint8_t* text, std::size_t bytes)
+{
+    std::size_t units = 0;
+    for (std::size_t i = 0; i < bytes; ++i)
+        units += (text[i] & 0xC0) != 0x80 ? 1 + (text[i] >= 0xF0) : 0;
+    return units;
+}
+
 // Digits of 1 + value for 0 <= value < 16384.
 std::size_t Digits(std::uint32_t value)
 {
@@ -234,6 +269,65 @@ void LogLines::AppendText(const Byte* record, std::string& out)
     }
     const Entry entry = Decode(record);
     AppendEventText(out, entry.code, entry.values[0], entry.values[1], entry.values[2], entry.values[3]);
+}
+
+std::size_t LogLines::TextLength(const Byte* record)
+{
+    if (record[0] >> kindShift == TextRecord)
+        return Utf16Length(record + 5, Get32(record + 1));
+    const Entry entry = Decode(record);
+    return EventTextLength(entry.code, entry.values[0], entry.values[1], entry.values[2], entry.values[3]);
+}
+
+std::size_t LogLines::LineLength(std::size_t index) const
+{
+    std::size_t length = 0;
+    ForEachRecord(index, index + 1, [&](const Byte* record) { length = TextLength(record); });
+    return length;
+}
+
+void LogLines::ExtendLineStarts(std::size_t line) const
+{
+    if (lineStarts.empty())
+        lineStarts.push_back(0);
+    while (lineStarts.size() * textStride <= line) {
+        const std::size_t first = (lineStarts.size() - 1) * textStride;
+        std::uint64_t offset = lineStarts.back();
+        ForEachRecord(first, first + textStride, [&](const Byte* record) { offset += TextLength(record) + 1; });
+        lineStarts.push_back(offset);
+    }
+}
+
+std::uint64_t LogLines::CharacterOffset(std::size_t line) const
+{
+    line = std::min(line, count);
+    ExtendLineStarts(line);
+    const std::size_t block = line / textStride;
+    std::uint64_t offset = lineStarts[block];
+    ForEachRecord(block * textStride, line, [&](const Byte* record) { offset += TextLength(record) + 1; });
+    return offset;
+}
+
+std::size_t LogLines::LineAtCharacter(std::uint64_t offset) const
+{
+    ExtendLineStarts(count);
+    const auto after = std::upper_bound(lineStarts.begin(), lineStarts.end(), offset);
+    const std::size_t block = std::size_t(after - lineStarts.begin()) - 1;
+    std::size_t line = block * textStride;
+    std::uint64_t start = lineStarts[block];
+    const std::size_t last = std::min(count, line + textStride);
+    // The first line whose text and line break reach past `offset`.
+    bool found = false;
+    ForEachRecord(line, last, [&](const Byte* record) {
+        if (found)
+            return;
+        start += TextLength(record) + 1;
+        if (start > offset)
+            found = true;
+        else
+            ++line;
+    });
+    return std::min(line, count - 1);
 }
 
 std::size_t LogLines::EventRecordBytes(SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3,
@@ -411,6 +505,7 @@ void LogLines::Clear()
     std::vector<std::size_t>().swap(chunkUsed);
     std::vector<std::size_t>().swap(chunkCapacity);
     std::vector<Place>().swap(index);
+    std::vector<std::uint64_t>().swap(lineStarts);
     count = 0;
     longest = 0;
     bytesUsed = 0;

@@ -52,6 +52,20 @@ public:
     template <typename Visit>
     void ForEachEntry(std::size_t first, std::size_t last, Visit&& visit) const;
 
+    // Offsets in the log's text, as a text view counts them: UTF-16 units, with one line break
+    // between two lines. Made on demand, not as lines are added: the first call reads every line
+    // up to the one it asks for, later calls only the lines added since and at most
+    // textStride - 1 more. Text lines are taken to be valid UTF-8.
+    // The offset of the start of `line`, 0 <= line <= Count().
+    std::uint64_t CharacterOffset(std::size_t line) const;
+    // The line that holds `offset`, in its text or as the line break after it; the last line
+    // for an offset past the end. Count() > 0.
+    std::size_t LineAtCharacter(std::uint64_t offset) const;
+    // The length of the whole text, without a line break after the last line.
+    std::uint64_t CharacterCount() const { return count == 0 ? 0 : CharacterOffset(count) - 1; }
+    // The length of the line's text in UTF-16 units; 0 <= index < Count().
+    std::size_t LineLength(std::size_t index) const;
+
     // Length in bytes of the longest line stored.
     std::size_t LongestLine() const { return longest; }
     // Heap memory held for the lines, in bytes.
@@ -101,6 +115,7 @@ private:
     using Chunk = std::unique_ptr<Byte[], FreeChunk>;
     static Chunk AllocateChunk(std::size_t bytes);
     static constexpr std::size_t indexStride = 64;
+    static constexpr std::size_t textStride = 4096;
 
     static std::size_t RecordBytes(const Byte* record);
     // Calls visit(const Byte* record) with the record of each line from `first` up to but not
@@ -108,6 +123,10 @@ private:
     template <typename Visit>
     void ForEachRecord(std::size_t first, std::size_t last, Visit&& visit) const;
     static Entry Decode(const Byte* record);
+    // The length of the record's line in UTF-16 units.
+    static std::size_t TextLength(const Byte* record);
+    // Makes lineStarts reach `line`.
+    void ExtendLineStarts(std::size_t line) const;
     // Appends the text of the record at `record` to `out`.
     static void AppendText(const Byte* record, std::string& out);
     static void WriteText(Byte* record, std::string_view text);
@@ -119,6 +138,8 @@ private:
     std::vector<std::size_t> chunkUsed;  // bytes used in each chunk
     std::vector<std::size_t> chunkCapacity;
     std::vector<Place> index;            // the place of every indexStride-th line
+    // The character offset of every textStride-th line, as far as anybody has asked.
+    mutable std::vector<std::uint64_t> lineStarts;
     std::size_t count = 0;
     std::size_t longest = 0;
     std::size_t bytesUsed = 0;

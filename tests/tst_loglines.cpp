@@ -58,6 +58,7 @@ private slots:
     void runsTakeAtMostFourBytesALine_data();
     void runsTakeAtMostFourBytesALine();
     void budget();
+    void characterOffsets();
     void timelineGivesEveryLinesStep_data();
     void timelineGivesEveryLinesStep();
 };
@@ -116,6 +117,8 @@ void TestLogLines::eventLines()
     QCOMPARE(lines.Line(1), std::string_view(expected));
     QCOMPARE(lines.Line(2), std::string_view("after"));
     QCOMPARE(lines.LongestLine(), std::max<std::size_t>(expected.size(), 16));
+    QCOMPARE(lines.LineLength(1), expected.size());
+    QCOMPARE(lines.CharacterOffset(2), 17 + expected.size() + 1);
 }
 
 void TestLogLines::textLines()
@@ -246,6 +249,50 @@ struct TimelineRun {
 TimelineRun* TimelineRun::active = nullptr;
 
 }  // namespace
+
+void TestLogLines::characterOffsets()
+{
+    // A run's lines and text lines of two- and four-byte characters, over more lines than one
+    // step of the offsets' index, asked for before and after more lines come, and after a Clear.
+    LogLines lines;
+    lines.Append("Grüße, 1 × 1");
+    runLog = &lines;
+    GameBoard(8, &LogEvent).Solve(true);
+    lines.Append("\xF0\x9D\x95\x8F wide");  // U+1D54F: two UTF-16 units
+    QVERIFY(lines.Count() > 2 * 4096 + 100);
+
+    for (int round = 0; round < 3; ++round) {
+        std::vector<std::uint64_t> starts;  // as a text view counts: UTF-16, one break a line
+        std::uint64_t offset = 0;
+        for (std::size_t i = 0; i < lines.Count(); ++i) {
+            starts.push_back(offset);
+            offset += std::uint64_t(QString::fromStdString(lines.Line(i)).size()) + 1;
+        }
+        QCOMPARE(lines.CharacterCount(), offset - 1);
+        QCOMPARE(lines.CharacterOffset(lines.Count()), offset);
+        for (std::size_t i = 0; i < lines.Count(); i += (i < 5000 ? 1 : 37)) {
+            QCOMPARE(lines.CharacterOffset(i), starts[i]);
+            QCOMPARE(lines.LineLength(i), std::size_t(QString::fromStdString(lines.Line(i)).size()));
+            // The line's first character, its line break, and the next line's first.
+            QCOMPARE(lines.LineAtCharacter(starts[i]), i);
+            if (i + 1 < starts.size()) {
+                QCOMPARE(lines.LineAtCharacter(starts[i + 1] - 1), i);
+                QCOMPARE(lines.LineAtCharacter(starts[i + 1]), i + 1);
+            }
+        }
+        QCOMPARE(lines.LineAtCharacter(offset + 1000), lines.Count() - 1);
+        if (round == 0) {
+            for (int i = 0; i < 5000; ++i)
+                lines.AppendEvent(SolverEvent::Collision, i % 20, i % 7, 3, 4);
+        } else if (round == 1) {
+            lines.Clear();
+            lines.Append("one");
+            lines.Append("");
+            lines.Append("three");
+        }
+    }
+    QCOMPARE(lines.CharacterCount(), std::uint64_t(3 + 1 + 0 + 1 + 5));
+}
 
 void TestLogLines::timelineGivesEveryLinesStep_data()
 {
