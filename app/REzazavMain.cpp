@@ -1,5 +1,6 @@
 #include "REzazavMain.h"
 
+#include "Accessibility.h"
 #include "ErrorReport.h"
 #include "GameBoard.h"
 #include "LogView.h"
@@ -113,6 +114,7 @@ TfrmREzazavMain::TfrmREzazavMain(QWidget* parent) : QMainWindow(parent), ui(std:
 {
     frmREzazavMain = this;
     Q_INIT_RESOURCE(tarnwick);
+    InstallAccessibleInterfaces();
     ui->setupUi(this);
     setFont(WindowFont());
     ui->mmoInfo->setFont(LogFont());
@@ -255,6 +257,15 @@ void TfrmREzazavMain::ConnectHandlers()
     connect(ui->spnGridSize, &QSpinBox::valueChanged, this, Guarded(this, &TfrmREzazavMain::SizeBoxChanged));
     connect(ui->mmoInfo, &TLogView::CursorMoved, this, Guarded(this, &TfrmREzazavMain::LogCursorMoved));
     connect(ui->splitMain, &TSplitter::DragEnded, this, Guarded(this, &TfrmREzazavMain::SplitterDragEnded));
+    connect(ui->barDelay, &QSlider::valueChanged, this, &TfrmREzazavMain::DescribeDelay);
+    DescribeDelay();
+}
+
+// A screen reader reads the slider's position as a number; its description says what it means.
+void TfrmREzazavMain::DescribeDelay()
+{
+    const int delay = ui->barDelay->maximum() - ui->barDelay->value();
+    ui->barDelay->setAccessibleDescription(QStringLiteral("Delay between steps: ") + DelayText(delay));
 }
 
 void TfrmREzazavMain::btnPlayClick()
@@ -377,6 +388,9 @@ void TfrmREzazavMain::edtGridSizeChange()
     visualBoard = new TVisualBoard(ui->pnlBoard, n, n, tileSize);
     visualBoard->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     ui->pnlBoard->layout()->addWidget(visualBoard);
+    // After the options, before the log, in the order of Tab.
+    setTabOrder(ui->radRooks, visualBoard);
+    setTabOrder(visualBoard, ui->mmoInfo);
     visualBoard->show();
     ui->pnlBoard->layout()->activate();  // fill the panel now, not at the next layout pass
     GiveBoardPictures(tileSize);
@@ -389,6 +403,7 @@ void TfrmREzazavMain::AssignPiecePictures()
 {
     if (!visualBoard)
         return;
+    visualBoard->SetPieceName(queensMode ? QStringLiteral("queen") : QStringLiteral("rook"));
     if (queensMode) {
         visualBoard->SetPieceOnDark(boardPictures[QueenOnDark]);
         visualBoard->SetPieceOnLight(boardPictures[QueenOnLight]);

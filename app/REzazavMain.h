@@ -116,6 +116,7 @@ private:
 
     void SizeBoxChanged();
     void SplitterDragEnded();
+    void DescribeDelay();
     void chkShowTextMessagesClick();
     void chkPauseAfterSolutionClick();
     void chkAnimatePlacementsClick();

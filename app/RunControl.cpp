@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QScopeGuard>
 #include <QSlider>
@@ -139,11 +140,20 @@ void TRunControl::HoldAtSolution()
     PauseRun();
 }
 
+void TRunControl::AnnounceHeldStep()
+{
+    if (!QAccessible::isActive())
+        return;
+    const auto& [event, i1, i2, i3, i4] = currentEvent;
+    controls.statusBar->Announce(HeldStepText(event, i1, i2, i3, i4, window.solutionCount));
+}
+
 void TRunControl::WaitWhilePaused()
 {
     window.SetPlayState(PlayState::Paused);
     stepHeld = true;
     window.PaintNow();
+    AnnounceHeldStep();
     while (window.playState == PlayState::Paused) {
         if (window.visualBoard)
             window.visualBoard->KeepLentCells();
@@ -193,6 +203,7 @@ void TRunControl::FinishRun()
     window.SetTrayHint(DoneHint(window.solutionCount));
     shownProgress = 1.0;
     controls.statusBar->SetProgress(1.0);
+    AnnounceHeldStep();
 }
 
 void TRunControl::ShowStep(const std::uint8_t* cells, BoardMarks marks, bool lend)
@@ -249,6 +260,7 @@ std::int32_t TRunControl::HandleEvent(const std::uint8_t* cells, SolverEvent eve
     if (event == SolverEvent::QueryStop)
         return stopRequested;
 
+    currentEvent = {event, i1, i2, i3, i4};
     try {
         // The log keeps the event, and makes its line's text when the line is shown.
         LogEvent(cells, event, i1, i2, i3, i4);

@@ -113,6 +113,8 @@ private:
     void WaitWhilePaused();
     // Pauses after a solution, saying so in the status bar.
     void HoldAtSolution();
+    // Tells a screen reader, if one listens, of the step the run holds on.
+    void AnnounceHeldStep();
     // Appends the line of an event to the log when text messages are on; the log keeps the
     // event and makes the line's text when it shows it.
     void LogEvent(const std::uint8_t* cells, SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3,
@@ -138,6 +140,11 @@ private:
     bool searchRunning = false;
     bool restartPending = false;  // Play was pressed while a stopped search was still unwinding
     bool stepHeld = false;        // the current event waited for the speed delay or paused
+    // The event being handled, for the announcement of a step the run holds on.
+    struct {
+        SolverEvent event = SolverEvent::NoMoreSolutions;
+        std::int32_t i1 = 0, i2 = 0, i3 = 0, i4 = 0;
+    } currentEvent;
     int stepDelay = 0;            // in ms, as the delay slider says: read when it changes
     double shownProgress = 0.0;
     QTimer progressTimer;  // while a search runs, once a screen frame

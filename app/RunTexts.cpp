@@ -1,5 +1,7 @@
 #include "RunTexts.h"
 
+#include "LogLines.h"
+
 namespace {
 
 const QString solutionsFound = QStringLiteral("Solutions found: ");
@@ -33,4 +35,23 @@ QString LookBackText(std::size_t line, std::size_t lineCount)
 QString PausedAtSolutionText(std::int64_t solution)
 {
     return pausedAtSolution.arg(qlonglong(solution));
+}
+
+QString DelayText(int milliseconds)
+{
+    if (milliseconds <= 0)
+        return QStringLiteral("no delay");
+    if (milliseconds == 100)
+        return QStringLiteral("a tenth of a second");
+    if (milliseconds == 1000)
+        return QStringLiteral("one second");
+    return milliseconds == 1 ? QStringLiteral("1 millisecond") : QStringLiteral("%1 milliseconds").arg(milliseconds);
+}
+
+QString HeldStepText(SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3, std::int32_t i4,
+                     std::int64_t solution)
+{
+    if (event == SolverEvent::Solution)
+        return QStringLiteral("Solution %1").arg(qlonglong(solution));
+    return QString::fromStdString(LogLines::EventText(event, i1, i2, i3, i4));
 }

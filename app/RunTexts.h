@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GameBoard.h"
+
 #include <QString>
 
 #include <cstddef>
@@ -17,3 +19,10 @@ QString DoneHint(std::int64_t solutions);
 QString PausedAtSolutionText(std::int64_t solution);
 // The status bar's notice while the board shows the step of a past line: line is 0-based.
 QString LookBackText(std::size_t line, std::size_t lineCount);
+// The delay of a drawn step in words, for the speed slider: "no delay", "1 millisecond",
+// "a tenth of a second".
+QString DelayText(int milliseconds);
+// What a screen reader is told of the step a run holds on: the step's log line, but for a
+// solution its number ("Solution 5").
+QString HeldStepText(SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3, std::int32_t i4,
+                     std::int64_t solution);

@@ -1,5 +1,6 @@
 #include "StatusBar.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QProgressBar>
 
@@ -67,6 +68,19 @@ void TPanelStatusBar::Flush()
 void TPanelStatusBar::SetProgress(double share)
 {
     progress->setValue(int(std::lround(std::clamp(share, 0.0, 1.0) * progressSteps)));
+}
+
+void TPanelStatusBar::Announce(const QString& text)
+{
+    QLabel* state = panels[0];
+    // The same step told twice is still told: a change from empty comes first.
+    if (state->accessibleDescription() == text)
+        state->setAccessibleDescription({});
+    state->setAccessibleDescription(text);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent announcement(state, text);
+    QAccessible::updateAccessibility(&announcement);
+#endif
 }
 
 void TPanelStatusBar::ShowNotice(const QString& text)

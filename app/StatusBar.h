@@ -33,6 +33,9 @@ public:
     // shown; an empty text takes it away.
     void ShowHoldReason(const QString& text);
     QString HoldReason() const { return holdReason; }
+    // Tells a screen reader what the run holds on ("Accepted at 2,3."): the state panel's
+    // description, whose change assistive technology is sent.
+    void Announce(const QString& text);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

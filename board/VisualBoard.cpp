@@ -1,6 +1,8 @@
 #include "VisualBoard.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
@@ -38,6 +40,21 @@ void TTile::paintEvent(QPaintEvent*)
         PaintMark(painter, square);
     }
     PaintCoordinates(painter, square);
+    PaintCursor(painter, square);
+}
+
+// Blue, unlike any mark, inside the square: a dark line outside a white one, so that it shows on
+// either marble and beside a neighbour's mark.
+void TTile::PaintCursor(QPainter& painter, const QRectF& square) const
+{
+    if (!cursorShown)
+        return;
+    const qreal width = std::max(2.0, square.width() / 14.0);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(0, 40, 110), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawRect(square.adjusted(width / 2, width / 2, -width / 2, -width / 2));
+    painter.setPen(QPen(QColor(90, 180, 255), width / 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawRect(square.adjusted(width * 1.25, width * 1.25, -width * 1.25, -width * 1.25));
 }
 
 // A dark outside line keeps a mark clear on the light marble, a bright inside one on the dark;
@@ -112,6 +129,10 @@ TVisualBoard::TVisualBoard(QWidget* owner) : TVisualBoard(owner, 0, 0, 0)
 TVisualBoard::TVisualBoard(QWidget* owner, int rowCount, int colCount, int tileSize)
     : QFrame(owner), colCount(colCount), rowCount(rowCount), tileSize(tileSize)
 {
+    setObjectName(QStringLiteral("visualBoard"));
+    setAccessibleName(QStringLiteral("Board"));
+    if (rowCount > 0 && colCount > 0)
+        setFocusPolicy(Qt::StrongFocus);
     const auto count = std::size_t(rowCount) * std::size_t(colCount);
     tiles.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
@@ -196,6 +217,119 @@ void TVisualBoard::SetMark(int index, TTile::Mark mark)
     if (mark == TTile::Mark::Lifted)
         tile->SetUnderlay(IsLight(index / colCount, index % colCount) ? lightSquare : darkSquare);
     SchedulePaint(std::size_t(index));
+    ReportSquareChanged(std::size_t(index));
+}
+
+QString TVisualBoard::SquareName(int row, int column) const
+{
+    const auto place = [](int row, int column) {
+        return QStringLiteral("row %1, column %2").arg(row + 1).arg(column + 1);
+    };
+    QString name = QStringLiteral("Row %1, column %2: ").arg(row + 1).arg(column + 1);
+    const int index = row * colCount + column;
+    if (index == shownMarks.lifted)
+        return name + pieceName + QStringLiteral(" being lifted");
+    const Square square = shownSquares[std::size_t(index)];
+    if (square != Square::PieceOnLight && square != Square::PieceOnDark)
+        return name + QStringLiteral("empty");
+    name += pieceName;
+    if (index == shownMarks.attacked && shownMarks.attacker >= 0)
+        name += QStringLiteral(", attacked by ") + place(shownMarks.attacker / colCount, shownMarks.attacker % colCount);
+    else if (index == shownMarks.attacker)
+        name += QStringLiteral(", attacker");
+    return name;
+}
+
+void TVisualBoard::SetCursor(int row, int column)
+{
+    if (tiles.empty())
+        return;
+    row = std::clamp(row, 0, rowCount - 1);
+    column = std::clamp(column, 0, colCount - 1);
+    if (row == cursorRow && column == cursorColumn)
+        return;
+    const bool shown = hasFocus();
+    ShowCursor(false);
+    cursorRow = row;
+    cursorColumn = column;
+    ShowCursor(shown);
+    if (shown)
+        ReportCursor();
+}
+
+void TVisualBoard::ShowCursor(bool shown)
+{
+    if (tiles.empty())
+        return;
+    const auto index = std::size_t(cursorRow * colCount + cursorColumn);
+    tiles[index]->SetCursorShown(shown);
+    tiles[index]->update();
+}
+
+// The cursor's square is the focused cell of the board's table.
+void TVisualBoard::ReportCursor()
+{
+    if (!QAccessible::isActive() || tiles.empty())
+        return;
+    QAccessibleEvent event(this, QAccessible::Focus);
+    event.setChild(cursorRow * colCount + cursorColumn);
+    QAccessible::updateAccessibility(&event);
+}
+
+void TVisualBoard::ReportSquareChanged(std::size_t index)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(tiles[index], QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void TVisualBoard::keyPressEvent(QKeyEvent* event)
+{
+    int row = cursorRow, column = cursorColumn;
+    const bool toCorner = event->modifiers() & Qt::ControlModifier;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        --column;
+        break;
+    case Qt::Key_Right:
+        ++column;
+        break;
+    case Qt::Key_Up:
+        --row;
+        break;
+    case Qt::Key_Down:
+        ++row;
+        break;
+    case Qt::Key_Home:
+        column = 0;
+        if (toCorner)
+            row = 0;
+        break;
+    case Qt::Key_End:
+        column = colCount - 1;
+        if (toCorner)
+            row = rowCount - 1;
+        break;
+    default:
+        QFrame::keyPressEvent(event);
+        return;
+    }
+    SetCursor(row, column);
+}
+
+void TVisualBoard::focusInEvent(QFocusEvent* event)
+{
+    QFrame::focusInEvent(event);
+    ShowCursor(true);
+    // After the focus event that the board itself is sent once this handler has returned.
+    QMetaObject::invokeMethod(this, &TVisualBoard::ReportCursor, Qt::QueuedConnection);
+}
+
+void TVisualBoard::focusOutEvent(QFocusEvent* event)
+{
+    QFrame::focusOutEvent(event);
+    ShowCursor(false);
 }
 
 TVisualBoard::Snapshot TVisualBoard::Save()
@@ -256,9 +390,12 @@ const QPixmap& TVisualBoard::Picture(Square square) const
 
 void TVisualBoard::Show(std::size_t index, Square square)
 {
+    const bool changed = shownSquares[index] != square;
     shownSquares[index] = square;
     tiles[index]->SetPicture(Picture(square));
     SchedulePaint(index);
+    if (changed)
+        ReportSquareChanged(index);
 }
 
 void TVisualBoard::SchedulePaint(std::size_t index)

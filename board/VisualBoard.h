@@ -40,6 +40,8 @@ public:
         rowNumber = row;
         lightSquare = light;
     }
+    // Draws the keyboard's cursor round the square; takes effect at the next paint.
+    void SetCursorShown(bool shown) { cursorShown = shown; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -47,6 +49,7 @@ protected:
 private:
     void PaintMark(QPainter& painter, const QRectF& square) const;
     void PaintCoordinates(QPainter& painter, const QRectF& square) const;
+    void PaintCursor(QPainter& painter, const QRectF& square) const;
 
     QPixmap picture;
     QPixmap underlay;
@@ -54,6 +57,7 @@ private:
     int columnNumber = 0;
     int rowNumber = 0;
     bool lightSquare = true;
+    bool cursorShown = false;
 };
 
 // The squares of a collision on the board: tile indices (row * ColCount() + column), -1 for none.
@@ -73,7 +77,12 @@ struct BoardMarks {
 // drawn again until its cell changes.
 //
 // Calling order: construct; set the four pictures; ArrangeTiles; then ShowCells any number of
-// times. The view knows nothing of the search, nor of queens and rooks.
+// times. The view knows nothing of the search, nor of queens and rooks but the name its owner
+// gives the pieces.
+//
+// The board takes the keyboard's focus: the arrow keys, Home and End move a cursor over the
+// squares, drawn while the board has the focus. To assistive technology the board is a table
+// whose cells say what their squares show (see SquareName).
 //
 // A tile takes its new picture at once, but is painted at the next frame of the screen, so a
 // search that changes the board thousands of times a second repaints it only once a frame.
@@ -96,6 +105,12 @@ public:
     int TileSize() const { return tileSize; }
     // 0 <= row < RowCount(), 0 <= column < ColCount().
     TTile* Tile(int row, int column) const { return tiles[std::size_t(row * colCount + column)]; }
+    // The tile's index (row * ColCount() + column), -1 for a tile not of this board.
+    int IndexOf(const TTile* tile) const
+    {
+        const auto found = std::find(tiles.begin(), tiles.end(), tile);
+        return found == tiles.end() ? -1 : int(found - tiles.begin());
+    }
 
     void SetDarkSquare(const QPixmap& bitmap) { darkSquare = bitmap; }
     void SetLightSquare(const QPixmap& bitmap) { lightSquare = bitmap; }
@@ -155,6 +170,22 @@ public:
 
     QSize sizeHint() const override;
 
+    // What pieces are called in the squares' names ("queen").
+    void SetPieceName(const QString& name) { pieceName = name; }
+    // What the square shows, as a learner would say it: "Row 2, column 3: queen, attacked by
+    // row 1, column 3", "Row 1, column 3: queen, attacker", "Row 4, column 4: queen being
+    // lifted", "Row 5, column 1: empty". Counted from 1; as drawn at the last frame.
+    QString SquareName(int row, int column) const;
+    int CursorRow() const { return cursorRow; }
+    int CursorColumn() const { return cursorColumn; }
+    // Moves the keyboard's cursor, clamped to the board.
+    void SetCursor(int row, int column);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
 private:
     enum class Square : std::uint8_t { Light, Dark, PieceOnLight, PieceOnDark };
 
@@ -171,6 +202,10 @@ private:
     }
     void ShowTakenCells();
     void PaintPending();
+    // Tells assistive technology, if any listens, that the square's name changed.
+    void ReportSquareChanged(std::size_t index);
+    void ShowCursor(bool shown);
+    void ReportCursor();
 
     std::vector<TTile*> tiles;              // children of the view, row-major
     int colCount = 0;
@@ -189,5 +224,8 @@ private:
     BoardMarks takenMarks;
     bool cellsTaken = false;
     BoardMarks shownMarks;
+    QString pieceName = QStringLiteral("piece");
+    int cursorRow = 0;
+    int cursorColumn = 0;
     TFrameTimer frameTimer{*this, [this] { PaintPending(); }};
 };

@@ -2,6 +2,7 @@
 
 #include "MemoryBudget.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -194,6 +195,12 @@ void TLogView::paintEvent(QPaintEvent*)
         }
         ++index;
     });
+    // The caret, where the keys act: shown while the view has the focus.
+    if (hasFocus() && lines.Count() > 0) {
+        const QRect caret = CharacterRect(cursor);
+        if (!caret.isNull())
+            painter.fillRect(caret.x(), caret.y(), std::max(1, charWidth / 6), caret.height(), palette().color(QPalette::Text));
+    }
 }
 
 void TLogView::resizeEvent(QResizeEvent* event)
@@ -229,13 +236,63 @@ TLogView::Position TLogView::EndOfLine(std::size_t line) const
 
 void TLogView::MoveCursor(Position to, bool extendSelection)
 {
+    const bool selected = HasSelection();
     cursor = to;
     if (!extendSelection)
         anchor = to;
     EnsureCursorVisible();
     viewport()->update();
+    ReportCursor(selected || HasSelection());
     if (lines.Count() > 0)
         emit CursorMoved(cursor.line);
+}
+
+void TLogView::Select(Position from, Position to)
+{
+    MoveCursor(from, false);
+    MoveCursor(to, true);
+}
+
+void TLogView::ReportCursor(bool selectionChanged)
+{
+    if (!QAccessible::isActive())
+        return;
+    const std::uint64_t offset = lines.CharacterOffset(cursor.line) + std::uint64_t(cursor.column);
+    QAccessibleTextCursorEvent moved(this, int(std::min<std::uint64_t>(offset, std::numeric_limits<int>::max())));
+    QAccessible::updateAccessibility(&moved);
+    if (selectionChanged) {
+        QAccessibleTextSelectionEvent selection(this, -1, -1);
+        QAccessible::updateAccessibility(&selection);
+    }
+}
+
+QRect TLogView::CharacterRect(Position place) const
+{
+    if (place.line < topLine || place.line >= topLine + std::size_t(VisibleLineCount()) + 1)
+        return {};
+    const int left = textMargin - horizontalScrollBar()->value();
+    return {left + int(place.column) * charWidth, int(place.line - topLine) * lineHeight, charWidth, lineHeight};
+}
+
+void TLogView::ShowLine(std::size_t line)
+{
+    const std::size_t visible = std::size_t(VisibleLineCount());
+    if (line < topLine)
+        SetTopLine(line);
+    else if (line >= topLine + visible)
+        SetTopLine(line - visible + 1);
+}
+
+void TLogView::focusInEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+}
+
+void TLogView::focusOutEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update();
 }
 
 void TLogView::SetCurrentLine(std::size_t line)
@@ -253,11 +310,7 @@ void TLogView::SetCurrentLineMarked(bool marked)
 
 void TLogView::EnsureCursorVisible()
 {
-    const std::size_t visible = std::size_t(VisibleLineCount());
-    if (cursor.line < topLine)
-        SetTopLine(cursor.line);
-    else if (cursor.line >= topLine + visible)
-        SetTopLine(cursor.line - visible + 1);
+    ShowLine(cursor.line);
 
     const int x = int(cursor.column) * charWidth;
     QScrollBar* horizontal = horizontalScrollBar();

@@ -70,6 +70,24 @@ public:
     // The view's context menu (Copy, Select All, Save Log As), owned by the caller.
     std::unique_ptr<QMenu> CreateContextMenu();
 
+    // A place between two characters: line index, and column in UTF-16 units of that line.
+    struct Position {
+        std::size_t line = 0;
+        qsizetype column = 0;
+        auto operator<=>(const Position&) const = default;
+    };
+    Position Cursor() const { return cursor; }
+    // Where the selection started; equal to Cursor() when nothing is selected.
+    Position Anchor() const { return anchor; }
+    // Selects from `anchor` to `cursor`, each within the log, as a drag from one to the other.
+    void Select(Position anchor, Position cursor);
+    // The place nearest to `point`, in the viewport's coordinates.
+    Position PositionAt(QPoint point) const;
+    // The box of the character after `place` in the viewport's coordinates, where it is shown.
+    QRect CharacterRect(Position place) const;
+    // Scrolls so that `line` is shown, moving nothing else.
+    void ShowLine(std::size_t line);
+
 signals:
     // The cursor moved (keys, mouse, Select All, SetCurrentLine), to `line` or within it.
     void CursorMoved(std::size_t line);
@@ -83,14 +101,10 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    // A place between two characters: line index, and column in UTF-16 units of that line.
-    struct Position {
-        std::size_t line = 0;
-        qsizetype column = 0;
-        auto operator<=>(const Position&) const = default;
-    };
 
     void LinesAppended(std::size_t countBefore);
     void Refresh();
@@ -101,10 +115,11 @@ private:
     void SetTopLine(std::size_t top);
     std::size_t MaxTopLine() const;
     QString LineText(std::size_t index) const;
-    Position PositionAt(QPoint point) const;
     Position EndOfLine(std::size_t line) const;
     void MoveCursor(Position to, bool extendSelection);
     void EnsureCursorVisible();
+    // Tells assistive technology, if any listens, where the cursor and the selection are now.
+    void ReportCursor(bool selectionChanged);
     bool HasSelection() const { return anchor != cursor; }
     // Calls write(std::string_view) with the UTF-8 text from `from` to `to`, in pieces, with a
     // line break between two lines and, when `endLines` is set, after the last one too.

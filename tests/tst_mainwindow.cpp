@@ -182,14 +182,17 @@ void TestMainWindow::tabOrder_data()
     QTest::newRow("at start") << "";
     QTest::newRow("Stop pressed") << "btnStop";
     QTest::newRow("Pause pressed") << "btnPause";
+    QTest::newRow("board rebuilt") << "size 5";
 }
 
 void TestMainWindow::tabOrder()
 {
     // Top to bottom, the run buttons first (they once took no focus at all), each of them also
-    // when one of them is pressed.
+    // when one of them is pressed; the board, built anew for each size, before the log.
     QFETCH(QString, pressed);
-    if (!pressed.isEmpty())
+    if (pressed == QLatin1String("size 5"))
+        SetSize(5);
+    else if (!pressed.isEmpty())
         Find<QToolButton>(qPrintable(pressed))->setChecked(true);
     QStringList order;
     QWidget* start = Find("btnStop");
@@ -204,7 +207,7 @@ void TestMainWindow::tabOrder()
     order.replaceInStrings(QStringLiteral("edtGridSize"), QStringLiteral("spnGridSize"));
     QCOMPARE(order, QStringList({"btnStop", "btnPause", "btnPlay", "spnGridSize", "barDelay", "chkShowTextMessages",
                                  "chkPauseAfterSolution", "chkAnimatePlacements", "chkSizeWindowToBoard",
-                                 "chkSingleStep", "radQueens", "radRooks", "mmoInfo"}));
+                                 "chkSingleStep", "radQueens", "radRooks", "visualBoard", "mmoInfo"}));
 }
 
 void TestMainWindow::syncOptionBoxesRunsOnlyChangedHandlers()

@@ -1,0 +1,62 @@
+#include "Accessibility.h"
+
+#include "BoardAccessible.h"
+#include "LogViewAccessible.h"
+
+#include <QAbstractButton>
+
+namespace {
+
+bool IsRunButton(const QObject* object)
+{
+    const QString name = object->objectName();
+    return name == QLatin1String("btnPlay") || name == QLatin1String("btnPause") || name == QLatin1String("btnStop");
+}
+
+QAccessibleInterface* RunButtonFactory(const QString&, QObject* object)
+{
+    auto* button = qobject_cast<QAbstractButton*>(object);
+    if (button && IsRunButton(button))
+        return new TRunButtonAccessible(button);
+    return nullptr;
+}
+
+}  // namespace
+
+TRunButtonAccessible::TRunButtonAccessible(QAbstractButton* button) : QAccessibleWidget(button, QAccessible::Button)
+{
+}
+
+QAbstractButton* TRunButtonAccessible::Button() const
+{
+    return static_cast<QAbstractButton*>(widget());
+}
+
+QAccessible::State TRunButtonAccessible::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    state.pressed = Button()->isChecked();
+    return state;
+}
+
+QStringList TRunButtonAccessible::actionNames() const
+{
+    return {pressAction()};
+}
+
+void TRunButtonAccessible::doAction(const QString& actionName)
+{
+    if (actionName == pressAction() && Button()->isEnabled())
+        Button()->click();
+}
+
+void InstallAccessibleInterfaces()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    QAccessible::installFactory(&RunButtonFactory);
+    QAccessible::installFactory(&BoardAccessibleFactory);
+    QAccessible::installFactory(&LogViewAccessibleFactory);
+}
