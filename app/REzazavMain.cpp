@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QImage>
+#include <QLineEdit>
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
@@ -116,6 +117,8 @@ TfrmREzazavMain::TfrmREzazavMain(QWidget* parent) : QMainWindow(parent), ui(std:
     Q_INIT_RESOURCE(tarnwick);
     InstallAccessibleInterfaces();
     ui->setupUi(this);
+    // The box's edit takes the focus for it, and is read under the box's name.
+    ui->spnGridSize->findChild<QLineEdit*>()->setAccessibleName(ui->spnGridSize->accessibleName());
     setFont(WindowFont());
     ui->mmoInfo->setFont(LogFont());
     SetStatusText(0, u' ' + stateTexts[int(PlayState::Stopped)]);

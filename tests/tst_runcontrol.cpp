@@ -329,6 +329,8 @@ void TestRunControl::singleStepWithPauseAfterSolution()
     QCOMPARE(linesAtPauses, expected);
     QCOMPARE(window->playState, PlayState::Stopped);
     QCOMPARE(Hint(), QStringLiteral("(Done) Solutions found: 2"));
+    // With no assistive technology listening, no step was told to it.
+    QVERIFY(Find<QLabel>("barStatusPanel0")->accessibleDescription().isEmpty());
 }
 
 void TestRunControl::sizeChangeWhilePaused()

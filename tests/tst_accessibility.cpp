@@ -1,0 +1,293 @@
+#include "LogView.h"
+#include "REzazavMain.h"
+#include "RunDriver.h"
+#include "TestMain.h"
+#include "VisualBoard.h"
+#include "WindowTest.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QSlider>
+#include <QToolButton>
+
+// The window as assistive technology sees it through Qt's interfaces: what a screen reader is
+// given to read, and what it is told as a run goes.
+class TestAccessibility : public QObject, public WindowTest {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init() { QVERIFY(OpenWindow()); }
+    void cleanup();
+    void cleanupTestCase();
+    void controlsNamed_data();
+    void controlsNamed();
+    void everyFocusableControlNamed();
+    void runButtonsArePushButtons();
+    void speedInWords_data();
+    void speedInWords();
+    void singleStepsReadAndTold_data();
+    void singleStepsReadAndTold();
+
+private:
+    static void Record(QAccessibleEvent* event);
+    QAccessibleInterface* Interface(const char* name) const
+    {
+        return QAccessible::queryAccessibleInterface(Find(name));
+    }
+    QStringList CellNames() const;
+
+    // What the window sent assistive technology: the state panel's descriptions, in order.
+    static inline QStringList told;
+};
+
+void TestAccessibility::initTestCase()
+{
+    // The bridge turns on once it has reached the accessibility bus.
+    QTRY_VERIFY(QAccessible::isActive());
+    QAccessible::installUpdateHandler(&TestAccessibility::Record);
+}
+
+void TestAccessibility::cleanup()
+{
+    CloseWindow();
+    told.clear();
+    QAccessible::setActive(true);
+}
+
+void TestAccessibility::cleanupTestCase()
+{
+    QAccessible::installUpdateHandler(nullptr);
+}
+
+void TestAccessibility::Record(QAccessibleEvent* event)
+{
+    if (event->type() == QAccessible::DescriptionChanged && event->object()->objectName() == u"barStatusPanel0") {
+        const QString text = static_cast<QWidget*>(event->object())->accessibleDescription();
+        if (!text.isEmpty())
+            told << text;
+    }
+}
+
+QStringList TestAccessibility::CellNames() const
+{
+    QStringList names;
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(window->visualBoard);
+    QAccessibleTableInterface* table = board->tableInterface();
+    for (int row = 0; row < table->rowCount(); ++row)
+        for (int column = 0; column < table->columnCount(); ++column)
+            names << table->cellAt(row, column)->text(QAccessible::Name);
+    return names;
+}
+
+void TestAccessibility::controlsNamed_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");  // empty: not checked
+    QTest::newRow("Play") << "btnPlay" << int(QAccessible::Button) << "Play" << "Start/continue animation (F5)";
+    QTest::newRow("Pause") << "btnPause" << int(QAccessible::Button) << "Pause" << "Pause animation (F6)";
+    QTest::newRow("Stop") << "btnStop" << int(QAccessible::Button) << "Stop" << "Stop animation (Shift+F5)";
+    QTest::newRow("size") << "spnGridSize" << int(QAccessible::SpinBox) << "Board size" << "";
+    QTest::newRow("speed") << "barDelay" << int(QAccessible::Slider) << "Speed" << "Delay between steps: no delay";
+    QTest::newRow("progress") << "barProgress" << int(QAccessible::ProgressBar) << "Search progress" << "";
+    QTest::newRow("splitter") << "hotSpot" << int(QAccessible::Button) << "Show or hide the board" << "";
+    QTest::newRow("state") << "barStatusPanel0" << int(QAccessible::StaticText) << "State" << "";
+    QTest::newRow("solutions") << "barStatusPanel1" << int(QAccessible::StaticText) << "Solutions found" << "";
+    QTest::newRow("notice") << "barNotice" << int(QAccessible::StaticText) << "Notice" << "";
+    QTest::newRow("board") << "visualBoard" << int(QAccessible::Table) << "Board"
+                           << "8 rows and 8 columns; the arrow keys, Home and End move over the squares";
+    QTest::newRow("log") << "mmoInfo" << int(QAccessible::EditableText) << "Log" << "No lines";
+}
+
+void TestAccessibility::controlsNamed()
+{
+    QFETCH(QString, control);
+    QFETCH(int, role);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    QAccessibleInterface* iface = Interface(qPrintable(control));
+    QVERIFY(iface);
+    QCOMPARE(int(iface->role()), role);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    if (!description.isEmpty())
+        QCOMPARE(iface->text(QAccessible::Description), description);
+}
+
+void TestAccessibility::everyFocusableControlNamed()
+{
+    // Everything Tab reaches says what it is, also where its picture or place alone says it.
+    QStringList unnamed;
+    QList<QAccessibleInterface*> pending{QAccessible::queryAccessibleInterface(window.get())};
+    int focusable = 0;
+    while (!pending.isEmpty()) {
+        QAccessibleInterface* iface = pending.takeFirst();
+        if (iface->state().focusable && !iface->state().invisible && iface->role() != QAccessible::Cell) {
+            ++focusable;
+            if (iface->text(QAccessible::Name).trimmed().isEmpty())
+                unnamed << (iface->object() ? iface->object()->objectName() : QStringLiteral("?"));
+        }
+        if (iface->role() == QAccessible::Table)
+            continue;
+        for (int i = 0; i < iface->childCount(); ++i)
+            if (QAccessibleInterface* child = iface->child(i))
+                pending << child;
+    }
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u", ")));
+    QVERIFY(focusable >= 14);
+}
+
+void TestAccessibility::runButtonsArePushButtons()
+{
+    // Pressed while their state holds: none at start, Pause in a pause, Stop once stopped.
+    const auto pressed = [this](const char* name) { return Interface(name)->state().pressed; };
+    QVERIFY(!pressed("btnStop") && !pressed("btnPlay") && !pressed("btnPause"));
+    QCOMPARE(Interface("btnPlay")->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    SetOption("chkSingleStep", true);
+    SetSize(4);
+    QList<bool> playPressed, pausePressed;
+    Driver driver([&] {
+        if (window->playState != PlayState::Paused)
+            return true;
+        playPressed << pressed("btnPlay");
+        pausePressed << pressed("btnPause");
+        // Through the interface's action, as a screen reader presses a button.
+        Interface("btnStop")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        return false;
+    });
+    Play();
+    QCOMPARE(pausePressed, QList<bool>{true});
+    QCOMPARE(playPressed, QList<bool>{false});
+    QVERIFY(pressed("btnStop"));
+    QCOMPARE(window->playState, PlayState::Stopped);
+}
+
+void TestAccessibility::speedInWords_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("full speed") << 100 << "Delay between steps: no delay";
+    QTest::newRow("1 ms") << 99 << "Delay between steps: 1 millisecond";
+    QTest::newRow("27 ms") << 73 << "Delay between steps: 27 milliseconds";
+    QTest::newRow("slowest") << 0 << "Delay between steps: a tenth of a second";
+}
+
+void TestAccessibility::speedInWords()
+{
+    QFETCH(int, value);
+    QFETCH(QString, description);
+    Find<QSlider>("barDelay")->setValue(value);
+    QCOMPARE(Interface("barDelay")->text(QAccessible::Description), description);
+}
+
+void TestAccessibility::singleStepsReadAndTold_data()
+{
+    QTest::addColumn<bool>("messages");
+    QTest::newRow("text messages on") << true;
+    QTest::newRow("text messages off") << false;
+}
+
+void TestAccessibility::singleStepsReadAndTold()
+{
+    // 4 queens, one step a press of Play: at every step the board's cells say what the step
+    // shows, and the step is told: its log line, a solution by its number.
+    QFETCH(bool, messages);
+    SetOption("chkShowTextMessages", true);  // the steps' lines, to check against
+    SetOption("chkSingleStep", true);
+    SetSize(4);
+    QStringList lines;
+    QList<QStringList> boards;
+    QList<int> piecesOnEngine;
+    Driver driver([&] {
+        if (window->playState != PlayState::Paused)
+            return true;
+        const TLogView* log = Find<TLogView>("mmoInfo");
+        lines << QString::fromStdString(log->Lines().Line(log->Lines().Count() - 1));
+        boards << CellNames();
+        piecesOnEngine << int(std::count_if(window->gameBoard->Cells(), window->gameBoard->Cells() + 16,
+                                            [](std::uint8_t cell) { return cell != 0; }));
+        if (!messages && lines.size() == 1)
+            SetOption("chkShowTextMessages", false);
+        Play();
+        return true;
+    });
+    Play();
+
+    const QStringList allLines = [this] {
+        QStringList all;
+        Find<TLogView>("mmoInfo")->Lines().ForEachLine(0, Find<TLogView>("mmoInfo")->Lines().Count(),
+                                                       [&](std::string_view line) { all << QString::fromUtf8(line.data(), qsizetype(line.size())); });
+        return all;
+    }();
+    if (messages)
+        QCOMPARE(allLines.size(), 77);
+    // Without messages the lines after the first are those of a run with them.
+    QStringList steps = messages ? allLines : QStringList{};
+    if (!messages) {
+        SetOption("chkShowTextMessages", true);
+        SetOption("chkSingleStep", false);
+        Play();
+        Find<TLogView>("mmoInfo")->Lines().ForEachLine(0, 77, [&](std::string_view line) {
+            steps << QString::fromUtf8(line.data(), qsizetype(line.size()));
+        });
+    }
+
+    // Told: every step held on, two at a solution (its own pause and the next step's), and the end.
+    QStringList expected;
+    int solutions = 0;
+    for (const QString& line : steps) {
+        expected << (line == u"******* Solution *******" ? QStringLiteral("Solution %1").arg(++solutions) : line);
+    }
+    QCOMPARE(told.last(), QStringLiteral("No more solutions."));
+    told.removeAll(QStringLiteral("No more solutions."));
+    expected.removeAll(QStringLiteral("No more solutions."));
+    expected.removeDuplicates();
+    QStringList toldOnce = told;
+    toldOnce.removeDuplicates();
+    QCOMPARE(toldOnce, expected.mid(0, toldOnce.size()));
+    QCOMPARE(toldOnce.size(), expected.size());
+
+    if (!messages)
+        return;
+    const QRegularExpression collision(QStringLiteral("^Collision\\. (\\d+),(\\d+) with (\\d+),(\\d+)$"));
+    const QRegularExpression accepted(QStringLiteral("^Accepted at (\\d+),(\\d+)\\.$"));
+    const QRegularExpression backtrack(QStringLiteral("^Backtracking to row (\\d+)$"));
+    const auto name = [&](const QStringList& board, int row, int column) { return board[(row - 1) * 4 + column - 1]; };
+    int collisions = 0, backtracks = 0;
+    for (qsizetype step = 0; step < lines.size(); ++step) {
+        const QStringList& board = boards[step];
+        // A piece being lifted is still on the engine's board.
+        const int queens = int(board.filter(QRegularExpression(QStringLiteral(": queen(, | being lifted|$)"))).size());
+        QCOMPARE(queens, piecesOnEngine[step]);
+        QCOMPARE(board.filter(QStringLiteral(": empty")).size() + queens, 16);
+        if (const auto match = collision.match(lines[step]); match.hasMatch()) {
+            const int r = match.captured(1).toInt(), c = match.captured(2).toInt();
+            const int ar = match.captured(3).toInt(), ac = match.captured(4).toInt();
+            QCOMPARE(name(board, r, c), QStringLiteral("Row %1, column %2: queen, attacked by row %3, column %4").arg(r).arg(c).arg(ar).arg(ac));
+            QCOMPARE(name(board, ar, ac), QStringLiteral("Row %1, column %2: queen, attacker").arg(ar).arg(ac));
+            ++collisions;
+        } else if (const auto match = accepted.match(lines[step]); match.hasMatch()) {
+            const int r = match.captured(1).toInt(), c = match.captured(2).toInt();
+            QCOMPARE(name(board, r, c), QStringLiteral("Row %1, column %2: queen").arg(r).arg(c));
+        } else if (const auto match = backtrack.match(lines[step]); match.hasMatch()) {
+            // The exhausted row, one below the row returned to, lifts its piece from the last column.
+            const int r = match.captured(1).toInt() + 2;
+            QCOMPARE(name(board, r, 4), QStringLiteral("Row %1, column 4: queen being lifted").arg(r));
+            ++backtracks;
+        }
+    }
+    QVERIFY(collisions > 20 && backtracks > 5);
+    // The first steps, by hand.
+    QCOMPARE(lines.mid(0, 2), QStringList({"Accepted at 1,1.", "Collision. 2,1 with 1,1"}));
+    QCOMPARE(boards[0], QStringList({"Row 1, column 1: queen", "Row 1, column 2: empty", "Row 1, column 3: empty",
+                                     "Row 1, column 4: empty", "Row 2, column 1: empty", "Row 2, column 2: empty",
+                                     "Row 2, column 3: empty", "Row 2, column 4: empty", "Row 3, column 1: empty",
+                                     "Row 3, column 2: empty", "Row 3, column 3: empty", "Row 3, column 4: empty",
+                                     "Row 4, column 1: empty", "Row 4, column 2: empty", "Row 4, column 3: empty",
+                                     "Row 4, column 4: empty"}));
+}
+
+TARNWICK_TEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
