@@ -286,22 +286,11 @@ std::size_t LogLines::LineLength(std::size_t index) const
     return length;
 }
 
-void LogLines::ExtendLineStarts(std::size_t line) const
-{
-    if (lineStarts.empty())
-        lineStarts.push_back(0);
-    while (lineStarts.size() * textStride <= line) {
-        const std::size_t first = (lineStarts.size() - 1) * textStride;
-        std::uint64_t offset = lineStarts.back();
-        ForEachRecord(first, first + textStride, [&](const Byte* record) { offset += TextLength(record) + 1; });
-        lineStarts.push_back(offset);
-    }
-}
-
 std::uint64_t LogLines::CharacterOffset(std::size_t line) const
 {
     line = std::min(line, count);
-    ExtendLineStarts(line);
+    if (line == count)
+        return characters;
     const std::size_t block = line / textStride;
     std::uint64_t offset = lineStarts[block];
     ForEachRecord(block * textStride, line, [&](const Byte* record) { offset += TextLength(record) + 1; });
@@ -310,7 +299,6 @@ std::uint64_t LogLines::CharacterOffset(std::size_t line) const
 
 std::size_t LogLines::LineAtCharacter(std::uint64_t offset) const
 {
-    ExtendLineStarts(count);
     const auto after = std::upper_bound(lineStarts.begin(), lineStarts.end(), offset);
     const std::size_t block = std::size_t(after - lineStarts.begin()) - 1;
     std::size_t line = block * textStride;
@@ -380,7 +368,8 @@ bool LogLines::AppendEvent(SolverEvent event, std::int32_t i1, std::int32_t i2, 
 bool LogLines::Append(std::string_view line)
 {
     line = line.substr(0, maxTextLength - 5);
-    Byte* record = NewRecord(5 + line.size(), line.size());
+    Byte* record = NewRecord(5 + line.size(), line.size(),
+                             Utf16Length(reinterpret_cast<const std::uint8_t*>(line.data()), line.size()));
     if (!record)
         return false;
     WriteText(record, line);
@@ -401,10 +390,11 @@ bool LogLines::Add(const Byte* record, std::size_t bytes, std::size_t textLength
             std::memcpy(place, record, bytes);
         chunkUsed.back() += bytes;
         longest = std::max(longest, textLength);
+        characters += textLength + 1;
         ++count;
         return true;
     }
-    Byte* place = NewRecord(bytes, textLength);
+    Byte* place = NewRecord(bytes, textLength, textLength);
     if (!place)
         return false;
     std::copy_n(record, bytes, place);
@@ -413,12 +403,13 @@ bool LogLines::Add(const Byte* record, std::size_t bytes, std::size_t textLength
 
 // Room for the next line's record of `bytes` bytes; null when the store is or has just become
 // full.
-LogLines::Byte* LogLines::NewRecord(std::size_t bytes, std::size_t textLength)
+LogLines::Byte* LogLines::NewRecord(std::size_t bytes, std::size_t textLength, std::size_t textUnits)
 {
     if (full)
         return nullptr;
     if (Byte* place = Reserve(bytes, true)) {
         longest = std::max(longest, textLength);
+        characters += textUnits + 1;
         ++count;
         return place;
     }
@@ -428,6 +419,7 @@ LogLines::Byte* LogLines::NewRecord(std::size_t bytes, std::size_t textLength)
     if (Byte* notice = Reserve(5 + FullNotice.size(), false)) {
         WriteText(notice, FullNotice);
         longest = std::max(longest, FullNotice.size());
+        characters += FullNotice.size() + 1;
         ++count;
     }
     return nullptr;
@@ -467,6 +459,7 @@ LogLines::Byte* LogLines::Reserve(std::size_t bytes, bool withinBudget)
 {
     const bool newChunk = chunks.empty() || chunkCapacity.back() - chunkUsed.back() < bytes;
     const bool newIndexBlock = count % indexStride == 0 && index.size() == index.capacity();
+    const bool newTextBlock = count % textStride == 0 && lineStarts.size() == lineStarts.capacity();
     // As large as what the store holds already, and smaller again as it nears its budget.
     const std::size_t room = budget > bytesUsed ? budget - bytesUsed : 0;
     const std::size_t nextChunk = std::clamp(std::bit_floor(std::min(bytesUsed, room)), chunkBytes, hugeChunkBytes);
@@ -478,6 +471,8 @@ LogLines::Byte* LogLines::Reserve(std::size_t bytes, bool withinBudget)
     try {
         if (newIndexBlock)
             index.reserve(indexCapacity);
+        if (newTextBlock)
+            lineStarts.reserve(2 * std::max<std::size_t>(lineStarts.capacity(), 16));
         if (newChunk) {
             Chunk chunk = AllocateChunk(capacity);
             chunkUsed.reserve(chunks.size() + 1);
@@ -494,6 +489,8 @@ LogLines::Byte* LogLines::Reserve(std::size_t bytes, bool withinBudget)
     const auto offset = std::uint32_t(chunkUsed.back());
     if (count % indexStride == 0)
         index.push_back({chunk, offset});
+    if (count % textStride == 0)
+        lineStarts.push_back(characters);
     chunkUsed.back() += bytes;
     return chunks.back().get() + offset;
 }
@@ -507,6 +504,7 @@ void LogLines::Clear()
     std::vector<Place>().swap(index);
     std::vector<std::uint64_t>().swap(lineStarts);
     count = 0;
+    characters = 0;
     longest = 0;
     bytesUsed = 0;
     full = false;

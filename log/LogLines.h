@@ -53,16 +53,16 @@ public:
     void ForEachEntry(std::size_t first, std::size_t last, Visit&& visit) const;
 
     // Offsets in the log's text, as a text view counts them: UTF-16 units, with one line break
-    // between two lines. Made on demand, not as lines are added: the first call reads every line
-    // up to the one it asks for, later calls only the lines added since and at most
-    // textStride - 1 more. Text lines are taken to be valid UTF-8.
-    // The offset of the start of `line`, 0 <= line <= Count().
+    // between two lines. The store counts the characters as lines come and keeps the offset of
+    // every textStride-th line; it makes no text for them. Text lines are taken to be valid UTF-8.
+    // The offset of the start of `line`, 0 <= line <= Count(): O(1) plus a scan of at most
+    // textStride - 1 records.
     std::uint64_t CharacterOffset(std::size_t line) const;
     // The line that holds `offset`, in its text or as the line break after it; the last line
-    // for an offset past the end. Count() > 0.
+    // for an offset past the end. Count() > 0. O(log Count()) plus a scan as above.
     std::size_t LineAtCharacter(std::uint64_t offset) const;
     // The length of the whole text, without a line break after the last line.
-    std::uint64_t CharacterCount() const { return count == 0 ? 0 : CharacterOffset(count) - 1; }
+    std::uint64_t CharacterCount() const { return count == 0 ? 0 : characters - 1; }
     // The length of the line's text in UTF-16 units; 0 <= index < Count().
     std::size_t LineLength(std::size_t index) const;
 
@@ -125,21 +125,21 @@ private:
     static Entry Decode(const Byte* record);
     // The length of the record's line in UTF-16 units.
     static std::size_t TextLength(const Byte* record);
-    // Makes lineStarts reach `line`.
-    void ExtendLineStarts(std::size_t line) const;
+
     // Appends the text of the record at `record` to `out`.
     static void AppendText(const Byte* record, std::string& out);
     static void WriteText(Byte* record, std::string_view text);
+    // textLength: the line's text in bytes; textUnits: in UTF-16 units.
     bool Add(const Byte* record, std::size_t bytes, std::size_t textLength);
-    Byte* NewRecord(std::size_t bytes, std::size_t textLength);
+    Byte* NewRecord(std::size_t bytes, std::size_t textLength, std::size_t textUnits);
     Byte* Reserve(std::size_t bytes, bool withinBudget);
 
     std::vector<Chunk> chunks;
     std::vector<std::size_t> chunkUsed;  // bytes used in each chunk
     std::vector<std::size_t> chunkCapacity;
     std::vector<Place> index;            // the place of every indexStride-th line
-    // The character offset of every textStride-th line, as far as anybody has asked.
-    mutable std::vector<std::uint64_t> lineStarts;
+    std::vector<std::uint64_t> lineStarts;  // the character offset of every textStride-th line
+    std::uint64_t characters = 0;           // the offset at which the next line would start
     std::size_t count = 0;
     std::size_t longest = 0;
     std::size_t bytesUsed = 0;

@@ -236,34 +236,32 @@ TLogView::Position TLogView::EndOfLine(std::size_t line) const
 
 void TLogView::MoveCursor(Position to, bool extendSelection)
 {
-    const bool selected = HasSelection();
     cursor = to;
     if (!extendSelection)
         anchor = to;
     EnsureCursorVisible();
     viewport()->update();
-    ReportCursor(selected || HasSelection());
+    ReportCursor();
     if (lines.Count() > 0)
         emit CursorMoved(cursor.line);
 }
 
 void TLogView::Select(Position from, Position to)
 {
-    MoveCursor(from, false);
+    anchor = from;
     MoveCursor(to, true);
 }
 
-void TLogView::ReportCursor(bool selectionChanged)
+void TLogView::ReportCursor()
 {
     if (!QAccessible::isActive())
         return;
     const std::uint64_t offset = lines.CharacterOffset(cursor.line) + std::uint64_t(cursor.column);
     QAccessibleTextCursorEvent moved(this, int(std::min<std::uint64_t>(offset, std::numeric_limits<int>::max())));
     QAccessible::updateAccessibility(&moved);
-    if (selectionChanged) {
-        QAccessibleTextSelectionEvent selection(this, -1, -1);
-        QAccessible::updateAccessibility(&selection);
-    }
+    // The selection may have changed with the cursor: a client asks for it anew.
+    QAccessibleTextSelectionEvent selection(this, -1, -1);
+    QAccessible::updateAccessibility(&selection);
 }
 
 QRect TLogView::CharacterRect(Position place) const

@@ -119,7 +119,7 @@ private:
     void MoveCursor(Position to, bool extendSelection);
     void EnsureCursorVisible();
     // Tells assistive technology, if any listens, where the cursor and the selection are now.
-    void ReportCursor(bool selectionChanged);
+    void ReportCursor();
     bool HasSelection() const { return anchor != cursor; }
     // Calls write(std::string_view) with the UTF-8 text from `from` to `to`, in pieces, with a
     // line break between two lines and, when `endLines` is set, after the last one too.

@@ -100,7 +100,8 @@ void TLogViewAccessible::selection(int selectionIndex, int* startOffset, int* en
     *startOffset = *endOffset = 0;
     if (selectionIndex != 0 || selectionCount() == 0)
         return;
-    const auto [from, to] = std::minmax(View()->Anchor(), View()->Cursor());
+    const TLogView::Position anchor = View()->Anchor(), cursor = View()->Cursor();
+    const auto [from, to] = std::minmax(anchor, cursor);
     *startOffset = OffsetOf(from.line, from.column);
     *endOffset = OffsetOf(to.line, to.column);
 }

@@ -1,7 +1,11 @@
 #include "LogView.h"
+#include "LogViewAccessible.h"
 #include "TestMain.h"
 
+#include <QAccessible>
 #include <QClipboard>
+#include <QRandomGenerator>
+#include <QSignalSpy>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -42,6 +46,7 @@ class TestLogView : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QAccessible::installFactory(&LogViewAccessibleFactory); }
     void init();
     void cleanup();
     void followsTheNewestLine();
@@ -58,6 +63,7 @@ private slots:
     void cancelLongSave();
     void scrollScalePastIntRange_data();
     void scrollScalePastIntRange();
+    void textInterfaceOnAMillionLines();
 
 private:
     std::unique_ptr<TLogView> view;
@@ -304,3 +310,83 @@ void TestLogView::scrollScalePastIntRange()
 
 TARNWICK_TEST_MAIN(TestLogView)
 #include "tst_logview.moc"
+
+void TestLogView::textInterfaceOnAMillionLines()
+{
+    // What a screen reader reads of the log: its text, lines, caret and selection, offsets
+    // counted as Qt counts them, against the text of every line joined by line breaks.
+    view->Clear();
+    view->Append(QStringLiteral("Gr\u00fc\u00dfe \u265b \U0001D54F"));
+    for (int i = 0; i < 1'000'000; ++i) {
+        switch (i % 4) {
+        case 0: view->AppendEvent(SolverEvent::Accepted, i % 20, i % 13, 0, 0); break;
+        case 1: view->AppendEvent(SolverEvent::Collision, i % 20, i % 7, i % 11, i % 17); break;
+        case 2: view->AppendEvent(SolverEvent::Backtrack, i % 19, 0, 0, 0); break;
+        default: view->AppendEvent(i % 1000 == 3 ? SolverEvent::Solution : SolverEvent::Accepted, 9, 9, 0, 0); break;
+        }
+    }
+    const LogLines& lines = view->Lines();
+    QString whole;
+    std::vector<int> starts;
+    lines.ForEachLine(0, lines.Count(), [&](std::string_view line) {
+        starts.push_back(int(whole.size()));
+        whole += QString::fromUtf8(line.data(), qsizetype(line.size()));
+        whole += u'\n';
+    });
+    whole.chop(1);
+    starts.push_back(int(whole.size()) + 1);
+
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(view.get())->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->characterCount(), int(whole.size()));
+
+    const auto lineOf = [&](int offset) {
+        return int(std::upper_bound(starts.begin(), starts.end(), offset) - starts.begin()) - 1;
+    };
+    QRandomGenerator random(18);
+    QList<int> offsets{0, 1, 11, starts[1] - 1, starts[1], int(whole.size()) - 1, int(whole.size())};
+    for (int i = 0; i < 300; ++i)
+        offsets << int(random.bounded(qint64(whole.size())));
+    for (const int offset : offsets) {
+        QCOMPARE(text->text(offset, offset + 40), whole.mid(offset, 40));
+        const int line = lineOf(offset);
+        int start = -1, end = -1;
+        const QString atLine = text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
+        QCOMPARE(start, starts[line]);
+        QCOMPARE(end, std::min(starts[line + 1], int(whole.size())));
+        QCOMPARE(atLine, whole.mid(start, end - start));
+        if (line > 0) {
+            QCOMPARE(text->textBeforeOffset(offset, QAccessible::LineBoundary, &start, &end),
+                     whole.mid(starts[line - 1], starts[line] - starts[line - 1]));
+        }
+        if (offset < whole.size()) {
+            QCOMPARE(text->textAtOffset(offset, QAccessible::CharBoundary, &start, &end), whole.mid(offset, 1));
+            QCOMPARE(start, offset);
+        }
+    }
+    int start = -1, end = -1;
+    QCOMPARE(text->textAtOffset(starts[1] + 2, QAccessible::WordBoundary, &start, &end), QStringLiteral("Accepted"));
+    QCOMPARE(text->textAfterOffset(starts[1] + 2, QAccessible::LineBoundary, &start, &end),
+             whole.mid(starts[2], starts[3] - starts[2]));
+    QCOMPARE(text->text(0, -1).size(), TLogViewAccessible::maxText);
+
+    // The caret is the view's cursor, both ways; moving it moves the look-back too.
+    view->SetCurrentLine(500'000);
+    QCOMPARE(text->cursorPosition(), starts[500'000]);
+    QSignalSpy moved(view.get(), &TLogView::CursorMoved);
+    text->setCursorPosition(starts[700'000] + 3);
+    QCOMPARE(view->Cursor(), (TLogView::Position{700'000, 3}));
+    QCOMPARE(moved.count(), 1);
+    QCOMPARE(moved.first().first().value<std::size_t>(), std::size_t(700'000));
+
+    // One selection, as the view has.
+    QCOMPARE(text->selectionCount(), 0);
+    text->setSelection(0, starts[10] + 2, starts[12] + 5);
+    QCOMPARE(text->selectionCount(), 1);
+    text->selection(0, &start, &end);
+    QCOMPARE(start, starts[10] + 2);
+    QCOMPARE(end, starts[12] + 5);
+    QCOMPARE(view->SelectedText(), whole.mid(start, end - start));
+    text->removeSelection(0);
+    QCOMPARE(text->selectionCount(), 0);
+}
