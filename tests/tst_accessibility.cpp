@@ -27,6 +27,8 @@ private slots:
     void runButtonsArePushButtons();
     void speedInWords_data();
     void speedInWords();
+    void boardCursor();
+    void logCaretTold();
     void singleStepsReadAndTold_data();
     void singleStepsReadAndTold();
 
@@ -38,8 +40,11 @@ private:
     }
     QStringList CellNames() const;
 
-    // What the window sent assistive technology: the state panel's descriptions, in order.
+    // What the window sent assistive technology: the state panel's descriptions, in order; the
+    // names of what took the focus.
     static inline QStringList told;
+    static inline QStringList focused;
+    static inline QList<int> carets;
 };
 
 void TestAccessibility::initTestCase()
@@ -53,7 +58,8 @@ void TestAccessibility::cleanup()
 {
     CloseWindow();
     told.clear();
-    QAccessible::setActive(true);
+    focused.clear();
+    carets.clear();
 }
 
 void TestAccessibility::cleanupTestCase()
@@ -68,6 +74,10 @@ void TestAccessibility::Record(QAccessibleEvent* event)
         if (!text.isEmpty())
             told << text;
     }
+    if (event->type() == QAccessible::Focus)
+        focused << event->accessibleInterface()->text(QAccessible::Name);
+    if (event->type() == QAccessible::TextCaretMoved)
+        carets << static_cast<QAccessibleTextCursorEvent*>(event)->cursorPosition();
 }
 
 QStringList TestAccessibility::CellNames() const
@@ -180,6 +190,62 @@ void TestAccessibility::speedInWords()
     QFETCH(QString, description);
     Find<QSlider>("barDelay")->setValue(value);
     QCOMPARE(Interface("barDelay")->text(QAccessible::Description), description);
+}
+
+void TestAccessibility::boardCursor()
+{
+    // The keys move a cursor over the squares, drawn on the board, and each square it reaches
+    // takes the focus for a screen reader.
+    SetSize(5);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    TVisualBoard* board = window->visualBoard;
+    board->setFocus();
+    QTRY_COMPARE(focused.value(focused.size() - 1), QStringLiteral("Row 1, column 1: empty"));
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int row, column;
+    } moves[] = {
+        {Qt::Key_Right, {}, 0, 1}, {Qt::Key_Down, {}, 1, 1},           {Qt::Key_End, {}, 1, 4},
+        {Qt::Key_Right, {}, 1, 4}, {Qt::Key_End, Qt::ControlModifier, 4, 4}, {Qt::Key_Down, {}, 4, 4},
+        {Qt::Key_Home, {}, 4, 0},  {Qt::Key_Up, {}, 3, 0},             {Qt::Key_Home, Qt::ControlModifier, 0, 0},
+    };
+    for (const auto& move : moves) {
+        QTest::keyClick(board, move.key, move.modifiers);
+        QCOMPARE(board->CursorRow(), move.row);
+        QCOMPARE(board->CursorColumn(), move.column);
+        QCOMPARE(focused.last(), QStringLiteral("Row %1, column %2: empty").arg(move.row + 1).arg(move.column + 1));
+        QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(board)->focusChild();
+        QVERIFY(cell && cell->state().focused);
+        QCOMPARE(cell->tableCellInterface()->rowIndex(), move.row);
+        QCOMPARE(cell->tableCellInterface()->columnIndex(), move.column);
+    }
+    // A move against the edge reports nothing new.
+    QCOMPARE(focused.count(QStringLiteral("Row 2, column 5: empty")), 1);
+    // Drawn while the board has the focus: the square's edge in the cursor's dark blue.
+    const auto edge = [&] { return board->Tile(0, 0)->grab().toImage().pixelColor(1, 10); };
+    QCOMPARE(edge(), QColor(0, 40, 110));
+    Find("mmoInfo")->setFocus();
+    QTRY_VERIFY(edge() != QColor(0, 40, 110));
+}
+
+void TestAccessibility::logCaretTold()
+{
+    // Moving in the log tells a screen reader where the caret is, so that it reads the line.
+    TLogView* log = Find<TLogView>("mmoInfo");
+    for (const char* line : {"Accepted at 1,1.", "Collision. 2,1 with 1,1", "Accepted at 2,3."})
+        log->Append(line);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    log->setFocus();
+    QTest::keyClick(log, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(log, Qt::Key_Down);
+    QTest::keyClick(log, Qt::Key_Down);
+    QCOMPARE(carets.mid(carets.size() - 2), QList<int>({17, 17 + 24}));
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(log)->textInterface();
+    int start = 0, end = 0;
+    QCOMPARE(text->textAtOffset(carets.last(), QAccessible::LineBoundary, &start, &end), QStringLiteral("Accepted at 2,3."));
 }
 
 void TestAccessibility::singleStepsReadAndTold_data()
