@@ -14,6 +14,15 @@ constexpr int progressSteps = 1000;
 constexpr int progressWidth = 120;
 constexpr int progressHeight = 9;
 const char* const panelNames[] = {"State", "Solutions found", "Version"};
+
+// A screen reader reads a panel's name alone: its text with what it is, "State: Ready.", once.
+QString SpokenName(const QString& name, const QString& text)
+{
+    const QString shown = text.trimmed();
+    if (shown.isEmpty())
+        return name;
+    return shown.startsWith(name) ? shown : name + QStringLiteral(": ") + shown;
+}
 }
 
 TPanelStatusBar::TPanelStatusBar(QWidget* parent) : QStatusBar(parent)
@@ -59,6 +68,7 @@ void TPanelStatusBar::Flush()
     for (std::size_t i = 0; i < panels.size(); ++i) {
         if (panels[i]->text() != texts[i]) {
             panels[i]->setText(texts[i]);
+            panels[i]->setAccessibleName(SpokenName(tr(panelNames[i]), texts[i]));
             if (i == 2)
                 PlacePanels();
         }
@@ -99,6 +109,7 @@ void TPanelStatusBar::ShowNoticeOrReason()
 {
     const bool notice = !noticeText.isEmpty();
     this->notice->setText(u' ' + (notice ? noticeText : holdReason));
+    this->notice->setAccessibleName(SpokenName(tr("Notice"), this->notice->text()));
     this->notice->setToolTip(notice ? tr("The board shows the step of the current line of the log. Play goes on with the search.")
                                     : tr("Play goes on with the search."));
     this->notice->setVisible(notice || !holdReason.isEmpty());

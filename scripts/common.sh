@@ -11,7 +11,7 @@ RUN_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools q
 # manager, and XTest to send it input as a user would, for the desktop tests; Google Benchmark
 # for the micro-benchmarks.
 TEST_PACKAGES=(libbenchmark-dev xvfb xauth trayer openbox x11-utils x11-xserver-utils libxtst-dev desktop-file-utils
-               appstream dpkg-dev at-spi2-core dbus-x11 python3-pyatspi)
+               appstream dpkg-dev at-spi2-core dbus-x11 python3-pyatspi xdotool)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -104,8 +104,9 @@ void TestAccessibility::controlsNamed_data()
     QTest::newRow("speed") << "barDelay" << int(QAccessible::Slider) << "Speed" << "Delay between steps: no delay";
     QTest::newRow("progress") << "barProgress" << int(QAccessible::ProgressBar) << "Search progress" << "";
     QTest::newRow("splitter") << "hotSpot" << int(QAccessible::Button) << "Show or hide the board" << "";
-    QTest::newRow("state") << "barStatusPanel0" << int(QAccessible::StaticText) << "State" << "";
-    QTest::newRow("solutions") << "barStatusPanel1" << int(QAccessible::StaticText) << "Solutions found" << "";
+    QTest::newRow("state") << "barStatusPanel0" << int(QAccessible::StaticText) << "State: Ready." << "";
+    QTest::newRow("solutions") << "barStatusPanel1" << int(QAccessible::StaticText) << "Solutions found: 0" << "";
+    QTest::newRow("version") << "barStatusPanel2" << int(QAccessible::StaticText) << "Version 0.9.2" << "";
     QTest::newRow("notice") << "barNotice" << int(QAccessible::StaticText) << "Notice" << "";
     QTest::newRow("board") << "visualBoard" << int(QAccessible::Table) << "Board"
                            << "8 rows and 8 columns; the arrow keys, Home and End move over the squares";

@@ -362,8 +362,8 @@ void TestMainWindow::accessibleNames_data()
     QTest::newRow("barDelay") << "Speed";
     QTest::newRow("barProgress") << "Search progress";
     QTest::newRow("hotSpot") << "Show or hide the board";
-    QTest::newRow("barStatusPanel0") << "State";
-    QTest::newRow("barStatusPanel1") << "Solutions found";
+    QTest::newRow("barStatusPanel0") << "State: Ready.";
+    QTest::newRow("barStatusPanel1") << "Solutions found: 0";
     QTest::newRow("barNotice") << "Notice";
 }
 
