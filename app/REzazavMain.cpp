@@ -10,6 +10,7 @@
 #include "VisualBoard.h"
 #include "ui_REzazavMain.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QImage>
@@ -387,6 +388,11 @@ void TfrmREzazavMain::edtGridSizeChange()
     const int tileSize = sizeWindowToBoard ? FittedTileSize(n) : NaturalTileSize();
     // The old view goes first, so that if building the new one fails there is no view rather
     // than a destroyed one.
+    if (visualBoard && QAccessible::isActive()) {
+        // Told while the board can still say where it stood: once destroyed it cannot.
+        QAccessibleEvent destroyed(visualBoard, QAccessible::ObjectDestroyed);
+        QAccessible::updateAccessibility(&destroyed);
+    }
     delete std::exchange(visualBoard, nullptr);
     visualBoard = new TVisualBoard(ui->pnlBoard, n, n, tileSize);
     visualBoard->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
@@ -395,6 +401,11 @@ void TfrmREzazavMain::edtGridSizeChange()
     setTabOrder(ui->radRooks, visualBoard);
     setTabOrder(visualBoard, ui->mmoInfo);
     visualBoard->show();
+    if (QAccessible::isActive()) {
+        // A screen reader keeps its own copy of the tree: it learns of the new board.
+        QAccessibleEvent created(visualBoard, QAccessible::ObjectCreated);
+        QAccessible::updateAccessibility(&created);
+    }
     ui->pnlBoard->layout()->activate();  // fill the panel now, not at the next layout pass
     GiveBoardPictures(tileSize);
     if (sizeWindowToBoard)
