@@ -386,13 +386,13 @@ void TfrmREzazavMain::edtGridSizeChange()
     StopRun();
     const int n = ui->spnGridSize->value();
     const int tileSize = sizeWindowToBoard ? FittedTileSize(n) : NaturalTileSize();
-    // The old view goes first, so that if building the new one fails there is no view rather
-    // than a destroyed one.
     if (visualBoard && QAccessible::isActive()) {
         // Told while the board can still say where it stood: once destroyed it cannot.
         QAccessibleEvent destroyed(visualBoard, QAccessible::ObjectDestroyed);
         QAccessible::updateAccessibility(&destroyed);
     }
+    // The old view goes first, so that if building the new one fails there is no view rather
+    // than a destroyed one.
     delete std::exchange(visualBoard, nullptr);
     visualBoard = new TVisualBoard(ui->pnlBoard, n, n, tileSize);
     visualBoard->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
