@@ -260,7 +260,8 @@ std::int32_t TRunControl::HandleEvent(const std::uint8_t* cells, SolverEvent eve
     if (event == SolverEvent::QueryStop)
         return stopRequested;
 
-    currentEvent = {event, i1, i2, i3, i4};
+    // Only where the run may hold on this event, so that an event at full speed stores nothing.
+    const auto mayHold = [&] { currentEvent = {event, i1, i2, i3, i4}; };
     try {
         // The log keeps the event, and makes its line's text when the line is shown.
         LogEvent(cells, event, i1, i2, i3, i4);
@@ -287,22 +288,29 @@ std::int32_t TRunControl::HandleEvent(const std::uint8_t* cells, SolverEvent eve
         case SolverEvent::Solution:
             CountSolution();
             ShowStep(cells);
-            if (window.pauseAfterSolution)
+            if (window.pauseAfterSolution) {
+                mayHold();
                 HoldAtSolution();
+            }
             break;
         case SolverEvent::NoMoreSolutions:
+            mayHold();
             FinishRun();
             break;
         default:
             break;
         }
 
-        if (window.singleStep && window.playState == PlayState::Playing)
+        if (window.singleStep && window.playState == PlayState::Playing) {
+            mayHold();
             PauseRun();
+        }
         const bool fullSpeed = window.playState == PlayState::Playing && !stepHeld;
         stepHeld = false;
-        if (inputPacer.Due(fullSpeed))
+        if (inputPacer.Due(fullSpeed)) {
+            mayHold();  // a click on Pause
             ProcessInput();
+        }
     } catch (...) {
         // The engine's cells are gone once the exception has left the search.
         if (window.visualBoard)

@@ -140,7 +140,7 @@ private:
     bool searchRunning = false;
     bool restartPending = false;  // Play was pressed while a stopped search was still unwinding
     bool stepHeld = false;        // the current event waited for the speed delay or paused
-    // The event being handled, for the announcement of a step the run holds on.
+    // The event being handled where the run may hold on it, for the announcement of the step.
     struct {
         SolverEvent event = SolverEvent::NoMoreSolutions;
         std::int32_t i1 = 0, i2 = 0, i3 = 0, i4 = 0;
