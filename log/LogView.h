@@ -105,7 +105,6 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-
     void LinesAppended(std::size_t countBefore);
     void Refresh();
     void UpdateMetrics();
