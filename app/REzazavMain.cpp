@@ -10,7 +10,6 @@
 #include "VisualBoard.h"
 #include "ui_REzazavMain.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QImage>
@@ -386,11 +385,6 @@ void TfrmREzazavMain::edtGridSizeChange()
     StopRun();
     const int n = ui->spnGridSize->value();
     const int tileSize = sizeWindowToBoard ? FittedTileSize(n) : NaturalTileSize();
-    if (visualBoard && QAccessible::isActive()) {
-        // Told while the board can still say where it stood: once destroyed it cannot.
-        QAccessibleEvent destroyed(visualBoard, QAccessible::ObjectDestroyed);
-        QAccessible::updateAccessibility(&destroyed);
-    }
     // The old view goes first, so that if building the new one fails there is no view rather
     // than a destroyed one.
     delete std::exchange(visualBoard, nullptr);
@@ -401,11 +395,6 @@ void TfrmREzazavMain::edtGridSizeChange()
     setTabOrder(ui->radRooks, visualBoard);
     setTabOrder(visualBoard, ui->mmoInfo);
     visualBoard->show();
-    if (QAccessible::isActive()) {
-        // A screen reader keeps its own copy of the tree: it learns of the new board.
-        QAccessibleEvent created(visualBoard, QAccessible::ObjectCreated);
-        QAccessible::updateAccessibility(&created);
-    }
     ui->pnlBoard->layout()->activate();  // fill the panel now, not at the next layout pass
     GiveBoardPictures(tileSize);
     if (sizeWindowToBoard)
