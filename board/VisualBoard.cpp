@@ -43,18 +43,25 @@ void TTile::paintEvent(QPaintEvent*)
     PaintCursor(painter, square);
 }
 
-// Blue, unlike any mark, inside the square: a dark line outside a white one, so that it shows on
-// either marble and beside a neighbour's mark.
+// Blue, unlike any mark: a dark line with a light one inside it, so that it shows on either
+// marble, drawn just inside the band where a collision's marks lie, so that both stay seen.
 void TTile::PaintCursor(QPainter& painter, const QRectF& square) const
 {
     if (!cursorShown)
         return;
-    const qreal width = std::max(2.0, square.width() / 14.0);
+    const qreal inset = MarkBand(square);
+    const qreal width = std::max(2.0, square.width() / 16.0);
+    const QRectF ring = square.adjusted(inset, inset, -inset, -inset);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(QColor(0, 40, 110), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.drawRect(square.adjusted(width / 2, width / 2, -width / 2, -width / 2));
+    painter.drawRect(ring.adjusted(width / 2, width / 2, -width / 2, -width / 2));
     painter.setPen(QPen(QColor(90, 180, 255), width / 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.drawRect(square.adjusted(width * 1.25, width * 1.25, -width * 1.25, -width * 1.25));
+    painter.drawRect(ring.adjusted(width * 1.25, width * 1.25, -width * 1.25, -width * 1.25));
+}
+
+qreal TTile::MarkWidth(const QRectF& square)
+{
+    return std::max(2.0, square.width() / 12.0);
 }
 
 // A dark outside line keeps a mark clear on the light marble, a bright inside one on the dark;
@@ -65,7 +72,7 @@ void TTile::PaintMark(QPainter& painter, const QRectF& square) const
 {
     if (mark != Mark::Attacked && mark != Mark::Attacker)
         return;
-    const qreal width = std::max(2.0, square.width() / 12.0);
+    const qreal width = MarkWidth(square);
     const QRectF outer = square.adjusted(width / 4, width / 4, -width / 4, -width / 4);
     const QRectF inner = square.adjusted(width, width, -width, -width);
     if (mark == Mark::Attacked) {

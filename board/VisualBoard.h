@@ -50,6 +50,9 @@ private:
     void PaintMark(QPainter& painter, const QRectF& square) const;
     void PaintCoordinates(QPainter& painter, const QRectF& square) const;
     void PaintCursor(QPainter& painter, const QRectF& square) const;
+    // The width of a mark's line, and the band along the square's edge that its lines take.
+    static qreal MarkWidth(const QRectF& square);
+    static qreal MarkBand(const QRectF& square) { return 1.5 * MarkWidth(square); }
 
     QPixmap picture;
     QPixmap underlay;

@@ -195,8 +195,9 @@ void TLogView::paintEvent(QPaintEvent*)
         }
         ++index;
     });
-    // The caret, where the keys act: shown while the view has the focus.
-    if (hasFocus() && lines.Count() > 0) {
+    // The caret, where the keys act: shown while the view has the focus, also in an empty log,
+    // so that the focus is seen.
+    if (hasFocus()) {
         const QRect caret = CharacterRect(cursor);
         if (!caret.isNull())
             painter.fillRect(caret.x(), caret.y(), std::max(1, charWidth / 6), caret.height(), palette().color(QPalette::Text));

@@ -224,8 +224,9 @@ void TestAccessibility::boardCursor()
     }
     // A move against the edge reports nothing new.
     QCOMPARE(focused.count(QStringLiteral("Row 2, column 5: empty")), 1);
-    // Drawn while the board has the focus: the square's edge in the cursor's dark blue.
-    const auto edge = [&] { return board->Tile(0, 0)->grab().toImage().pixelColor(1, 10); };
+    // Drawn while the board has the focus, in the cursor's dark blue, inside the band of the
+    // collision marks (5 pixels on a 40-pixel square), so that the marks stay seen.
+    const auto edge = [&] { return board->Tile(0, 0)->grab().toImage().pixelColor(6, 20); };
     QCOMPARE(edge(), QColor(0, 40, 110));
     Find("mmoInfo")->setFocus();
     QTRY_VERIFY(edge() != QColor(0, 40, 110));
