@@ -7,6 +7,7 @@
 #include "VisualBoard.h"
 
 #include <QCheckBox>
+#include <QScopeGuard>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTimer>
@@ -64,6 +65,7 @@ class TestPainting : public QObject {
 private slots:
     void heldStepsArePainted_data();
     void heldStepsArePainted();
+    void followsTheDesktopPalette();
 };
 
 void TestPainting::heldStepsArePainted_data()
@@ -111,6 +113,51 @@ void TestPainting::heldStepsArePainted()
     QCOMPARE(window.TrayHint(), QStringLiteral("(Done) Solutions found: 2"));
     QVERIFY(steps >= 70);
     QCOMPARE(unpainted, 0);
+}
+
+void TestPainting::followsTheDesktopPalette()
+{
+    // A dark theme, as the desktop hands it to the program: the log, its caret and the panels
+    // take its colours; the board keeps its marble.
+    const QPalette before = QApplication::palette();
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(32, 32, 32));
+    dark.setColor(QPalette::WindowText, QColor(224, 224, 224));
+    dark.setColor(QPalette::Base, QColor(16, 16, 16));
+    dark.setColor(QPalette::Text, QColor(240, 240, 240));
+    dark.setColor(QPalette::Button, QColor(48, 48, 48));
+    dark.setColor(QPalette::ButtonText, QColor(224, 224, 224));
+    dark.setColor(QPalette::Highlight, QColor(48, 96, 192));
+    dark.setColor(QPalette::HighlightedText, Qt::white);
+    QApplication::setPalette(dark);
+
+    TfrmREzazavMain window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* log = FindControl<TLogView>(window, "mmoInfo");
+    for (const char* line : {"Accepted at 1,1.", "Collision. 2,1 with 1,1", "Accepted at 2,3."})
+        log->Append(line);
+    log->Flush();
+    log->setFocus();
+    // Pixels of the ink's lightness or more: light text on the dark ground, smoothed or not.
+    const auto count = [](const QImage& image, const QColor& ink) {
+        int found = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                found += image.pixelColor(x, y).lightness() >= ink.lightness() - 40;
+        return found;
+    };
+    const QImage shown = log->viewport()->grab().toImage();
+    QCOMPARE(shown.pixelColor(shown.width() - 2, shown.height() - 2), dark.color(QPalette::Base));
+    QVERIFY(count(shown, dark.color(QPalette::Text)) > 50);  // the lines
+
+    const QImage state = FindControl<QWidget>(window, "barStatusPanel0")->grab().toImage();
+    QCOMPARE(state.pixelColor(state.width() - 4, state.height() / 2), dark.color(QPalette::Window));
+    QVERIFY(count(state, dark.color(QPalette::WindowText)) > 5);  // "Ready."
+
+    TTile* tile = window.visualBoard->Tile(1, 1);
+    QCOMPARE(tile->grab().toImage().pixelColor(20, 20), tile->Picture().toImage().pixelColor(20, 20));
 }
 
 TARNWICK_TEST_MAIN(TestPainting)
