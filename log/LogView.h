@@ -105,6 +105,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+
     void LinesAppended(std::size_t countBefore);
     void Refresh();
     void UpdateMetrics();
