@@ -4,6 +4,7 @@
 #include "REzazavMain.h"
 #include "RunTexts.h"
 #include "StatusBar.h"
+#include "Symmetry.h"
 
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>
@@ -91,12 +92,13 @@ void TRunControl::StartRun()
     window.edtGridSizeChange();
     stopRequested = 0;
     window.solutionCount = 0;
+    distinctSolutions = 0;
     countFrame.Cancel();
-    window.SetStatusText(1, SolutionsFoundText(0));
     controls.log->Clear();
     window.SetPlayState(PlayState::Playing);
-    window.SetTrayHint(WorkingHint(0));
     const int n = controls.size->value();
+    path.assign(std::size_t(n), 0);
+    ShowCountNow();
     lookBack.Clear(n);
     inputPacer.Reset();
     shownProgress = 0.0;
@@ -179,6 +181,8 @@ void TRunControl::LogEvent(const std::uint8_t* cells, SolverEvent event, std::in
 void TRunControl::CountSolution()
 {
     ++window.solutionCount;
+    // Solutions arrive in the order of their column sequences: a class's first is its least.
+    distinctSolutions += IsLeastOfItsImages(path.data(), std::int32_t(path.size()));
     countFrame.Request();
 }
 
@@ -191,6 +195,7 @@ void TRunControl::ShowCount()
 void TRunControl::ShowCountNow()
 {
     window.SetStatusText(1, SolutionsFoundText(window.solutionCount));
+    controls.statusBar->SetPanelToolTip(1, DistinctSolutionsText(window.solutionCount, distinctSolutions));
     window.SetTrayHint(WorkingHint(window.solutionCount));
 }
 
@@ -276,6 +281,8 @@ std::int32_t TRunControl::HandleEvent(const std::uint8_t* cells, SolverEvent eve
                      true);
             break;
         case SolverEvent::Accepted:
+            if (std::size_t(i1) < path.size())
+                path[std::size_t(i1)] = i2;
             DrawStep(cells, {}, true);
             break;
         case SolverEvent::Backtrack: {

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class QAbstractButton;
 class QSlider;
@@ -119,6 +120,8 @@ private:
     // event and makes the line's text when it shows it.
     void LogEvent(const std::uint8_t* cells, SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3,
                   std::int32_t i4);
+    // Counts the solution, and whether it is the first of its class under the board's rotations
+    // and reflections.
     void CountSolution();
     void ShowCountNow();
     // Ends a complete search.
@@ -146,6 +149,8 @@ private:
         std::int32_t i1 = 0, i2 = 0, i3 = 0, i4 = 0;
     } currentEvent;
     int stepDelay = 0;            // in ms, as the delay slider says: read when it changes
+    std::vector<std::int32_t> path;   // the column of the piece accepted last in each row
+    std::int64_t distinctSolutions = 0;
     double shownProgress = 0.0;
     QTimer progressTimer;  // while a search runs, once a screen frame
     TFrameTimer countFrame;

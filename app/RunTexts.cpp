@@ -17,6 +17,14 @@ QString SolutionsFoundText(std::int64_t solutions)
     return solutionsFound + QString::number(solutions);
 }
 
+QString DistinctSolutionsText(std::int64_t solutions, std::int64_t distinct)
+{
+    return QStringLiteral("%1 %2, %3 distinct up to rotation and reflection")
+            .arg(qlonglong(solutions))
+            .arg(solutions == 1 ? QStringLiteral("solution") : QStringLiteral("solutions"))
+            .arg(qlonglong(distinct));
+}
+
 QString WorkingHint(std::int64_t solutions)
 {
     return working + SolutionsFoundText(solutions);

@@ -12,6 +12,8 @@
 
 // "Solutions found: 92", as the solutions panel shows it.
 QString SolutionsFoundText(std::int64_t solutions);
+// The solutions panel's tooltip: "92 solutions, 12 distinct up to rotation and reflection".
+QString DistinctSolutionsText(std::int64_t solutions, std::int64_t distinct);
 // The notification icon's hint while a search runs, and once it is complete.
 QString WorkingHint(std::int64_t solutions);
 QString DoneHint(std::int64_t solutions);

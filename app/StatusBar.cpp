@@ -62,6 +62,11 @@ void TPanelStatusBar::SetPanelText(int index, const QString& text)
     frameTimer.Request();
 }
 
+void TPanelStatusBar::SetPanelToolTip(int index, const QString& text)
+{
+    panels[std::size_t(index)]->setToolTip(text);
+}
+
 void TPanelStatusBar::Flush()
 {
     frameTimer.Cancel();

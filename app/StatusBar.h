@@ -23,6 +23,8 @@ public:
     // 0 <= index < 3.
     void SetPanelText(int index, const QString& text);
     QString PanelText(int index) const { return texts[std::size_t(index)]; }
+    // At once; the caller sets it no more than once a frame.
+    void SetPanelToolTip(int index, const QString& text);
     void Flush();
     // share: 0 to 1. Shown at once; the caller sets it no more than once a frame.
     void SetProgress(double share);

@@ -172,8 +172,9 @@ void TestRunControl::completeRuns_data()
     QTest::addColumn<bool>("queens");
     QTest::addColumn<bool>("animate");
     QTest::addColumn<int>("solutions");
-    QTest::newRow("8 queens") << true << true << 92;
-    QTest::newRow("8 rooks, no animation") << false << false << 40320;
+    QTest::addColumn<int>("distinct");  // up to rotation and reflection: OEIS A002562, A000903
+    QTest::newRow("8 queens") << true << true << 92 << 12;
+    QTest::newRow("8 rooks, no animation") << false << false << 40320 << 5282;
 }
 
 void TestRunControl::completeRuns()
@@ -181,10 +182,13 @@ void TestRunControl::completeRuns()
     QFETCH(bool, queens);
     QFETCH(bool, animate);
     QFETCH(int, solutions);
+    QFETCH(int, distinct);
     Click(queens ? "radQueens" : "radRooks");
     SetOption("chkAnimatePlacements", animate);
     Play();
     QCOMPARE(Hint(), QStringLiteral("(Done) Solutions found: %1").arg(solutions));
+    QCOMPARE(Find("barStatusPanel1")->toolTip(),
+             QStringLiteral("%1 solutions, %2 distinct up to rotation and reflection").arg(solutions).arg(distinct));
     QCOMPARE(LineCount(), 0);  // text messages are off
     if (!animate) {
         // Only solutions were drawn: the board shows the last one, rooks on the rising diagonal.
