@@ -1,0 +1,78 @@
+#include "SearchMap.h"
+
+#include <algorithm>
+#include <cmath>
+
+SearchMap::SearchMap(std::int32_t boardSize, std::int32_t width)
+    : boardSize(boardSize),
+      width(width),
+      pixels(std::size_t(boardSize) * std::size_t(width)),
+      share(std::size_t(boardSize)),
+      pathStart(std::size_t(boardSize) + 1, 0.0),
+      path(std::size_t(boardSize), 0)
+{
+    double s = 1.0;
+    for (double& rowShare : share)
+        rowShare = s /= boardSize;
+}
+
+std::pair<std::int32_t, std::int32_t> SearchMap::Span(std::int32_t row, std::int32_t column) const
+{
+    const double start = pathStart[std::size_t(row)] + column * share[std::size_t(row)];
+    const auto first = std::min(width - 1, std::int32_t(start * width));
+    const auto last = std::int32_t(std::ceil((start + share[std::size_t(row)]) * width - 1e-9));
+    return {first, std::clamp(last, first + 1, width)};
+}
+
+template <typename Count>
+void SearchMap::Visit(std::int32_t row, std::int32_t column, Count count)
+{
+    const auto [first, last] = Span(row, column);
+    Pixel* band = pixels.data() + std::size_t(row) * std::size_t(width);
+    for (std::int32_t x = first; x < last; ++x)
+        count(band[x]);
+    position = pathStart[std::size_t(row)] + column * share[std::size_t(row)];
+}
+
+void SearchMap::Accepted(std::int32_t row, std::int32_t column)
+{
+    if (!OnBoard(row, column))
+        return;
+    Visit(row, column, [](Pixel& pixel) { ++pixel.explored; });
+    path[std::size_t(row)] = column;
+    pathStart[std::size_t(row) + 1] = position;
+    depth = row + 1;
+    lastRow = row;
+}
+
+void SearchMap::Collision(std::int32_t row, std::int32_t column)
+{
+    if (!OnBoard(row, column))
+        return;
+    Visit(row, column, [](Pixel& pixel) { ++pixel.cut; });
+    depth = row;
+}
+
+void SearchMap::Backtrack(std::int32_t rowReturnedTo)
+{
+    if (rowReturnedTo >= 0 && rowReturnedTo < boardSize)
+        depth = rowReturnedTo + 1;
+}
+
+void SearchMap::Solution(bool distinct)
+{
+    if (lastRow != boardSize - 1)
+        return;
+    const auto [first, last] = Span(lastRow, path[std::size_t(lastRow)]);
+    Pixel* band = pixels.data() + std::size_t(lastRow) * std::size_t(width);
+    for (std::int32_t x = first; x < last; ++x) {
+        ++band[x].solutions;
+        band[x].distinct += distinct;
+    }
+}
+
+void SearchMap::Finished()
+{
+    depth = 0;
+    position = 1.0;
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+// A map of a search's whole tree at a fixed width: one band per row of the board, the first row's
+// at the top, each `width` pixels wide, so that the whole width is the whole tree. A node (a
+// piece in row r, column c, under the pieces above it) covers the share of the width that its
+// subtree has: it starts at the fraction the columns of its path make, read as the digits of a
+// base-n fraction (as GameBoard::Progress), and is 1 / n^(r+1) wide; however narrow, at least
+// one pixel. The map therefore reads left to right in the order of the search.
+//
+// Each pixel of a band counts the nodes of that row over it: explored (accepted), cut off by a
+// collision, and solutions (in the last band), of which distinct (no rotation or reflection of
+// one found before). The search's events keep it up to date: an event costs a few nanoseconds
+// plus one step per pixel its node covers, which over a whole run comes to at most width steps
+// per band. Memory: 16 bytes per pixel per band.
+class SearchMap {
+public:
+    struct Pixel {
+        std::uint32_t explored = 0;
+        std::uint32_t cut = 0;
+        std::uint32_t solutions = 0;
+        std::uint32_t distinct = 0;
+    };
+
+    // boardSize >= 1, width >= 1; empty, at the start of a search.
+    SearchMap(std::int32_t boardSize, std::int32_t width);
+
+    // The events of the search, as GameBoard sends them (rows and columns 0-based). Values
+    // outside the board are ignored.
+    void Accepted(std::int32_t row, std::int32_t column);
+    void Collision(std::int32_t row, std::int32_t column);
+    void Backtrack(std::int32_t rowReturnedTo);
+    // The piece accepted last completes a solution; `distinct`: it is no rotation or reflection
+    // of one found before.
+    void Solution(bool distinct);
+    void Finished();
+
+    std::int32_t BoardSize() const { return boardSize; }
+    std::int32_t Width() const { return width; }
+    // 0 <= band < BoardSize(), 0 <= x < Width().
+    const Pixel& At(std::int32_t band, std::int32_t x) const { return pixels[std::size_t(band) * std::size_t(width) + std::size_t(x)]; }
+    // The pieces now on the path, the recursion's stack: rows 0 to Depth() - 1.
+    std::int32_t Depth() const { return depth; }
+    std::int32_t PathColumn(std::int32_t row) const { return path[std::size_t(row)]; }
+    // Where the node visited last starts, from 0 to 1; 1 once the search has finished.
+    double Position() const { return position; }
+    // The pixels [first, last) that the node of row `row`, column `column` under the path's
+    // rows above it covers.
+    std::pair<std::int32_t, std::int32_t> Span(std::int32_t row, std::int32_t column) const;
+    std::size_t BytesUsed() const { return pixels.size() * sizeof(Pixel); }
+
+private:
+    bool OnBoard(std::int32_t row, std::int32_t column) const
+    {
+        return row >= 0 && row < boardSize && column >= 0 && column < boardSize;
+    }
+    // Counts the node into its band over its span, and makes it the current position.
+    template <typename Count>
+    void Visit(std::int32_t row, std::int32_t column, Count count);
+
+    std::int32_t boardSize;
+    std::int32_t width;
+    std::vector<Pixel> pixels;        // band after band
+    std::vector<double> share;        // share[r]: a node of row r's share of the width, n^-(r+1)
+    std::vector<double> pathStart;    // pathStart[r]: where the subtree under rows 0..r-1 starts
+    std::vector<std::int32_t> path;   // the column of each row's piece on the path
+    std::int32_t depth = 0;
+    std::int32_t lastRow = -1;        // the row of the piece accepted last
+    double position = 0.0;
+};

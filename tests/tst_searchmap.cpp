@@ -1,0 +1,162 @@
+#include "GameBoard.h"
+#include "SearchMap.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <functional>
+#include <vector>
+
+namespace {
+
+// Feeds a search's events to a map, calling `after` after each, which may stop the search.
+struct Feed {
+    SearchMap* map = nullptr;
+    std::function<bool(SolverEvent, std::int32_t, std::int32_t)> after;  // false: stop
+    bool stop = false;
+};
+Feed feed;
+
+std::int32_t Forward(const std::uint8_t*, SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t, std::int32_t)
+{
+    switch (event) {
+    case SolverEvent::QueryStop:
+        return feed.stop;
+    case SolverEvent::Accepted:
+        feed.map->Accepted(i1, i2);
+        break;
+    case SolverEvent::Collision:
+        feed.map->Collision(i1, i2);
+        break;
+    case SolverEvent::Backtrack:
+        feed.map->Backtrack(i1);
+        break;
+    case SolverEvent::Solution:
+        feed.map->Solution(true);
+        break;
+    case SolverEvent::NoMoreSolutions:
+        feed.map->Finished();
+        break;
+    }
+    if (feed.after && !feed.after(event, i1, i2))
+        feed.stop = true;
+    return 0;
+}
+
+void Run(SearchMap& map, bool queens, std::function<bool(SolverEvent, std::int32_t, std::int32_t)> after = {})
+{
+    feed = {&map, std::move(after), false};
+    GameBoard(map.BoardSize(), &Forward).Solve(queens);
+}
+
+}  // namespace
+
+class TestSearchMap : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fourQueensByHand();
+    void cutOffWhereTheCollisionsAre();
+    void nothingRightOfThePositionInAPause();
+    void narrowNodesKeepAPixel();
+};
+
+void TestSearchMap::fourQueensByHand()
+{
+    // The two solutions, columns (2,4,1,3) and (3,1,4,2), start at 1/4 + 3/16 + 0/64 + 2/256 =
+    // 0.4453 and 2/4 + 0/16 + 3/64 + 1/256 = 0.5508 of the width; every node of the first band
+    // was explored, none cut.
+    SearchMap map(4, 1024);
+    Run(map, true);
+    QList<int> solutionPixels;
+    for (int x = 0; x < 1024; ++x)
+        if (map.At(3, x).solutions)
+            solutionPixels << x;
+    // A leaf is 1024 / 4^4 = 4 pixels wide: from 0.4453 * 1024 and 0.5508 * 1024.
+    QCOMPARE(solutionPixels, QList<int>({456, 457, 458, 459, 564, 565, 566, 567}));
+    QCOMPARE(map.At(3, 456).distinct, 1u);
+    for (int x = 0; x < 1024; ++x) {
+        QCOMPARE(map.At(0, x).explored, 1u);
+        QCOMPARE(map.At(0, x).cut, 0u);
+    }
+    // Row 2: (1,1) and (1,2) are cut, (1,3) and (1,4) explored, under the first queen.
+    QCOMPARE(map.At(1, 0).cut, 1u);
+    QCOMPARE(map.At(1, 64).cut, 1u);
+    QCOMPARE(map.At(1, 128).explored, 1u);
+    QCOMPARE(map.At(1, 192).explored, 1u);
+    QCOMPARE(map.Position(), 1.0);
+    QCOMPARE(map.Depth(), 0);
+    QCOMPARE(map.BytesUsed(), std::size_t(4 * 1024 * 16));
+}
+
+void TestSearchMap::cutOffWhereTheCollisionsAre()
+{
+    // Every collision's node is cut on its band, over its span, and nothing else is: the bands'
+    // cut pixels, worked out from the events and the path alone.
+    constexpr int n = 6, width = 500;
+    SearchMap map(n, width);
+    std::vector<std::vector<int>> expected(n, std::vector<int>(width, 0));
+    std::vector<int> path(n, 0);
+    Run(map, true, [&](SolverEvent event, std::int32_t row, std::int32_t column) {
+        if (event == SolverEvent::Accepted)
+            path[std::size_t(row)] = column;
+        if (event == SolverEvent::Collision) {
+            double start = 0.0, share = 1.0;
+            for (int r = 0; r <= row; ++r) {
+                share /= n;
+                start += (r == row ? column : path[std::size_t(r)]) * share;
+            }
+            const int first = int(start * width);
+            const int last = std::max(first + 1, int(std::ceil((start + share) * width - 1e-9)));
+            for (int x = first; x < last; ++x)
+                ++expected[std::size_t(row)][std::size_t(x)];
+        }
+        return true;
+    });
+    for (int band = 0; band < n; ++band)
+        for (int x = 0; x < width; ++x)
+            QCOMPARE(int(map.At(band, x).cut), expected[std::size_t(band)][std::size_t(x)]);
+}
+
+void TestSearchMap::nothingRightOfThePositionInAPause()
+{
+    // Stopped mid-search (as a pause holds it): no node starts right of the current position;
+    // what reaches past it belongs to the pieces on the path, the recursion's stack.
+    constexpr int n = 8, width = 800;
+    SearchMap map(n, width);
+    int events = 0;
+    std::vector<int> path;
+    Run(map, true, [&](SolverEvent, std::int32_t, std::int32_t) { return ++events < 700; });
+    QVERIFY(map.Depth() > 0 && map.Position() > 0.0 && map.Position() < 1.0);
+    const int here = int(map.Position() * width);
+    for (int band = 0; band < n; ++band) {
+        const auto [pathFirst, pathLast] =
+                band < map.Depth() ? map.Span(band, map.PathColumn(band)) : std::pair<std::int32_t, std::int32_t>{0, 0};
+        for (int x = here + 1; x < width; ++x) {
+            const SearchMap::Pixel& pixel = map.At(band, x);
+            if (pixel.explored + pixel.cut + pixel.solutions == 0)
+                continue;
+            QVERIFY2(x < pathLast && pixel.cut == 0, qPrintable(QStringLiteral("band %1, pixel %2").arg(band).arg(x)));
+            QVERIFY(x >= pathFirst);
+        }
+    }
+    // The path is that of the board: 8 queens' first steps put row 1's piece in column 1.
+    QCOMPARE(map.PathColumn(0), 0);
+}
+
+void TestSearchMap::narrowNodesKeepAPixel()
+{
+    // 20 rows on 100 pixels: a deep node's share is far below a pixel, and still marks one.
+    SearchMap map(20, 100);
+    map.Accepted(0, 19);
+    for (int row = 1; row < 20; ++row)
+        map.Accepted(row, 19);
+    map.Solution(false);
+    QCOMPARE(map.At(19, 99).solutions, 1u);
+    QCOMPARE(map.At(19, 99).distinct, 0u);
+    QCOMPARE(map.Span(19, 19), (std::pair<std::int32_t, std::int32_t>{99, 100}));
+    QCOMPARE(map.Depth(), 20);
+}
+
+QTEST_APPLESS_MAIN(TestSearchMap)
+#include "tst_searchmap.moc"
