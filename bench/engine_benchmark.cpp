@@ -1,6 +1,8 @@
 // The engine alone: complete searches through a callback that only counts, so the figures
-// are the search's own cost per event.
+// are the search's own cost per event; and the same searches drawing the map of their tree, for
+// what the map adds to an event.
 #include "GameBoard.h"
+#include "SearchMap.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,8 +31,50 @@ void CompleteSearch(benchmark::State& state, int n, bool queens)
     state.counters["per_event"] = benchmark::Counter(double(eventCount), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+SearchMap* map = nullptr;
+
+std::int32_t MapEvent(const std::uint8_t*, SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t, std::int32_t)
+{
+    ++eventCount;
+    switch (event) {
+    case SolverEvent::Accepted:
+        map->Accepted(i1, i2);
+        break;
+    case SolverEvent::Collision:
+        map->Collision(i1, i2);
+        break;
+    case SolverEvent::Backtrack:
+        map->Backtrack(i1);
+        break;
+    case SolverEvent::Solution:
+        map->Solution(true);
+        break;
+    case SolverEvent::NoMoreSolutions:
+        map->Finished();
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+// A map 800 pixels wide, about what a window shows.
+void SearchWithMap(benchmark::State& state, int n, bool queens)
+{
+    eventCount = 0;
+    for (auto _ : state) {
+        SearchMap searchMap(n, 800);
+        map = &searchMap;
+        GameBoard engine(n, &MapEvent);
+        benchmark::DoNotOptimize(engine.Solve(queens));
+    }
+    state.counters["per_event"] = benchmark::Counter(double(eventCount), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 }  // namespace
 
+BENCHMARK_CAPTURE(SearchWithMap, queens_10, 10, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SearchWithMap, rooks_8, 8, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CompleteSearch, queens_8, 8, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CompleteSearch, rooks_8, 8, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CompleteSearch, queens_10, 10, true)->Unit(benchmark::kMillisecond);
