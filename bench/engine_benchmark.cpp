@@ -63,7 +63,7 @@ void SearchWithMap(benchmark::State& state, int n, bool queens)
 {
     eventCount = 0;
     for (auto _ : state) {
-        SearchMap searchMap(n, 800);
+        SearchMap searchMap(n, 800, queens);
         map = &searchMap;
         GameBoard engine(n, &MapEvent);
         benchmark::DoNotOptimize(engine.Solve(queens));

@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-SearchMap::SearchMap(std::int32_t boardSize, std::int32_t width)
+SearchMap::SearchMap(std::int32_t boardSize, std::int32_t width, bool queens)
     : boardSize(boardSize),
       width(width),
       pixels(std::size_t(boardSize) * std::size_t(width)),
       share(std::size_t(boardSize)),
       pathStart(std::size_t(boardSize) + 1, 0.0),
-      path(std::size_t(boardSize), 0)
+      path(std::size_t(boardSize), 0),
+      tree(boardSize, queens)
 {
     double s = 1.0;
     for (double& rowShare : share)
@@ -38,6 +39,7 @@ void SearchMap::Accepted(std::int32_t row, std::int32_t column)
 {
     if (!OnBoard(row, column))
         return;
+    tree.Accepted(row, column);
     Visit(row, column, [](Pixel& pixel) { ++pixel.explored; });
     path[std::size_t(row)] = column;
     pathStart[std::size_t(row) + 1] = position;
@@ -49,20 +51,24 @@ void SearchMap::Collision(std::int32_t row, std::int32_t column)
 {
     if (!OnBoard(row, column))
         return;
+    tree.Collision(row, column);
     Visit(row, column, [](Pixel& pixel) { ++pixel.cut; });
     depth = row;
 }
 
 void SearchMap::Backtrack(std::int32_t rowReturnedTo)
 {
-    if (rowReturnedTo >= 0 && rowReturnedTo < boardSize)
-        depth = rowReturnedTo + 1;
+    if (rowReturnedTo < 0 || rowReturnedTo >= boardSize)
+        return;
+    tree.Backtrack();
+    depth = rowReturnedTo + 1;
 }
 
 void SearchMap::Solution(bool distinct)
 {
     if (lastRow != boardSize - 1)
         return;
+    tree.Solution();
     const auto [first, last] = Span(lastRow, path[std::size_t(lastRow)]);
     Pixel* band = pixels.data() + std::size_t(lastRow) * std::size_t(width);
     for (std::int32_t x = first; x < last; ++x) {
@@ -73,6 +79,7 @@ void SearchMap::Solution(bool distinct)
 
 void SearchMap::Finished()
 {
+    tree.Finished();
     depth = 0;
     position = 1.0;
 }

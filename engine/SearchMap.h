@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SearchTree.h"
+
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -15,7 +17,7 @@
 // collision, and solutions (in the last band), of which distinct (no rotation or reflection of
 // one found before). The search's events keep it up to date: an event costs a few nanoseconds
 // plus one step per pixel its node covers, which over a whole run comes to at most width steps
-// per band. Memory: 16 bytes per pixel per band.
+// per band. Memory: 16 bytes per pixel per band, and the tree's (SearchTree) at most a few MB.
 class SearchMap {
 public:
     struct Pixel {
@@ -25,8 +27,8 @@ public:
         std::uint32_t distinct = 0;
     };
 
-    // boardSize >= 1, width >= 1; empty, at the start of a search.
-    SearchMap(std::int32_t boardSize, std::int32_t width);
+    // boardSize from 1 to 26, width >= 1; empty, at the start of a search of queens or rooks.
+    SearchMap(std::int32_t boardSize, std::int32_t width, bool queens);
 
     // The events of the search, as GameBoard sends them (rows and columns 0-based). Values
     // outside the board are ignored.
@@ -45,12 +47,16 @@ public:
     // The pieces now on the path, the recursion's stack: rows 0 to Depth() - 1.
     std::int32_t Depth() const { return depth; }
     std::int32_t PathColumn(std::int32_t row) const { return path[std::size_t(row)]; }
+    // The columns of the pieces accepted last in each row, the path's first.
+    const std::int32_t* Path() const { return path.data(); }
+    // The search node by node.
+    const SearchTree& Tree() const { return tree; }
     // Where the node visited last starts, from 0 to 1; 1 once the search has finished.
     double Position() const { return position; }
     // The pixels [first, last) that the node of row `row`, column `column` under the path's
     // rows above it covers.
     std::pair<std::int32_t, std::int32_t> Span(std::int32_t row, std::int32_t column) const;
-    std::size_t BytesUsed() const { return pixels.size() * sizeof(Pixel); }
+    std::size_t BytesUsed() const { return pixels.size() * sizeof(Pixel) + tree.BytesUsed(); }
 
 private:
     bool OnBoard(std::int32_t row, std::int32_t column) const
@@ -70,4 +76,5 @@ private:
     std::int32_t depth = 0;
     std::int32_t lastRow = -1;        // the row of the piece accepted last
     double position = 0.0;
+    SearchTree tree;
 };

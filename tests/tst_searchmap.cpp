@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace {
@@ -59,6 +60,8 @@ private slots:
     void cutOffWhereTheCollisionsAre();
     void nothingRightOfThePositionInAPause();
     void narrowNodesKeepAPixel();
+    void treeAgainstTheEvents_data();
+    void treeAgainstTheEvents();
 };
 
 void TestSearchMap::fourQueensByHand()
@@ -66,7 +69,7 @@ void TestSearchMap::fourQueensByHand()
     // The two solutions, columns (2,4,1,3) and (3,1,4,2), start at 1/4 + 3/16 + 0/64 + 2/256 =
     // 0.4453 and 2/4 + 0/16 + 3/64 + 1/256 = 0.5508 of the width; every node of the first band
     // was explored, none cut.
-    SearchMap map(4, 1024);
+    SearchMap map(4, 1024, true);
     Run(map, true);
     QList<int> solutionPixels;
     for (int x = 0; x < 1024; ++x)
@@ -86,7 +89,7 @@ void TestSearchMap::fourQueensByHand()
     QCOMPARE(map.At(1, 192).explored, 1u);
     QCOMPARE(map.Position(), 1.0);
     QCOMPARE(map.Depth(), 0);
-    QCOMPARE(map.BytesUsed(), std::size_t(4 * 1024 * 16));
+    QCOMPARE(map.BytesUsed(), std::size_t(4 * 1024 * 16) + map.Tree().BytesUsed());
 }
 
 void TestSearchMap::cutOffWhereTheCollisionsAre()
@@ -94,7 +97,7 @@ void TestSearchMap::cutOffWhereTheCollisionsAre()
     // Every collision's node is cut on its band, over its span, and nothing else is: the bands'
     // cut pixels, worked out from the events and the path alone.
     constexpr int n = 6, width = 500;
-    SearchMap map(n, width);
+    SearchMap map(n, width, true);
     std::vector<std::vector<int>> expected(n, std::vector<int>(width, 0));
     std::vector<int> path(n, 0);
     Run(map, true, [&](SolverEvent event, std::int32_t row, std::int32_t column) {
@@ -123,7 +126,7 @@ void TestSearchMap::nothingRightOfThePositionInAPause()
     // Stopped mid-search (as a pause holds it): no node starts right of the current position;
     // what reaches past it belongs to the pieces on the path, the recursion's stack.
     constexpr int n = 8, width = 800;
-    SearchMap map(n, width);
+    SearchMap map(n, width, true);
     int events = 0;
     std::vector<int> path;
     Run(map, true, [&](SolverEvent, std::int32_t, std::int32_t) { return ++events < 700; });
@@ -147,7 +150,7 @@ void TestSearchMap::nothingRightOfThePositionInAPause()
 void TestSearchMap::narrowNodesKeepAPixel()
 {
     // 20 rows on 100 pixels: a deep node's share is far below a pixel, and still marks one.
-    SearchMap map(20, 100);
+    SearchMap map(20, 100, true);
     map.Accepted(0, 19);
     for (int row = 1; row < 20; ++row)
         map.Accepted(row, 19);
@@ -156,6 +159,140 @@ void TestSearchMap::narrowNodesKeepAPixel()
     QCOMPARE(map.At(19, 99).distinct, 0u);
     QCOMPARE(map.Span(19, 19), (std::pair<std::int32_t, std::int32_t>{99, 100}));
     QCOMPARE(map.Depth(), 20);
+}
+
+namespace {
+
+struct Event {
+    SolverEvent event;
+    std::int32_t row, column;
+};
+
+std::vector<Event> Record(int n, bool queens)
+{
+    SearchMap map(n, 1, queens);
+    std::vector<Event> events;
+    Run(map, queens, [&](SolverEvent event, std::int32_t row, std::int32_t column) {
+        events.push_back({event, row, column});
+        return true;
+    });
+    return events;
+}
+
+// What each node's subtree holds after the first `count` events, worked out from the events
+// alone: an event belongs to every node on the path when it comes.
+// `path`: the node reached last.
+std::map<SearchTree::Path, SearchTree::Summary> Reference(const std::vector<Event>& events, std::size_t count,
+                                                          SearchTree::Path& path)
+{
+    std::map<SearchTree::Path, SearchTree::Summary> nodes;
+    path.clear();
+    std::uint64_t step = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Event& e = events[i];
+        if (e.event == SolverEvent::Accepted || e.event == SolverEvent::Collision) {
+            path.resize(std::size_t(e.row));
+            path.push_back(e.column);
+            nodes[path] = {step, 0, 0, e.event == SolverEvent::Collision};
+        } else if (e.event == SolverEvent::Backtrack) {
+            path.resize(std::size_t(e.row) + 1);
+        } else if (e.event != SolverEvent::Solution) {
+            continue;
+        }
+        for (std::size_t rows = 1; rows <= path.size(); ++rows) {
+            SearchTree::Summary& node = nodes[SearchTree::Path(path.begin(), path.begin() + std::ptrdiff_t(rows))];
+            ++node.steps;
+            node.solutions += e.event == SolverEvent::Solution;
+        }
+        ++step;
+    }
+    return nodes;
+}
+
+SearchTree::Ordinal OrdinalOf(const SearchTree::Path& node, int n)
+{
+    SearchTree::Ordinal ordinal = 0;
+    for (const std::int32_t column : node)
+        ordinal = ordinal * SearchTree::Ordinal(n) + SearchTree::Ordinal(column);
+    return ordinal;
+}
+
+}  // namespace
+
+void TestSearchMap::treeAgainstTheEvents_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<bool>("queens");
+    // 8 queens and 7 rooks have rows too wide to keep a stamp a node, which are replayed.
+    QTest::newRow("1 queen") << 1 << true;
+    QTest::newRow("3 queens, no solution") << 3 << true;
+    QTest::newRow("6 queens") << 6 << true;
+    QTest::newRow("8 queens") << 8 << true;
+    QTest::newRow("7 rooks") << 7 << false;
+}
+
+void TestSearchMap::treeAgainstTheEvents()
+{
+    // Paused or stopped anywhere, finished too, every reached node's first step, steps,
+    // solutions and cut agree with the events; the next node is not reached yet; and looking up
+    // a node's place in its row finds it.
+    QFETCH(int, n);
+    QFETCH(bool, queens);
+    const std::vector<Event> events = Record(n, queens);
+    std::vector<std::size_t> counts;
+    for (std::size_t k = 0; k <= 16; ++k)
+        counts.push_back(events.size() * k / 16);
+    // Right after a solution, and after the backtracks that follow one.
+    for (std::size_t i = 0; i < events.size(); ++i)
+        if (events[i].event == SolverEvent::Solution)
+            counts.insert(counts.end(), {i + 1, i + 2, i + 3});
+    counts.resize(std::min<std::size_t>(counts.size(), 40));
+    for (const std::size_t count : counts) {
+        if (count > events.size())
+            continue;
+        SearchTree tree(n, queens);
+        for (std::size_t i = 0; i < count; ++i) {
+            const Event& e = events[i];
+            switch (e.event) {
+            case SolverEvent::Accepted: tree.Accepted(e.row, e.column); break;
+            case SolverEvent::Collision: tree.Collision(e.row, e.column); break;
+            case SolverEvent::Backtrack: tree.Backtrack(); break;
+            case SolverEvent::Solution: tree.Solution(); break;
+            case SolverEvent::NoMoreSolutions: tree.Finished(); break;
+            default: break;
+            }
+        }
+        SearchTree::Path path;
+        const auto nodes = Reference(events, count, path);
+        const QString where = QStringLiteral("after %1 of %2 events").arg(count).arg(events.size());
+        std::uint64_t steps = 0, solutions = 0;
+        for (const auto& [node, expected] : nodes) {
+            const auto summary = tree.Summarize(node);
+            QVERIFY2(summary, qPrintable(where));
+            QVERIFY2(summary->firstStep == expected.firstStep && summary->steps == expected.steps &&
+                             summary->solutions == expected.solutions && summary->cut == expected.cut,
+                     qPrintable(where));
+            const auto found = tree.FirstReached(std::int32_t(node.size()) - 1, OrdinalOf(node, n), OrdinalOf(node, n) + 1);
+            QVERIFY2(found && *found == node, qPrintable(where));
+            if (node.size() == 1) {
+                steps += expected.steps;
+                solutions += expected.solutions;
+            }
+        }
+        QCOMPARE(tree.Steps(), steps);
+        QCOMPARE(tree.Solutions(), solutions);
+        // The next node the search reaches: not reached yet, and no place of its row finds it.
+        for (std::size_t i = count; i < events.size(); ++i) {
+            const Event& e = events[i];
+            if (e.event != SolverEvent::Accepted && e.event != SolverEvent::Collision)
+                continue;
+            SearchTree::Path next(path.begin(), path.begin() + std::min<std::ptrdiff_t>(e.row, std::ptrdiff_t(path.size())));
+            next.push_back(e.column);
+            QVERIFY2(!tree.Reached(next) && !tree.Summarize(next), qPrintable(where));
+            QVERIFY2(!tree.FirstReached(e.row, OrdinalOf(next, n), OrdinalOf(next, n) + 1), qPrintable(where));
+            break;
+        }
+    }
 }
 
 QTEST_APPLESS_MAIN(TestSearchMap)

@@ -1,0 +1,299 @@
+#include "SearchTree.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+SearchTree::SearchTree(std::int32_t boardSize, bool queens)
+    : boardSize(boardSize), queens(queens), current(std::size_t(boardSize), 0)
+{
+    std::uint64_t places = 1;
+    std::size_t total = 0;
+    while (storedRows < boardSize && places * std::uint64_t(boardSize) <= maxStoredNodes) {
+        places *= std::uint64_t(boardSize);
+        rowStart.push_back(total);
+        total += places;
+        ++storedRows;
+    }
+    stamps.resize(total);
+}
+
+SearchTree::Ordinal SearchTree::Places(std::int32_t row) const
+{
+    Ordinal places = 1;
+    for (std::int32_t r = 0; r <= row; ++r)
+        places *= Ordinal(boardSize);
+    return places;
+}
+
+bool SearchTree::Attacked(const std::int32_t* path, std::int32_t row) const
+{
+    for (std::int32_t above = 0; above < row; ++above) {
+        const std::int32_t apart = std::abs(path[row] - path[above]);
+        if (apart == 0 || (queens && apart == row - above))
+            return true;
+    }
+    return false;
+}
+
+bool SearchTree::IsNode(const Path& node) const
+{
+    const auto rows = std::int32_t(node.size());
+    if (rows < 1 || rows > boardSize)
+        return false;
+    for (std::int32_t row = 0; row < rows; ++row) {
+        if (node[std::size_t(row)] < 0 || node[std::size_t(row)] >= boardSize)
+            return false;
+        if (row < rows - 1 && Attacked(node.data(), row))
+            return false;
+    }
+    return true;
+}
+
+int SearchTree::CompareWithCurrent(const Path& node) const
+{
+    if (currentRow < 0)
+        return 1;
+    const auto rows = std::int32_t(node.size());
+    for (std::int32_t row = 0; row < std::min(rows, currentRow + 1); ++row)
+        if (node[std::size_t(row)] != current[std::size_t(row)])
+            return node[std::size_t(row)] < current[std::size_t(row)] ? -1 : 1;
+    return rows == currentRow + 1 ? 0 : rows < currentRow + 1 ? -1 : 1;
+}
+
+bool SearchTree::Reached(const Path& node) const
+{
+    return IsNode(node) && (finished || CompareWithCurrent(node) <= 0);
+}
+
+std::size_t SearchTree::StampIndex(const std::int32_t* path, std::int32_t row) const
+{
+    std::size_t ordinal = 0;
+    for (std::int32_t r = 0; r <= row; ++r)
+        ordinal = ordinal * std::size_t(boardSize) + std::size_t(path[r]);
+    return rowStart[std::size_t(row)] + ordinal;
+}
+
+void SearchTree::Accepted(std::int32_t row, std::int32_t column)
+{
+    current[std::size_t(row)] = column;
+    if (Stored(row))
+        stamps[StampIndex(current.data(), row)] = {steps, solutions};
+    currentRow = row;
+    trailingBacktracks = 0;
+    solutionAfterCurrent = false;
+    ++steps;
+}
+
+void SearchTree::Collision(std::int32_t row, std::int32_t column)
+{
+    Accepted(row, column);
+}
+
+void SearchTree::Backtrack()
+{
+    ++trailingBacktracks;
+    ++steps;
+}
+
+void SearchTree::Solution()
+{
+    solutionAfterCurrent = true;
+    ++solutions;
+    ++steps;
+}
+
+void SearchTree::Finished()
+{
+    finished = true;
+}
+
+std::uint64_t SearchTree::BacktracksAbove(std::int32_t row) const
+{
+    // The k-th Backtrack since the node reached last returned to row currentRow - k.
+    const std::int64_t lowest = std::int64_t(currentRow) - std::int64_t(trailingBacktracks);
+    const std::int64_t highest = std::min<std::int64_t>(currentRow, row) - 1;
+    return std::uint64_t(std::max<std::int64_t>(0, highest - lowest + 1));
+}
+
+namespace {
+
+// Walks part of the tree in the engine's order, node by node, while the nodes are ones the
+// search has reached.
+struct Walk {
+    std::int32_t n;
+    bool queens;
+    const std::vector<std::int32_t>& current;
+    std::int32_t currentRow;
+    bool finished;
+    std::uint64_t budget;
+    std::vector<std::int32_t> path;
+    bool stopped = false;
+    bool gaveUp = false;
+
+    bool Attacked(std::int32_t row) const
+    {
+        for (std::int32_t above = 0; above < row; ++above) {
+            const std::int32_t apart = std::abs(path[std::size_t(row)] - path[std::size_t(above)]);
+            if (apart == 0 || (queens && apart == row - above))
+                return true;
+        }
+        return false;
+    }
+    // For the node path[0..row], whose rows above lie on the current path when `onCurrent`: -1
+    // before the node reached last, 0 that node, 1 after it. Also whether it lies on the path.
+    int Relation(std::int32_t row, bool onCurrent, bool& onCurrentNow) const
+    {
+        onCurrentNow = false;
+        if (finished || !onCurrent)
+            return -1;
+        if (row > currentRow)
+            return 1;
+        const std::int32_t column = path[std::size_t(row)], there = current[std::size_t(row)];
+        if (column != there)
+            return column < there ? -1 : 1;
+        onCurrentNow = true;
+        return row == currentRow ? 0 : -1;
+    }
+    // Spends one node of the budget; false once it is spent.
+    bool Spend()
+    {
+        if (budget == 0) {
+            gaveUp = stopped = true;
+            return false;
+        }
+        --budget;
+        return true;
+    }
+};
+
+}  // namespace
+
+SearchTree::Count SearchTree::Replay(const Path& root, const Path* until) const
+{
+    Walk walk{boardSize, queens, current, currentRow, finished, maxReplaySteps, root};
+    walk.path.resize(std::size_t(boardSize));
+    Count count;
+    const auto rootRow = std::int32_t(root.size()) - 1;
+    // Whether the walk's rows 0..row equal those of `until`.
+    const auto isUntil = [&](std::int32_t row) {
+        if (!until || std::int32_t(until->size()) != row + 1)
+            return false;
+        return std::equal(until->begin(), until->end(), walk.path.begin());
+    };
+    const auto visit = [&](const auto& self, std::int32_t row, bool onCurrent) -> void {
+        bool onCurrentNow = false;
+        const int relation = walk.Relation(row, onCurrent, onCurrentNow);
+        if (relation > 0 || isUntil(row) || !walk.Spend()) {
+            walk.stopped = true;
+            return;
+        }
+        ++count.steps;
+        if (walk.Attacked(row))
+            return;
+        if (row == boardSize - 1) {
+            if (relation < 0 || solutionAfterCurrent) {
+                ++count.steps;
+                ++count.solutions;
+            }
+            return;
+        }
+        for (std::int32_t column = 0; column < boardSize && !walk.stopped; ++column) {
+            walk.path[std::size_t(row) + 1] = column;
+            self(self, row + 1, onCurrentNow);
+        }
+        // The Backtrack after the rows below: sent unless the search is still below this node.
+        const bool below = onCurrentNow && row < currentRow;
+        if (!walk.stopped && (!below || row >= currentRow - std::int64_t(trailingBacktracks)))
+            ++count.steps;
+    };
+    // Whether the root's rows above its own lie on the current path.
+    bool onCurrent = !finished && currentRow >= 0 && rootRow <= currentRow + 1 &&
+                     std::equal(root.begin(), root.end() - 1, current.begin());
+    visit(visit, rootRow, onCurrent);
+    count.complete = !walk.gaveUp;
+    return count;
+}
+
+std::optional<SearchTree::Summary> SearchTree::Summarize(const Path& node) const
+{
+    if (!Reached(node))
+        return std::nullopt;
+    const auto row = std::int32_t(node.size()) - 1;
+    Summary summary;
+    summary.cut = Attacked(node.data(), row);
+    if (Stored(row)) {
+        const Stamp& stamp = stamps[StampIndex(node.data(), row)];
+        summary.firstStep = stamp.step;
+        if (summary.cut) {
+            summary.steps = 1;
+            return summary;
+        }
+        // The node that follows the subtree in the engine's order: the next column of the node's
+        // row, or of the nearest row above that has one.
+        Path next = node;
+        std::int32_t nextRow = row;
+        while (nextRow >= 0 && next[std::size_t(nextRow)] == boardSize - 1)
+            --nextRow;
+        if (nextRow >= 0) {
+            next.resize(std::size_t(nextRow) + 1);
+            ++next[std::size_t(nextRow)];
+        }
+        if (nextRow >= 0 && Reached(next)) {
+            // Between the two come the subtree's steps and a Backtrack for each row from the
+            // node's up to the next node's.
+            const Stamp& after = stamps[StampIndex(next.data(), nextRow)];
+            summary.steps = after.step - stamp.step - std::uint64_t(row - nextRow);
+            summary.solutions = after.solutions - stamp.solutions;
+        } else {
+            summary.steps = steps - stamp.step - BacktracksAbove(row);
+            summary.solutions = solutions - stamp.solutions;
+        }
+        return summary;
+    }
+    const Path stored(node.begin(), node.begin() + storedRows);
+    const Count before = Replay(stored, &node);
+    const Count within = Replay(node, nullptr);
+    if (!before.complete || !within.complete)
+        return std::nullopt;
+    summary.firstStep = stamps[StampIndex(stored.data(), storedRows - 1)].step + before.steps;
+    summary.steps = within.steps;
+    summary.solutions = within.solutions;
+    return summary;
+}
+
+std::optional<SearchTree::Path> SearchTree::FirstReached(std::int32_t row, Ordinal first, Ordinal last) const
+{
+    if (row < 0 || row >= boardSize || first >= last || (!finished && currentRow < 0))
+        return std::nullopt;
+    Walk walk{boardSize, queens, current, currentRow, finished, maxReplaySteps, {}};
+    walk.path.resize(std::size_t(boardSize));
+    std::optional<Path> found;
+    // The places of row `row` under one node of row r: below[r].
+    std::vector<Ordinal> below(std::size_t(boardSize), 1);
+    for (std::int32_t r = row - 1; r >= 0; --r)
+        below[std::size_t(r)] = below[std::size_t(r) + 1] * Ordinal(boardSize);
+    const auto visit = [&](const auto& self, std::int32_t r, Ordinal prefix, bool onCurrent) -> void {
+        for (std::int32_t column = 0; column < boardSize && !walk.stopped; ++column) {
+            const Ordinal start = (prefix * Ordinal(boardSize) + Ordinal(column)) * below[std::size_t(r)];
+            if (start + below[std::size_t(r)] <= first)
+                continue;
+            if (start >= last)
+                return;
+            walk.path[std::size_t(r)] = column;
+            bool onCurrentNow = false;
+            if (walk.Relation(r, onCurrent, onCurrentNow) > 0 || !walk.Spend()) {
+                walk.stopped = true;
+                return;
+            }
+            if (r == row) {
+                found.emplace(walk.path.begin(), walk.path.begin() + r + 1);
+                walk.stopped = true;
+                return;
+            }
+            if (!walk.Attacked(r))
+                self(self, r + 1, prefix * Ordinal(boardSize) + Ordinal(column), onCurrentNow);
+        }
+    };
+    visit(visit, 0, 0, !finished);
+    return found;
+}

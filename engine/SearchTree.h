@@ -1,0 +1,96 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// What a search has done so far, node by node, from its events: where it is, how many steps
+// (Accepted, Collision, Backtrack and Solution events) and solutions it has had, and, for any node
+// of its tree, whether it has been reached and how many steps and solutions lie in its subtree.
+//
+// A node is a piece in row r, column c, under the pieces of the rows above: its path is the
+// columns of rows 0 to r. The search reaches the nodes in preorder; a node exists when the pieces
+// above it attack no one another. The nodes of the upper rows, as long as a row has at most
+// maxStoredNodes of them, keep the step and solution counts at which they were reached, so that a
+// question about them takes a few steps; a question about a deeper node replays the engine's
+// order over the part of the tree it concerns, giving up after maxReplaySteps nodes.
+class SearchTree {
+public:
+    using Path = std::vector<std::int32_t>;
+    static constexpr std::uint64_t maxStoredNodes = std::uint64_t{1} << 16;
+    static constexpr std::uint64_t maxReplaySteps = std::uint64_t{1} << 20;
+
+    // boardSize from 1 to 26, so that the places of a row fit in 128 bits; at the start of a search.
+    SearchTree(std::int32_t boardSize, bool queens);
+
+    // The search's events, rows and columns 0-based, all of them and in order.
+    void Accepted(std::int32_t row, std::int32_t column);
+    void Collision(std::int32_t row, std::int32_t column);
+    void Backtrack();
+    void Solution();
+    void Finished();
+
+    std::int32_t BoardSize() const { return boardSize; }
+    std::uint64_t Steps() const { return steps; }
+    std::uint64_t Solutions() const { return solutions; }
+    bool Done() const { return finished; }
+    std::size_t BytesUsed() const { return stamps.size() * sizeof(Stamp); }
+
+    // Whether the search has reached the node; false for a path that is no node of the tree.
+    bool Reached(const Path& node) const;
+
+    struct Summary {
+        std::uint64_t firstStep = 0;  // the node's own step, counted from 0
+        std::uint64_t steps = 0;      // its own step and those of its subtree so far
+        std::uint64_t solutions = 0;
+        bool cut = false;             // a collision: its piece was attacked
+    };
+    // For a reached node; nothing when the node was not reached or the replay gave up.
+    std::optional<Summary> Summarize(const Path& node) const;
+
+    // The first reached node of row `row` (0-based) whose place in its row, from 0 to
+    // boardSize^(row+1) - 1 in the order of the search, lies in [first, last).
+    __extension__ typedef unsigned __int128 Ordinal;
+    std::optional<Path> FirstReached(std::int32_t row, Ordinal first, Ordinal last) const;
+    // boardSize^(row + 1): the number of places in row `row`.
+    Ordinal Places(std::int32_t row) const;
+
+private:
+    // Whether the piece at (row, path[row]) is attacked by the pieces of rows 0 to row - 1.
+    bool Attacked(const std::int32_t* path, std::int32_t row) const;
+    bool IsNode(const Path& node) const;
+    // -1, 0 or 1 as the node comes before, is or comes after the node reached last.
+    int CompareWithCurrent(const Path& node) const;
+    bool Stored(std::int32_t row) const { return row < storedRows; }
+    std::size_t StampIndex(const std::int32_t* path, std::int32_t row) const;
+
+    struct Count {
+        std::uint64_t steps = 0;
+        std::uint64_t solutions = 0;
+        bool complete = true;  // the replay did not give up
+    };
+    // The events of the subtree of `root` that the search has had, in the engine's order; when
+    // `until` lies in the subtree, only those before its own step.
+    Count Replay(const Path& root, const Path* until) const;
+    // Backtrack events since the node reached last whose rows lie above `row`.
+    std::uint64_t BacktracksAbove(std::int32_t row) const;
+
+    struct Stamp {
+        std::uint64_t step = unreached;
+        std::uint64_t solutions = 0;
+    };
+    static constexpr std::uint64_t unreached = ~std::uint64_t{0};
+
+    std::int32_t boardSize;
+    bool queens;
+    std::int32_t storedRows = 0;
+    std::vector<std::size_t> rowStart;  // where each stored row's stamps start
+    std::vector<Stamp> stamps;
+    Path current;                       // the node reached last: rows 0 to currentRow
+    std::int32_t currentRow = -1;
+    std::uint64_t trailingBacktracks = 0;  // since the node reached last
+    bool solutionAfterCurrent = false;
+    bool finished = false;
+    std::uint64_t steps = 0;
+    std::uint64_t solutions = 0;
+};
