@@ -11,11 +11,8 @@ void TLookBack::Show(TVisualBoard* board, std::size_t line)
     LogTimeline::Step step;
     if (!timeline.StepOf(log.Lines(), line, step))
         return;
-    if (!active) {
-        liveBoard = board->Save();
-        active = true;
-        log.SetCurrentLineMarked(true);
-    }
+    Begin(board);
+    log.SetCurrentLineMarked(true);
     board->ShowCells(step.cells.data());
     const int n = timeline.BoardSize();
     board->ShowMarks(step.liftedRow >= 0 ? LiftedMark(n, step.liftedRow, step.liftedColumn)
@@ -23,6 +20,26 @@ void TLookBack::Show(TVisualBoard* board, std::size_t line)
                                                           step.attackerColumn));
     board->Flush();
     statusBar.ShowNotice(LookBackText(line, log.Lines().Count()));
+}
+
+void TLookBack::ShowPosition(TVisualBoard* board, const std::uint8_t* cells, BoardMarks marks, const QString& notice)
+{
+    if (!board || board->RowCount() != timeline.BoardSize())
+        return;
+    Begin(board);
+    log.SetCurrentLineMarked(false);
+    board->ShowCells(cells);
+    board->ShowMarks(marks);
+    board->Flush();
+    statusBar.ShowNotice(notice);
+}
+
+void TLookBack::Begin(TVisualBoard* board)
+{
+    if (active)
+        return;
+    liveBoard = board->Save();
+    active = true;
 }
 
 void TLookBack::PutLiveStepBack(TVisualBoard* board)

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+class QString;
+
 class TLogView;
 class TPanelStatusBar;
 
@@ -26,6 +28,10 @@ public:
     // Shows on `board` the step of the log's line `line`, if it is a step of this run's board;
     // the board's live step is kept for End().
     void Show(TVisualBoard* board, std::size_t line);
+    // Shows on `board` a position of this run's board that no line of the log holds (cells and
+    // marks as ShowCells and ShowMarks take them), saying `notice` in the status bar; the live
+    // step is kept for End() as with Show.
+    void ShowPosition(TVisualBoard* board, const std::uint8_t* cells, BoardMarks marks, const QString& notice);
     // Puts the live step back on `board`, if a past one is shown; called at every drawn step.
     void End(TVisualBoard* board)
     {
@@ -52,6 +58,8 @@ private:
     {
         return row >= 0 && row < n && column >= 0 && column < n ? row * n + column : -1;
     }
+    // Keeps the board's live step, unless a past one is shown already.
+    void Begin(TVisualBoard* board);
     void PutLiveStepBack(TVisualBoard* board);
 
     TLogView& log;

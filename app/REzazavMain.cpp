@@ -5,6 +5,7 @@
 #include "GameBoard.h"
 #include "LogView.h"
 #include "RunTexts.h"
+#include "SearchMapView.h"
 #include "Splitter.h"
 #include "StatusBar.h"
 #include "VisualBoard.h"
@@ -127,7 +128,8 @@ TfrmREzazavMain::TfrmREzazavMain(QWidget* parent) : QMainWindow(parent), ui(std:
     SetUpTrayIcon();
     LoadPictures();
     LayOutBeforeFirstShow();
-    runControl = new TRunControl(*this, {ui->mmoInfo, ui->barStatus, ui->barDelay, ui->spnGridSize, ui->btnPause, ui->btnStop});
+    runControl = new TRunControl(*this, {ui->mmoInfo, ui->barStatus, ui->barDelay, ui->spnGridSize, ui->btnPause, ui->btnStop,
+                                         ui->pnlSearchMap});
     ConnectHandlers();
 
     SyncOptionBoxes();
@@ -252,6 +254,8 @@ void TfrmREzazavMain::ConnectHandlers()
     connect(ui->chkAnimatePlacements, &QCheckBox::toggled, this, Guarded(this, &TfrmREzazavMain::chkAnimatePlacementsClick));
     connect(ui->chkSizeWindowToBoard, &QCheckBox::toggled, this, Guarded(this, &TfrmREzazavMain::chkSizeWindowToBoardClick));
     connect(ui->chkSingleStep, &QCheckBox::toggled, this, Guarded(this, &TfrmREzazavMain::chkSingleStepClick));
+    connect(ui->chkShowSearchMap, &QCheckBox::toggled, this, Guarded(this, &TfrmREzazavMain::chkShowSearchMapClick));
+    connect(ui->pnlSearchMap, &TSearchMapView::NodeClicked, this, Guarded(this, &TfrmREzazavMain::ShowMapNode));
     connect(ui->radQueens, &QRadioButton::toggled, this, Guarded(this, &TfrmREzazavMain::radQueensToggled));
     connect(ui->radRooks, &QRadioButton::toggled, this, Guarded(this, &TfrmREzazavMain::radRooksToggled));
     connect(ui->btnStop, &QToolButton::clicked, this, Guarded(this, &TfrmREzazavMain::btnStopClick));
@@ -291,6 +295,11 @@ void TfrmREzazavMain::LogCursorMoved(std::size_t line)
     runControl->LogCursorMoved(line);
 }
 
+void TfrmREzazavMain::ShowMapNode(const SearchTree::Path& node)
+{
+    runControl->ShowMapNode(node);
+}
+
 void TfrmREzazavMain::FormCreate()
 {
     ui->spnGridSize->setValue(8);
@@ -314,6 +323,7 @@ void TfrmREzazavMain::SetPlayState(PlayState state)
 {
     playState = state;
     SetStatusText(0, u' ' + stateTexts[int(state)]);
+    ui->pnlSearchMap->SetBrowsable(state != PlayState::Playing);
 }
 
 void TfrmREzazavMain::StopRun()
@@ -330,6 +340,7 @@ void TfrmREzazavMain::SyncOptionBoxes()
     ui->chkAnimatePlacements->setChecked(animatePlacements);
     ui->chkSizeWindowToBoard->setChecked(sizeWindowToBoard);
     ui->chkSingleStep->setChecked(singleStep);
+    ui->chkShowSearchMap->setChecked(showSearchMap);
 }
 
 void TfrmREzazavMain::chkShowTextMessagesClick()
@@ -372,6 +383,27 @@ void TfrmREzazavMain::chkSingleStepClick()
     singleStep = ui->chkSingleStep->isChecked();
 }
 
+// The map is kept up to date while hidden, so that it shows the whole run when turned on.
+void TfrmREzazavMain::chkShowSearchMapClick()
+{
+    showSearchMap = ui->chkShowSearchMap->isChecked();
+    ui->pnlSearchMap->setFixedHeight(SearchMapHeight(ui->spnGridSize->value()));
+    ui->pnlSearchMap->setVisible(showSearchMap);
+    if (sizeWindowToBoard)
+        FitWindowToBoard();
+}
+
+int TfrmREzazavMain::SearchMapHeight(int n) const
+{
+    if (!showSearchMap)
+        return 0;
+    constexpr int frame = 2;
+    int height = std::clamp(n * 8, 48, 120) + frame;
+    if (const QScreen* display = screen())
+        height = std::min(height, display->availableGeometry().height() / 4);
+    return height;
+}
+
 // The box also reports its value when it has not changed (Enter in its edit): only a new size
 // stops the run and builds a new board.
 void TfrmREzazavMain::SizeBoxChanged()
@@ -390,9 +422,11 @@ void TfrmREzazavMain::edtGridSizeChange()
     delete std::exchange(visualBoard, nullptr);
     visualBoard = new TVisualBoard(ui->pnlBoard, n, n, tileSize);
     visualBoard->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    ui->pnlBoard->layout()->addWidget(visualBoard);
+    ui->layoutBoard->insertWidget(0, visualBoard);  // above the search map
+    ui->pnlSearchMap->SetMap(nullptr);  // the next run's map is of this size
+    ui->pnlSearchMap->setFixedHeight(SearchMapHeight(n));
     // After the options, before the log, in the order of Tab.
-    setTabOrder(ui->radRooks, visualBoard);
+    setTabOrder(ui->chkShowSearchMap, visualBoard);
     setTabOrder(visualBoard, ui->mmoInfo);
     visualBoard->show();
     ui->pnlBoard->layout()->activate();  // fill the panel now, not at the next layout pass
@@ -461,13 +495,14 @@ void TfrmREzazavMain::FitWindowToBoard()
         GiveBoardPictures(square);
         visualBoard->Retile(square);
     }
+    ui->pnlSearchMap->setFixedHeight(SearchMapHeight(n));
     ResizeOnScreen(BoardClientSize(n, square));
 }
 
 QSize TfrmREzazavMain::BoardClientSize(int n, int square) const
 {
     const QSize around = AroundTheBoard();
-    return {n * square + around.width(), std::max(n * square, LeftPaneHeight()) + around.height()};
+    return {n * square + around.width(), std::max(n * square + SearchMapHeight(n), LeftPaneHeight()) + around.height()};
 }
 
 // The client area besides the board: the message pane and the bar beside it, the status bar below.
@@ -493,7 +528,7 @@ int TfrmREzazavMain::FittedTileSize(int n) const
     const QMargins frame = FrameMargins();
     const QSize room = display->availableGeometry().size() - QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
     const QSize fixed = AroundTheBoard();
-    const int square = std::min(room.width() - fixed.width(), room.height() - fixed.height()) / std::max(1, n);
+    const int square = std::min(room.width() - fixed.width(), room.height() - fixed.height() - SearchMapHeight(n)) / std::max(1, n);
     return std::clamp(square, smallestFittedSquare, natural);
 }
 
@@ -602,6 +637,7 @@ void TfrmREzazavMain::PaintNow()
     runControl->ShowCount();
     if (visualBoard)
         visualBoard->Flush();
+    ui->pnlSearchMap->Flush();
     ui->mmoInfo->Flush();
     ui->barStatus->Flush();
     ShowTrayHint();

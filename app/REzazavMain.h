@@ -79,6 +79,7 @@ public:
     bool animatePlacements = true;
     bool sizeWindowToBoard = true;
     bool singleStep = false;
+    bool showSearchMap = false;
     PlayState playState = PlayState::Stopped;
 
 protected:
@@ -122,6 +123,11 @@ private:
     void chkAnimatePlacementsClick();
     void chkSizeWindowToBoardClick();
     void chkSingleStepClick();
+    void chkShowSearchMapClick();
+    // The search map's height for an n x n board: a few pixels a band, and no more than a
+    // quarter of the screen; 0 while the map is hidden.
+    int SearchMapHeight(int n) const;
+    void ShowMapNode(const SearchTree::Path& node);
     void radQueensClick();
     void radRooksClick();
     void SetPieceKind(bool queens);

@@ -3,6 +3,7 @@
 #include "LogView.h"
 #include "REzazavMain.h"
 #include "RunTexts.h"
+#include "SearchMapView.h"
 #include "StatusBar.h"
 #include "Symmetry.h"
 
@@ -20,6 +21,23 @@
 namespace {
 
 constexpr auto pausePoll = std::chrono::milliseconds(10);
+// The search map's pixels a band: more than the map is wide on any screen today, so that the view
+// only ever sums them.
+constexpr std::int32_t searchMapWidth = 4096;
+
+// The piece the search finds attacking the last piece of `node`, as it looks: nearest row first,
+// in each the piece in the same column, then (queens) up-left, then up-right; -1, -1 for none.
+std::pair<std::int32_t, std::int32_t> AttackerOf(const SearchTree::Path& node, bool queens)
+{
+    const auto row = std::int32_t(node.size()) - 1;
+    const std::int32_t column = node.back();
+    for (std::int32_t distance = 1; distance <= row; ++distance) {
+        const std::int32_t above = node[std::size_t(row - distance)];
+        if (above == column || (queens && (above == column - distance || above == column + distance)))
+            return {row - distance, above};
+    }
+    return {-1, -1};
+}
 
 // Marks a search as being on the call stack for as long as it is, also when it throws.
 class SearchOnStack {
@@ -49,6 +67,7 @@ TRunControl::TRunControl(TfrmREzazavMain& window, Controls controls)
       controls(controls),
       lookBack(*controls.log, *controls.statusBar),
       delayWait([](std::chrono::milliseconds delay) { std::this_thread::sleep_for(delay); }),
+      searchMap(std::make_unique<SearchMap>(1, 1, true)),
       countFrame(window, [this] { ShowCountNow(); })
 {
     const auto readDelay = [this] { stepDelay = this->controls.delay->maximum() - this->controls.delay->value(); };
@@ -97,7 +116,11 @@ void TRunControl::StartRun()
     controls.log->Clear();
     window.SetPlayState(PlayState::Playing);
     const int n = controls.size->value();
-    path.assign(std::size_t(n), 0);
+    // The view draws the new map before the old one goes.
+    auto map = std::make_unique<SearchMap>(n, searchMapWidth, window.queensMode);
+    controls.searchMap->SetMap(map.get());
+    searchMap = std::move(map);
+    loggedSteps.clear();
     ShowCountNow();
     lookBack.Clear(n);
     inputPacer.Reset();
@@ -123,6 +146,7 @@ void TRunControl::ShowProgress()
         shownProgress = progress;
         controls.statusBar->SetProgress(progress);
     }
+    controls.searchMap->Refresh();
 }
 
 void TRunControl::PauseRun()
@@ -174,15 +198,45 @@ void TRunControl::LogEvent(const std::uint8_t* cells, SolverEvent event, std::in
         return;
     const std::size_t line = controls.log->Lines().Count();
     controls.log->AppendEvent(event, i1, i2, i3, i4);
-    if (controls.log->Lines().Count() != line)
-        lookBack.LineAdded(line, cells);
+    if (controls.log->Lines().Count() == line)
+        return;
+    lookBack.LineAdded(line, cells);
+    // The map has yet to count this event: its step is the map's count so far.
+    if (event != SolverEvent::NoMoreSolutions)
+        StepLogged(searchMap->Tree().Steps(), line);
+}
+
+void TRunControl::StepLogged(std::uint64_t step, std::size_t line)
+{
+    if (!loggedSteps.empty()) {
+        LoggedSteps& last = loggedSteps.back();
+        if (last.firstStep + last.count == step && last.firstLine + last.count == line) {
+            ++last.count;
+            return;
+        }
+    }
+    loggedSteps.push_back({step, line, 1});
+}
+
+std::optional<std::size_t> TRunControl::LoggedLine(std::uint64_t step) const
+{
+    auto after = std::upper_bound(loggedSteps.begin(), loggedSteps.end(), step,
+                                  [](std::uint64_t s, const LoggedSteps& run) { return s < run.firstStep; });
+    if (after == loggedSteps.begin())
+        return std::nullopt;
+    const LoggedSteps& run = *std::prev(after);
+    if (step - run.firstStep >= run.count)
+        return std::nullopt;
+    return run.firstLine + std::size_t(step - run.firstStep);
 }
 
 void TRunControl::CountSolution()
 {
     ++window.solutionCount;
     // Solutions arrive in the order of their column sequences: a class's first is its least.
-    distinctSolutions += IsLeastOfItsImages(path.data(), std::int32_t(path.size()));
+    const bool distinct = IsLeastOfItsImages(searchMap->Path(), searchMap->BoardSize());
+    distinctSolutions += distinct;
+    searchMap->Solution(distinct);
     countFrame.Request();
 }
 
@@ -259,6 +313,29 @@ void TRunControl::EndLookBack()
     lookBack.End(window.visualBoard);
 }
 
+void TRunControl::ShowMapNode(const SearchTree::Path& node)
+{
+    if (window.playState == PlayState::Playing || !searchMap || node.empty())
+        return;
+    const auto summary = searchMap->Tree().Summarize(node);
+    if (const auto line = summary ? LoggedLine(summary->firstStep) : std::nullopt;
+        line && *line < controls.log->Lines().Count()) {
+        controls.log->SetCurrentLine(*line);
+        controls.log->ShowLine(*line);
+        return;
+    }
+    const int n = searchMap->BoardSize();
+    std::vector<std::uint8_t> cells(std::size_t(n) * std::size_t(n), 0);
+    for (std::size_t row = 0; row < node.size(); ++row)
+        cells[row * std::size_t(n) + std::size_t(node[row])] = 1;
+    // A node cut off shows the marks of its collision.
+    const auto row = std::int32_t(node.size()) - 1;
+    const auto [attackerRow, attackerColumn] = AttackerOf(node, searchMap->Tree().Queens());
+    const BoardMarks marks = attackerRow < 0 ? BoardMarks{}
+                                             : TLookBack::CollisionMarks(n, row, node.back(), attackerRow, attackerColumn);
+    lookBack.ShowPosition(window.visualBoard, cells.data(), marks, MapNodeText(TSearchMapView::PathText(node)));
+}
+
 std::int32_t TRunControl::HandleEvent(const std::uint8_t* cells, SolverEvent event, std::int32_t i1, std::int32_t i2,
                                       std::int32_t i3, std::int32_t i4)
 {
@@ -276,18 +353,19 @@ std::int32_t TRunControl::HandleEvent(const std::uint8_t* cells, SolverEvent eve
         // be followed by the end, which keeps the step before it on the board.
         switch (event) {
         case SolverEvent::Collision:
+            searchMap->Collision(i1, i2);
             // The piece just placed and the piece that attacks it are drawn marked.
             DrawStep(cells, TLookBack::CollisionMarks(window.gameBoard ? window.gameBoard->BoardSize() : 0, i1, i2, i3, i4),
                      true);
             break;
         case SolverEvent::Accepted:
-            if (std::size_t(i1) < path.size())
-                path[std::size_t(i1)] = i2;
+            searchMap->Accepted(i1, i2);
             DrawStep(cells, {}, true);
             break;
         case SolverEvent::Backtrack: {
             // The exhausted row still holds its piece in its last column: drawn as being lifted,
             // so that no step looks like an illegal position.
+            searchMap->Backtrack(i1);
             const int n = window.gameBoard ? window.gameBoard->BoardSize() : 0;
             DrawStep(cells, TLookBack::LiftedMark(n, i1 + 1, n - 1), i1 > 0);
             break;
@@ -301,6 +379,7 @@ std::int32_t TRunControl::HandleEvent(const std::uint8_t* cells, SolverEvent eve
             }
             break;
         case SolverEvent::NoMoreSolutions:
+            searchMap->Finished();
             mayHold();
             FinishRun();
             break;

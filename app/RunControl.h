@@ -3,6 +3,7 @@
 #include "FrameTimer.h"
 #include "GameBoard.h"
 #include "LookBack.h"
+#include "SearchMap.h"
 #include "VisualBoard.h"
 
 #include <QObject>
@@ -12,6 +13,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <vector>
 
 class QAbstractButton;
@@ -20,6 +23,7 @@ class QSpinBox;
 class TfrmREzazavMain;
 class TLogView;
 class TPanelStatusBar;
+class TSearchMapView;
 
 // The callback of every search the window runs: hands each event to the run control of the one
 // main window. Answers QueryStop with stopRequested.
@@ -75,6 +79,7 @@ public:
         QSpinBox* size;
         QAbstractButton* pauseButton;
         QAbstractButton* stopButton;
+        TSearchMapView* searchMap;
     };
     TRunControl(TfrmREzazavMain& window, Controls controls);
 
@@ -94,6 +99,12 @@ public:
     // until EndLookBack shows the live step again.
     void LogCursorMoved(std::size_t line);
     void EndLookBack();
+    // While the run is paused or stopped, shows on the board the first step of the node of the
+    // search map: through the log's line when that step was logged, else the node's position.
+    void ShowMapNode(const SearchTree::Path& node);
+    // The log's line of the search's step `step` (counted from 0 over Accepted, Collision,
+    // Backtrack and Solution events), if it was logged.
+    std::optional<std::size_t> LoggedLine(std::uint64_t step) const;
 
     // Shows in the status bar how much of the running search is done, if more than before.
     void ShowProgress();
@@ -120,6 +131,8 @@ private:
     // event and makes the line's text when it shows it.
     void LogEvent(const std::uint8_t* cells, SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3,
                   std::int32_t i4);
+    // Line `line` of the log is step `step` of the search.
+    void StepLogged(std::uint64_t step, std::size_t line);
     // Counts the solution, and whether it is the first of its class under the board's rotations
     // and reflections.
     void CountSolution();
@@ -149,7 +162,17 @@ private:
         std::int32_t i1 = 0, i2 = 0, i3 = 0, i4 = 0;
     } currentEvent;
     int stepDelay = 0;            // in ms, as the delay slider says: read when it changes
-    std::vector<std::int32_t> path;   // the column of the piece accepted last in each row
+    // The run's map, kept until the next run starts; what TSearchMapView draws. Never null: an
+    // empty one before the first run.
+    std::unique_ptr<SearchMap> searchMap;
+    // The runs of consecutive steps logged on consecutive lines: a new one starts wherever the
+    // log missed steps (text messages off, the log full), so there are few.
+    struct LoggedSteps {
+        std::uint64_t firstStep;
+        std::size_t firstLine;
+        std::size_t count;
+    };
+    std::vector<LoggedSteps> loggedSteps;
     std::int64_t distinctSolutions = 0;
     double shownProgress = 0.0;
     QTimer progressTimer;  // while a search runs, once a screen frame

@@ -40,6 +40,11 @@ QString LookBackText(std::size_t line, std::size_t lineCount)
     return lookBack.arg(qulonglong(line) + 1).arg(qulonglong(lineCount));
 }
 
+QString MapNodeText(const QString& path)
+{
+    return QStringLiteral("Showing %1, not in the log").arg(path);
+}
+
 QString PausedAtSolutionText(std::int64_t solution)
 {
     return pausedAtSolution.arg(qlonglong(solution));

@@ -31,6 +31,7 @@ public:
     void Finished();
 
     std::int32_t BoardSize() const { return boardSize; }
+    bool Queens() const { return queens; }
     std::uint64_t Steps() const { return steps; }
     std::uint64_t Solutions() const { return solutions; }
     bool Done() const { return finished; }

@@ -4,6 +4,7 @@
 #include "LogView.h"
 #include "REzazavMain.h"
 #include "RunDriver.h"
+#include "SearchMapView.h"
 #include "StatusBar.h"
 #include "TestMain.h"
 #include "WindowTest.h"
@@ -77,6 +78,11 @@ private slots:
     void duringASingleStepPause();
     void notWhilePlaying();
     void afterTextMessagesWereOff();
+    void mapClickAfterACompleteRun_data();
+    void mapClickAfterACompleteRun();
+    void mapNodesAcrossAGapInTheLog();
+    void mapPathDuringSingleSteps();
+    void mapClickWhilePlaying();
 
 private:
     // The board as fourQueens writes it.
@@ -85,6 +91,11 @@ private:
     void GoToLine(std::size_t line);
     std::size_t LineCount() const { return Find<TLogView>("mmoInfo")->Lines().Count(); }
     QString Notice() const { return Find<TPanelStatusBar>("barStatus")->Notice(); }
+    std::size_t CursorLine() const { return Find<TLogView>("mmoInfo")->Cursor().line; }
+    TSearchMapView* Map() const { return Find<TSearchMapView>("pnlSearchMap"); }
+    // The 6-queens run with text messages off for a stretch of it, as afterTextMessagesWereOff
+    // plays it: every event of the search, and the lines logged before the gap.
+    std::vector<TrueStep> PlayWithAGap(std::size_t& linesBeforeGap);
 };
 
 void TestLookBack::init()
@@ -224,10 +235,8 @@ void TestLookBack::notWhilePlaying()
     QCOMPARE(Notice(), QString());
 }
 
-void TestLookBack::afterTextMessagesWereOff()
+std::vector<TrueStep> TestLookBack::PlayWithAGap(std::size_t& linesBeforeGap)
 {
-    // Text messages off for a stretch of a 6-queens run: the lines logged after it follow a gap,
-    // and each must still show its own step, not one replayed across the missing ones.
     constexpr int n = 6;
     std::vector<TrueStep> steps;
     trueSteps = &steps;
@@ -237,7 +246,6 @@ void TestLookBack::afterTextMessagesWereOff()
     Find<QSpinBox>("spnGridSize")->setValue(n);
     auto* messages = Find<QCheckBox>("chkShowTextMessages");
     int offFor = 0;
-    std::size_t linesBeforeGap = 0;
     Driver driver([&] {
         if (messages->isChecked() && offFor == 0 && LineCount() >= 10) {
             linesBeforeGap = LineCount();
@@ -248,8 +256,19 @@ void TestLookBack::afterTextMessagesWereOff()
         return window->SearchRunning();
     });
     Click("btnPlay");
+    if (offFor < 300)
+        steps.clear();
+    return steps;
+}
+
+void TestLookBack::afterTextMessagesWereOff()
+{
+    // Text messages off for a stretch of a 6-queens run: the lines logged after it follow a gap,
+    // and each must still show its own step, not one replayed across the missing ones.
+    std::size_t linesBeforeGap = 0;
+    const std::vector<TrueStep> steps = PlayWithAGap(linesBeforeGap);
+    QVERIFY(!steps.empty());
     QCOMPARE(steps.back().event, SolverEvent::NoMoreSolutions);
-    QVERIFY(offFor >= 300);
     const std::size_t lines = LineCount();
     const std::size_t missed = steps.size() - lines;
     QVERIFY2(missed >= 200 && lines > 500, qPrintable(QString("%1 of %2").arg(lines).arg(steps.size())));
@@ -260,6 +279,128 @@ void TestLookBack::afterTextMessagesWereOff()
         log->SetCurrentLine(line);
         QCOMPARE(Board(), step.board);
     }
+}
+
+void TestLookBack::mapClickAfterACompleteRun_data()
+{
+    QTest::addColumn<QList<int>>("node");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("board");
+    // The nodes' first steps, from the lines of the 4-queens log.
+    QTest::newRow("1,2") << QList<int>{1} << 21 << "1---";
+    QTest::newRow("1,1 / 2,2, cut off") << QList<int>{0, 1} << 2 << "01-- x11 a00";
+    QTest::newRow("1,3 / 2,1") << QList<int>{2, 0} << 39 << "20--";
+    QTest::newRow("1,2 / 2,4 / 3,1") << QList<int>{1, 3, 0} << 26 << "130-";
+}
+
+void TestLookBack::mapClickAfterACompleteRun()
+{
+    // A click on a node of the finished map moves the log's cursor to the node's first step,
+    // and the board shows that step.
+    QFETCH(QList<int>, node);
+    QFETCH(int, line);
+    QFETCH(QString, board);
+    SetOption("chkShowSearchMap", true);
+    Click("btnPlay");
+    QCOMPARE(LineCount(), std::size_t(77));
+    const SearchTree::Path path(node.begin(), node.end());
+    const QPoint centre = Map()->NodeRect(path).center();
+    QCOMPARE(Map()->NodeAt(centre), std::optional(path));
+    QTest::mouseClick(Map(), Qt::LeftButton, {}, centre);
+    QCOMPARE(CursorLine(), std::size_t(line));
+    QCOMPARE(Board(), board);
+    QCOMPARE(Notice(), QString("Showing line %1 of 77").arg(line + 1));
+}
+
+void TestLookBack::mapNodesAcrossAGapInTheLog()
+{
+    // Every node shows its own first step: from its line where it was logged, before and after
+    // the gap; where it was not, as the node's position with the marks of its collision.
+    std::size_t linesBeforeGap = 0;
+    const std::vector<TrueStep> steps = PlayWithAGap(linesBeforeGap);
+    QVERIFY(!steps.empty());
+    const std::size_t missed = steps.size() - LineCount();
+    int logged = 0, notLogged = 0;
+    for (std::size_t step = 0; step < steps.size(); step += step < 400 ? 1 : 7) {
+        const TrueStep& event = steps[step];
+        if (event.event != SolverEvent::Accepted && event.event != SolverEvent::Collision)
+            continue;
+        SearchTree::Path node;
+        for (const QChar column : event.board.left(6))
+            if (column != u'-')
+                node.push_back(column.digitValue());
+        window->RunControl().ShowMapNode(node);
+        QCOMPARE(Board(), event.board);
+        if (step < linesBeforeGap || step >= linesBeforeGap + missed) {
+            const std::size_t line = step < linesBeforeGap ? step : step - missed;
+            QCOMPARE(CursorLine(), line);
+            QCOMPARE(Notice(), QString("Showing line %1 of %2").arg(line + 1).arg(LineCount()));
+            ++logged;
+        } else {
+            QCOMPARE(Notice(), "Showing " + TSearchMapView::PathText(node) + ", not in the log");
+            ++notLogged;
+        }
+    }
+    QVERIFY(logged > 50 && notLogged > 20);
+}
+
+void TestLookBack::mapPathDuringSingleSteps()
+{
+    // At each single step the map lights the pieces of the path, which are those on the board
+    // (less a piece under attack or being lifted), each over its node.
+    SetOption("chkShowSearchMap", true);
+    SetOption("chkSingleStep", true);
+    const QImage unlit = [] {
+        QImage image(1, 1, QImage::Format_RGB32);
+        image.fill(QColor(91, 143, 214));
+        return image;
+    }();
+    QStringList failures;
+    int pauses = 0;
+    Driver driver([&] {
+        if (window->playState != PlayState::Paused)
+            return true;
+        const SearchMap* map = Map()->Map();
+        const QString board = Board();
+        const QImage shown = Map()->grab().toImage();
+        SearchTree::Path path;
+        for (int row = 0; row < map->Depth(); ++row) {
+            path.push_back(map->PathColumn(row));
+            if (board[row] != QChar(u'0' + path.back()))
+                failures << QString("board %1, path row %2").arg(board).arg(row);
+            const QColor lit = shown.pixelColor(Map()->NodeRect(path).center());
+            if (row < 3 && qGray(lit.rgb()) >= qGray(unlit.pixel(0, 0)) - 20)
+                failures << QString("board %1, row %2 not lit").arg(board).arg(row);
+        }
+        if (++pauses == 60) {
+            Click("btnStop");
+            return false;
+        }
+        Click("btnPlay");
+        return true;
+    });
+    Click("btnPlay");
+    QCOMPARE(pauses, 60);
+    QCOMPARE(failures, QStringList());
+}
+
+void TestLookBack::mapClickWhilePlaying()
+{
+    // While the run plays, a click on the map changes nothing.
+    SetOption("chkShowSearchMap", true);
+    QString change = "no click";
+    Driver driver([&] {
+        if (LineCount() < 30)
+            return true;
+        Find<TLogView>("mmoInfo")->SetCurrentLine(5);  // away from the node's line, 0
+        const QString before = Board();
+        const std::size_t line = CursorLine();
+        QTest::mouseClick(Map(), Qt::LeftButton, {}, Map()->NodeRect({0}).center());
+        change = Board() != before ? "board " + Board() : CursorLine() != line ? "cursor" : Notice();
+        return false;
+    });
+    Click("btnPlay");
+    QCOMPARE(change, QString());
 }
 
 TARNWICK_TEST_MAIN(TestLookBack)

@@ -32,6 +32,7 @@ const OptionBox optionBoxes[] = {
     {"chkAnimatePlacements", &TfrmREzazavMain::animatePlacements},
     {"chkSizeWindowToBoard", &TfrmREzazavMain::sizeWindowToBoard},
     {"chkSingleStep", &TfrmREzazavMain::singleStep},
+    {"chkShowSearchMap", &TfrmREzazavMain::showSearchMap},
 };
 
 }  // namespace
@@ -157,6 +158,8 @@ void TestMainWindow::controls_data()
         "Pauses the animation after each step in the algorithm");
     row("radQueens", "pnlInfo", {44, 128, 81, 17}, "&Queens", "");
     row("radRooks", "pnlInfo", {120, 128, 61, 17}, "&Rooks", "");
+    row("chkShowSearchMap", "pnlInfo", {8, 152, 129, 17}, "Show search &map",
+        "Draws the whole search tree under the board, one band a row");
 }
 
 void TestMainWindow::controls()
@@ -207,7 +210,8 @@ void TestMainWindow::tabOrder()
     order.replaceInStrings(QStringLiteral("edtGridSize"), QStringLiteral("spnGridSize"));
     QCOMPARE(order, QStringList({"btnStop", "btnPause", "btnPlay", "spnGridSize", "barDelay", "chkShowTextMessages",
                                  "chkPauseAfterSolution", "chkAnimatePlacements", "chkSizeWindowToBoard",
-                                 "chkSingleStep", "radQueens", "radRooks", "visualBoard", "mmoInfo"}));
+                                 "chkSingleStep", "radQueens", "radRooks", "chkShowSearchMap", "visualBoard",
+                                 "mmoInfo"}));
 }
 
 void TestMainWindow::syncOptionBoxesRunsOnlyChangedHandlers()

@@ -1,0 +1,237 @@
+#include "SearchMapView.h"
+
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int margin = 2;  // left and right of the bands
+
+const QColor exploredColor(91, 143, 214);
+const QColor cutColor(214, 96, 77);
+const QColor solutionColor(255, 190, 0);
+const QColor imageColor(255, 228, 150);  // solutions that are images of one found before
+
+QRgb Blend(const QColor& from, const QColor& to, double share)
+{
+    const auto mix = [share](int a, int b) { return int(std::lround(a + (b - a) * share)); };
+    return qRgb(mix(from.red(), to.red()), mix(from.green(), to.green()), mix(from.blue(), to.blue()));
+}
+
+}  // namespace
+
+TSearchMapView::TSearchMapView(QWidget* owner) : QFrame(owner)
+{
+    setFrameShape(QFrame::Panel);
+    setFrameShadow(QFrame::Sunken);
+    setMouseTracking(false);
+}
+
+void TSearchMapView::SetMap(const SearchMap* newMap)
+{
+    map = newMap;
+    paintedState = ~MapState();
+    QToolTip::hideText();
+    update();
+}
+
+void TSearchMapView::SetBrowsable(bool newBrowsable)
+{
+    browsable = newBrowsable;
+    if (!browsable)
+        QToolTip::hideText();
+}
+
+std::uint64_t TSearchMapView::MapState() const
+{
+    if (!map)
+        return 0;
+    const SearchTree& tree = map->Tree();
+    return tree.Steps() * 2 + (tree.Done() ? 1 : 0) + 2;
+}
+
+void TSearchMapView::Refresh()
+{
+    if (isVisible() && MapState() != paintedState)
+        update();
+}
+
+void TSearchMapView::Flush()
+{
+    if (isVisible() && MapState() != paintedState)
+        repaint();
+}
+
+QRect TSearchMapView::MapRect() const
+{
+    return contentsRect().adjusted(margin, 0, -margin, 0);
+}
+
+std::pair<int, int> TSearchMapView::BandRows(int band) const
+{
+    const QRect area = MapRect();
+    const int n = map ? map->BoardSize() : 1;
+    return {area.top() + band * area.height() / n, area.top() + (band + 1) * area.height() / n};
+}
+
+int TSearchMapView::BandAt(int y) const
+{
+    const QRect area = MapRect();
+    if (!map || y < area.top() || y > area.bottom() || area.height() <= 0)
+        return -1;
+    return std::min(map->BoardSize() - 1, (y - area.top()) * map->BoardSize() / area.height());
+}
+
+void TSearchMapView::Summarize(int width)
+{
+    const int n = map->BoardSize();
+    const int modelWidth = map->Width();
+    if (bands.width() != width || bands.height() != n)
+        bands = QImage(width, n, QImage::Format_RGB32);
+    const QRgb empty = palette().color(QPalette::Base).rgb();
+    for (int band = 0; band < n; ++band) {
+        auto* line = reinterpret_cast<QRgb*>(bands.scanLine(band));
+        for (int x = 0; x < width; ++x) {
+            // The map's pixels under this one; at least one, so that a narrow node stays seen.
+            const int first = int(std::int64_t(x) * modelWidth / width);
+            const int last = std::max(first + 1, int((std::int64_t(x + 1) * modelWidth + width - 1) / width));
+            std::uint64_t explored = 0, cut = 0, solutions = 0, distinct = 0;
+            for (int m = first; m < std::min(last, modelWidth); ++m) {
+                const SearchMap::Pixel& pixel = map->At(band, m);
+                explored += pixel.explored;
+                cut += pixel.cut;
+                solutions += pixel.solutions;
+                distinct += pixel.distinct;
+            }
+            if (solutions > 0)
+                line[x] = (distinct > 0 ? solutionColor : imageColor).rgb();
+            else if (explored + cut > 0)
+                line[x] = Blend(exploredColor, cutColor, double(cut) / double(explored + cut));
+            else
+                line[x] = empty;
+        }
+    }
+}
+
+void TSearchMapView::paintEvent(QPaintEvent* event)
+{
+    QFrame::paintEvent(event);
+    paintedState = MapState();
+    const QRect area = MapRect();
+    QPainter painter(this);
+    painter.fillRect(contentsRect(), palette().color(QPalette::Base));
+    if (!map || area.width() <= 0 || area.height() <= 0)
+        return;
+    Summarize(area.width());
+    const int n = map->BoardSize();
+    for (int band = 0; band < n; ++band) {
+        const auto [top, bottom] = BandRows(band);
+        painter.drawImage(QRect(area.left(), top, area.width(), bottom - top), bands, QRect(0, band, area.width(), 1));
+    }
+    // The path: the pieces on the board now, one node a band.
+    const QColor ink = palette().color(QPalette::Text);
+    QColor shade = ink;
+    shade.setAlpha(80);
+    SearchTree::Path path;
+    for (int row = 0; row < map->Depth(); ++row) {
+        path.push_back(map->PathColumn(row));
+        const QRect node = NodeRect(path);
+        painter.fillRect(node, shade);
+        painter.fillRect(node.left(), node.top(), node.width(), 1, ink);
+        painter.fillRect(node.left(), node.bottom(), node.width(), 1, ink);
+    }
+    if (!map->Tree().Done() && map->Tree().Steps() > 0) {
+        const int x = area.left() + std::min(area.width() - 1, int(map->Position() * area.width()));
+        painter.fillRect(x, area.top(), 1, area.height(), ink);
+    }
+}
+
+QRect TSearchMapView::NodeRect(const SearchTree::Path& node) const
+{
+    const QRect area = MapRect();
+    if (!map || node.empty() || std::int32_t(node.size()) > map->BoardSize())
+        return {};
+    const int n = map->BoardSize();
+    double start = 0.0, share = 1.0;
+    for (const std::int32_t column : node) {
+        share /= n;
+        start += column * share;
+    }
+    const int first = int(start * area.width());
+    const int last = std::max(first + 1, int(std::ceil((start + share) * area.width() - 1e-9)));
+    const auto [top, bottom] = BandRows(int(node.size()) - 1);
+    return {area.left() + first, top, last - first, bottom - top};
+}
+
+std::optional<SearchTree::Path> TSearchMapView::NodeAt(QPoint point) const
+{
+    const QRect area = MapRect();
+    const int band = BandAt(point.y());
+    if (band < 0 || point.x() < area.left() || point.x() > area.right())
+        return std::nullopt;
+    // The node places of the band under this pixel, exactly: there are up to 20^20 of them.
+    using Ordinal = SearchTree::Ordinal;
+    const Ordinal places = map->Tree().Places(band);
+    const auto width = Ordinal(area.width());
+    const auto x = Ordinal(point.x() - area.left());
+    const Ordinal first = x * places / width;
+    const Ordinal last = std::max(first + 1, ((x + 1) * places + width - 1) / width);
+    return map->Tree().FirstReached(band, first, last);
+}
+
+QString TSearchMapView::PathText(const SearchTree::Path& node)
+{
+    QStringList places;
+    for (std::size_t row = 0; row < node.size(); ++row)
+        places << QStringLiteral("%1,%2").arg(row + 1).arg(node[row] + 1);
+    return places.join(QStringLiteral(" / "));
+}
+
+QString TSearchMapView::NodeText(const SearchTree::Path& node) const
+{
+    QString text = PathText(node);
+    const auto summary = map ? map->Tree().Summarize(node) : std::nullopt;
+    if (!summary)
+        return text + QStringLiteral("\nToo many steps under it to count here");
+    if (summary->cut)
+        return text + QStringLiteral("\nCut off: attacked by a piece above");
+    // Still being searched: the node lies on the path.
+    bool open = !map->Tree().Done() && std::int32_t(node.size()) <= map->Depth();
+    for (std::size_t row = 0; open && row < node.size(); ++row)
+        open = node[row] == map->PathColumn(std::int32_t(row));
+    text += QStringLiteral("\n%1 %2, %3 %4")
+                    .arg(qulonglong(summary->solutions))
+                    .arg(summary->solutions == 1 ? QStringLiteral("solution") : QStringLiteral("solutions"))
+                    .arg(qulonglong(summary->steps))
+                    .arg(summary->steps == 1 ? QStringLiteral("step") : QStringLiteral("steps"));
+    return open ? text + QStringLiteral(" so far") : text;
+}
+
+bool TSearchMapView::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QFrame::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const auto node = browsable ? NodeAt(help->pos()) : std::nullopt;
+    if (!node) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    QToolTip::showText(help->globalPos(), NodeText(*node), this, NodeRect(*node));
+    return true;
+}
+
+void TSearchMapView::mouseReleaseEvent(QMouseEvent* event)
+{
+    QFrame::mouseReleaseEvent(event);
+    if (!browsable || event->button() != Qt::LeftButton)
+        return;
+    if (const auto node = NodeAt(event->position().toPoint()))
+        emit NodeClicked(*node);
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "SearchMap.h"
+
+#include <QFrame>
+#include <QImage>
+
+#include <cstdint>
+#include <optional>
+
+// Draws a SearchMap: one band per row of the board, the first row's at the top, filling the
+// view's height in equal stripes, the whole width less a 2-pixel margin a side being the whole
+// tree. A screen pixel sums the map's pixels under it: explored nodes in one colour, shaded
+// towards another by the share cut off by a collision; any solution wins, in a colour of its
+// own, lighter when every solution there is an image of one found before. The pieces on the
+// path (the recursion's stack) are lit across their bands, and a thin line marks the current
+// position while the search runs.
+//
+// While browsable (the run paused or stopped), hovering a node shows its path and what lies
+// under it, and a click reports the node. Paints at most once a screen frame: Refresh() asks for
+// a paint when the map has changed, Flush() paints at once.
+class TSearchMapView : public QFrame {
+    Q_OBJECT
+
+public:
+    explicit TSearchMapView(QWidget* owner = nullptr);
+
+    // The map to draw, owned by the caller and kept alive until replaced; null draws an empty
+    // view.
+    void SetMap(const SearchMap* map);
+    const SearchMap* Map() const { return map; }
+    void SetBrowsable(bool browsable);
+    bool Browsable() const { return browsable; }
+
+    // Schedules a paint if the map has changed since the last one.
+    void Refresh();
+    // Paints now if the map has changed since the last paint.
+    void Flush();
+
+    // The reached node under `point` (in the view's coordinates): where nodes of the band are a
+    // pixel wide or more, the one under the point; else the first one the search reached in that
+    // pixel. Nothing outside the bands, over parts not yet reached, or without a map.
+    std::optional<SearchTree::Path> NodeAt(QPoint point) const;
+    // Where the node lies in the view: its band, and its share of the width at least a pixel
+    // wide. Empty without a map.
+    QRect NodeRect(const SearchTree::Path& node) const;
+    // A node's path, each piece's row and column from 1: "1,1 / 2,4 / 3,2".
+    static QString PathText(const SearchTree::Path& node);
+    // The tooltip of a node: its path ("1,1 / 2,4 / 3,2") and what lies under it.
+    QString NodeText(const SearchTree::Path& node) const;
+
+signals:
+    // A click on a reached node while browsable.
+    void NodeClicked(const SearchTree::Path& node);
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    // The part of the view the bands fill.
+    QRect MapRect() const;
+    // The band's rows in the view: [top, bottom).
+    std::pair<int, int> BandRows(int band) const;
+    int BandAt(int y) const;
+    // Sums the map's pixels under each screen pixel into `bands`, one image row per band.
+    void Summarize(int width);
+    // What the view shows of the map now: repaint when it differs.
+    std::uint64_t MapState() const;
+
+    const SearchMap* map = nullptr;
+    bool browsable = true;
+    std::uint64_t paintedState = 0;
+    QImage bands;
+};
