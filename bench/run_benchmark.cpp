@@ -9,7 +9,8 @@
 // " Ready." in the status bar). The copy case
 // selects the whole log and copies it after the run; its peak includes the copy. The look-back
 // case then moves the log's cursor to 1,000 random lines, each of whose steps the window shows
-// on the board and paints, and prints the median and the worst time of that.
+// on the board and paints, and prints the median and the worst time of that. The map cases
+// are those without a suffix with the search map shown.
 //
 // Each case runs in a child process of its own, so that its peak memory is its own. Runs on
 // Qt's offscreen platform unless DISPLAY is set.
@@ -59,6 +60,7 @@ struct Case {
     bool copyLog = false;  // Select All + Copy of the log after the run
     bool lookBack = false;  // after the run, show the steps of 1,000 random lines of the log
     bool xStop = false;  // the Stop click of injectStop goes through the X server
+    bool searchMap = false;  // the search map shown
 };
 
 const Case cases[] = {
@@ -69,6 +71,8 @@ const Case cases[] = {
     {"13queens-a", 13, true, true, true, false},
     {"9rooks-lookback", 9, false, true, true, false, false, true},
     {"13queens-a-xstop", 13, true, true, true, true, false, false, true},
+    {"9rooks-a-map", 9, false, true, true, false, false, false, false, true},
+    {"13queens-a-map", 13, true, true, true, false, false, false, false, true},
 };
 
 std::int64_t countedEvents = 0;
@@ -148,6 +152,7 @@ int RunCase(const Case& c, int argc, char** argv)
     Find<QRadioButton>(window, c.queens ? "radQueens" : "radRooks")->click();
     SetBox(window, "chkAnimatePlacements", c.animate);
     SetBox(window, "chkShowTextMessages", c.text);
+    SetBox(window, "chkShowSearchMap", c.searchMap);
     Find<QSlider>(window, "barDelay")->setValue(100);
 
     QElapsedTimer clock;

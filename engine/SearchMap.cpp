@@ -1,7 +1,6 @@
 #include "SearchMap.h"
 
 #include <algorithm>
-#include <cmath>
 
 SearchMap::SearchMap(std::int32_t boardSize, std::int32_t width, bool queens)
     : boardSize(boardSize),
@@ -21,7 +20,10 @@ std::pair<std::int32_t, std::int32_t> SearchMap::Span(std::int32_t row, std::int
 {
     const double start = pathStart[std::size_t(row)] + column * share[std::size_t(row)];
     const auto first = std::min(width - 1, std::int32_t(start * width));
-    const auto last = std::int32_t(std::ceil((start + share[std::size_t(row)]) * width - 1e-9));
+    // Rounded up by hand: without SSE4.1, std::ceil is a call, at every event.
+    const double end = (start + share[std::size_t(row)]) * width - 1e-9;
+    auto last = std::int32_t(end);
+    last += double(last) < end;
     return {first, std::clamp(last, first + 1, width)};
 }
 
