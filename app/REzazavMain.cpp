@@ -255,7 +255,7 @@ void TfrmREzazavMain::ConnectHandlers()
     connect(ui->chkSizeWindowToBoard, &QCheckBox::toggled, this, Guarded(this, &TfrmREzazavMain::chkSizeWindowToBoardClick));
     connect(ui->chkSingleStep, &QCheckBox::toggled, this, Guarded(this, &TfrmREzazavMain::chkSingleStepClick));
     connect(ui->chkShowSearchMap, &QCheckBox::toggled, this, Guarded(this, &TfrmREzazavMain::chkShowSearchMapClick));
-    connect(ui->pnlSearchMap, &TSearchMapView::NodeClicked, this, Guarded(this, &TfrmREzazavMain::ShowMapNode));
+    connect(ui->pnlSearchMap, &TSearchMapView::NodeChosen, this, Guarded(this, &TfrmREzazavMain::ShowMapNode));
     connect(ui->radQueens, &QRadioButton::toggled, this, Guarded(this, &TfrmREzazavMain::radQueensToggled));
     connect(ui->radRooks, &QRadioButton::toggled, this, Guarded(this, &TfrmREzazavMain::radRooksToggled));
     connect(ui->btnStop, &QToolButton::clicked, this, Guarded(this, &TfrmREzazavMain::btnStopClick));
@@ -427,7 +427,8 @@ void TfrmREzazavMain::edtGridSizeChange()
     ui->pnlSearchMap->setFixedHeight(SearchMapHeight(n));
     // After the options, before the log, in the order of Tab.
     setTabOrder(ui->chkShowSearchMap, visualBoard);
-    setTabOrder(visualBoard, ui->mmoInfo);
+    setTabOrder(visualBoard, ui->pnlSearchMap);
+    setTabOrder(ui->pnlSearchMap, ui->mmoInfo);
     visualBoard->show();
     ui->pnlBoard->layout()->activate();  // fill the panel now, not at the next layout pass
     GiveBoardPictures(tileSize);

@@ -1,6 +1,7 @@
 #include "SearchMapView.h"
 
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -17,6 +18,10 @@ const QColor cutColor(214, 96, 77);
 const QColor solutionColor(255, 190, 0);
 const QColor imageColor(255, 228, 150);  // solutions that are images of one found before
 
+const QString legend = QStringLiteral(
+        "The whole search, a band for each row of the board: blue where pieces were placed, red where "
+        "they were attacked, gold for solutions. Pause to point at a piece's branch.");
+
 QRgb Blend(const QColor& from, const QColor& to, double share)
 {
     const auto mix = [share](int a, int b) { return int(std::lround(a + (b - a) * share)); };
@@ -29,7 +34,7 @@ TSearchMapView::TSearchMapView(QWidget* owner) : QFrame(owner)
 {
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Sunken);
-    setMouseTracking(false);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void TSearchMapView::SetMap(const SearchMap* newMap)
@@ -37,14 +42,26 @@ void TSearchMapView::SetMap(const SearchMap* newMap)
     map = newMap;
     paintedState = ~MapState();
     QToolTip::hideText();
+    Select(std::nullopt);
     update();
 }
 
 void TSearchMapView::SetBrowsable(bool newBrowsable)
 {
     browsable = newBrowsable;
-    if (!browsable)
+    if (!browsable) {
         QToolTip::hideText();
+        Select(std::nullopt);
+    }
+}
+
+void TSearchMapView::Select(std::optional<SearchTree::Path> node)
+{
+    if (node == selected)
+        return;
+    selected = std::move(node);
+    setAccessibleDescription(selected ? NodeText(*selected) : QString());
+    update();
 }
 
 std::uint64_t TSearchMapView::MapState() const
@@ -149,6 +166,10 @@ void TSearchMapView::paintEvent(QPaintEvent* event)
         const int x = area.left() + std::min(area.width() - 1, int(map->Position() * area.width()));
         painter.fillRect(x, area.top(), 1, area.height(), ink);
     }
+    if (selected) {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.drawRect(NodeRect(*selected).adjusted(0, 0, -1, -1));
+    }
 }
 
 QRect TSearchMapView::NodeRect(const SearchTree::Path& node) const
@@ -217,14 +238,66 @@ bool TSearchMapView::event(QEvent* event)
     if (event->type() != QEvent::ToolTip)
         return QFrame::event(event);
     const auto* help = static_cast<QHelpEvent*>(event);
-    const auto node = browsable ? NodeAt(help->pos()) : std::nullopt;
-    if (!node) {
-        QToolTip::hideText();
-        event->ignore();
-        return true;
-    }
-    QToolTip::showText(help->globalPos(), NodeText(*node), this, NodeRect(*node));
+    if (const auto node = browsable ? NodeAt(help->pos()) : std::nullopt)
+        QToolTip::showText(help->globalPos(), NodeText(*node), this, NodeRect(*node));
+    else
+        QToolTip::showText(help->globalPos(), legend, this);
     return true;
+}
+
+void TSearchMapView::focusInEvent(QFocusEvent* event)
+{
+    QFrame::focusInEvent(event);
+    if (!selected && browsable && map && map->Tree().Reached({0}))
+        Select(SearchTree::Path{0});
+}
+
+std::optional<SearchTree::Path> TSearchMapView::ReachedSibling(SearchTree::Path node, int from, int step) const
+{
+    for (int column = from; column >= 0 && column < map->BoardSize(); column += step) {
+        node.back() = column;
+        if (map->Tree().Reached(node))
+            return node;
+    }
+    return std::nullopt;
+}
+
+void TSearchMapView::keyPressEvent(QKeyEvent* event)
+{
+    if (!browsable || !map || !selected || event->modifiers() & ~Qt::KeypadModifier) {
+        QFrame::keyPressEvent(event);
+        return;
+    }
+    SearchTree::Path node = *selected;
+    std::optional<SearchTree::Path> next;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        next = ReachedSibling(node, node.back() - 1, -1);
+        break;
+    case Qt::Key_Right:
+        next = ReachedSibling(node, node.back() + 1, 1);
+        break;
+    case Qt::Key_Up:
+        if (node.size() > 1)
+            next = SearchTree::Path(node.begin(), node.end() - 1);
+        break;
+    case Qt::Key_Down:
+        if (std::int32_t(node.size()) < map->BoardSize()) {
+            node.push_back(0);
+            next = ReachedSibling(node, 0, 1);
+        }
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        emit NodeChosen(*selected);
+        return;
+    default:
+        QFrame::keyPressEvent(event);
+        return;
+    }
+    if (next)
+        Select(next);
 }
 
 void TSearchMapView::mouseReleaseEvent(QMouseEvent* event)
@@ -232,6 +305,8 @@ void TSearchMapView::mouseReleaseEvent(QMouseEvent* event)
     QFrame::mouseReleaseEvent(event);
     if (!browsable || event->button() != Qt::LeftButton)
         return;
-    if (const auto node = NodeAt(event->position().toPoint()))
-        emit NodeClicked(*node);
+    if (const auto node = NodeAt(event->position().toPoint())) {
+        Select(node);
+        emit NodeChosen(*node);
+    }
 }

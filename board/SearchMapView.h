@@ -17,8 +17,11 @@
 // position while the search runs.
 //
 // While browsable (the run paused or stopped), hovering a node shows its path and what lies
-// under it, and a click reports the node. Paints at most once a screen frame: Refresh() asks for
-// a paint when the map has changed, Flush() paints at once.
+// under it, and a click chooses the node. Without a mouse: the arrow keys move a selection
+// between the reached nodes (Left and Right to the siblings, Up to the parent, Down to the first
+// child), whose text is the view's accessible description, and Enter or Space chooses it.
+// Paints at most once a screen frame: Refresh() asks for a paint when the map has changed,
+// Flush() paints at once.
 class TSearchMapView : public QFrame {
     Q_OBJECT
 
@@ -49,14 +52,19 @@ public:
     // The tooltip of a node: its path ("1,1 / 2,4 / 3,2") and what lies under it.
     QString NodeText(const SearchTree::Path& node) const;
 
+    // The node chosen last or selected with the keys, outlined; none once the run plays on.
+    const std::optional<SearchTree::Path>& Selected() const { return selected; }
+
 signals:
-    // A click on a reached node while browsable.
-    void NodeClicked(const SearchTree::Path& node);
+    // A reached node was chosen, with a click or the keys, while browsable.
+    void NodeChosen(const SearchTree::Path& node);
 
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     // The part of the view the bands fill.
@@ -68,9 +76,15 @@ private:
     void Summarize(int width);
     // What the view shows of the map now: repaint when it differs.
     std::uint64_t MapState() const;
+    // Selects `node`, or nothing, and describes it to assistive tools.
+    void Select(std::optional<SearchTree::Path> node);
+    // The reached node nearest `node` in its row among the columns `from`, `from + step`, ...
+    // under the same pieces above.
+    std::optional<SearchTree::Path> ReachedSibling(SearchTree::Path node, int from, int step) const;
 
     const SearchMap* map = nullptr;
     bool browsable = true;
     std::uint64_t paintedState = 0;
     QImage bands;
+    std::optional<SearchTree::Path> selected;
 };

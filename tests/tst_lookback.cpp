@@ -83,6 +83,7 @@ private slots:
     void mapNodesAcrossAGapInTheLog();
     void mapPathDuringSingleSteps();
     void mapClickWhilePlaying();
+    void mapWithTheKeys();
 
 private:
     // The board as fourQueens writes it.
@@ -401,6 +402,32 @@ void TestLookBack::mapClickWhilePlaying()
     });
     Click("btnPlay");
     QCOMPARE(change, QString());
+}
+
+void TestLookBack::mapWithTheKeys()
+{
+    // Without a mouse: Tab to the map, the arrows through the reached nodes of 4 queens, Enter
+    // to show one; what is selected is described to a screen reader.
+    SetOption("chkShowSearchMap", true);
+    Click("btnPlay");
+    Map()->setFocus(Qt::TabFocusReason);
+    const auto keys = [this](const QList<Qt::Key>& presses) {
+        for (const Qt::Key key : presses)
+            QTest::keyClick(Map(), key);
+        const SearchTree::Path& node = *Map()->Selected();
+        return QList<int>(node.begin(), node.end());
+    };
+    QCOMPARE(keys({}), QList<int>({0}));
+    QCOMPARE(keys({Qt::Key_Right, Qt::Key_Down}), QList<int>({1, 0}));
+    QCOMPARE(keys({Qt::Key_Down, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right}), QList<int>({1, 3}));
+    QCOMPARE(keys({Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right}), QList<int>({1, 3, 0, 3}));
+    QCOMPARE(keys({Qt::Key_Left}), QList<int>({1, 3, 0, 2}));
+    QCOMPARE(Map()->accessibleDescription(), QString("1,2 / 2,4 / 3,1 / 4,3\n1 solution, 2 steps"));
+    QTest::keyClick(Map(), Qt::Key_Return);
+    QCOMPARE(CursorLine(), std::size_t(29));
+    QCOMPARE(Board(), QString("1302"));
+    QCOMPARE(keys({Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up}), QList<int>({1}));
+    QCOMPARE(Map()->accessibleDescription(), QString("1,2\n1 solution, 17 steps"));
 }
 
 TARNWICK_TEST_MAIN(TestLookBack)

@@ -186,6 +186,7 @@ void TestMainWindow::tabOrder_data()
     QTest::newRow("Stop pressed") << "btnStop";
     QTest::newRow("Pause pressed") << "btnPause";
     QTest::newRow("board rebuilt") << "size 5";
+    QTest::newRow("search map shown") << "map";
 }
 
 void TestMainWindow::tabOrder()
@@ -195,6 +196,8 @@ void TestMainWindow::tabOrder()
     QFETCH(QString, pressed);
     if (pressed == QLatin1String("size 5"))
         SetSize(5);
+    else if (pressed == QLatin1String("map"))
+        SetOption("chkShowSearchMap", true);
     else if (!pressed.isEmpty())
         Find<QToolButton>(qPrintable(pressed))->setChecked(true);
     QStringList order;
@@ -208,10 +211,12 @@ void TestMainWindow::tabOrder()
     // The size box's edit takes the focus on behalf of the box.
     order.removeAll(QStringLiteral("spnGridSize"));
     order.replaceInStrings(QStringLiteral("edtGridSize"), QStringLiteral("spnGridSize"));
-    QCOMPARE(order, QStringList({"btnStop", "btnPause", "btnPlay", "spnGridSize", "barDelay", "chkShowTextMessages",
-                                 "chkPauseAfterSolution", "chkAnimatePlacements", "chkSizeWindowToBoard",
-                                 "chkSingleStep", "radQueens", "radRooks", "chkShowSearchMap", "visualBoard",
-                                 "mmoInfo"}));
+    QStringList expected({"btnStop", "btnPause", "btnPlay", "spnGridSize", "barDelay", "chkShowTextMessages",
+                          "chkPauseAfterSolution", "chkAnimatePlacements", "chkSizeWindowToBoard", "chkSingleStep",
+                          "radQueens", "radRooks", "chkShowSearchMap", "visualBoard", "mmoInfo"});
+    if (pressed == QLatin1String("map"))
+        expected.insert(expected.indexOf("mmoInfo"), "pnlSearchMap");  // under the board
+    QCOMPARE(order, expected);
 }
 
 void TestMainWindow::syncOptionBoxesRunsOnlyChangedHandlers()
