@@ -49,16 +49,24 @@ void TestScreenFit::fitsTheScreen_data()
 {
     QTest::addColumn<int>("n");
     QTest::addColumn<bool>("fullSquares");  // 40 pixels on this screen
+    QTest::addColumn<bool>("map");
     const bool large = qEnvironmentVariable("TARNWICK_SCREEN") == "1920x1080";
-    QTest::newRow("8") << 8 << true;
-    QTest::newRow("15") << 15 << true;
-    QTest::newRow("20") << 20 << large;
+    QTest::newRow("8") << 8 << true << false;
+    QTest::newRow("15") << 15 << true << false;
+    QTest::newRow("20") << 20 << large << false;
+    // The search map under the board, a few pixels a band: less room for the squares.
+    QTest::newRow("8, search map") << 8 << true << true;
+    QTest::newRow("15, search map") << 15 << true << true;
+    QTest::newRow("20, search map") << 20 << large << true;
 }
 
 void TestScreenFit::fitsTheScreen()
 {
     QFETCH(int, n);
     QFETCH(bool, fullSquares);
+    QFETCH(bool, map);
+    SetOption("chkShowSearchMap", map);
+    const QWidget* mapView = Find("pnlSearchMap");
     auto* size = Find<QSpinBox>("spnGridSize");
     size->setValue(n);
     const QRect area = window->screen()->availableGeometry();
@@ -70,9 +78,10 @@ void TestScreenFit::fitsTheScreen()
     const int square = board->TileSize();
     qInfo("%d x %d: squares of %d, window %d x %d with its frame", n, n, square, Frame().width(),
           Frame().height());
+    const int mapHeight = map ? mapView->height() : 0;
     if (fullSquares) {
         QCOMPARE(square, 40);
-        QCOMPARE(window->size(), QSize(556 + (n - 8) * 40, 341 + (n - 8) * 40));
+        QCOMPARE(window->size(), QSize(556 + (n - 8) * 40, 341 + (n - 8) * 40 + mapHeight));
     } else {
         // The largest equal squares with which the window fits.
         QVERIFY(square >= 16 && square < 40);
@@ -87,7 +96,13 @@ void TestScreenFit::fitsTheScreen()
     const QWidget* status = Find("barStatus");
     QVERIFY(area.contains(QRect(status->mapToGlobal(QPoint(0, 0)), status->size())));
     QVERIFY(area.contains(QRect(board->mapToGlobal(QPoint(0, 0)), QSize(n * square, n * square))));
-    QCOMPARE(status->y(), n * square + 2);
+    QCOMPARE(status->y(), n * square + mapHeight + 2);
+    if (map) {
+        // Whole, right under the board, as wide as it, with a few pixels a band.
+        QVERIFY(area.contains(QRect(mapView->mapToGlobal(QPoint(0, 0)), mapView->size())));
+        QCOMPARE(mapView->geometry(), QRect(board->x(), board->y() + n * square, board->width(), mapHeight));
+        QVERIFY2(mapHeight >= 3 * n, qPrintable(QString::number(mapHeight)));
+    }
 }
 
 namespace {
