@@ -58,7 +58,7 @@ protected:
         QStringList cut;
         for (const char* name : {"btnStop", "btnPause", "btnPlay", "spnGridSize", "barDelay", "chkShowTextMessages",
                                  "chkPauseAfterSolution", "chkAnimatePlacements", "chkSizeWindowToBoard",
-                                 "chkSingleStep", "radQueens", "radRooks"}) {
+                                 "chkSingleStep", "radQueens", "radRooks", "chkShowSearchMap"}) {
             const QWidget* control = Find(name);
             const QRect inWindow(control->mapTo(window.get(), QPoint(0, 0)), control->size());
             if (!control->isVisible() || control->visibleRegion().boundingRect() != control->rect()
