@@ -165,8 +165,8 @@ private:
             break;
         case 8: case 9: case 10: {
             static const char* boxes[] = {"chkShowTextMessages", "chkPauseAfterSolution", "chkAnimatePlacements",
-                                          "chkSizeWindowToBoard", "chkSingleStep"};
-            const char* box = boxes[Chance(5)];
+                                          "chkSizeWindowToBoard", "chkSingleStep", "chkShowSearchMap"};
+            const char* box = boxes[Chance(int(std::size(boxes)))];
             name = QString("Toggle %1").arg(box);
             Remember(name);
             Find<QCheckBox>(box)->click();
@@ -216,9 +216,12 @@ private:
             SaveLog();
             break;
         case 17:
-            name = "Move in the log";
+            name = Chance(2) == 0 ? "Move in the log" : "Move in the search map";
             Remember(name);
-            MoveInTheLog();
+            if (name.endsWith("log"))
+                MoveInTheLog();
+            else
+                MoveInTheMap();
             break;
         default:
             name = "Play (again)";
@@ -247,6 +250,22 @@ private:
             const QKeyCombination key = keys[Chance(int(std::size(keys)))];
             QTest::keyClick(log, key.key(), key.keyboardModifiers());
         }
+    }
+
+    // Clicks or keys on the search map, shown or not, which while paused or stopped show a
+    // node's first step on the board.
+    void MoveInTheMap()
+    {
+        auto* map = Find<QWidget>("pnlSearchMap");
+        if (Chance(2) == 0) {
+            const QPoint at(Chance(std::max(1, map->width())), Chance(std::max(1, map->height())));
+            QTest::mouseClick(map, Qt::LeftButton, {}, at);
+            return;
+        }
+        static const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Return};
+        map->setFocus();
+        for (int presses = 1 + Chance(5); presses > 0; --presses)
+            QTest::keyClick(map, keys[Chance(int(std::size(keys)))]);
     }
 
     // Saves into a temporary folder, now and then cancelling the progress dialog of a long
