@@ -3,7 +3,7 @@
 bus of its own (tests/run-with-x.sh --wm --a11y), read through AT-SPI as a screen reader reads it,
 and driven by keys alone. Checks that every control is named, then sets 4 queens in single-step
 mode with the log on, steps with F5, and at every step reads the board's squares and the log's
-last line, and hears the step told.
+last line, and hears the step told; then, stopped, goes through the search map with the keys.
 
 Usage: run-with-x.sh --wm --a11y tst_atspi.py PATH-TO-TARNWICK
 """
@@ -22,6 +22,7 @@ def check(condition, message):
     if not condition:
         failures.append(message)
         print("FAIL: " + message)
+    return condition
 
 
 def pump(seconds=0.0):
@@ -177,6 +178,27 @@ def run(program):
     keys("shift+F5")
     stop = find(app, "Stop")
     wait_for(lambda: stop.getState().contains(pyatspi.STATE_PRESSED), 10, "Stop pressed")
+
+    # The search map, by keys: Alt+M shows it, Tab reaches it, the arrows move through the
+    # search's tree and the map describes the branch selected; Enter shows it on the board.
+    keys("alt+m")
+    for _ in range(25):
+        node = focused(app)
+        if node is not None and node.name == "Search map":
+            break
+        keys("Tab")
+        pump(0.1)
+    search_map = focused(app)
+    if not check(search_map is not None and search_map.name == "Search map", "Tab reaches the search map"):
+        return
+    wait_for(lambda: search_map.description.startswith("1,1\n"), 10, "the first branch described")
+    keys("Down")
+    wait_for(lambda: search_map.description == "1,1 / 2,1\nCut off: attacked by a piece above", 10,
+             "the branch below described, not %r" % search_map.description)
+    keys("Return")
+    table = find(app, "Board", pyatspi.ROLE_TABLE).queryTable()
+    wait_for(lambda: table.getAccessibleAt(1, 0).name == "Row 2, column 1: queen, attacked by row 1, column 1", 10,
+             "the branch's step on the board")
 
 
 if __name__ == "__main__":
