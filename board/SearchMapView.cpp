@@ -19,8 +19,9 @@ const QColor solutionColor(255, 190, 0);
 const QColor imageColor(255, 228, 150);  // solutions that are images of one found before
 
 const QString legend = QStringLiteral(
-        "The whole search, a band for each row of the board: blue where pieces were placed, red where "
-        "they were attacked, gold for solutions. Pause to point at a piece's branch.");
+        "The whole search, a band for each row of the board:\n"
+        "blue where pieces were placed, red where they were attacked,\n"
+        "gold for solutions. Pause to point at a piece's branch.");
 
 QRgb Blend(const QColor& from, const QColor& to, double share)
 {

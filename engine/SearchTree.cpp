@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 SearchTree::SearchTree(std::int32_t boardSize, bool queens)
-    : boardSize(boardSize), queens(queens), current(std::size_t(boardSize), 0)
+    : boardSize(boardSize), queens(queens), current(std::size_t(boardSize), 0), pathStamps(std::size_t(boardSize))
 {
     std::uint64_t places = 1;
     std::size_t total = 0;
@@ -76,6 +76,7 @@ std::size_t SearchTree::StampIndex(const std::int32_t* path, std::int32_t row) c
 void SearchTree::Accepted(std::int32_t row, std::int32_t column)
 {
     current[std::size_t(row)] = column;
+    pathStamps[std::size_t(row)] = {steps, solutions};
     if (Stored(row))
         stamps[StampIndex(current.data(), row)] = {steps, solutions};
     currentRow = row;
@@ -214,6 +215,18 @@ SearchTree::Count SearchTree::Replay(const Path& root, const Path* until) const
     return count;
 }
 
+std::optional<SearchTree::Stamp> SearchTree::StampOf(const Path& node) const
+{
+    const auto row = std::int32_t(node.size()) - 1;
+    if (Stored(row)) {
+        const Stamp& stamp = stamps[StampIndex(node.data(), row)];
+        return stamp.step == unreached ? std::nullopt : std::optional(stamp);
+    }
+    if (row <= currentRow && std::equal(node.begin(), node.end(), current.begin()))
+        return pathStamps[std::size_t(row)];
+    return std::nullopt;
+}
+
 std::optional<SearchTree::Summary> SearchTree::Summarize(const Path& node) const
 {
     if (!Reached(node))
@@ -221,43 +234,49 @@ std::optional<SearchTree::Summary> SearchTree::Summarize(const Path& node) const
     const auto row = std::int32_t(node.size()) - 1;
     Summary summary;
     summary.cut = Attacked(node.data(), row);
-    if (Stored(row)) {
-        const Stamp& stamp = stamps[StampIndex(node.data(), row)];
-        summary.firstStep = stamp.step;
-        if (summary.cut) {
-            summary.steps = 1;
-            return summary;
-        }
-        // The node that follows the subtree in the engine's order: the next column of the node's
-        // row, or of the nearest row above that has one.
-        Path next = node;
-        std::int32_t nextRow = row;
-        while (nextRow >= 0 && next[std::size_t(nextRow)] == boardSize - 1)
-            --nextRow;
-        if (nextRow >= 0) {
-            next.resize(std::size_t(nextRow) + 1);
-            ++next[std::size_t(nextRow)];
-        }
-        if (nextRow >= 0 && Reached(next)) {
-            // Between the two come the subtree's steps and a Backtrack for each row from the
-            // node's up to the next node's.
-            const Stamp& after = stamps[StampIndex(next.data(), nextRow)];
-            summary.steps = after.step - stamp.step - std::uint64_t(row - nextRow);
-            summary.solutions = after.solutions - stamp.solutions;
-        } else {
-            summary.steps = steps - stamp.step - BacktracksAbove(row);
-            summary.solutions = solutions - stamp.solutions;
-        }
+    // Where the node's subtree starts: its own stamp, or a replay from its ancestor in the last
+    // stored row.
+    std::optional<Stamp> start = StampOf(node);
+    if (!start) {
+        const Path stored(node.begin(), node.begin() + storedRows);
+        const Count before = Replay(stored, &node);
+        if (!before.complete)
+            return std::nullopt;
+        const Stamp& ancestor = stamps[StampIndex(stored.data(), storedRows - 1)];
+        start = Stamp{ancestor.step + before.steps, ancestor.solutions + before.solutions};
+    }
+    summary.firstStep = start->step;
+    if (summary.cut) {
+        summary.steps = 1;
         return summary;
     }
-    const Path stored(node.begin(), node.begin() + storedRows);
-    const Count before = Replay(stored, &node);
-    const Count within = Replay(node, nullptr);
-    if (!before.complete || !within.complete)
-        return std::nullopt;
-    summary.firstStep = stamps[StampIndex(stored.data(), storedRows - 1)].step + before.steps;
-    summary.steps = within.steps;
-    summary.solutions = within.solutions;
+    // Where it ends: at the node that follows the subtree in the engine's order, the next column
+    // of the node's row or of the nearest row above that has one.
+    Path next = node;
+    std::int32_t nextRow = row;
+    while (nextRow >= 0 && next[std::size_t(nextRow)] == boardSize - 1)
+        --nextRow;
+    if (nextRow >= 0) {
+        next.resize(std::size_t(nextRow) + 1);
+        ++next[std::size_t(nextRow)];
+    }
+    if (nextRow < 0 || !Reached(next)) {
+        // Not ended yet, or ended with the search: all since the node, less the Backtracks to
+        // the rows above it since the node reached last.
+        summary.steps = steps - start->step - BacktracksAbove(row);
+        summary.solutions = solutions - start->solutions;
+    } else if (const auto after = StampOf(next)) {
+        // Between the two come the subtree's steps and a Backtrack for each row from the node's
+        // up to the next node's.
+        summary.steps = after->step - start->step - std::uint64_t(row - nextRow);
+        summary.solutions = after->solutions - start->solutions;
+    } else {
+        const Count within = Replay(node, nullptr);
+        if (!within.complete)
+            return std::nullopt;
+        summary.steps = within.steps;
+        summary.solutions = within.solutions;
+    }
     return summary;
 }
 

@@ -11,9 +11,10 @@
 // A node is a piece in row r, column c, under the pieces of the rows above: its path is the
 // columns of rows 0 to r. The search reaches the nodes in preorder; a node exists when the pieces
 // above it attack no one another. The nodes of the upper rows, as long as a row has at most
-// maxStoredNodes of them, keep the step and solution counts at which they were reached, so that a
-// question about them takes a few steps; a question about a deeper node replays the engine's
-// order over the part of the tree it concerns, giving up after maxReplaySteps nodes.
+// maxStoredNodes of them, keep the step and solution counts at which they were reached, and so do
+// the nodes of the current path, so that a question about them takes a few steps; a question
+// about another, deeper node replays the engine's order over the part of the tree it concerns,
+// giving up after maxReplaySteps nodes.
 class SearchTree {
 public:
     using Path = std::vector<std::int32_t>;
@@ -81,6 +82,9 @@ private:
         std::uint64_t solutions = 0;
     };
     static constexpr std::uint64_t unreached = ~std::uint64_t{0};
+    // The counts at which the node was reached, where they are kept: a stored row's node, or
+    // one of the current path.
+    std::optional<Stamp> StampOf(const Path& node) const;
 
     std::int32_t boardSize;
     bool queens;
@@ -88,6 +92,7 @@ private:
     std::vector<std::size_t> rowStart;  // where each stored row's stamps start
     std::vector<Stamp> stamps;
     Path current;                       // the node reached last: rows 0 to currentRow
+    std::vector<Stamp> pathStamps;      // the counts at which each node of `current` was reached
     std::int32_t currentRow = -1;
     std::uint64_t trailingBacktracks = 0;  // since the node reached last
     bool solutionAfterCurrent = false;

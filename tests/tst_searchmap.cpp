@@ -62,6 +62,7 @@ private slots:
     void narrowNodesKeepAPixel();
     void treeAgainstTheEvents_data();
     void treeAgainstTheEvents();
+    void pathOfALongSearch();
 };
 
 void TestSearchMap::fourQueensByHand()
@@ -293,6 +294,62 @@ void TestSearchMap::treeAgainstTheEvents()
             break;
         }
     }
+}
+
+void TestSearchMap::pathOfALongSearch()
+{
+    // Three million events into 20 queens, far more than a replay takes on: the nodes of the
+    // path, those below the rows whose nodes are all kept too, still sum up their subtrees, as
+    // the events sent under each say.
+    constexpr int n = 20;
+    SearchTree tree(n, true);
+    struct Open {
+        std::int32_t row;
+        SearchTree::Summary counts;
+    };
+    std::vector<Open> open;  // the nodes whose subtrees the search is in, top row first
+    SearchTree::Path path;
+    std::uint64_t step = 0;
+    SearchMap map(n, 1, true);
+    Run(map, true, [&](SolverEvent event, std::int32_t row, std::int32_t column) {
+        switch (event) {
+        case SolverEvent::Accepted:
+        case SolverEvent::Collision:
+            event == SolverEvent::Accepted ? tree.Accepted(row, column) : tree.Collision(row, column);
+            while (!open.empty() && open.back().row >= row)
+                open.pop_back();
+            open.push_back({row, {step, 0, 0, event == SolverEvent::Collision}});
+            path.resize(std::size_t(row));
+            path.push_back(column);
+            break;
+        case SolverEvent::Backtrack:
+            tree.Backtrack();
+            while (!open.empty() && open.back().row > row)
+                open.pop_back();
+            break;
+        case SolverEvent::Solution:
+            tree.Solution();
+            break;
+        default:
+            return true;
+        }
+        for (Open& node : open) {
+            ++node.counts.steps;
+            node.counts.solutions += event == SolverEvent::Solution;
+        }
+        return ++step < 3'000'000;
+    });
+    QVERIFY(open.size() > 6);
+    for (const Open& node : open) {
+        const SearchTree::Path prefix(path.begin(), path.begin() + node.row + 1);
+        const auto summary = tree.Summarize(prefix);
+        QVERIFY2(summary, qPrintable(QStringLiteral("row %1").arg(node.row)));
+        QCOMPARE(summary->firstStep, node.counts.firstStep);
+        QCOMPARE(summary->steps, node.counts.steps);
+        QCOMPARE(summary->solutions, node.counts.solutions);
+    }
+    // A node of the fourth row, the first whose nodes are not all kept, is open over most of it.
+    QVERIFY(open.size() > 3 && open[3].counts.steps > SearchTree::maxReplaySteps);
 }
 
 QTEST_APPLESS_MAIN(TestSearchMap)
