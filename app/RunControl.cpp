@@ -315,7 +315,7 @@ void TRunControl::EndLookBack()
 
 void TRunControl::ShowMapNode(const SearchTree::Path& node)
 {
-    if (window.playState == PlayState::Playing || !searchMap || node.empty())
+    if (window.playState == PlayState::Playing || node.empty())
         return;
     const auto summary = searchMap->Tree().Summarize(node);
     if (const auto line = summary ? LoggedLine(summary->firstStep) : std::nullopt;

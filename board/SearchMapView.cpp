@@ -21,7 +21,8 @@ const QColor imageColor(255, 228, 150);  // solutions that are images of one fou
 const QString legend = QStringLiteral(
         "The whole search, a band for each row of the board:\n"
         "blue where pieces were placed, red where they were attacked,\n"
-        "gold for solutions. Pause to point at a piece's branch.");
+        "gold for solutions.");
+const QString pauseHint = QStringLiteral("\nPause to point at a branch.");
 
 QRgb Blend(const QColor& from, const QColor& to, double share)
 {
@@ -42,7 +43,7 @@ void TSearchMapView::SetMap(const SearchMap* newMap)
 {
     map = newMap;
     paintedState = ~MapState();
-    QToolTip::hideText();
+    HideToolTip();
     Select(std::nullopt);
     update();
 }
@@ -51,9 +52,16 @@ void TSearchMapView::SetBrowsable(bool newBrowsable)
 {
     browsable = newBrowsable;
     if (!browsable) {
-        QToolTip::hideText();
+        HideToolTip();
         Select(std::nullopt);
     }
+}
+
+void TSearchMapView::HideToolTip()
+{
+    // Only the map's own: the pointer may rest on another control while the run changes state.
+    if (underMouse())
+        QToolTip::hideText();
 }
 
 void TSearchMapView::Select(std::optional<SearchTree::Path> node)
@@ -242,7 +250,7 @@ bool TSearchMapView::event(QEvent* event)
     if (const auto node = browsable ? NodeAt(help->pos()) : std::nullopt)
         QToolTip::showText(help->globalPos(), NodeText(*node), this, NodeRect(*node));
     else
-        QToolTip::showText(help->globalPos(), legend, this);
+        QToolTip::showText(help->globalPos(), browsable ? legend : legend + pauseHint, this);
     return true;
 }
 

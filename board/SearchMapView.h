@@ -76,6 +76,7 @@ private:
     void Summarize(int width);
     // What the view shows of the map now: repaint when it differs.
     std::uint64_t MapState() const;
+    void HideToolTip();
     // Selects `node`, or nothing, and describes it to assistive tools.
     void Select(std::optional<SearchTree::Path> node);
     // The reached node nearest `node` in its row among the columns `from`, `from + step`, ...
