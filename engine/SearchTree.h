@@ -9,8 +9,8 @@
 // of its tree, whether it has been reached and how many steps and solutions lie in its subtree.
 //
 // A node is a piece in row r, column c, under the pieces of the rows above: its path is the
-// columns of rows 0 to r. The search reaches the nodes in preorder; a node exists when the pieces
-// above it attack no one another. The nodes of the upper rows, as long as a row has at most
+// columns of rows 0 to r. The search reaches the nodes in preorder; a node exists when no two of
+// the pieces above it attack each other. The nodes of the upper rows, as long as a row has at most
 // maxStoredNodes of them, keep the step and solution counts at which they were reached, and so do
 // the nodes of the current path, so that a question about them takes a few steps; a question
 // about another, deeper node replays the engine's order over the part of the tree it concerns,
@@ -51,7 +51,8 @@ public:
     std::optional<Summary> Summarize(const Path& node) const;
 
     // The first reached node of row `row` (0-based) whose place in its row, from 0 to
-    // boardSize^(row+1) - 1 in the order of the search, lies in [first, last).
+    // boardSize^(row+1) - 1 in the order of the search, lies in [first, last); nothing when
+    // there is none or the walk there passes maxReplaySteps nodes.
     __extension__ typedef unsigned __int128 Ordinal;
     std::optional<Path> FirstReached(std::int32_t row, Ordinal first, Ordinal last) const;
     // boardSize^(row + 1): the number of places in row `row`.
