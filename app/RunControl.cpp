@@ -25,20 +25,6 @@ constexpr auto pausePoll = std::chrono::milliseconds(10);
 // only ever sums them.
 constexpr std::int32_t searchMapWidth = 4096;
 
-// The piece the search finds attacking the last piece of `node`, as it looks: nearest row first,
-// in each the piece in the same column, then (queens) up-left, then up-right; -1, -1 for none.
-std::pair<std::int32_t, std::int32_t> AttackerOf(const SearchTree::Path& node, bool queens)
-{
-    const auto row = std::int32_t(node.size()) - 1;
-    const std::int32_t column = node.back();
-    for (std::int32_t distance = 1; distance <= row; ++distance) {
-        const std::int32_t above = node[std::size_t(row - distance)];
-        if (above == column || (queens && (above == column - distance || above == column + distance)))
-            return {row - distance, above};
-    }
-    return {-1, -1};
-}
-
 // Marks a search as being on the call stack for as long as it is, also when it throws.
 class SearchOnStack {
 public:
@@ -330,9 +316,9 @@ void TRunControl::ShowMapNode(const SearchTree::Path& node)
         cells[row * std::size_t(n) + std::size_t(node[row])] = 1;
     // A node cut off shows the marks of its collision.
     const auto row = std::int32_t(node.size()) - 1;
-    const auto [attackerRow, attackerColumn] = AttackerOf(node, searchMap->Tree().Queens());
-    const BoardMarks marks = attackerRow < 0 ? BoardMarks{}
-                                             : TLookBack::CollisionMarks(n, row, node.back(), attackerRow, attackerColumn);
+    const std::int32_t attacker = searchMap->Tree().AttackerRow(node);
+    const BoardMarks marks = attacker < 0 ? BoardMarks{}
+                                          : TLookBack::CollisionMarks(n, row, node.back(), attacker, node[std::size_t(attacker)]);
     lookBack.ShowPosition(window.visualBoard, cells.data(), marks, MapNodeText(TSearchMapView::PathText(node)));
 }
 

@@ -192,8 +192,7 @@ QRect TSearchMapView::NodeRect(const SearchTree::Path& node) const
         share /= n;
         start += column * share;
     }
-    const int first = int(start * area.width());
-    const int last = std::max(first + 1, int(std::ceil((start + share) * area.width() - 1e-9)));
+    const auto [first, last] = SearchMap::Pixels(start, share, area.width());
     const auto [top, bottom] = BandRows(int(node.size()) - 1);
     return {area.left() + first, top, last - first, bottom - top};
 }

@@ -8,7 +8,6 @@ SearchMap::SearchMap(std::int32_t boardSize, std::int32_t width, bool queens)
       pixels(std::size_t(boardSize) * std::size_t(width)),
       share(std::size_t(boardSize)),
       pathStart(std::size_t(boardSize) + 1, 0.0),
-      path(std::size_t(boardSize), 0),
       tree(boardSize, queens)
 {
     double s = 1.0;
@@ -16,25 +15,29 @@ SearchMap::SearchMap(std::int32_t boardSize, std::int32_t width, bool queens)
         rowShare = s /= boardSize;
 }
 
-std::pair<std::int32_t, std::int32_t> SearchMap::Span(std::int32_t row, std::int32_t column) const
+std::pair<std::int32_t, std::int32_t> SearchMap::Pixels(double start, double share, std::int32_t width)
 {
-    const double start = pathStart[std::size_t(row)] + column * share[std::size_t(row)];
     const auto first = std::min(width - 1, std::int32_t(start * width));
     // Rounded up by hand: without SSE4.1, std::ceil is a call, at every event.
-    const double end = (start + share[std::size_t(row)]) * width - 1e-9;
+    const double end = (start + share) * width - 1e-9;
     auto last = std::int32_t(end);
     last += double(last) < end;
     return {first, std::clamp(last, first + 1, width)};
 }
 
+std::pair<std::int32_t, std::int32_t> SearchMap::Span(std::int32_t row, std::int32_t column) const
+{
+    return Pixels(pathStart[std::size_t(row)] + column * share[std::size_t(row)], share[std::size_t(row)], width);
+}
+
 template <typename Count>
 void SearchMap::Visit(std::int32_t row, std::int32_t column, Count count)
 {
-    const auto [first, last] = Span(row, column);
+    position = pathStart[std::size_t(row)] + column * share[std::size_t(row)];
+    const auto [first, last] = Pixels(position, share[std::size_t(row)], width);
     Pixel* band = pixels.data() + std::size_t(row) * std::size_t(width);
     for (std::int32_t x = first; x < last; ++x)
         count(band[x]);
-    position = pathStart[std::size_t(row)] + column * share[std::size_t(row)];
 }
 
 void SearchMap::Accepted(std::int32_t row, std::int32_t column)
@@ -43,10 +46,8 @@ void SearchMap::Accepted(std::int32_t row, std::int32_t column)
         return;
     tree.Accepted(row, column);
     Visit(row, column, [](Pixel& pixel) { ++pixel.explored; });
-    path[std::size_t(row)] = column;
     pathStart[std::size_t(row) + 1] = position;
     depth = row + 1;
-    lastRow = row;
 }
 
 void SearchMap::Collision(std::int32_t row, std::int32_t column)
@@ -68,15 +69,14 @@ void SearchMap::Backtrack(std::int32_t rowReturnedTo)
 
 void SearchMap::Solution(bool distinct)
 {
-    if (lastRow != boardSize - 1)
+    const std::int32_t row = tree.CurrentRow();
+    if (row != boardSize - 1 || depth != boardSize)
         return;
     tree.Solution();
-    const auto [first, last] = Span(lastRow, path[std::size_t(lastRow)]);
-    Pixel* band = pixels.data() + std::size_t(lastRow) * std::size_t(width);
-    for (std::int32_t x = first; x < last; ++x) {
-        ++band[x].solutions;
-        band[x].distinct += distinct;
-    }
+    Visit(row, tree.Current()[row], [distinct](Pixel& pixel) {
+        ++pixel.solutions;
+        pixel.distinct += distinct;
+    });
 }
 
 void SearchMap::Finished()

@@ -46,9 +46,10 @@ public:
     const Pixel& At(std::int32_t band, std::int32_t x) const { return pixels[std::size_t(band) * std::size_t(width) + std::size_t(x)]; }
     // The pieces now on the path, the recursion's stack: rows 0 to Depth() - 1.
     std::int32_t Depth() const { return depth; }
-    std::int32_t PathColumn(std::int32_t row) const { return path[std::size_t(row)]; }
-    // The columns of the pieces accepted last in each row, the path's first.
-    const std::int32_t* Path() const { return path.data(); }
+    std::int32_t PathColumn(std::int32_t row) const { return tree.Current()[row]; }
+    // The columns of the path's pieces, rows 0 to Depth() - 1 (and the attacked piece's after a
+    // collision).
+    const std::int32_t* Path() const { return tree.Current(); }
     // The search node by node.
     const SearchTree& Tree() const { return tree; }
     // Where the node visited last starts, from 0 to 1; 1 once the search has finished.
@@ -56,6 +57,9 @@ public:
     // The pixels [first, last) that the node of row `row`, column `column` under the path's
     // rows above it covers.
     std::pair<std::int32_t, std::int32_t> Span(std::int32_t row, std::int32_t column) const;
+    // The pixels [first, last) of `width` that a node starting at `start` (from 0 to 1) and
+    // `share` wide covers: at least one, however narrow.
+    static std::pair<std::int32_t, std::int32_t> Pixels(double start, double share, std::int32_t width);
     std::size_t BytesUsed() const { return pixels.size() * sizeof(Pixel) + tree.BytesUsed(); }
 
 private:
@@ -72,9 +76,7 @@ private:
     std::vector<Pixel> pixels;        // band after band
     std::vector<double> share;        // share[r]: a node of row r's share of the width, n^-(r+1)
     std::vector<double> pathStart;    // pathStart[r]: where the subtree under rows 0..r-1 starts
-    std::vector<std::int32_t> path;   // the column of each row's piece on the path
     std::int32_t depth = 0;
-    std::int32_t lastRow = -1;        // the row of the piece accepted last
     double position = 0.0;
     SearchTree tree;
 };

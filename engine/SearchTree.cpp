@@ -3,6 +3,22 @@
 #include <algorithm>
 #include <cstdlib>
 
+namespace {
+
+// The row of the nearest piece above row `row` that attacks the piece at (row, path[row]), the
+// one the engine names; -1 for none. One piece a row, so only the rows above can attack.
+std::int32_t NearestAttackerRow(const std::int32_t* path, std::int32_t row, bool queens)
+{
+    for (std::int32_t above = row - 1; above >= 0; --above) {
+        const std::int32_t apart = std::abs(path[row] - path[above]);
+        if (apart == 0 || (queens && apart == row - above))
+            return above;
+    }
+    return -1;
+}
+
+}  // namespace
+
 SearchTree::SearchTree(std::int32_t boardSize, bool queens)
     : boardSize(boardSize), queens(queens), current(std::size_t(boardSize), 0), pathStamps(std::size_t(boardSize))
 {
@@ -27,12 +43,12 @@ SearchTree::Ordinal SearchTree::Places(std::int32_t row) const
 
 bool SearchTree::Attacked(const std::int32_t* path, std::int32_t row) const
 {
-    for (std::int32_t above = 0; above < row; ++above) {
-        const std::int32_t apart = std::abs(path[row] - path[above]);
-        if (apart == 0 || (queens && apart == row - above))
-            return true;
-    }
-    return false;
+    return NearestAttackerRow(path, row, queens) >= 0;
+}
+
+std::int32_t SearchTree::AttackerRow(const Path& node) const
+{
+    return node.empty() ? -1 : NearestAttackerRow(node.data(), std::int32_t(node.size()) - 1, queens);
 }
 
 bool SearchTree::IsNode(const Path& node) const
@@ -131,15 +147,7 @@ struct Walk {
     bool stopped = false;
     bool gaveUp = false;
 
-    bool Attacked(std::int32_t row) const
-    {
-        for (std::int32_t above = 0; above < row; ++above) {
-            const std::int32_t apart = std::abs(path[std::size_t(row)] - path[std::size_t(above)]);
-            if (apart == 0 || (queens && apart == row - above))
-                return true;
-        }
-        return false;
-    }
+    bool Attacked(std::int32_t row) const { return NearestAttackerRow(path.data(), row, queens) >= 0; }
     // For the node path[0..row], whose rows above lie on the current path when `onCurrent`: -1
     // before the node reached last, 0 that node, 1 after it. Also whether it lies on the path.
     int Relation(std::int32_t row, bool onCurrent, bool& onCurrentNow) const

@@ -32,7 +32,6 @@ public:
     void Finished();
 
     std::int32_t BoardSize() const { return boardSize; }
-    bool Queens() const { return queens; }
     std::uint64_t Steps() const { return steps; }
     std::uint64_t Solutions() const { return solutions; }
     bool Done() const { return finished; }
@@ -40,6 +39,14 @@ public:
 
     // Whether the search has reached the node; false for a path that is no node of the tree.
     bool Reached(const Path& node) const;
+    // The row of the piece above that attacks the node's own, the nearest such as the engine
+    // reports it in a collision; -1 when none does.
+    std::int32_t AttackerRow(const Path& node) const;
+    // The columns of the node reached last, rows 0 to its own (an accepted piece's or an
+    // attacked one's): the path of the search's stack.
+    const std::int32_t* Current() const { return current.data(); }
+    // The row of the node reached last; -1 before the first.
+    std::int32_t CurrentRow() const { return currentRow; }
 
     struct Summary {
         std::uint64_t firstStep = 0;  // the node's own step, counted from 0

@@ -74,6 +74,17 @@ def focused(app):
     return None
 
 
+def tab_to(app, name):
+    """Presses Tab until the control named `name` has the focus; returns it, or None."""
+    for _ in range(25):
+        node = focused(app)
+        if node is not None and node.name == name:
+            return node
+        keys("Tab")
+        pump(0.1)
+    return None
+
+
 def main():
     program = subprocess.Popen([sys.argv[1]])
     try:
@@ -123,13 +134,7 @@ def run(program):
     check(not unnamed, "focusable and unnamed: %s" % unnamed)
 
     # By keys alone: Tab to the size box, type 4, Enter; Alt+S for single steps; F5 to play.
-    for _ in range(20):
-        node = focused(app)
-        if node is not None and node.name == "Board size":
-            break
-        keys("Tab")
-        pump(0.1)
-    check(focused(app) is not None and focused(app).name == "Board size", "Tab reaches the size box")
+    check(tab_to(app, "Board size") is not None, "Tab reaches the size box")
     keys("ctrl+a", "4", "Return")
     # The board is built anew for the size; the tree read before learns of it.
     wait_for(lambda: find(app, "Board", pyatspi.ROLE_TABLE).queryTable().nRows == 4, 10, "a board of 4 rows")
@@ -182,14 +187,8 @@ def run(program):
     # The search map, by keys: Alt+M shows it, Tab reaches it, the arrows move through the
     # search's tree and the map describes the branch selected; Enter shows it on the board.
     keys("alt+m")
-    for _ in range(25):
-        node = focused(app)
-        if node is not None and node.name == "Search map":
-            break
-        keys("Tab")
-        pump(0.1)
-    search_map = focused(app)
-    if not check(search_map is not None and search_map.name == "Search map", "Tab reaches the search map"):
+    search_map = tab_to(app, "Search map")
+    if not check(search_map is not None, "Tab reaches the search map"):
         return
     wait_for(lambda: search_map.description.startswith("1,1\n"), 10, "the first branch described")
     keys("Down")
