@@ -1,7 +1,10 @@
 #include "Accessibility.h"
 
+#include "Announcer.h"
+
 #include "BoardAccessible.h"
 #include "LogViewAccessible.h"
+#include "SearchMapAccessible.h"
 
 #include <QAbstractButton>
 
@@ -39,6 +42,15 @@ QAccessible::State TRunButtonAccessible::state() const
     return state;
 }
 
+QString TRunButtonAccessible::text(QAccessible::Text t) const
+{
+    // Screen readers say a push button's pressed state nowhere, but they read its description.
+    const QString text = QAccessibleWidget::text(t);
+    if (t == QAccessible::Description && Button()->isChecked())
+        return text.isEmpty() ? QStringLiteral("Pressed") : QStringLiteral("Pressed; %1").arg(text);
+    return text;
+}
+
 QStringList TRunButtonAccessible::actionNames() const
 {
     return {pressAction()};
@@ -59,4 +71,6 @@ void InstallAccessibleInterfaces()
     QAccessible::installFactory(&RunButtonFactory);
     QAccessible::installFactory(&BoardAccessibleFactory);
     QAccessible::installFactory(&LogViewAccessibleFactory);
+    QAccessible::installFactory(&AnnouncerAccessibleFactory);
+    QAccessible::installFactory(&SearchMapAccessibleFactory);
 }

@@ -11,6 +11,7 @@ public:
     explicit TRunButtonAccessible(QAbstractButton* button);
 
     QAccessible::State state() const override;
+    QString text(QAccessible::Text t) const override;
     QStringList actionNames() const override;
     void doAction(const QString& actionName) override;
 
@@ -19,5 +20,5 @@ private:
 };
 
 // Installs, once, the interfaces of the window's own widgets: the run buttons, the board and its
-// squares, the log. Before any of them is asked for its interface.
+// squares, the log, the search map, the announcer. Before any of them is asked for its interface.
 void InstallAccessibleInterfaces();

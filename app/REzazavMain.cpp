@@ -273,6 +273,9 @@ void TfrmREzazavMain::DescribeDelay()
 {
     const int delay = ui->barDelay->maximum() - ui->barDelay->value();
     ui->barDelay->setAccessibleDescription(QStringLiteral("Delay between steps: ") + DelayText(delay));
+    // A screen reader says the slider's value as a bare number: the delay is told in words.
+    if (ui->barDelay->hasFocus())
+        ui->barStatus->Announce(DelayText(delay));
 }
 
 void TfrmREzazavMain::btnPlayClick()
@@ -287,7 +290,10 @@ void TfrmREzazavMain::btnPauseClick()
 
 void TfrmREzazavMain::btnStopClick()
 {
+    const bool running = playState != PlayState::Stopped;
     StopRun();
+    if (running)
+        runControl->AnnounceStop();
 }
 
 void TfrmREzazavMain::LogCursorMoved(std::size_t line)
@@ -312,6 +318,7 @@ void TfrmREzazavMain::FormClose()
 {
     stopRequested = 1;
     closing = true;
+    runControl->ReleaseHold();
 }
 
 void TfrmREzazavMain::SetStatusText(int panelIndex, const QString& text)
@@ -322,6 +329,8 @@ void TfrmREzazavMain::SetStatusText(int panelIndex, const QString& text)
 void TfrmREzazavMain::SetPlayState(PlayState state)
 {
     playState = state;
+    if (state != PlayState::Paused && runControl)
+        runControl->ReleaseHold();
     SetStatusText(0, u' ' + stateTexts[int(state)]);
     ui->pnlSearchMap->SetBrowsable(state != PlayState::Playing);
 }
@@ -408,8 +417,10 @@ int TfrmREzazavMain::SearchMapHeight(int n) const
 // stops the run and builds a new board.
 void TfrmREzazavMain::SizeBoxChanged()
 {
-    if (!visualBoard || visualBoard->RowCount() != ui->spnGridSize->value())
+    if (!visualBoard || visualBoard->RowCount() != ui->spnGridSize->value()) {
         edtGridSizeChange();
+        ui->barStatus->Announce(BoardSizeText(ui->spnGridSize->value()));
+    }
 }
 
 void TfrmREzazavMain::edtGridSizeChange()

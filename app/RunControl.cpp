@@ -11,16 +11,18 @@
 #include <QAbstractEventDispatcher>
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QScopeGuard>
 #include <QSlider>
 #include <QSpinBox>
 #include <QThread>
 
+#include <utility>
+
 #include <thread>
 
 namespace {
 
-constexpr auto pausePoll = std::chrono::milliseconds(10);
 // The search map's pixels a band: more than the map is wide on any screen today, so that the view
 // only ever sums them.
 constexpr std::int32_t searchMapWidth = 4096;
@@ -116,7 +118,11 @@ void TRunControl::StartRun()
     window.gameBoard = std::make_unique<GameBoard>(n, &SolverEventHandler);
     const SearchOnStack onStack(searchRunning);
     progressTimer.start();
-    const auto stopProgress = qScopeGuard([this] { progressTimer.stop(); });
+    controls.log->SetFollowingNewest(true);
+    const auto stopProgress = qScopeGuard([this] {
+        progressTimer.stop();
+        controls.log->SetFollowingNewest(false);
+    });
     window.gameBoard->Solve(window.queensMode);
 }
 
@@ -157,7 +163,15 @@ void TRunControl::AnnounceHeldStep()
     if (!QAccessible::isActive())
         return;
     const auto& [event, i1, i2, i3, i4] = currentEvent;
-    controls.statusBar->Announce(HeldStepText(event, i1, i2, i3, i4, window.solutionCount));
+    const QString step = HeldStepText(event, i1, i2, i3, i4, window.solutionCount);
+    const QString square = window.visualBoard ? window.visualBoard->TakeCursorSquareChange() : QString();
+    controls.statusBar->Announce(square.isEmpty() ? step : WithSquareText(step, square));
+}
+
+void TRunControl::AnnounceStop()
+{
+    if (QAccessible::isActive())
+        controls.statusBar->Announce(StoppedText(window.solutionCount));
 }
 
 void TRunControl::WaitWhilePaused()
@@ -166,15 +180,31 @@ void TRunControl::WaitWhilePaused()
     stepHeld = true;
     window.PaintNow();
     AnnounceHeldStep();
-    while (window.playState == PlayState::Paused) {
-        if (window.visualBoard)
-            window.visualBoard->KeepLentCells();
-        QCoreApplication::processEvents();
-        std::this_thread::sleep_for(pausePoll);
-        if (stopRequested)
-            return;  // the state stays as the stop left it: Stopped, or Paused after a close
-    }
+    // Nothing changes the engine's cells while the run is held, but a handler may rebuild the
+    // board: it keeps its own copy of them.
+    if (window.visualBoard)
+        window.visualBoard->KeepLentCells();
+    // The progress cannot change while held: its timer would only wake the window.
+    progressTimer.stop();
+    QEventLoop hold;
+    QEventLoop* const outerHold = std::exchange(holdLoop, &hold);
+    const auto restore = qScopeGuard([this, outerHold] {
+        holdLoop = outerHold;
+        if (searchRunning && !stopRequested)
+            progressTimer.start();
+    });
+    // Waits for input and answers it at once; ReleaseHold ends the wait.
+    while (window.playState == PlayState::Paused && !stopRequested)
+        hold.exec();
+    if (stopRequested)
+        return;  // the state stays as the stop left it: Stopped, or Paused after a close
     window.SetPlayState(PlayState::Playing);
+}
+
+void TRunControl::ReleaseHold()
+{
+    if (holdLoop)
+        holdLoop->quit();
 }
 
 void TRunControl::LogEvent(const std::uint8_t* cells, SolverEvent event, std::int32_t i1, std::int32_t i2,
@@ -303,6 +333,8 @@ void TRunControl::ShowMapNode(const SearchTree::Path& node)
 {
     if (window.playState == PlayState::Playing || node.empty())
         return;
+    if (QAccessible::isActive())
+        controls.statusBar->Announce(controls.searchMap->SpokenNodeText(node));
     const auto summary = searchMap->Tree().Summarize(node);
     if (const auto line = summary ? LoggedLine(summary->firstStep) : std::nullopt;
         line && *line < controls.log->Lines().Count()) {

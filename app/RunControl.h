@@ -18,6 +18,7 @@
 #include <vector>
 
 class QAbstractButton;
+class QEventLoop;
 class QSlider;
 class QSpinBox;
 class TfrmREzazavMain;
@@ -90,8 +91,12 @@ public:
     void PauseRun();
     // What StopRun does besides raising the stop: no run is to follow the one that unwinds.
     void Stopped();
+    // Tells a screen reader, if one listens, that the user stopped the run, and its count.
+    void AnnounceStop();
     // True while a search is on the call stack, also while it unwinds after a stop.
     bool SearchRunning() const { return searchRunning; }
+    // The run state left Paused or a stop was requested: a held run stops waiting and looks.
+    void ReleaseHold();
 
     // Text messages were turned on again: the lines logged from now on follow a gap.
     void TextMessagesTurnedOn() { lookBack.StepsMissed(); }
@@ -153,6 +158,7 @@ private:
     TLookBack lookBack;
     InputPacer inputPacer;
     DelayWait delayWait;
+    QEventLoop* holdLoop = nullptr;  // the innermost wait of a held run, while there is one
     bool searchRunning = false;
     bool restartPending = false;  // Play was pressed while a stopped search was still unwinding
     bool stepHeld = false;        // the current event waited for the speed delay or paused

@@ -66,5 +66,25 @@ QString HeldStepText(SolverEvent event, std::int32_t i1, std::int32_t i2, std::i
 {
     if (event == SolverEvent::Solution)
         return QStringLiteral("Solution %1").arg(qlonglong(solution));
-    return QString::fromStdString(LogLines::EventText(event, i1, i2, i3, i4));
+    std::string line = LogLines::EventText(event, i1, i2, i3, i4);
+    LogLines::MakeSpoken(line);
+    return QString::fromStdString(line);
+}
+
+QString StoppedText(std::int64_t solutions)
+{
+    return QStringLiteral("Stopped, ") + SolutionsFoundText(solutions).toLower();
+}
+
+QString WithSquareText(const QString& step, const QString& square)
+{
+    QString text = step;
+    if (text.endsWith(u'.'))
+        text.chop(1);
+    return text + QStringLiteral(", now ") + square;
+}
+
+QString BoardSizeText(int n)
+{
+    return QStringLiteral("Board %1 by %1").arg(n);
 }

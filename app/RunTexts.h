@@ -27,7 +27,14 @@ QString MapNodeText(const QString& path);
 // The delay of a drawn step in words, for the speed slider: "no delay", "1 millisecond",
 // "a tenth of a second".
 QString DelayText(int milliseconds);
-// What a screen reader is told of the step a run holds on: the step's log line, but for a
-// solution its number ("Solution 5").
+// What a screen reader is told of the step a run holds on: the step's log line as a screen reader
+// reads the log ("Collision: 2,1 with 1,1"), but for a solution its number ("Solution 5").
 QString HeldStepText(SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3, std::int32_t i4,
                      std::int64_t solution);
+// What a screen reader is told when a run is stopped: "Stopped, solutions found: 2".
+QString StoppedText(std::int64_t solutions);
+// A step told with what it did to the square under the board's cursor: "Accepted at 2,3, now
+// Row 2, column 3: queen".
+QString WithSquareText(const QString& step, const QString& square);
+// The board's size as a screen reader is told it when it changes: "Board 4 by 4".
+QString BoardSizeText(int n);

@@ -1,5 +1,7 @@
 #include "StatusBar.h"
 
+#include "Announcer.h"
+
 #include <QAccessible>
 #include <QLabel>
 #include <QProgressBar>
@@ -18,7 +20,10 @@ const char* const panelNames[] = {"State", "Solutions found", "Version"};
 // A screen reader reads a panel's name alone: its text with what it is, "State: Ready.", once.
 QString SpokenName(const QString& name, const QString& text)
 {
-    const QString shown = text.trimmed();
+    QString shown = text.trimmed();
+    // Spoken as a word, not "Paused dot dot dot".
+    if (shown.endsWith(QLatin1String("...")))
+        shown.chop(3);
     if (shown.isEmpty())
         return name;
     return shown.startsWith(name) ? shown : name + QStringLiteral(": ") + shown;
@@ -53,6 +58,7 @@ TPanelStatusBar::TPanelStatusBar(QWidget* parent) : QStatusBar(parent)
     highlighted.setColor(QPalette::WindowText, Qt::black);
     notice->setPalette(highlighted);
     notice->hide();
+    announcer = new TAnnouncer(this);
     PlacePanels();
 }
 
@@ -87,15 +93,7 @@ void TPanelStatusBar::SetProgress(double share)
 
 void TPanelStatusBar::Announce(const QString& text)
 {
-    QLabel* state = panels[0];
-    // The same step told twice is still told: a change from empty comes first.
-    if (state->accessibleDescription() == text)
-        state->setAccessibleDescription({});
-    state->setAccessibleDescription(text);
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QAccessibleAnnouncementEvent announcement(state, text);
-    QAccessible::updateAccessibility(&announcement);
-#endif
+    announcer->Announce(text);
 }
 
 void TPanelStatusBar::ShowNotice(const QString& text)

@@ -7,6 +7,7 @@
 #include <array>
 
 class QLabel;
+class TAnnouncer;
 class QProgressBar;
 
 // A status bar of three sunken panels at fixed places: 100 and 150 pixels wide, the third
@@ -35,8 +36,7 @@ public:
     // shown; an empty text takes it away.
     void ShowHoldReason(const QString& text);
     QString HoldReason() const { return holdReason; }
-    // Tells a screen reader what the run holds on ("Accepted at 2,3."): the state panel's
-    // description, whose change assistive technology is sent.
+    // Has a screen reader say what the run holds on ("Accepted at 2,3."), at once.
     void Announce(const QString& text);
 
 protected:
@@ -49,6 +49,7 @@ private:
     std::array<QLabel*, 3> panels;
     QProgressBar* progress;
     QLabel* notice;
+    TAnnouncer* announcer;
     std::array<QString, 3> texts;
     QString noticeText;
     QString holdReason;

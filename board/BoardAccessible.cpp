@@ -79,7 +79,9 @@ QString TBoardAccessible::rowDescription(int row) const
     return QStringLiteral("Row %1").arg(row + 1);
 }
 
-TSquareAccessible::TSquareAccessible(TTile* tile) : QAccessibleWidget(tile, QAccessible::Cell)
+// A square is a list item rather than a table cell, so that a screen reader, which reads a whole
+// row of a table at each move to another row, reads the one square the cursor moves to.
+TSquareAccessible::TSquareAccessible(TTile* tile) : QAccessibleWidget(tile, QAccessible::ListItem)
 {
 }
 

@@ -44,7 +44,7 @@ private:
     TVisualBoard* Board() const;
 };
 
-// One square of the board: a cell of its table.
+// One square of the board: a cell of its table, though not in the table cell's role.
 class TSquareAccessible : public QAccessibleWidget, public QAccessibleTableCellInterface {
 public:
     explicit TSquareAccessible(TTile* tile);

@@ -1,5 +1,7 @@
 #include "SearchMapView.h"
 
+#include "SearchMapAccessible.h"
+
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -70,7 +72,44 @@ void TSearchMapView::Select(std::optional<SearchTree::Path> node)
         return;
     selected = std::move(node);
     setAccessibleDescription(selected ? NodeText(*selected) : QString());
+    TellSelection();
     update();
+}
+
+TSearchMapView::~TSearchMapView()
+{
+    if (selectedAccessible)
+        QAccessible::deleteAccessibleInterface(selectedAccessible);
+}
+
+QAccessibleInterface* TSearchMapView::SelectedAccessible() const
+{
+    return selectedAccessible ? QAccessible::accessibleInterface(selectedAccessible) : nullptr;
+}
+
+QString TSearchMapView::SpokenNodeText(const SearchTree::Path& node) const
+{
+    QString text = NodeText(node);
+    return text.replace(u'\n', QStringLiteral(": "));
+}
+
+void TSearchMapView::TellSelection()
+{
+    if (selectedAccessible)
+        QAccessible::deleteAccessibleInterface(std::exchange(selectedAccessible, 0));
+    if (!selected || !QAccessible::isActive())
+        return;
+    selectedAccessible = QAccessible::registerAccessibleInterface(new TSearchMapNodeAccessible(this, SpokenNodeText(*selected)));
+    if (hasFocus())
+        ReportFocusedNode();
+}
+
+void TSearchMapView::ReportFocusedNode()
+{
+    if (QAccessibleInterface* node = SelectedAccessible(); node && hasFocus()) {
+        QAccessibleEvent focus(node, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
 }
 
 std::uint64_t TSearchMapView::MapState() const
@@ -258,6 +297,8 @@ void TSearchMapView::focusInEvent(QFocusEvent* event)
     QFrame::focusInEvent(event);
     if (!selected && browsable && map && map->Tree().Reached({0}))
         Select(SearchTree::Path{0});
+    // After the focus event that the map itself is sent once this handler has returned.
+    QMetaObject::invokeMethod(this, &TSearchMapView::ReportFocusedNode, Qt::QueuedConnection);
 }
 
 std::optional<SearchTree::Path> TSearchMapView::ReachedSibling(SearchTree::Path node, int from, int step) const

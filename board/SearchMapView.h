@@ -2,6 +2,7 @@
 
 #include "SearchMap.h"
 
+#include <QAccessible>
 #include <QFrame>
 #include <QImage>
 
@@ -27,6 +28,7 @@ class TSearchMapView : public QFrame {
 
 public:
     explicit TSearchMapView(QWidget* owner = nullptr);
+    ~TSearchMapView() override;
 
     // The map to draw, owned by the caller and kept alive until replaced; null draws an empty
     // view.
@@ -54,6 +56,11 @@ public:
 
     // The node chosen last or selected with the keys, outlined; none once the run plays on.
     const std::optional<SearchTree::Path>& Selected() const { return selected; }
+    // The selected node as assistive technology sees it, while it listens: a new interface for
+    // each node selected. Null when nothing is selected.
+    QAccessibleInterface* SelectedAccessible() const;
+    // NodeText on one line, as a screen reader says it: "1,1 / 2,4: 4 solutions, 60 steps".
+    QString SpokenNodeText(const SearchTree::Path& node) const;
 
 signals:
     // A reached node was chosen, with a click or the keys, while browsable.
@@ -79,6 +86,10 @@ private:
     void HideToolTip();
     // Selects `node`, or nothing, and describes it to assistive tools.
     void Select(std::optional<SearchTree::Path> node);
+    // Gives assistive technology, if it listens, the selected node as a new item, focused while
+    // the map has the focus.
+    void TellSelection();
+    void ReportFocusedNode();
     // The reached node nearest `node` in its row among the columns `from`, `from + step`, ...
     // under the same pieces above.
     std::optional<SearchTree::Path> ReachedSibling(SearchTree::Path node, int from, int step) const;
@@ -88,4 +99,5 @@ private:
     std::uint64_t paintedState = 0;
     QImage bands;
     std::optional<SearchTree::Path> selected;
+    QAccessible::Id selectedAccessible = 0;  // registered with QAccessible; 0: none
 };

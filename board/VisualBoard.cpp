@@ -278,9 +278,21 @@ void TVisualBoard::ReportCursor()
 {
     if (!QAccessible::isActive() || tiles.empty())
         return;
+    toldCursorSquare = SquareName(cursorRow, cursorColumn);
     QAccessibleEvent event(this, QAccessible::Focus);
     event.setChild(cursorRow * colCount + cursorColumn);
     QAccessible::updateAccessibility(&event);
+}
+
+QString TVisualBoard::TakeCursorSquareChange()
+{
+    if (!hasFocus() || tiles.empty())
+        return {};
+    QString name = SquareName(cursorRow, cursorColumn);
+    if (name == toldCursorSquare)
+        return {};
+    toldCursorSquare = name;
+    return name;
 }
 
 void TVisualBoard::ReportSquareChanged(std::size_t index)

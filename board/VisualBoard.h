@@ -183,6 +183,10 @@ public:
     int CursorColumn() const { return cursorColumn; }
     // Moves the keyboard's cursor, clamped to the board.
     void SetCursor(int row, int column);
+    // While the board has the focus: the name of the square under the cursor if it has changed
+    // since assistive technology was last told of it (the cursor moved there, or this said it),
+    // so that a screen reader hears what a step did to the focused square. Empty otherwise.
+    QString TakeCursorSquareChange();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -230,5 +234,6 @@ private:
     QString pieceName = QStringLiteral("piece");
     int cursorRow = 0;
     int cursorColumn = 0;
+    QString toldCursorSquare;  // the cursor's square's name as last told, while focused
     TFrameTimer frameTimer{*this, [this] { PaintPending(); }};
 };

@@ -122,6 +122,14 @@ std::string LogLines::EventText(SolverEvent event, std::int32_t i1, std::int32_t
     return text;
 }
 
+void LogLines::MakeSpoken(std::string& line)
+{
+    if (line.starts_with(collisionText))
+        line[collisionText.size() - 2] = ':';
+    else if (line == solutionText)
+        std::replace(line.begin(), line.end(), '*', ' ');
+}
+
 namespace {
 
 // Where a field of a small record comes from: one of the event's integers, or its code.

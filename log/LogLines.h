@@ -81,6 +81,11 @@ public:
                                         std::int32_t i4);
     // The text of the line of a search event, the same for every code and value.
     static std::string EventText(SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3, std::int32_t i4);
+    // Makes a line what a screen reader is to say, keeping its length so that offsets into the
+    // log still hold: the full stop after "Collision" becomes a colon (speech ends an utterance
+    // at a full stop followed by a space), the solution line's stars spaces, which speech passes
+    // over rather than counting them.
+    static void MakeSpoken(std::string& line);
 
 private:
     using Byte = std::uint8_t;

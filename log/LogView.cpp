@@ -49,6 +49,8 @@ void TLogView::AppendEvent(SolverEvent event, std::int32_t i1, std::int32_t i2, 
 // A full store takes no more lines, but the one that fills it adds its notice.
 void TLogView::LinesAppended(std::size_t countBefore)
 {
+    if (followingNewest && countBefore > 0 && anchor == cursor && cursor.line == countBefore - 1 && hasFocus())
+        CursorToNewest();
     if (lines.Count() != countBefore) {
         linesAdded = true;
         refreshFrame.Request();
@@ -80,6 +82,13 @@ void TLogView::Refresh()
         SetTopLine(MaxTopLine());
     }
     viewport()->update();
+}
+
+void TLogView::CursorToNewest()
+{
+    if (lines.Count() == 0)
+        return;
+    anchor = cursor = Position{lines.Count() - 1, 0};
 }
 
 void TLogView::Flush()
@@ -284,6 +293,13 @@ void TLogView::ShowLine(std::size_t line)
 
 void TLogView::focusInEvent(QFocusEvent* event)
 {
+    // Before the focus is told to assistive technology, so that a screen reader reads the newest line.
+    const Qt::FocusReason reason = event->reason();
+    if (followingNewest && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason))
+    {
+        CursorToNewest();
+        EnsureCursorVisible();
+    }
     QAbstractScrollArea::focusInEvent(event);
     viewport()->update();
 }

@@ -66,6 +66,11 @@ public:
     // Shows the line that holds the cursor plainly highlighted, as the line whose step the
     // board shows.
     void SetCurrentLineMarked(bool marked);
+    // While a run goes on, the log follows it for a reader: the focus that arrives by the
+    // keyboard puts the cursor at the start of the newest line, and while it has the focus a
+    // cursor on the newest line stays on the newest line as lines come. Neither moves the board
+    // back to a past step (no CursorMoved); only the focus's arrival tells assistive technology.
+    void SetFollowingNewest(bool following) { followingNewest = following; }
 
     // The view's context menu (Copy, Select All, Save Log As), owned by the caller.
     std::unique_ptr<QMenu> CreateContextMenu();
@@ -120,6 +125,8 @@ private:
     void EnsureCursorVisible();
     // Tells assistive technology, if any listens, where the cursor and the selection are now.
     void ReportCursor();
+    // Puts the cursor, with nothing selected, at the start of the newest line, if it is not there.
+    void CursorToNewest();
     bool HasSelection() const { return anchor != cursor; }
     // Calls write(std::string_view) with the UTF-8 text from `from` to `to`, in pieces, with a
     // line break between two lines and, when `endLines` is set, after the last one too.
@@ -139,6 +146,7 @@ private:
     std::size_t clears = 0;
     bool saveCancelled = false;  // the last SaveLog ended by the user's Cancel
     bool currentLineMarked = false;
+    bool followingNewest = false;
     std::size_t fixedMemoryLeft = 0;  // 0: the machine's
     TFrameTimer refreshFrame{*this, [this] { Refresh(); }};
     // The first line shown. The vertical scroll bar follows it through scrollScale, since a log

@@ -139,8 +139,11 @@ QString TLogViewAccessible::text(int startOffset, int endOffset) const
     QString text;
     text.reserve(endOffset - startOffset);
     std::size_t line = from.line;
+    std::string spoken;
     lines.ForEachLine(from.line, to.line + 1, [&](std::string_view utf8) {
-        const QString whole = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+        spoken.assign(utf8);
+        LogLines::MakeSpoken(spoken);
+        const QString whole = QString::fromStdString(spoken);
         const qsizetype first = line == from.line ? from.column : 0;
         const qsizetype end = line == to.line ? to.column : whole.size();
         text += QStringView(whole).mid(first, std::max<qsizetype>(0, end - first));
@@ -184,7 +187,9 @@ QString TLogViewAccessible::textAtOffset(int offset, QAccessible::TextBoundaryTy
     }
     // Sentences and paragraphs are lines, each with its line break.
     const Place place = PlaceAt(std::min(offset, count));
-    const QString line = QString::fromStdString(View()->Lines().Line(place.line));
+    std::string spoken = View()->Lines().Line(place.line);
+    LogLines::MakeSpoken(spoken);
+    const QString line = QString::fromStdString(spoken);
     const auto [start, end] = UnitInLine(line, place.column, boundaryType);
     const int lineStart = OffsetOf(place.line, 0);
     *startOffset = lineStart + int(start);

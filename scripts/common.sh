@@ -8,10 +8,11 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 RUN_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
               libgl-dev fonts-dejavu-core fonts-liberation2)
 # What the tests and benchmarks need on top: an X server with a notification area and a window
-# manager, and XTest to send it input as a user would, for the desktop tests; Google Benchmark
+# manager, and XTest to send it input as a user would, for the desktop tests; the accessibility
+# bus, and the Orca screen reader with speech-dispatcher to hear what it says; Google Benchmark
 # for the micro-benchmarks.
 TEST_PACKAGES=(libbenchmark-dev xvfb xauth trayer openbox x11-utils x11-xserver-utils libxtst-dev desktop-file-utils
-               appstream dpkg-dev at-spi2-core dbus-x11 python3-pyatspi xdotool)
+               appstream dpkg-dev at-spi2-core dbus-x11 python3-pyatspi xdotool orca speech-dispatcher)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -6,8 +6,8 @@
 #include <functional>
 
 // Calls `step` at every pass of the event loop, which in a run is after every event of the
-// search (a timer that is always due is input the run handles at once) and every 10 ms of a
-// pause, for as long as it returns true. This is how a test acts
+// search (a timer that is always due is input the run handles at once) and at every pass of a
+// pause's wait, for as long as it returns true. This is how a test acts
 // in the middle of a run: the Play click returns only when the run is over. A step must not
 // itself enter a pause (a click on Pause): the timer does not fire again until its step has
 // returned. Such a click goes through Post().

@@ -2,19 +2,23 @@
 # Runs a command against a private Xvfb server, with a notification area (trayer) when given
 # --tray, a window manager (openbox) when given --wm, a screen of the given size (default
 # 1280x1024), and when given --a11y a private D-Bus session with the desktop's accessibility bus
-# and Qt's bridge to it turned on; and stops them all afterwards.
-# Usage: run-with-x.sh [--tray] [--wm] [--a11y] [--screen WIDTHxHEIGHT] COMMAND [ARGUMENTS...]
+# and Qt's bridge to it turned on; when given --orca as well, the Orca screen reader, whose speech
+# is written to the file that TARNWICK_SPEECH names, a line an utterance ("SECONDS|TEXT"); and
+# stops them all afterwards.
+# Usage: run-with-x.sh [--tray] [--wm] [--a11y [--orca]] [--screen WIDTHxHEIGHT] COMMAND [ARGUMENTS...]
 set -euo pipefail
 
 tray=0
 wm=0
 a11y=0
+orca=0
 screen=1280x1024
 while true; do
     case "${1:-}" in
         --tray) tray=1; shift ;;
         --wm) wm=1; shift ;;
         --a11y) a11y=1; shift ;;
+        --orca) orca=1; shift ;;
         --screen) screen=$2; shift 2 ;;
         *) break ;;
     esac
@@ -73,6 +77,58 @@ if [ "$a11y" = 1 ]; then
         sleep 0.05
     done
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
+fi
+
+if [ "$orca" = 1 ]; then
+    # A home of our own, so that neither the user's Orca settings nor speech settings are read
+    # or written; speech goes through speech-dispatcher's generic module to a file, not a sound
+    # card, each utterance a line with the time it was spoken.
+    export HOME="$workdir/home" XDG_CONFIG_HOME="$workdir/home/.config" XDG_DATA_HOME="$workdir/home/.local/share"
+    export XDG_CACHE_HOME="$workdir/home/.cache" XDG_RUNTIME_DIR="$workdir/run"
+    mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher/modules" "$XDG_RUNTIME_DIR" "$workdir/speechd-log"
+    chmod 700 "$XDG_RUNTIME_DIR"
+    export TARNWICK_SPEECH="$workdir/spoken.txt"
+    : >"$TARNWICK_SPEECH"
+    cat >"$XDG_CONFIG_HOME/speech-dispatcher/modules/capture.conf" <<'EOF'
+GenericExecuteSynth "printf '%s|%s\\n' \"$(date +%s.%N)\" \'$DATA\' >> SPEECH_FILE"
+GenericCmdDependency "printf"
+AddVoice "en" "MALE1" "capture"
+DefaultVoice "capture"
+GenericLanguage "en" "english" "utf-8"
+GenericStripPunctChars ""
+EOF
+    sed -i "s|SPEECH_FILE|$TARNWICK_SPEECH|" "$XDG_CONFIG_HOME/speech-dispatcher/modules/capture.conf"
+    cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<EOF
+AddModule "capture" "sd_generic" "capture.conf"
+DefaultModule capture
+AudioOutputMethod "alsa"
+AudioALSADevice "null"
+LogDir "$workdir/speechd-log"
+EOF
+    speech-dispatcher -d -t 0 >"$workdir/speechd.log" 2>&1 &
+    pids+=($!)
+    for _ in $(seq 50); do
+        spd-say -w "speech check" >/dev/null 2>&1
+        grep -q "speech check" "$TARNWICK_SPEECH" && break
+        sleep 0.2
+    done
+    if ! grep -q "speech check" "$TARNWICK_SPEECH"; then
+        echo "speech-dispatcher did not speak:" >&2
+        cat "$workdir/speechd.log" >&2
+        exit 1
+    fi
+    : >"$TARNWICK_SPEECH"
+    /usr/bin/python3 /usr/bin/orca >"$workdir/orca.log" 2>&1 &
+    pids+=($!)
+    for _ in $(seq 300); do
+        grep -q "Screen reader on" "$TARNWICK_SPEECH" && break
+        sleep 0.1
+    done
+    if ! grep -q "Screen reader on" "$TARNWICK_SPEECH"; then
+        echo "Orca did not start:" >&2
+        cat "$workdir/orca.log" >&2
+        exit 1
+    fi
 fi
 
 status=0

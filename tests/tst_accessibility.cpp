@@ -40,8 +40,8 @@ private:
     }
     QStringList CellNames() const;
 
-    // What the window sent assistive technology: the state panel's descriptions, in order; the
-    // names of what took the focus.
+    // What the window sent assistive technology: the announcements, in order; the names of what
+    // took the focus.
     static inline QStringList told;
     static inline QStringList focused;
     static inline QList<int> carets;
@@ -69,11 +69,9 @@ void TestAccessibility::cleanupTestCase()
 
 void TestAccessibility::Record(QAccessibleEvent* event)
 {
-    if (event->type() == QAccessible::DescriptionChanged && event->object()->objectName() == u"barStatusPanel0") {
-        const QString text = static_cast<QWidget*>(event->object())->accessibleDescription();
-        if (!text.isEmpty())
-            told << text;
-    }
+    // A screen reader speaks the announcer's name as it is shown.
+    if (event->type() == QAccessible::ObjectShow && event->object() && event->object()->objectName() == u"announcer")
+        told << static_cast<QWidget*>(event->object())->accessibleName();
     if (event->type() == QAccessible::Focus)
         focused << event->accessibleInterface()->text(QAccessible::Name);
     if (event->type() == QAccessible::TextCaretMoved)
@@ -135,7 +133,7 @@ void TestAccessibility::everyFocusableControlNamed()
     int focusable = 0;
     while (!pending.isEmpty()) {
         QAccessibleInterface* iface = pending.takeFirst();
-        if (iface->state().focusable && !iface->state().invisible && iface->role() != QAccessible::Cell) {
+        if (iface->state().focusable && !iface->state().invisible && iface->role() != QAccessible::ListItem) {
             ++focusable;
             if (iface->text(QAccessible::Name).trimmed().isEmpty())
                 unnamed << (iface->object() ? iface->object()->objectName() : QStringLiteral("?"));
@@ -265,7 +263,10 @@ void TestAccessibility::singleStepsReadAndTold()
     SetOption("chkShowTextMessages", true);  // the steps' lines, to check against
     SetOption("chkSingleStep", true);
     SetSize(4);
+    QCOMPARE(told, QStringList{"Board 4 by 4"});
+    told.clear();
     QStringList lines;
+    QString pausePressed;
     QList<QStringList> boards;
     QList<int> piecesOnEngine;
     Driver driver([&] {
@@ -278,6 +279,9 @@ void TestAccessibility::singleStepsReadAndTold()
                                             [](std::uint8_t cell) { return cell != 0; }));
         if (!messages && lines.size() == 1)
             SetOption("chkShowTextMessages", false);
+        // A push button's pressed state is read in its description.
+        if (lines.size() == 1)
+            pausePressed = Interface("btnPause")->text(QAccessible::Description);
         Play();
         return true;
     });
@@ -289,6 +293,7 @@ void TestAccessibility::singleStepsReadAndTold()
                                                        [&](std::string_view line) { all << QString::fromUtf8(line.data(), qsizetype(line.size())); });
         return all;
     }();
+    QCOMPARE(pausePressed, QStringLiteral("Pressed; Pause animation (F6)"));
     if (messages)
         QCOMPARE(allLines.size(), 77);
     // Without messages the lines after the first are those of a run with them.
@@ -306,7 +311,9 @@ void TestAccessibility::singleStepsReadAndTold()
     QStringList expected;
     int solutions = 0;
     for (const QString& line : steps) {
-        expected << (line == u"******* Solution *******" ? QStringLiteral("Solution %1").arg(++solutions) : line);
+        // Told as a screen reader reads the line, with a colon after "Collision".
+        expected << (line == u"******* Solution *******" ? QStringLiteral("Solution %1").arg(++solutions)
+                                                         : QString(line).replace(QStringLiteral("Collision. "), QStringLiteral("Collision: ")));
     }
     QCOMPARE(told.last(), QStringLiteral("No more solutions."));
     told.removeAll(QStringLiteral("No more solutions."));

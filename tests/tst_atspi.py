@@ -143,12 +143,15 @@ def run(program):
         box = find(app, option)
         wait_for(lambda: box.getState().contains(pyatspi.STATE_CHECKED), 10, option + " checked")
 
+    # Told as a screen reader hears it: a notification shown, its name the step.
     told = []
-    pyatspi.Registry.registerEventListener(
-        lambda event: told.append(event.source.description) if event.source.description else None,
-        "object:property-change:accessible-description")
+
+    def notified(event):
+        if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+            told.append(event.source.name)
+    pyatspi.Registry.registerEventListener(notified, "object:state-changed:showing")
     log = find(app, "Log", pyatspi.ROLE_TEXT)
-    collision = re.compile(r"^Collision\. (\d+),(\d+) with (\d+),(\d+)$")
+    collision = re.compile(r"^Collision: (\d+),(\d+) with (\d+),(\d+)$")
     accepted = re.compile(r"^Accepted at (\d+),(\d+)\.$")
     steps = 0
     for step in range(12):
@@ -177,7 +180,7 @@ def run(program):
         queens = sum(1 for row in names for name in row if ": queen" in name)
         check(queens >= 1 and all(n.startswith("Row ") for row in names for n in row), "the squares read %r" % names)
         print("step %d: %s | %s" % (steps, line, "; ".join(n for row in names for n in row if "empty" not in n)))
-    check(told[:2] == ["Accepted at 1,1.", "Collision. 2,1 with 1,1"], "the first steps told: %r" % told[:2])
+    check(told[:2] == ["Accepted at 1,1.", "Collision: 2,1 with 1,1"], "the first steps told: %r" % told[:2])
 
     # Shift+F5 stops: Stop is pressed.
     keys("shift+F5")

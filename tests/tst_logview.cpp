@@ -335,6 +335,11 @@ void TestLogView::textInterfaceOnAMillionLines()
     });
     whole.chop(1);
     starts.push_back(int(whole.size()) + 1);
+    // Read as a screen reader is to say the lines, each character in its place: a colon after
+    // "Collision", whose full stop speech would take for the end of the line, and no stars.
+    const QString shown = whole;
+    whole.replace(QStringLiteral("Collision. "), QStringLiteral("Collision: "));
+    whole.replace(QStringLiteral("******* Solution *******"), QStringLiteral("        Solution        "));
 
     QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(view.get())->textInterface();
     QVERIFY(text);
@@ -386,7 +391,7 @@ void TestLogView::textInterfaceOnAMillionLines()
     text->selection(0, &start, &end);
     QCOMPARE(start, starts[10] + 2);
     QCOMPARE(end, starts[12] + 5);
-    QCOMPARE(view->SelectedText(), whole.mid(start, end - start));
+    QCOMPARE(view->SelectedText(), shown.mid(start, end - start));
     text->removeSelection(0);
     QCOMPARE(text->selectionCount(), 0);
 }

@@ -8,6 +8,7 @@
 #include "WindowTest.h"
 #include "VisualBoard.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPointer>
@@ -15,6 +16,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 
@@ -60,6 +62,7 @@ private slots:
     void enterInTheSizeBox();
     void pauseAfterASolutionSaysWhy();
     void shortcutKeys();
+    void heldRunWaitsForInput();
 
 private:
     QStringList Log() const;
@@ -812,6 +815,31 @@ void TestRunControl::shortcutKeys()
     QVERIFY(Pressed("btnStop"));
     QVERIFY(!window->SearchRunning());
     QVERIFY(LineCount() > 10 && LineCount() < 200);
+}
+
+void TestRunControl::heldRunWaitsForInput()
+{
+    // A held run waits for input rather than looking for it every few milliseconds: while
+    // nothing comes the window sleeps. (A loop that slept and
+    // polled made every key, and every question of a screen reader, wait for its next pass.)
+    SetOption("chkSingleStep", true);
+    SetSize(4);
+    auto* dispatcher = QThread::currentThread()->eventDispatcher();
+    int passes = -1;
+    QTimer::singleShot(100, window.get(), [&] {
+        QCOMPARE(window->playState, PlayState::Paused);
+        passes = 0;
+        const auto counter = connect(dispatcher, &QAbstractEventDispatcher::awake, [&] { ++passes; });
+        QTimer::singleShot(500, window.get(), [&, counter] {
+            disconnect(counter);
+            Click("btnStop");
+        });
+    });
+    Play();
+    QCOMPARE(window->playState, PlayState::Stopped);
+    // Half a second held: a few passes for the frame's last paints and the timer that ends it,
+    // not one every few milliseconds.
+    QVERIFY2(passes >= 0 && passes < 15, qPrintable(QString::number(passes)));
 }
 
 TARNWICK_TEST_MAIN(TestRunControl)

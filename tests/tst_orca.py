@@ -1,0 +1,159 @@
+#!/usr/bin/python3
+"""What a blind learner hears: the program under the Orca screen reader, driven by keys alone
+through the X server, with Orca's speech read from the file that run-with-x.sh --orca has
+speech-dispatcher write. Steps 8 queens with F5 and hears each step once, soon after its key;
+moves over the board with the arrow keys while the run is held and hears one square a key, and a
+step that changes the square under the cursor; hears a solution the run holds on; goes through
+the search map with the arrow keys; hears Stop.
+
+Usage: run-with-x.sh --wm --a11y --orca tst_orca.py PATH-TO-TARNWICK
+"""
+import os
+import subprocess
+import sys
+import time
+
+SPEECH = os.environ["TARNWICK_SPEECH"]
+# Within this long of its key, an utterance counts as the key's answer. Held runs answer in a
+# tenth of a second or two; the margin is for a debug build under the sanitizers on a busy machine.
+ANSWER_WITHIN = 1.0
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+        print("FAIL: " + message)
+    return condition
+
+
+def spoken():
+    """Every utterance so far: (time, text)."""
+    with open(SPEECH, encoding="utf-8", errors="replace") as f:
+        lines = f.read().splitlines()
+    result = []
+    for line in lines:
+        when, _, text = line.partition("|")
+        try:
+            result.append((float(when), text))
+        except ValueError:
+            if result:  # a line break within an utterance
+                result[-1] = (result[-1][0], result[-1][1] + "\n" + line)
+    return result
+
+
+def words(text):
+    # Orca ends some utterances with a full stop of its own; its key echo ends in a space.
+    return text.strip().rstrip(".")
+
+
+def press(key, expect=None, settle=0.6, timeout=4.0):
+    """Presses `key` and returns what was spoken after it, but Orca's echo of keys, as
+    (seconds after the key, words). Waits for `expect` to be among them, then for the speech to
+    settle."""
+    before = len(spoken())
+    start = time.time()
+    if key.startswith("type:"):
+        subprocess.run(["xdotool", "type", "--delay", "80", key[5:]], check=True)
+    else:
+        subprocess.run(["xdotool", "key", key], check=True)
+    heard = []
+    last_count = before
+    last_change = time.time()
+    while time.time() - start < timeout:
+        time.sleep(0.05)
+        now = spoken()
+        if len(now) != last_count:
+            last_count = len(now)
+            last_change = time.time()
+        heard = [(when - start, words(text)) for when, text in now[before:] if not text.endswith(" ")]
+        found = expect is None or any(text == expect for _, text in heard)
+        if found and time.time() - last_change >= settle:
+            break
+    print("%-10s %s" % (key, " | ".join("+%.2fs %s" % item for item in heard) or "(silence)"))
+    return heard
+
+
+def heard_once(key, expect):
+    """Presses `key`; checks that `expect` alone is heard, once, soon."""
+    heard = press(key, expect)
+    texts = [text for _, text in heard]
+    if check(texts == [expect], "%s: heard %r, not %r alone" % (key, texts, expect)) and heard:
+        check(heard[0][0] <= ANSWER_WITHIN, "%s: %r heard after %.2f s" % (key, expect, heard[0][0]))
+
+
+def run(program):
+    window = None
+    for _ in range(100):
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(program.pid)],
+                               capture_output=True, text=True).stdout.split()
+        if found:
+            window = found[0]
+            break
+        time.sleep(0.1)
+    if not check(window is not None, "the program showed no window"):
+        return
+    subprocess.run(["xdotool", "windowactivate", "--sync", window], check=False)
+    time.sleep(2)
+
+    press("alt+t")
+    press("alt+s")
+    # Single steps, each heard once, as the log reads it.
+    heard_once("F5", "Accepted at 1,1")
+    heard_once("F5", "Collision: 2,1 with 1,1")
+    heard_once("F5", "Collision: 2,2 with 1,1")
+
+    # Tab from the single-step box past the piece kind and the map's box to the board: what it
+    # is, its size, and the one square under the cursor.
+    press("Tab")
+    press("Tab")
+    # The board holds the collision of 2,2 with 1,1.
+    texts = [text for _, text in press("Tab", "Row 1, column 1: queen, attacker")]
+    check("Board" in texts and "table with 8 rows 8 columns" in texts, "Tab onto the board: %r" % texts)
+    check([t for t in texts if t.startswith("Row ")] == ["Row 1, column 1: queen, attacker"],
+          "Tab onto the board read %r" % texts)
+    # One square a key, while the run is held.
+    heard_once("Right", "Row 1, column 2: empty")
+    heard_once("Down", "Row 2, column 2: queen, attacked by row 1, column 1")
+    heard_once("Right", "Row 2, column 3: empty")
+    # A step that puts a queen under the cursor says so with the step.
+    heard_once("F5", "Accepted at 2,3, now Row 2, column 3: queen")
+    heard_once("ctrl+End", "Row 8, column 8: empty")
+    heard_once("Home", "Row 8, column 1: empty")
+
+    # A solution the run holds on: single step off, pause after a solution on, play.
+    press("alt+s")
+    press("alt+p")
+    heard_once("F5", "Solution 1")
+
+    # The search map, by keys: each branch reached is read.
+    press("alt+m")
+    texts = []
+    for _ in range(12):
+        texts = [text for _, text in press("Tab")]
+        if "Search map tree" in texts:
+            break
+    if check("Search map tree" in texts, "Tab reaches the search map"):
+        check(texts[-1].startswith("1,1: 1 solution, "), "the first branch read: %r" % texts)
+        heard_once("Down", "1,1 / 2,1: Cut off: attacked by a piece above")
+        heard_once("Right", "1,1 / 2,2: Cut off: attacked by a piece above")
+        heard_once("Return", "1,1 / 2,2: Cut off: attacked by a piece above")
+
+    heard_once("shift+F5", "Stopped, solutions found: 1")
+
+
+def main():
+    program = subprocess.Popen([sys.argv[1]], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        run(program)
+    finally:
+        program.kill()
+        program.wait()
+    if failures:
+        print("%d failures" % len(failures))
+        sys.exit(1)
+    print("PASS")
+
+
+if __name__ == "__main__":
+    main()
