@@ -108,7 +108,7 @@ EOF
     speech-dispatcher -d -t 0 >"$workdir/speechd.log" 2>&1 &
     pids+=($!)
     for _ in $(seq 50); do
-        spd-say -w "speech check" >/dev/null 2>&1
+        spd-say -w "speech check" >/dev/null 2>&1 || true
         grep -q "speech check" "$TARNWICK_SPEECH" && break
         sleep 0.2
     done
