@@ -17,6 +17,9 @@ constexpr std::string_view withText = " with ";
 constexpr std::string_view acceptedText = "Accepted at ";
 constexpr std::string_view backtrackText = "Backtracking to row ";
 constexpr std::string_view solutionText = "******* Solution *******";
+// The solution line as a screen reader says it: a word, as long as the line.
+constexpr std::string_view spokenSolutionText = "Solution                ";
+static_assert(spokenSolutionText.size() == solutionText.size());
 constexpr std::string_view noMoreText = "No more solutions.";
 constexpr std::string_view unknownText = "Unknown message.";
 
@@ -127,7 +130,7 @@ void LogLines::MakeSpoken(std::string& line)
     if (line.starts_with(collisionText))
         line[collisionText.size() - 2] = ':';
     else if (line == solutionText)
-        std::replace(line.begin(), line.end(), '*', ' ');
+        line.replace(0, line.size(), spokenSolutionText);
 }
 
 namespace {

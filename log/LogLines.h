@@ -83,8 +83,8 @@ public:
     static std::string EventText(SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3, std::int32_t i4);
     // Makes a line what a screen reader is to say, keeping its length so that offsets into the
     // log still hold: the full stop after "Collision" becomes a colon (speech ends an utterance
-    // at a full stop followed by a space), the solution line's stars spaces, which speech passes
-    // over rather than counting them.
+    // at a full stop followed by a space), the solution line the word "Solution" and spaces,
+    // where speech would count the stars.
     static void MakeSpoken(std::string& line);
 
 private:

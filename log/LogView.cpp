@@ -49,7 +49,8 @@ void TLogView::AppendEvent(SolverEvent event, std::int32_t i1, std::int32_t i2, 
 // A full store takes no more lines, but the one that fills it adds its notice.
 void TLogView::LinesAppended(std::size_t countBefore)
 {
-    if (followingNewest && countBefore > 0 && anchor == cursor && cursor.line == countBefore - 1 && hasFocus())
+    if (followingNewest && !currentLineMarked && countBefore > 0 && anchor == cursor && cursor.line == countBefore - 1
+        && hasFocus())
         CursorToNewest();
     if (lines.Count() != countBefore) {
         linesAdded = true;
@@ -295,8 +296,8 @@ void TLogView::focusInEvent(QFocusEvent* event)
 {
     // Before the focus is told to assistive technology, so that a screen reader reads the newest line.
     const Qt::FocusReason reason = event->reason();
-    if (followingNewest && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason))
-    {
+    const bool byKeyboard = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+    if (followingNewest && !currentLineMarked && byKeyboard) {
         CursorToNewest();
         EnsureCursorVisible();
     }

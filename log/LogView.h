@@ -68,8 +68,9 @@ public:
     void SetCurrentLineMarked(bool marked);
     // While a run goes on, the log follows it for a reader: the focus that arrives by the
     // keyboard puts the cursor at the start of the newest line, and while it has the focus a
-    // cursor on the newest line stays on the newest line as lines come. Neither moves the board
-    // back to a past step (no CursorMoved); only the focus's arrival tells assistive technology.
+    // cursor on the newest line stays on the newest line as lines come; not while the board
+    // shows the step of the cursor's line (SetCurrentLineMarked). Neither moves the board back to
+    // a past step (no CursorMoved); only the focus's arrival tells assistive technology.
     void SetFollowingNewest(bool following) { followingNewest = following; }
 
     // The view's context menu (Copy, Select All, Save Log As), owned by the caller.

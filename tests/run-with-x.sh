@@ -105,7 +105,7 @@ AudioOutputMethod "alsa"
 AudioALSADevice "null"
 LogDir "$workdir/speechd-log"
 EOF
-    speech-dispatcher -d -t 0 >"$workdir/speechd.log" 2>&1 &
+    speech-dispatcher --run-single -t 0 >"$workdir/speechd.log" 2>&1 &
     pids+=($!)
     for _ in $(seq 50); do
         spd-say -w "speech check" >/dev/null 2>&1 || true

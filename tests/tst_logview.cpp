@@ -50,6 +50,8 @@ private slots:
     void init();
     void cleanup();
     void followsTheNewestLine();
+    void cursorFollowsARun_data();
+    void cursorFollowsARun();
     void appendingDoesNotPaintEveryLine();
     void selectAllAndCopy();
     void copyBeyondTheMemoryLeft();
@@ -93,6 +95,45 @@ void TestLogView::followsTheNewestLine()
     QScrollBar* bar = view->verticalScrollBar();
     QTRY_COMPARE(bar->maximum() + bar->pageStep(), 1003);
     QCOMPARE(bar->value(), bar->maximum());
+}
+
+void TestLogView::cursorFollowsARun_data()
+{
+    QTest::addColumn<bool>("following");
+    QTest::addColumn<int>("reason");
+    QTest::addColumn<bool>("lookingBack");
+    QTest::addColumn<int>("cursorLine");  // after the focus comes, and after two more lines
+    QTest::addColumn<int>("laterLine");
+    QTest::newRow("a run, Tab") << true << int(Qt::TabFocusReason) << false << 2 << 4;
+    QTest::newRow("a run, Shift+Tab") << true << int(Qt::BacktabFocusReason) << false << 2 << 4;
+    // A click puts the cursor where it clicks.
+    QTest::newRow("a run, a click") << true << int(Qt::MouseFocusReason) << false << 0 << 0;
+    QTest::newRow("no run") << false << int(Qt::TabFocusReason) << false << 0 << 0;
+    // The board shows the cursor's line: it stays on that line.
+    QTest::newRow("looking back") << true << int(Qt::TabFocusReason) << true << 0 << 0;
+}
+
+void TestLogView::cursorFollowsARun()
+{
+    // A reader who comes to the log during a run is on its newest line, and stays on the newest
+    // line as lines come; the board is not moved back for it (no CursorMoved).
+    QFETCH(bool, following);
+    QFETCH(int, reason);
+    QFETCH(bool, lookingBack);
+    QFETCH(int, cursorLine);
+    QFETCH(int, laterLine);
+    view->clearFocus();
+    view->SetCurrentLine(0);
+    view->SetCurrentLineMarked(lookingBack);
+    view->SetFollowingNewest(following);
+    QSignalSpy moved(view.get(), &TLogView::CursorMoved);
+    view->setFocus(Qt::FocusReason(reason));
+    QVERIFY(view->hasFocus());
+    QCOMPARE(view->Cursor(), (TLogView::Position{std::size_t(cursorLine), 0}));
+    view->Append("delta");
+    view->Append("epsilon");
+    QCOMPARE(view->Cursor(), (TLogView::Position{std::size_t(laterLine), 0}));
+    QCOMPARE(moved.count(), 0);
 }
 
 void TestLogView::appendingDoesNotPaintEveryLine()
@@ -339,7 +380,7 @@ void TestLogView::textInterfaceOnAMillionLines()
     // "Collision", whose full stop speech would take for the end of the line, and no stars.
     const QString shown = whole;
     whole.replace(QStringLiteral("Collision. "), QStringLiteral("Collision: "));
-    whole.replace(QStringLiteral("******* Solution *******"), QStringLiteral("        Solution        "));
+    whole.replace(QStringLiteral("******* Solution *******"), QStringLiteral("Solution                "));
 
     QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(view.get())->textInterface();
     QVERIFY(text);

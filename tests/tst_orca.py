@@ -3,12 +3,13 @@
 through the X server, with Orca's speech read from the file that run-with-x.sh --orca has
 speech-dispatcher write. Steps 8 queens with F5 and hears each step once, soon after its key;
 moves over the board with the arrow keys while the run is held and hears one square a key, and a
-step that changes the square under the cursor; hears a solution the run holds on; goes through
-the search map with the arrow keys; hears Stop.
+step that changes the square under the cursor; hears a solution the run holds on; reads the log's
+newest lines; goes through the search map with the arrow keys; hears Stop.
 
 Usage: run-with-x.sh --wm --a11y --orca tst_orca.py PATH-TO-TARNWICK
 """
 import os
+import re
 import subprocess
 import sys
 import time
@@ -18,6 +19,7 @@ SPEECH = os.environ["TARNWICK_SPEECH"]
 # tenth of a second or two; the margin is for a debug build under the sanitizers on a busy machine.
 ANSWER_WITHIN = 1.0
 failures = []
+HELD = {"ctrl+End", "ctrl+Home"}
 
 
 def check(condition, message):
@@ -42,8 +44,12 @@ def spoken():
     return result
 
 
+# Orca's echo of a key: its name in lower case and a space ("tab ", "left control ").
+KEY_ECHO = re.compile(r"[a-z0-9_ ]+ ")
+
+
 def words(text):
-    # Orca ends some utterances with a full stop of its own; its key echo ends in a space.
+    # Orca ends some utterances with a full stop of its own.
     return text.strip().rstrip(".")
 
 
@@ -55,6 +61,11 @@ def press(key, expect=None, settle=0.6, timeout=4.0):
     start = time.time()
     if key.startswith("type:"):
         subprocess.run(["xdotool", "type", "--delay", "80", key[5:]], check=True)
+    elif key.startswith("ctrl+") and key in HELD:
+        # Ctrl held down as a person holds it, past the program's answer: released at once, as
+        # xdotool releases it, it reaches the screen reader before the program has moved, and the
+        # screen reader takes the key for one without Ctrl.
+        subprocess.run(["xdotool", "keydown", "ctrl", "key", key[5:], "sleep", "0.4", "keyup", "ctrl"], check=True)
     else:
         subprocess.run(["xdotool", "key", key], check=True)
     heard = []
@@ -66,7 +77,7 @@ def press(key, expect=None, settle=0.6, timeout=4.0):
         if len(now) != last_count:
             last_count = len(now)
             last_change = time.time()
-        heard = [(when - start, words(text)) for when, text in now[before:] if not text.endswith(" ")]
+        heard = [(when - start, words(text)) for when, text in now[before:] if not KEY_ECHO.fullmatch(text)]
         found = expect is None or any(text == expect for _, text in heard)
         if found and time.time() - last_change >= settle:
             break
@@ -125,6 +136,17 @@ def run(program):
     press("alt+s")
     press("alt+p")
     heard_once("F5", "Solution 1")
+
+    # The log, reached during the run, reads its newest line, each line in one utterance.
+    texts = []
+    for _ in range(12):
+        texts = [text for _, text in press("Tab")]
+        if "Log read only text" in texts:
+            break
+    if check("Log read only text" in texts, "Tab reaches the log"):
+        check(texts[texts.index("Log read only text") + 1:][:1] == ["Solution"], "the log's newest line read: %r" % texts)
+        heard_once("Up", "Accepted at 8,4")
+        heard_once("ctrl+End", "Solution")
 
     # The search map, by keys: each branch reached is read.
     press("alt+m")
