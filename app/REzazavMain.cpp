@@ -128,8 +128,7 @@ TfrmREzazavMain::TfrmREzazavMain(QWidget* parent) : QMainWindow(parent), ui(std:
     SetUpTrayIcon();
     LoadPictures();
     LayOutBeforeFirstShow();
-    runControl = new TRunControl(*this, {ui->mmoInfo, ui->barStatus, ui->barDelay, ui->spnGridSize, ui->btnPause, ui->btnStop,
-                                         ui->pnlSearchMap});
+    runControl = new TRunControl(*this, {ui->mmoInfo, ui->barStatus, ui->barDelay, ui->spnGridSize, ui->pnlSearchMap});
     ConnectHandlers();
 
     SyncOptionBoxes();
@@ -281,11 +280,14 @@ void TfrmREzazavMain::DescribeDelay()
 void TfrmREzazavMain::btnPlayClick()
 {
     runControl->StartOrResume();
+    ShowStateOnRunButtons();
 }
 
 void TfrmREzazavMain::btnPauseClick()
 {
     runControl->PauseRun();
+    // A click that held nothing, or a hold that has ended: the button of the state it left.
+    ShowStateOnRunButtons();
 }
 
 void TfrmREzazavMain::btnStopClick()
@@ -332,7 +334,17 @@ void TfrmREzazavMain::SetPlayState(PlayState state)
     if (state != PlayState::Paused && runControl)
         runControl->ReleaseHold();
     SetStatusText(0, u' ' + stateTexts[int(state)]);
+    ShowStateOnRunButtons();
     ui->pnlSearchMap->SetBrowsable(state != PlayState::Playing);
+}
+
+void TfrmREzazavMain::ShowStateOnRunButtons()
+{
+    QToolButton* const buttons[] = {ui->btnStop, ui->btnPause, ui->btnPlay};  // by PlayState
+    const bool nonePressed = !ui->btnStop->isChecked() && !ui->btnPause->isChecked() && !ui->btnPlay->isChecked();
+    if (playState == PlayState::Stopped && nonePressed)
+        return;
+    buttons[int(playState)]->setChecked(true);
 }
 
 void TfrmREzazavMain::StopRun()

@@ -41,7 +41,7 @@ public:
 
     // panelIndex is 0, 1 or 2.
     void SetStatusText(int panelIndex, const QString& text);
-    // The only way playState changes, so that status panel 0 always shows it.
+    // The only way playState changes, so that status panel 0 and the run buttons always show it.
     void SetPlayState(PlayState state);
     // Asks a running search to stop and enters Stopped; does not wait for the search.
     void StopRun();
@@ -93,6 +93,9 @@ private:
     void ConnectHandlers();
     void LayOutBeforeFirstShow();
     void SetUpRunButtons();
+    // The run buttons show the run's state, its own button alone pressed; none is pressed at
+    // start, until one has been clicked.
+    void ShowStateOnRunButtons();
     void SetUpTrayIcon();
     // The board's tile pictures: indices of boardPictures and of the table of tile pictures.
     enum TilePicture { LightSquare, DarkSquare, QueenOnLight, QueenOnDark, RookOnLight, RookOnDark, TilePictureCount };

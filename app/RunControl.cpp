@@ -7,7 +7,6 @@
 #include "StatusBar.h"
 #include "Symmetry.h"
 
-#include <QAbstractButton>
 #include <QAbstractEventDispatcher>
 #include <QAccessible>
 #include <QCoreApplication>
@@ -145,7 +144,6 @@ void TRunControl::PauseRun()
 {
     if (window.playState != PlayState::Playing)
         return;
-    controls.pauseButton->setChecked(true);
     WaitWhilePaused();
 }
 
@@ -193,9 +191,12 @@ void TRunControl::WaitWhilePaused()
         if (searchRunning && !stopRequested)
             progressTimer.start();
     });
-    // Waits for input and answers it at once; ReleaseHold ends the wait.
-    while (window.playState == PlayState::Paused && !stopRequested)
-        hold.exec();
+    // Waits for input and answers it at once; ReleaseHold ends the wait. An application that is
+    // quitting runs no event loop: the run stops rather than spin.
+    while (window.playState == PlayState::Paused && !stopRequested) {
+        if (hold.exec() < 0)
+            window.StopRun();
+    }
     if (stopRequested)
         return;  // the state stays as the stop left it: Stopped, or Paused after a close
     window.SetPlayState(PlayState::Playing);
@@ -274,7 +275,6 @@ void TRunControl::FinishRun()
     ShowCount();
     stopRequested = 0;
     window.SetPlayState(PlayState::Stopped);
-    controls.stopButton->setChecked(true);
     window.SetTrayHint(DoneHint(window.solutionCount));
     shownProgress = 1.0;
     controls.statusBar->SetProgress(1.0);

@@ -17,7 +17,6 @@
 #include <optional>
 #include <vector>
 
-class QAbstractButton;
 class QEventLoop;
 class QSlider;
 class QSpinBox;
@@ -78,8 +77,6 @@ public:
         TPanelStatusBar* statusBar;
         QSlider* delay;  // the delay of a drawn step is its maximum less its value, in ms
         QSpinBox* size;
-        QAbstractButton* pauseButton;
-        QAbstractButton* stopButton;
         TSearchMapView* searchMap;
     };
     TRunControl(TfrmREzazavMain& window, Controls controls);

@@ -100,8 +100,9 @@ void TSearchMapView::TellSelection()
     if (!selected || !QAccessible::isActive())
         return;
     selectedAccessible = QAccessible::registerAccessibleInterface(new TSearchMapNodeAccessible(this, SpokenNodeText(*selected)));
-    if (hasFocus())
-        ReportFocusedNode();
+    // From the event loop: a selection made as the map takes the focus is told after the map's
+    // own focus, not before it.
+    QMetaObject::invokeMethod(this, &TSearchMapView::ReportFocusedNode, Qt::QueuedConnection);
 }
 
 void TSearchMapView::ReportFocusedNode()
@@ -295,10 +296,12 @@ bool TSearchMapView::event(QEvent* event)
 void TSearchMapView::focusInEvent(QFocusEvent* event)
 {
     QFrame::focusInEvent(event);
+    // The selected node is told after the focus event that the map itself is sent once this
+    // handler has returned.
     if (!selected && browsable && map && map->Tree().Reached({0}))
         Select(SearchTree::Path{0});
-    // After the focus event that the map itself is sent once this handler has returned.
-    QMetaObject::invokeMethod(this, &TSearchMapView::ReportFocusedNode, Qt::QueuedConnection);
+    else
+        QMetaObject::invokeMethod(this, &TSearchMapView::ReportFocusedNode, Qt::QueuedConnection);
 }
 
 std::optional<SearchTree::Path> TSearchMapView::ReachedSibling(SearchTree::Path node, int from, int step) const

@@ -314,10 +314,11 @@ void TestMainWindow::runButtonsAreExclusive()
     auto* play = Find<QToolButton>("btnPlay");
     QSignalSpy pauseClicks(pause, &QToolButton::clicked);
 
+    // With no run to pause, the buttons go on showing the state: Stopped.
     QTest::mouseClick(pause, Qt::LeftButton);
-    QVERIFY(pause->isChecked());
-    QTest::mouseClick(pause, Qt::LeftButton);  // stays pressed, and its handler runs again
-    QVERIFY(pause->isChecked());
+    QVERIFY(stop->isChecked() && !pause->isChecked());
+    QTest::mouseClick(pause, Qt::LeftButton);  // its handler runs again
+    QVERIFY(stop->isChecked() && !pause->isChecked());
     QCOMPARE(pauseClicks.count(), 2);
 
     stopRequested = 0;

@@ -16,8 +16,9 @@ import time
 
 SPEECH = os.environ["TARNWICK_SPEECH"]
 # Within this long of its key, an utterance counts as the key's answer. Held runs answer in a
-# tenth of a second or two; the margin is for a debug build under the sanitizers on a busy machine.
-ANSWER_WITHIN = 1.0
+# tenth of a second or two; the margin is for a debug build under the sanitizers on a busy machine
+# (a held run that polled took 3 to 5 seconds).
+ANSWER_WITHIN = 1.5
 failures = []
 HELD = {"ctrl+End", "ctrl+Home"}
 
@@ -55,8 +56,8 @@ def words(text):
 
 def press(key, expect=None, settle=0.6, timeout=4.0):
     """Presses `key` and returns what was spoken after it, but Orca's echo of keys, as
-    (seconds after the key, words). Waits for `expect` to be among them, then for the speech to
-    settle."""
+    (seconds after the key, words). Waits for `expect` to be among them (or for anything, without
+    `expect`), then for the speech to settle."""
     before = len(spoken())
     start = time.time()
     if key.startswith("type:"):
@@ -78,7 +79,7 @@ def press(key, expect=None, settle=0.6, timeout=4.0):
             last_count = len(now)
             last_change = time.time()
         heard = [(when - start, words(text)) for when, text in now[before:] if not KEY_ECHO.fullmatch(text)]
-        found = expect is None or any(text == expect for _, text in heard)
+        found = any(expect is None or text == expect for _, text in heard)
         if found and time.time() - last_change >= settle:
             break
     print("%-10s %s" % (key, " | ".join("+%.2fs %s" % item for item in heard) or "(silence)"))
@@ -93,6 +94,16 @@ def heard_once(key, expect):
         check(heard[0][0] <= ANSWER_WITHIN, "%s: %r heard after %.2f s" % (key, expect, heard[0][0]))
 
 
+def tab_until(text, limit=12):
+    """Presses Tab until `text` is heard; returns what the last Tab said."""
+    texts = []
+    for _ in range(limit):
+        texts = [heard for _, heard in press("Tab")]
+        if text in texts:
+            break
+    return texts
+
+
 def run(program):
     window = None
     for _ in range(100):
@@ -104,7 +115,13 @@ def run(program):
         time.sleep(0.1)
     if not check(window is not None, "the program showed no window"):
         return
-    subprocess.run(["xdotool", "windowactivate", "--sync", window], check=False)
+    # Keys held long on a busy machine would repeat.
+    subprocess.run(["xset", "r", "off"], check=False)
+    # The window manager may not answer yet.
+    for _ in range(50):
+        if subprocess.run(["xdotool", "windowactivate", "--sync", window], capture_output=True).returncode == 0:
+            break
+        time.sleep(0.2)
     time.sleep(2)
 
     press("alt+t")
@@ -138,11 +155,7 @@ def run(program):
     heard_once("F5", "Solution 1")
 
     # The log, reached during the run, reads its newest line, each line in one utterance.
-    texts = []
-    for _ in range(12):
-        texts = [text for _, text in press("Tab")]
-        if "Log read only text" in texts:
-            break
+    texts = tab_until("Log read only text")
     if check("Log read only text" in texts, "Tab reaches the log"):
         check(texts[texts.index("Log read only text") + 1:][:1] == ["Solution"], "the log's newest line read: %r" % texts)
         heard_once("Up", "Accepted at 8,4")
@@ -150,13 +163,10 @@ def run(program):
 
     # The search map, by keys: each branch reached is read.
     press("alt+m")
-    texts = []
-    for _ in range(12):
-        texts = [text for _, text in press("Tab")]
-        if "Search map tree" in texts:
-            break
+    texts = tab_until("Search map tree")
     if check("Search map tree" in texts, "Tab reaches the search map"):
-        check(texts[-1].startswith("1,1: 1 solution, "), "the first branch read: %r" % texts)
+        check(texts[texts.index("Search map tree") + 1:][:1] == ["1,1: 1 solution, 982 steps so far"],
+              "the first branch read: %r" % texts)
         heard_once("Down", "1,1 / 2,1: Cut off: attacked by a piece above")
         heard_once("Right", "1,1 / 2,2: Cut off: attacked by a piece above")
         heard_once("Return", "1,1 / 2,2: Cut off: attacked by a piece above")

@@ -63,6 +63,8 @@ private slots:
     void pauseAfterASolutionSaysWhy();
     void shortcutKeys();
     void heldRunWaitsForInput();
+    void runButtonsShowTheState_data();
+    void runButtonsShowTheState();
 
 private:
     QStringList Log() const;
@@ -248,7 +250,8 @@ void TestRunControl::pauseWhileStopped()
     Click("btnPause");
     QCOMPARE(window->playState, PlayState::Stopped);
     QCOMPARE(Panel(0), QStringLiteral(" Ready."));
-    QVERIFY(Pressed("btnPause"));
+    // The button shows the state, which Pause did not change.
+    QVERIFY(Pressed("btnStop"));
     QCOMPARE(stopRequested, 0);
 }
 
@@ -359,7 +362,7 @@ void TestRunControl::sizeChangeWhilePaused()
     QCOMPARE(stage, 2);
     QCOMPARE(window->playState, PlayState::Stopped);
     QCOMPARE(Panel(0), QStringLiteral(" Ready."));
-    QVERIFY(Pressed("btnPause"));
+    QVERIFY(Pressed("btnStop"));
     QCOMPARE(window->visualBoard->RowCount(), 5);
     QVERIFY(BoardIsEmpty());
 
@@ -840,6 +843,69 @@ void TestRunControl::heldRunWaitsForInput()
     // Half a second held: a few passes for the frame's last paints and the timer that ends it,
     // not one every few milliseconds.
     QVERIFY2(passes >= 0 && passes < 15, qPrintable(QString::number(passes)));
+}
+
+void TestRunControl::runButtonsShowTheState_data()
+{
+    QTest::addColumn<QString>("end");  // how the run ends
+    QTest::addColumn<bool>("held");    // in single step
+    for (const bool held : {false, true}) {
+        const char* const in = held ? ", held" : ", playing";
+        QTest::newRow(qPrintable(QStringLiteral("Stop") + in)) << "stop" << held;
+        QTest::newRow(qPrintable(QStringLiteral("a size change") + in)) << "size" << held;
+        QTest::newRow(qPrintable(QStringLiteral("Rooks") + in)) << "rooks" << held;
+    }
+    QTest::newRow("Stop while looking back") << "look back" << true;
+    QTest::newRow("the end of the search") << "end" << false;
+}
+
+void TestRunControl::runButtonsShowTheState()
+{
+    // Whatever ends a run, Stop alone shows pressed; while it plays Play, while held Pause. (A
+    // size change left Play, or Pause, pressed beside "Ready.".)
+    QFETCH(QString, end);
+    QFETCH(bool, held);
+    SetOption("chkShowTextMessages", true);
+    SetOption("chkSingleStep", held);
+    SetSize(4);
+    const auto shows = [this](const char* button) {
+        return Pressed("btnStop") == (button == QLatin1String("btnStop")) && Pressed("btnPause") == (button == QLatin1String("btnPause"))
+               && Pressed("btnPlay") == (button == QLatin1String("btnPlay"));
+    };
+    bool shownWhileRunning = true;
+    bool ended = false;
+    Driver driver([&] {
+        if (held && window->playState != PlayState::Paused)
+            return true;
+        if (LineCount() < 3) {
+            if (held)
+                Play();
+            return true;
+        }
+        if (window->playState != PlayState::Stopped)
+            shownWhileRunning = shownWhileRunning && shows(held ? "btnPause" : "btnPlay");
+        if (end == u"stop") {
+            Click("btnStop");
+        } else if (end == u"size") {
+            SetSize(5);
+        } else if (end == u"rooks") {
+            Click("radRooks");
+            Click("btnStop");
+        } else if (end == u"look back") {
+            Find<TLogView>("mmoInfo")->SetCurrentLine(0);
+            Click("btnStop");
+        } else {
+            return true;
+        }
+        ended = true;
+        return false;
+    });
+    Play();
+    QVERIFY(ended || end == u"end");
+    QVERIFY(shownWhileRunning);
+    QCOMPARE(window->playState, PlayState::Stopped);
+    QVERIFY2(shows("btnStop"), qPrintable(QStringLiteral("Stop %1, Pause %2, Play %3")
+                                                  .arg(Pressed("btnStop")).arg(Pressed("btnPause")).arg(Pressed("btnPlay"))));
 }
 
 TARNWICK_TEST_MAIN(TestRunControl)
