@@ -23,4 +23,6 @@ QValidator::State TGridSizeBox::validate(QString& text, int&) const
 void TGridSizeBox::fixup(QString& text) const
 {
     text = QString::number(value());
+    // Told once the box has its value back.
+    QMetaObject::invokeMethod(const_cast<TGridSizeBox*>(this), &TGridSizeBox::SizeRefused, Qt::QueuedConnection);
 }

@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
+#include <QToolTip>
 #include <QWindow>
 
 #include <algorithm>
@@ -261,6 +262,7 @@ void TfrmREzazavMain::ConnectHandlers()
     connect(ui->btnPause, &QToolButton::clicked, this, Guarded(this, &TfrmREzazavMain::btnPauseClick));
     connect(ui->btnPlay, &QToolButton::clicked, this, Guarded(this, &TfrmREzazavMain::btnPlayClick));
     connect(ui->spnGridSize, &QSpinBox::valueChanged, this, Guarded(this, &TfrmREzazavMain::SizeBoxChanged));
+    connect(ui->spnGridSize, &TGridSizeBox::SizeRefused, this, Guarded(this, &TfrmREzazavMain::SizeRefused));
     connect(ui->mmoInfo, &TLogView::CursorMoved, this, Guarded(this, &TfrmREzazavMain::LogCursorMoved));
     connect(ui->splitMain, &TSplitter::DragEnded, this, Guarded(this, &TfrmREzazavMain::SplitterDragEnded));
     connect(ui->barDelay, &QSlider::valueChanged, this, &TfrmREzazavMain::DescribeDelay);
@@ -433,6 +435,14 @@ void TfrmREzazavMain::SizeBoxChanged()
         edtGridSizeChange();
         ui->barStatus->Announce(BoardSizeText(ui->spnGridSize->value()));
     }
+}
+
+void TfrmREzazavMain::SizeRefused()
+{
+    // Where the user looks, and to a screen reader.
+    const QString range = BoardSizeRangeText(ui->spnGridSize->minimum(), ui->spnGridSize->maximum());
+    QToolTip::showText(ui->spnGridSize->mapToGlobal(QPoint(0, ui->spnGridSize->height())), range, ui->spnGridSize);
+    ui->barStatus->Announce(range);
 }
 
 void TfrmREzazavMain::edtGridSizeChange()

@@ -119,6 +119,8 @@ private:
     void ScreenChanged();
 
     void SizeBoxChanged();
+    // A typed size was put back: says the sizes there are.
+    void SizeRefused();
     void SplitterDragEnded();
     void DescribeDelay();
     void chkShowTextMessagesClick();

@@ -88,3 +88,8 @@ QString BoardSizeText(int n)
 {
     return QStringLiteral("Board %1 by %1").arg(n);
 }
+
+QString BoardSizeRangeText(int smallest, int largest)
+{
+    return QStringLiteral("Board size is %1 to %2").arg(smallest).arg(largest);
+}

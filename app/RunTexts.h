@@ -38,3 +38,5 @@ QString StoppedText(std::int64_t solutions);
 QString WithSquareText(const QString& step, const QString& square);
 // The board's size as a screen reader is told it when it changes: "Board 4 by 4".
 QString BoardSizeText(int n);
+// Why a typed board size was put back: "Board size is 1 to 20".
+QString BoardSizeRangeText(int smallest, int largest);

@@ -18,6 +18,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QToolButton>
+#include <QToolTip>
 
 namespace {
 
@@ -141,8 +142,8 @@ void TestMainWindow::controls_data()
     row("btnStop", "pnlBoardControls", {8, 24, 23, 22}, "", "Stop animation (Shift+F5)");
     row("btnPause", "pnlBoardControls", {36, 24, 23, 22}, "", "Pause animation (F6)");
     row("btnPlay", "pnlBoardControls", {64, 24, 23, 22}, "", "Start/continue animation (F5)");
-    row("spnGridSize", "pnlBoardControls", {100, 25, 36, 21}, "", "Set board size");
-    row("barDelay", "pnlBoardControls", {149, 24, 65, 21}, "", "");
+    row("spnGridSize", "pnlBoardControls", {100, 25, 36, 21}, "", "Set board size, 1 to 20");
+    row("barDelay", "pnlBoardControls", {149, 24, 65, 21}, "", "How long each drawn step stays on the board");
     row("Label1", "pnlBoardControls", {8, 8, 90, 13}, "Stop/Pause/Play", "");
     row("Label2", "pnlBoardControls", {101, 8, 60, 13}, "Size", "");
     row("Label3", "pnlBoardControls", {149, 8, 60, 13}, "Speed", "");
@@ -389,25 +390,29 @@ void TestMainWindow::typedSize_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("size");
-    QTest::newRow("5") << "5" << 5;
-    QTest::newRow("20") << "20" << 20;
-    QTest::newRow("1") << "1" << 1;
-    QTest::newRow("the same size") << "8" << 8;
-    QTest::newRow("0") << "0" << 8;
-    QTest::newRow("21") << "21" << 8;
-    QTest::newRow("abc") << "abc" << 8;
-    QTest::newRow("empty") << "" << 8;
-    QTest::newRow("7x") << "7x" << 7;  // the letter refused as it is typed
+    QTest::addColumn<bool>("refused");  // said so at the box
+    QTest::newRow("5") << "5" << 5 << false;
+    QTest::newRow("20") << "20" << 20 << false;
+    QTest::newRow("1") << "1" << 1 << false;
+    QTest::newRow("the same size") << "8" << 8 << false;
+    QTest::newRow("0") << "0" << 8 << true;
+    QTest::newRow("25") << "25" << 8 << true;
+    QTest::newRow("abc") << "abc" << 8 << true;
+    QTest::newRow("empty") << "" << 8 << true;
+    QTest::newRow("7x") << "7x" << 7 << false;  // the letter refused as it is typed
 }
 
 void TestMainWindow::typedSize()
 {
     // A size typed into the box counts on Enter, and only a size from 1 to 20 that differs from
-    // the board's: anything else is refused as it is typed, or put back, and changes nothing.
+    // the board's: anything else is refused as it is typed, or put back, and changes nothing. A
+    // size put back is not put back without a word: the range is said at the box.
     QFETCH(QString, typed);
     QFETCH(int, size);
+    QFETCH(bool, refused);
     auto* edit = Find<QLineEdit>("edtGridSize");
     const QPointer<TVisualBoard> board = window->visualBoard;
+    QToolTip::hideText();
     edit->setFocus();
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
@@ -418,6 +423,10 @@ void TestMainWindow::typedSize()
     QCOMPARE(window->visualBoard->RowCount(), size);
     QCOMPARE(window->visualBoard == board, size == 8);
     QCOMPARE(edit->text(), QString::number(size));
+    if (refused)
+        QTRY_COMPARE(QToolTip::text(), QStringLiteral("Board size is 1 to 20"));
+    else
+        QCOMPARE(QToolTip::text(), QString());
 }
 
 void TestMainWindow::splitterDragRefitsTheWindow_data()
