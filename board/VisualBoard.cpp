@@ -1,6 +1,7 @@
 #include "VisualBoard.h"
 
 #include <QAccessible>
+#include <QMouseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -335,6 +336,14 @@ void TVisualBoard::keyPressEvent(QKeyEvent* event)
         return;
     }
     SetCursor(row, column);
+}
+
+void TVisualBoard::mousePressEvent(QMouseEvent* event)
+{
+    QFrame::mousePressEvent(event);
+    const int index = IndexOf(qobject_cast<const TTile*>(childAt(event->position().toPoint())));
+    if (index >= 0 && event->button() == Qt::LeftButton)
+        SetCursor(index / colCount, index % colCount);
 }
 
 void TVisualBoard::focusInEvent(QFocusEvent* event)

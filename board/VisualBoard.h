@@ -190,6 +190,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // A click on a square puts the cursor there; the click gives the board the focus.
+    void mousePressEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 

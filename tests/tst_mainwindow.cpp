@@ -45,6 +45,7 @@ private slots:
     void init();
     void cleanup();
     void startUpState();
+    void clickOnASquare();
     void controls_data();
     void controls();
     void tabOrder_data();
@@ -384,6 +385,23 @@ void TestMainWindow::accessibleNames()
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Find(QTest::currentDataTag()));
     QVERIFY(accessible);
     QCOMPARE(accessible->text(QAccessible::Name), name);
+}
+
+void TestMainWindow::clickOnASquare()
+{
+    // A click on a square takes the keyboard's cursor there, and the focus to the board, so that
+    // the arrow keys go on from where the user clicked. (The cursor stayed at 1,1.)
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    TVisualBoard* board = window->visualBoard;
+    QTest::mouseClick(board->Tile(2, 5), Qt::LeftButton);
+    QVERIFY(board->hasFocus());
+    QCOMPARE(board->CursorRow(), 2);
+    QCOMPARE(board->CursorColumn(), 5);
+    QTest::keyClick(board, Qt::Key_Left);
+    QCOMPARE(board->CursorColumn(), 4);
+    QTest::mouseClick(board->Tile(7, 0), Qt::RightButton);  // only the left button
+    QCOMPARE(board->CursorRow(), 2);
 }
 
 void TestMainWindow::typedSize_data()
