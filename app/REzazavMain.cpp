@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QShortcut>
+#include <QFileInfo>
 #include <QTimer>
 #include <QToolTip>
 #include <QWindow>
@@ -264,6 +265,7 @@ void TfrmREzazavMain::ConnectHandlers()
     connect(ui->spnGridSize, &QSpinBox::valueChanged, this, Guarded(this, &TfrmREzazavMain::SizeBoxChanged));
     connect(ui->spnGridSize, &TGridSizeBox::SizeRefused, this, Guarded(this, &TfrmREzazavMain::SizeRefused));
     connect(ui->mmoInfo, &TLogView::CursorMoved, this, Guarded(this, &TfrmREzazavMain::LogCursorMoved));
+    connect(ui->mmoInfo, &TLogView::Saved, this, Guarded(this, &TfrmREzazavMain::LogSaved));
     connect(ui->splitMain, &TSplitter::DragEnded, this, Guarded(this, &TfrmREzazavMain::SplitterDragEnded));
     connect(ui->barDelay, &QSlider::valueChanged, this, &TfrmREzazavMain::DescribeDelay);
     DescribeDelay();
@@ -303,6 +305,18 @@ void TfrmREzazavMain::btnStopClick()
 void TfrmREzazavMain::LogCursorMoved(std::size_t line)
 {
     runControl->LogCursorMoved(line);
+}
+
+void TfrmREzazavMain::LogSaved(std::size_t lines, const QString& path)
+{
+    // Said for a while, unless something else is said there meanwhile.
+    const QString text = SavedLogText(lines, QFileInfo(path).fileName());
+    ui->barStatus->ShowNotice(text);
+    ui->barStatus->Announce(text);
+    QTimer::singleShot(savedNoticeTime, this, [this, text] {
+        if (ui->barStatus->Notice() == text)
+            ui->barStatus->ShowNotice({});
+    });
 }
 
 void TfrmREzazavMain::ShowMapNode(const SearchTree::Path& node)

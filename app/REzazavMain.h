@@ -143,6 +143,9 @@ private:
     void btnPlayClick();
 
     void LogCursorMoved(std::size_t line);
+    // Says in the status bar what Save Log As wrote.
+    void LogSaved(std::size_t lines, const QString& path);
+    static constexpr int savedNoticeTime = 8000;  // ms
     void ShowTrayHint();
 
     void TrayIconActivated(QSystemTrayIcon::ActivationReason reason);

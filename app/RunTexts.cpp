@@ -2,6 +2,8 @@
 
 #include "LogLines.h"
 
+#include <QLocale>
+
 namespace {
 
 const QString solutionsFound = QStringLiteral("Solutions found: ");
@@ -92,4 +94,10 @@ QString BoardSizeText(int n)
 QString BoardSizeRangeText(int smallest, int largest)
 {
     return QStringLiteral("Board size is %1 to %2").arg(smallest).arg(largest);
+}
+
+QString SavedLogText(std::size_t lines, const QString& fileName)
+{
+    return QStringLiteral("Saved %1 %2 to %3")
+            .arg(QLocale().toString(qulonglong(lines)), lines == 1 ? QStringLiteral("line") : QStringLiteral("lines"), fileName);
 }

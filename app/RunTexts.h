@@ -40,3 +40,5 @@ QString WithSquareText(const QString& step, const QString& square);
 QString BoardSizeText(int n);
 // Why a typed board size was put back: "Board size is 1 to 20".
 QString BoardSizeRangeText(int smallest, int largest);
+// What Save Log As wrote: "Saved 10,960,000 lines to queens.txt", the count as the locale writes it.
+QString SavedLogText(std::size_t lines, const QString& fileName);

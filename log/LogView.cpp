@@ -427,9 +427,13 @@ void TLogView::SaveLogAs()
                                                       tr("Text files (*.txt);;All files (*)"));
     if (path.isEmpty())
         return;
+    const auto [start, end] = SelectedRange();
+    const std::size_t lineCount = end.line - start.line + 1;
     const QString error = SaveLog(path);
     if (!error.isEmpty() && !saveCancelled)
         QMessageBox::warning(this, tr("Save Log As"), error);
+    else if (error.isEmpty() && !saveCancelled)
+        emit Saved(lineCount, path);
 }
 
 QString TLogView::SaveLog(const QString& path)

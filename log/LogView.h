@@ -97,6 +97,8 @@ public:
 signals:
     // The cursor moved (keys, mouse, Select All, SetCurrentLine), to `line` or within it.
     void CursorMoved(std::size_t line);
+    // Save Log As wrote `lines` lines to the file `path`.
+    void Saved(std::size_t lines, const QString& path);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

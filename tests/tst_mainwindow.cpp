@@ -1,7 +1,7 @@
+#include "LogView.h"
 #include "REzazavMain.h"
 #include "Splitter.h"
 #include "StatusBar.h"
-#include "LogView.h"
 #include "TestMain.h"
 #include "WindowTest.h"
 
@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -17,6 +18,8 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
 
@@ -46,6 +49,7 @@ private slots:
     void cleanup();
     void startUpState();
     void clickOnASquare();
+    void saveLogAsSaysWhatItWrote();
     void controls_data();
     void controls();
     void tabOrder_data();
@@ -402,6 +406,24 @@ void TestMainWindow::clickOnASquare()
     QCOMPARE(board->CursorColumn(), 4);
     QTest::mouseClick(board->Tile(7, 0), Qt::RightButton);  // only the left button
     QCOMPARE(board->CursorRow(), 2);
+}
+
+void TestMainWindow::saveLogAsSaysWhatItWrote()
+{
+    // A save that worked says so where a failure would: in the status bar, with the count.
+    QTemporaryDir folder;
+    auto* log = Find<TLogView>("mmoInfo");
+    for (const char* line : {"Accepted at 1,1.", "Collision. 2,1 with 1,1", "Accepted at 2,3."})
+        log->Append(line);
+    QTimer::singleShot(0, window.get(), [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        dialog->selectFile(folder.filePath("queens.txt"));
+        static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept, as its Save button
+    });
+    log->SaveLogAs();
+    QVERIFY(QFile::exists(folder.filePath("queens.txt")));
+    QCOMPARE(Find<TPanelStatusBar>("barStatus")->Notice(), QStringLiteral("Saved 3 lines to queens.txt"));
 }
 
 void TestMainWindow::typedSize_data()
