@@ -462,6 +462,8 @@ void TfrmREzazavMain::SizeRefused()
 void TfrmREzazavMain::edtGridSizeChange()
 {
     StopRun();
+    boardRunKind.reset();
+    ui->barStatus->ShowRemark({});
     const int n = ui->spnGridSize->value();
     const int tileSize = sizeWindowToBoard ? FittedTileSize(n) : NaturalTileSize();
     // The old view goes first, so that if building the new one fails there is no view rather
@@ -508,12 +510,18 @@ void TfrmREzazavMain::radRooksClick()
     SetPieceKind(false);
 }
 
-// Every piece on the board is drawn again in the pictures of the kind, collision marks kept,
-// in a run as after it; the run goes on with the kind it started with.
+// The kind counts for the next search. The pieces of a search on the board keep their own kind's
+// pictures, to its end and in looking back, so that no collision seems to break the rules of the
+// other kind; a remark says which kind comes next.
 void TfrmREzazavMain::SetPieceKind(bool queens)
 {
-    runControl->EndLookBack();
     queensMode = queens;
+    if (boardRunKind) {
+        const QString remark = *boardRunKind == queens ? QString() : NextPieceKindText(queens);
+        ui->barStatus->ShowRemark(remark);
+        ui->barStatus->Announce(remark);
+        return;
+    }
     AssignPiecePictures();
     if (visualBoard) {
         visualBoard->Retile(visualBoard->TileSize());

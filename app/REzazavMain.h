@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 
 enum class PlayState : std::int8_t { Stopped = 0, Paused = 1, Playing = 2 };
@@ -52,6 +53,9 @@ public:
     void edtGridSizeChange();
     // Hands the queen or rook pictures, as queensMode says, to the board view.
     void AssignPiecePictures();
+    // The board, just built, is to show a search of the kind queensMode says, until it is built
+    // anew: a kind chosen meanwhile counts from the next search.
+    void BoardTakesTheRun() { boardRunKind = queensMode; }
     // Sizes the client area so that the n x n board fits beside the message pane at its current
     // width: of 40-pixel squares, or of the largest smaller squares with which the window fits
     // in its screen's free area; then moves the window onto that area where it must.
@@ -170,6 +174,7 @@ private:
     QMetaObject::Connection focusConnection;  // keeps the run buttons Tab stops
     QSystemTrayIcon* TrayIcon = nullptr;
     bool shownBefore = false;
+    std::optional<bool> boardRunKind;  // queens: true; the kind of the search on the board, if any
     bool closing = false;
     QString trayHint;
     TFrameTimer trayHintFrame{*this, [this] { ShowTrayHint(); }};

@@ -96,6 +96,7 @@ void TRunControl::Stopped()
 void TRunControl::StartRun()
 {
     window.edtGridSizeChange();
+    window.BoardTakesTheRun();
     stopRequested = 0;
     window.solutionCount = 0;
     distinctSolutions = 0;

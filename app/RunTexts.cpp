@@ -101,3 +101,8 @@ QString SavedLogText(std::size_t lines, const QString& fileName)
     return QStringLiteral("Saved %1 %2 to %3")
             .arg(QLocale().toString(qulonglong(lines)), lines == 1 ? QStringLiteral("line") : QStringLiteral("lines"), fileName);
 }
+
+QString NextPieceKindText(bool queens)
+{
+    return queens ? QStringLiteral("Queens from the next search") : QStringLiteral("Rooks from the next search");
+}

@@ -42,3 +42,5 @@ QString BoardSizeText(int n);
 QString BoardSizeRangeText(int smallest, int largest);
 // What Save Log As wrote: "Saved 10,960,000 lines to queens.txt", the count as the locale writes it.
 QString SavedLogText(std::size_t lines, const QString& fileName);
+// The kind chosen during a search, which counts from the next: "Rooks from the next search".
+QString NextPieceKindText(bool queens);

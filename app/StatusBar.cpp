@@ -108,14 +108,24 @@ void TPanelStatusBar::ShowHoldReason(const QString& text)
     ShowNoticeOrReason();
 }
 
+void TPanelStatusBar::ShowRemark(const QString& text)
+{
+    remark = text;
+    ShowNoticeOrReason();
+}
+
 void TPanelStatusBar::ShowNoticeOrReason()
 {
-    const bool notice = !noticeText.isEmpty();
-    this->notice->setText(u' ' + (notice ? noticeText : holdReason));
+    const QString& shown = !noticeText.isEmpty() ? noticeText : !holdReason.isEmpty() ? holdReason : remark;
+    this->notice->setText(u' ' + shown);
     this->notice->setAccessibleName(SpokenName(tr("Notice"), this->notice->text()));
-    this->notice->setToolTip(notice ? tr("The board shows the step of the current line of the log. Play goes on with the search.")
-                                    : tr("Play goes on with the search."));
-    this->notice->setVisible(notice || !holdReason.isEmpty());
+    if (!noticeText.isEmpty())
+        this->notice->setToolTip(tr("The board shows the step of the current line of the log. Play goes on with the search."));
+    else if (!holdReason.isEmpty())
+        this->notice->setToolTip(tr("Play goes on with the search."));
+    else
+        this->notice->setToolTip(tr("The search on the board goes on as it started."));
+    this->notice->setVisible(!shown.isEmpty());
 }
 
 void TPanelStatusBar::resizeEvent(QResizeEvent* event)

@@ -36,6 +36,10 @@ public:
     // shown; an empty text takes it away.
     void ShowHoldReason(const QString& text);
     QString HoldReason() const { return holdReason; }
+    // A remark that stands until taken away ("Rooks from the next search"), shown in the same
+    // place where neither a notice nor a hold reason is; an empty text takes it away.
+    void ShowRemark(const QString& text);
+    QString Remark() const { return remark; }
     // Has a screen reader say what the run holds on ("Accepted at 2,3."), at once.
     void Announce(const QString& text);
 
@@ -44,6 +48,7 @@ protected:
 
 private:
     void PlacePanels();
+    // The notice, else the hold reason, else the remark.
     void ShowNoticeOrReason();
 
     std::array<QLabel*, 3> panels;
@@ -53,5 +58,6 @@ private:
     std::array<QString, 3> texts;
     QString noticeText;
     QString holdReason;
+    QString remark;
     TFrameTimer frameTimer{*this, [this] { Flush(); }};
 };

@@ -379,15 +379,17 @@ void TestRunControl::rooksChosenDuringAQueensRun_data()
 
 void TestRunControl::rooksChosenDuringAQueensRun()
 {
-    // Every piece standing is drawn as a rook at once, the collision marks kept, and every
-    // later step shows all its pieces; the search goes on with queens. (The pieces once
-    // vanished until their squares changed.)
+    // The running search's queens stay queens, collision marks and all, at every later step and
+    // to the end: drawn as rooks, a queen's collision on a diagonal would teach a wrong rule. A
+    // remark says the rooks come with the next search, which has them. (The pieces were once
+    // redrawn as rooks mid-run; before that they vanished until their squares changed.)
     QFETCH(bool, paused);
     SetOption("chkSingleStep", paused);
     SetOption("chkShowTextMessages", true);
     bool switched = false;
-    int piecesBefore = -1, rooksAfter = -1, queensAfter = -1, piecesAtNextStep = -1, rooksAtNextStep = -1;
+    int piecesBefore = -1, rooksAfter = -1, queensAfter = -1, piecesAtNextStep = -1, queensAtNextStep = -1;
     BoardMarks marksBefore, marksAfter;
+    QString remark;
     Driver driver([&] {
         TVisualBoard* board = window->visualBoard;
         if (!switched) {
@@ -401,9 +403,11 @@ void TestRunControl::rooksChosenDuringAQueensRun()
             piecesBefore = PiecesShown("queen");
             marksBefore = board->ShownMarks();
             Click("radRooks");
+            board->Flush();
             rooksAfter = PiecesShown("rook");
             queensAfter = PiecesShown("queen");
             marksAfter = board->ShownMarks();
+            remark = Find<TPanelStatusBar>("barStatus")->Remark();
             switched = true;
             if (paused)
                 Click("btnPlay");
@@ -413,7 +417,7 @@ void TestRunControl::rooksChosenDuringAQueensRun()
             return true;
         board->Flush();
         piecesAtNextStep = PiecesOnTheEngineBoard();
-        rooksAtNextStep = PiecesShown("rook");
+        queensAtNextStep = PiecesShown("queen");
         SetOption("chkSingleStep", false);
         if (paused)
             Click("btnPlay");
@@ -422,15 +426,37 @@ void TestRunControl::rooksChosenDuringAQueensRun()
     Play();
     QVERIFY(switched);
     QVERIFY(piecesBefore > 0);
-    QCOMPARE(rooksAfter, piecesBefore);
-    QCOMPARE(queensAfter, 0);
+    QCOMPARE(queensAfter, piecesBefore);
+    QCOMPARE(rooksAfter, 0);
     QCOMPARE(marksAfter, marksBefore);
+    QCOMPARE(remark, QStringLiteral("Rooks from the next search"));
     if (paused)
         QVERIFY(marksBefore.attacked >= 0);
     QVERIFY(piecesAtNextStep > 0);
-    QCOMPARE(rooksAtNextStep, piecesAtNextStep);
+    QCOMPARE(queensAtNextStep, piecesAtNextStep);
     QVERIFY(!window->queensMode);
+    // The search went on with queens, and its last board keeps them.
     QCOMPARE(Hint(), QStringLiteral("(Done) Solutions found: 92"));
+    window->visualBoard->Flush();
+    QCOMPARE(PiecesShown("rook"), 0);
+    QVERIFY(PiecesShown("queen") > 0);
+    QCOMPARE(Find<TPanelStatusBar>("barStatus")->Remark(), QStringLiteral("Rooks from the next search"));
+
+    // The next search is of rooks.
+    SetSize(4);
+    QCOMPARE(Find<TPanelStatusBar>("barStatus")->Remark(), QString());
+    SetOption("chkPauseAfterSolution", true);
+    int rooksAtSolution = -1;
+    Driver atSolution([&] {
+        if (window->playState != PlayState::Paused)
+            return true;
+        window->visualBoard->Flush();
+        rooksAtSolution = PiecesShown("rook");
+        Click("btnStop");
+        return false;
+    });
+    Play();
+    QCOMPARE(rooksAtSolution, 4);
 }
 
 int TestRunControl::PiecesShown(const QString& kind) const
