@@ -463,7 +463,8 @@ void TfrmREzazavMain::edtGridSizeChange()
 {
     StopRun();
     boardRunKind.reset();
-    ui->barStatus->ShowRemark({});
+    endCaption.clear();
+    ShowRemark();
     const int n = ui->spnGridSize->value();
     const int tileSize = sizeWindowToBoard ? FittedTileSize(n) : NaturalTileSize();
     // The old view goes first, so that if building the new one fails there is no view rather
@@ -517,9 +518,9 @@ void TfrmREzazavMain::SetPieceKind(bool queens)
 {
     queensMode = queens;
     if (boardRunKind) {
-        const QString remark = *boardRunKind == queens ? QString() : NextPieceKindText(queens);
-        ui->barStatus->ShowRemark(remark);
-        ui->barStatus->Announce(remark);
+        ShowRemark();
+        if (*boardRunKind != queens)
+            ui->barStatus->Announce(NextPieceKindText(queens));
         return;
     }
     AssignPiecePictures();
@@ -527,6 +528,18 @@ void TfrmREzazavMain::SetPieceKind(bool queens)
         visualBoard->Retile(visualBoard->TileSize());
         visualBoard->Flush();
     }
+}
+
+void TfrmREzazavMain::ShowEndCaption(const QString& text)
+{
+    endCaption = text;
+    ShowRemark();
+}
+
+void TfrmREzazavMain::ShowRemark()
+{
+    const QString next = boardRunKind && *boardRunKind != queensMode ? NextPieceKindText(queensMode) : QString();
+    ui->barStatus->ShowRemark(endCaption.isEmpty() || next.isEmpty() ? endCaption + next : JoinedRemarks(endCaption, next));
 }
 
 // A radio button's click counts only when the button becomes the selected one.

@@ -56,6 +56,9 @@ public:
     // The board, just built, is to show a search of the kind queensMode says, until it is built
     // anew: a kind chosen meanwhile counts from the next search.
     void BoardTakesTheRun() { boardRunKind = queensMode; }
+    // Says what the board shows once its search has ended ("Showing solution 92, the last"),
+    // until the board is built anew.
+    void ShowEndCaption(const QString& text);
     // Sizes the client area so that the n x n board fits beside the message pane at its current
     // width: of 40-pixel squares, or of the largest smaller squares with which the window fits
     // in its screen's free area; then moves the window onto that area where it must.
@@ -175,6 +178,10 @@ private:
     QSystemTrayIcon* TrayIcon = nullptr;
     bool shownBefore = false;
     std::optional<bool> boardRunKind;  // queens: true; the kind of the search on the board, if any
+    QString endCaption;
+    // The status bar's remark: the end caption, and the kind the next search will have where it
+    // differs from the board's.
+    void ShowRemark();
     bool closing = false;
     QString trayHint;
     TFrameTimer trayHintFrame{*this, [this] { ShowTrayHint(); }};

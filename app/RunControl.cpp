@@ -103,6 +103,7 @@ void TRunControl::StartRun()
     countFrame.Cancel();
     controls.log->Clear();
     window.SetPlayState(PlayState::Playing);
+    lastSolution.clear();
     const int n = controls.size->value();
     // The view draws the new map before the old one goes.
     auto map = std::make_unique<SearchMap>(n, searchMapWidth, window.queensMode);
@@ -255,6 +256,7 @@ void TRunControl::CountSolution()
     const bool distinct = IsLeastOfItsImages(searchMap->Path(), searchMap->BoardSize());
     distinctSolutions += distinct;
     searchMap->Solution(distinct);
+    lastSolution.assign(searchMap->Path(), searchMap->Path() + searchMap->BoardSize());
     countFrame.Request();
 }
 
@@ -279,7 +281,20 @@ void TRunControl::FinishRun()
     window.SetTrayHint(DoneHint(window.solutionCount));
     shownProgress = 1.0;
     controls.statusBar->SetProgress(1.0);
+    ShowLastSolution();
     AnnounceHeldStep();
+}
+
+void TRunControl::ShowLastSolution()
+{
+    if (lastSolution.empty())
+        return;
+    const std::size_t n = lastSolution.size();
+    std::vector<std::uint8_t> cells(n * n, 0);
+    for (std::size_t row = 0; row < n; ++row)
+        cells[row * n + std::size_t(lastSolution[row])] = 1;
+    ShowStep(cells.data());
+    window.ShowEndCaption(LastSolutionText(window.solutionCount));
 }
 
 void TRunControl::ShowStep(const std::uint8_t* cells, BoardMarks marks, bool lend)

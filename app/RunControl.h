@@ -141,6 +141,9 @@ private:
     void ShowCountNow();
     // Ends a complete search.
     void FinishRun();
+    // At the end of a complete search, the board shows its last solution, plain, rather than
+    // the last step's lifted piece, and says so.
+    void ShowLastSolution();
     // Shows one step of the search on the board, with the marks of a collision, and waits for
     // the animation delay, when animating.
     void DrawStep(const std::uint8_t* cells, BoardMarks marks = {}, bool lend = false);
@@ -177,6 +180,7 @@ private:
     };
     std::vector<LoggedSteps> loggedSteps;
     std::int64_t distinctSolutions = 0;
+    std::vector<std::int32_t> lastSolution;  // the columns of the last solution's pieces, by row
     double shownProgress = 0.0;
     QTimer progressTimer;  // while a search runs, once a screen frame
     TFrameTimer countFrame;

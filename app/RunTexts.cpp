@@ -106,3 +106,13 @@ QString NextPieceKindText(bool queens)
 {
     return queens ? QStringLiteral("Queens from the next search") : QStringLiteral("Rooks from the next search");
 }
+
+QString LastSolutionText(std::int64_t solution)
+{
+    return QStringLiteral("Showing solution %1, the last").arg(qlonglong(solution));
+}
+
+QString JoinedRemarks(const QString& first, const QString& second)
+{
+    return first + QStringLiteral("; ") + second.left(1).toLower() + second.mid(1);
+}

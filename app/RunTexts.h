@@ -44,3 +44,7 @@ QString BoardSizeRangeText(int smallest, int largest);
 QString SavedLogText(std::size_t lines, const QString& fileName);
 // The kind chosen during a search, which counts from the next: "Rooks from the next search".
 QString NextPieceKindText(bool queens);
+// What the board shows once its search has ended: "Showing solution 92, the last".
+QString LastSolutionText(std::int64_t solution);
+// Two remarks in one: "Showing solution 92, the last; rooks from the next search".
+QString JoinedRemarks(const QString& first, const QString& second);

@@ -65,6 +65,7 @@ private slots:
     void heldRunWaitsForInput();
     void runButtonsShowTheState_data();
     void runButtonsShowTheState();
+    void endOfASearchShowsTheLastSolution();
 
 private:
     QStringList Log() const;
@@ -440,7 +441,8 @@ void TestRunControl::rooksChosenDuringAQueensRun()
     window->visualBoard->Flush();
     QCOMPARE(PiecesShown("rook"), 0);
     QVERIFY(PiecesShown("queen") > 0);
-    QCOMPARE(Find<TPanelStatusBar>("barStatus")->Remark(), QStringLiteral("Rooks from the next search"));
+    QCOMPARE(Find<TPanelStatusBar>("barStatus")->Remark(),
+             QStringLiteral("Showing solution 92, the last; rooks from the next search"));
 
     // The next search is of rooks.
     SetSize(4);
@@ -810,7 +812,8 @@ void TestRunControl::pauseAfterASolutionSaysWhy()
     QCOMPARE(notices, reasons);
     QCOMPARE(states, QStringList({" Paused...", " Paused..."}));
     QCOMPARE(statusBar->HoldReason(), QString());
-    QVERIFY(!Find<QLabel>("barNotice")->isVisible());
+    // Once the search has ended, what the board shows.
+    QCOMPARE(Find<QLabel>("barNotice")->text().trimmed(), QStringLiteral("Showing solution 2, the last"));
 }
 
 void TestRunControl::shortcutKeys()
@@ -932,6 +935,41 @@ void TestRunControl::runButtonsShowTheState()
     QCOMPARE(window->playState, PlayState::Stopped);
     QVERIFY2(shows("btnStop"), qPrintable(QStringLiteral("Stop %1, Pause %2, Play %3")
                                                   .arg(Pressed("btnStop")).arg(Pressed("btnPause")).arg(Pressed("btnPlay"))));
+}
+
+void TestRunControl::endOfASearchShowsTheLastSolution()
+{
+    // A complete animated run ends on its last backtrack, with a piece half lifted: the board
+    // shows the last solution instead, plain, and says so; looking back through the log still
+    // shows each last step as it was, and leaving the look-back puts the solution back.
+    SetOption("chkShowTextMessages", true);
+    SetSize(4);
+    Play();
+    QCOMPARE(Hint(), QStringLiteral("(Done) Solutions found: 2"));
+    TVisualBoard* board = window->visualBoard;
+    board->Flush();
+    const QStringList lastSolution{"Row 1, column 3: queen", "Row 2, column 1: queen", "Row 3, column 4: queen",
+                                   "Row 4, column 2: queen"};
+    const auto pieces = [board] {
+        QStringList names;
+        for (int row = 0; row < 4; ++row) {
+            for (int column = 0; column < 4; ++column) {
+                if (!board->SquareName(row, column).endsWith(QLatin1String("empty")))
+                    names << board->SquareName(row, column);
+            }
+        }
+        return names;
+    };
+    QCOMPARE(pieces(), lastSolution);
+    QCOMPARE(Find<TPanelStatusBar>("barStatus")->Remark(), QStringLiteral("Showing solution 2, the last"));
+
+    auto* log = Find<TLogView>("mmoInfo");
+    log->SetCurrentLine(log->Lines().Count() - 2);  // the last backtrack, to row 0
+    board->Flush();
+    QVERIFY(pieces().join(u';').contains(QLatin1String("being lifted")));
+    Click("btnStop");
+    board->Flush();
+    QCOMPARE(pieces(), lastSolution);
 }
 
 TARNWICK_TEST_MAIN(TestRunControl)
