@@ -22,7 +22,7 @@ private:
 };
 
 // The node selected on the map: a tree item named by its path and what lies under it ("1,1 / 2,4:
-// 4 solutions, 60 steps"), at the level of its row.
+// 4 solutions, 60 steps").
 class TSearchMapNodeAccessible : public QAccessibleInterface {
 public:
     TSearchMapNodeAccessible(TSearchMapView* view, QString text);

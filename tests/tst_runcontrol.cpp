@@ -729,11 +729,22 @@ void TestRunControl::delayOfEachDrawnStep()
     Find<QSlider>("barDelay")->setValue(slider);
     SetSize(4);
     QList<qsizetype> waitedAt;  // the log's line count at each wait
+    // Input sent during a drawn step is handled before the next one: a step held on the screen
+    // is no full-speed step, whose input is looked at only every so many events.
+    qsizetype inputSentAt = -1, inputHandledAt = -1;
+    bool inputLate = false;
     window->RunControl().SetDelayWait([&](std::chrono::milliseconds wait) {
         QCOMPARE(wait.count(), delay);
         waitedAt << LineCount();
+        if (inputSentAt >= 0 && inputHandledAt < inputSentAt)
+            inputLate = true;
+        if (waitedAt.size() % 10 == 0) {
+            inputSentAt = waitedAt.size();
+            Post(window.get(), [&, sent = inputSentAt] { inputHandledAt = sent; });
+        }
     });
     Play();
+    QVERIFY(!inputLate);
 
     const QStringList log = Log();
     QCOMPARE(log.size(), 77);
