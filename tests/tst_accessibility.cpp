@@ -31,6 +31,7 @@ private slots:
     void logCaretTold();
     void singleStepsReadAndTold_data();
     void singleStepsReadAndTold();
+    void pauseAtFullSpeedTellsTheHeldStep();
 
 private:
     static void Record(QAccessibleEvent* event);
@@ -362,6 +363,36 @@ void TestAccessibility::singleStepsReadAndTold()
                                      "Row 3, column 2: empty", "Row 3, column 3: empty", "Row 3, column 4: empty",
                                      "Row 4, column 1: empty", "Row 4, column 2: empty", "Row 4, column 3: empty",
                                      "Row 4, column 4: empty"}));
+}
+
+void TestAccessibility::pauseAtFullSpeedTellsTheHeldStep()
+{
+    // A Pause clicked while the search runs at full speed holds it after some step: that step is
+    // the one told, not one the run held on before, nor none.
+    SetOption("chkShowTextMessages", true);
+    QString lastLine, toldAtPause;
+    int stage = 0;
+    Driver driver([&] {
+        TLogView* log = Find<TLogView>("mmoInfo");
+        if (stage == 0 && log->Lines().Count() >= 500) {
+            told.clear();
+            Post(window.get(), [&] { Click("btnPause"); });
+            stage = 1;
+        } else if (stage == 1 && window->playState == PlayState::Paused) {
+            lastLine = QString::fromStdString(log->Lines().Line(log->Lines().Count() - 1));
+            toldAtPause = told.value(told.size() - 1);
+            Click("btnStop");
+            stage = 2;
+        }
+        return stage < 2;
+    });
+    Play();
+    QCOMPARE(stage, 2);
+    QVERIFY(!lastLine.isEmpty());
+    const QString expected = lastLine == u"******* Solution *******"
+                                     ? QStringLiteral("Solution %1").arg(window->solutionCount)
+                                     : QString(lastLine).replace(QStringLiteral("Collision. "), QStringLiteral("Collision: "));
+    QCOMPARE(toldAtPause, expected);
 }
 
 TARNWICK_TEST_MAIN(TestAccessibility)
