@@ -60,6 +60,7 @@ private slots:
     void cutOffWhereTheCollisionsAre();
     void nothingRightOfThePositionInAPause();
     void narrowNodesKeepAPixel();
+    void attackedPieceIsNotOnThePath();
     void treeAgainstTheEvents_data();
     void treeAgainstTheEvents();
     void pathOfALongSearch();
@@ -160,6 +161,27 @@ void TestSearchMap::narrowNodesKeepAPixel()
     QCOMPARE(map.At(19, 99).distinct, 0u);
     QCOMPARE(map.Span(19, 19), (std::pair<std::int32_t, std::int32_t>{99, 100}));
     QCOMPARE(map.Depth(), 20);
+
+    // Also one that starts exactly on a pixel's edge: the pixel it starts in.
+    using Span = std::pair<std::int32_t, std::int32_t>;
+    QCOMPARE(SearchMap::Pixels(0.0, 1e-20, 100), (Span{0, 1}));
+    QCOMPARE(SearchMap::Pixels(0.5, 1e-20, 100), (Span{50, 51}));
+    QCOMPARE(SearchMap::Pixels(0.99, 1e-20, 100), (Span{99, 100}));
+    QCOMPARE(SearchMap::Pixels(0.25, 1e-20, 4096), (Span{1024, 1025}));
+}
+
+void TestSearchMap::attackedPieceIsNotOnThePath()
+{
+    // At a collision the piece just placed is cut off, not stacked: the lit path is the rows
+    // above it, and stays so at the collision after it in the same row.
+    SearchMap map(8, 800, true);
+    map.Accepted(0, 0);
+    map.Collision(1, 0);
+    QCOMPARE(map.Depth(), 1);
+    map.Collision(1, 1);
+    QCOMPARE(map.Depth(), 1);
+    map.Accepted(1, 2);
+    QCOMPARE(map.Depth(), 2);
 }
 
 namespace {
