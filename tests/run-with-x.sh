@@ -105,30 +105,26 @@ AudioOutputMethod "alsa"
 AudioALSADevice "null"
 LogDir "$workdir/speechd-log"
 EOF
+    # Waits for TEXT to be spoken, running COMMAND (if given) before each look; else shows LOG.
+    wait_to_hear() {  # TEXT LOG [COMMAND...]
+        local text=$1 log=$2
+        shift 2
+        for _ in $(seq 150); do
+            if [ $# -gt 0 ]; then "$@" >/dev/null 2>&1 || true; fi
+            grep -q "$text" "$TARNWICK_SPEECH" && return 0
+            sleep 0.2
+        done
+        echo "\"$text\" was never spoken:" >&2
+        cat "$log" >&2
+        exit 1
+    }
     speech-dispatcher --run-single -t 0 >"$workdir/speechd.log" 2>&1 &
     pids+=($!)
-    for _ in $(seq 50); do
-        spd-say -w "speech check" >/dev/null 2>&1 || true
-        grep -q "speech check" "$TARNWICK_SPEECH" && break
-        sleep 0.2
-    done
-    if ! grep -q "speech check" "$TARNWICK_SPEECH"; then
-        echo "speech-dispatcher did not speak:" >&2
-        cat "$workdir/speechd.log" >&2
-        exit 1
-    fi
+    wait_to_hear "speech check" "$workdir/speechd.log" spd-say -w "speech check"
     : >"$TARNWICK_SPEECH"
     /usr/bin/python3 /usr/bin/orca >"$workdir/orca.log" 2>&1 &
     pids+=($!)
-    for _ in $(seq 300); do
-        grep -q "Screen reader on" "$TARNWICK_SPEECH" && break
-        sleep 0.1
-    done
-    if ! grep -q "Screen reader on" "$TARNWICK_SPEECH"; then
-        echo "Orca did not start:" >&2
-        cat "$workdir/orca.log" >&2
-        exit 1
-    fi
+    wait_to_hear "Screen reader on" "$workdir/orca.log"
 fi
 
 status=0

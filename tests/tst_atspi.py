@@ -9,20 +9,13 @@ Usage: run-with-x.sh --wm --a11y tst_atspi.py PATH-TO-TARNWICK
 """
 import re
 import subprocess
-import sys
 import time
 
 import pyatspi
 from gi.repository import GLib
 
-failures = []
+from program_test import check, main
 
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-        print("FAIL: " + message)
-    return condition
 
 
 def pump(seconds=0.0):
@@ -84,18 +77,6 @@ def tab_to(app, name):
         pump(0.1)
     return None
 
-
-def main():
-    program = subprocess.Popen([sys.argv[1]])
-    try:
-        run(program)
-    finally:
-        program.kill()
-        program.wait()
-    if failures:
-        print("%d failures" % len(failures))
-        sys.exit(1)
-    print("PASS")
 
 
 def run(program):
@@ -204,4 +185,4 @@ def run(program):
 
 
 if __name__ == "__main__":
-    main()
+    main(run)

@@ -11,23 +11,16 @@ Usage: run-with-x.sh --wm --a11y --orca tst_orca.py PATH-TO-TARNWICK
 import os
 import re
 import subprocess
-import sys
 import time
+
+from program_test import check, main
 
 SPEECH = os.environ["TARNWICK_SPEECH"]
 # Within this long of its key, an utterance counts as the key's answer. Held runs answer in a
 # tenth of a second or two; the margin is for a debug build under the sanitizers on a busy machine
 # (a held run that polled took 3 to 5 seconds).
 ANSWER_WITHIN = 1.5
-failures = []
 HELD = {"ctrl+End", "ctrl+Home"}
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-        print("FAIL: " + message)
-    return condition
 
 
 def spoken():
@@ -174,18 +167,5 @@ def run(program):
     heard_once("shift+F5", "Stopped, solutions found: 1")
 
 
-def main():
-    program = subprocess.Popen([sys.argv[1]], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    try:
-        run(program)
-    finally:
-        program.kill()
-        program.wait()
-    if failures:
-        print("%d failures" % len(failures))
-        sys.exit(1)
-    print("PASS")
-
-
 if __name__ == "__main__":
-    main()
+    main(run)
