@@ -124,7 +124,7 @@ void TPanelStatusBar::ShowNoticeOrReason()
     else if (!holdReason.isEmpty())
         this->notice->setToolTip(tr("Play goes on with the search."));
     else
-        this->notice->setToolTip(tr("The search on the board goes on as it started."));
+        this->notice->setToolTip({});  // a remark says all there is
     this->notice->setVisible(!shown.isEmpty());
 }
 

@@ -1,9 +1,9 @@
 #include "VisualBoard.h"
 
 #include <QAccessible>
-#include <QMouseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
