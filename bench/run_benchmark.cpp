@@ -69,6 +69,8 @@ const Case cases[] = {
     {"10queens-a", 10, true, true, true, false}, {"13queens-a-stop", 13, true, true, true, true},
     {"9rooks-a", 9, false, true, true, false},   {"9rooks-copy", 9, false, true, true, false, true},
     {"13queens-a", 13, true, true, true, false},
+    // Nothing drawn, logged or mapped: what a run costs beyond the search itself.
+    {"13queens-d", 13, true, false, false, false},
     {"9rooks-lookback", 9, false, true, true, false, false, true},
     {"13queens-a-xstop", 13, true, true, true, true, false, false, true},
     {"9rooks-a-map", 9, false, true, true, false, false, false, false, true},
