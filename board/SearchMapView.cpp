@@ -156,28 +156,18 @@ int TSearchMapView::BandAt(int y) const
 void TSearchMapView::Summarize(int width)
 {
     const int n = map->BoardSize();
-    const int modelWidth = map->Width();
     if (bands.width() != width || bands.height() != n)
         bands = QImage(width, n, QImage::Format_RGB32);
     const QRgb empty = palette().color(QPalette::Base).rgb();
     for (int band = 0; band < n; ++band) {
         auto* line = reinterpret_cast<QRgb*>(bands.scanLine(band));
         for (int x = 0; x < width; ++x) {
-            // The map's pixels under this one; at least one, so that a narrow node stays seen.
-            const int first = int(std::int64_t(x) * modelWidth / width);
-            const int last = std::max(first + 1, int((std::int64_t(x + 1) * modelWidth + width - 1) / width));
-            std::uint64_t explored = 0, cut = 0, solutions = 0, distinct = 0;
-            for (int m = first; m < std::min(last, modelWidth); ++m) {
-                const SearchMap::Pixel& pixel = map->At(band, m);
-                explored += pixel.explored;
-                cut += pixel.cut;
-                solutions += pixel.solutions;
-                distinct += pixel.distinct;
-            }
-            if (solutions > 0)
-                line[x] = (distinct > 0 ? solutionColor : imageColor).rgb();
-            else if (explored + cut > 0)
-                line[x] = Blend(exploredColor, cutColor, double(cut) / double(explored + cut));
+            const auto [first, last] = ModelPixels(x, width);
+            const Sums sums = SumPixels(band, first, last);
+            if (sums.solutions > 0)
+                line[x] = (sums.distinct > 0 ? solutionColor : imageColor).rgb();
+            else if (sums.explored + sums.cut > 0)
+                line[x] = Blend(exploredColor, cutColor, double(sums.cut) / double(sums.explored + sums.cut));
             else
                 line[x] = empty;
         }
@@ -243,14 +233,51 @@ std::optional<SearchTree::Path> TSearchMapView::NodeAt(QPoint point) const
     const int band = BandAt(point.y());
     if (band < 0 || point.x() < area.left() || point.x() > area.right())
         return std::nullopt;
-    // The node places of the band under this pixel, exactly: there are up to 20^20 of them.
+    const int x = point.x() - area.left();
+    // A piece of the path, lit across its band.
+    if (band < map->Depth()) {
+        const auto [pathFirst, pathLast] = map->Span(band, map->PathColumn(band));
+        const auto [first, last] = ModelPixels(x, area.width());
+        if (pathFirst < last && first < pathLast)
+            return SearchTree::Path(map->Path(), map->Path() + band + 1);
+    }
+    // Else a node of what the pixel's colour shows: of every node whose model pixels are summed
+    // into it, exactly (there are up to 20^20 places in a band).
+    const auto [first, last] = ModelPixels(x, area.width());
     using Ordinal = SearchTree::Ordinal;
     const Ordinal places = map->Tree().Places(band);
-    const auto width = Ordinal(area.width());
-    const auto x = Ordinal(point.x() - area.left());
-    const Ordinal first = x * places / width;
-    const Ordinal last = std::max(first + 1, ((x + 1) * places + width - 1) / width);
-    return map->Tree().FirstReached(band, first, last);
+    const auto width = Ordinal(map->Width());
+    const Ordinal firstPlace = Ordinal(first) * places / width;
+    const Ordinal lastPlace = (Ordinal(last) * places + width - 1) / width;
+    const Sums sums = SumPixels(band, first, last);
+    using Kind = SearchTree::Kind;
+    const Kind kind = sums.solutions > 0 ? Kind::Solution : sums.cut > sums.explored ? Kind::Cut : Kind::Placed;
+    if (auto node = map->Tree().FirstReached(band, firstPlace, lastPlace, kind))
+        return node;
+    // The map places a node by a sum of shares, which may round it into the next pixel.
+    return map->Tree().FirstReached(band, firstPlace == 0 ? 0 : firstPlace - 1, lastPlace + 1);
+}
+
+std::pair<int, int> TSearchMapView::ModelPixels(int x, int width) const
+{
+    // At least one, so that a narrow node stays seen.
+    const int modelWidth = map->Width();
+    const int first = int(std::int64_t(x) * modelWidth / width);
+    const int last = std::max(first + 1, int((std::int64_t(x + 1) * modelWidth + width - 1) / width));
+    return {first, std::min(last, modelWidth)};
+}
+
+TSearchMapView::Sums TSearchMapView::SumPixels(int band, int first, int last) const
+{
+    Sums sums;
+    for (int m = first; m < last; ++m) {
+        const SearchMap::Pixel& pixel = map->At(band, m);
+        sums.explored += pixel.explored;
+        sums.cut += pixel.cut;
+        sums.solutions += pixel.solutions;
+        sums.distinct += pixel.distinct;
+    }
+    return sums;
 }
 
 QString TSearchMapView::PathText(const SearchTree::Path& node)

@@ -42,13 +42,25 @@ public:
     // Paints now if the map has changed since the last paint.
     void Flush();
 
-    // The reached node under `point` (in the view's coordinates): where nodes of the band are a
-    // pixel wide or more, the one under the point; else the first one the search reached in that
-    // pixel. Nothing outside the bands, over parts not yet reached, or without a map.
+    // The reached node under `point` (in the view's coordinates) that the pixel's colour shows:
+    // the piece of the path where the path is lit, else among the nodes whose map pixels the
+    // screen pixel sums the first solution on gold, the first cut node where most are cut, the
+    // first placed piece elsewhere. Nothing outside the bands, over parts not yet reached, or
+    // without a map.
     std::optional<SearchTree::Path> NodeAt(QPoint point) const;
     // Where the node lies in the view: its band, and its share of the width at least a pixel
     // wide. Empty without a map.
     QRect NodeRect(const SearchTree::Path& node) const;
+    // The part of the view the bands fill.
+    QRect MapRect() const;
+    // The map's pixels [first, last) that the screen pixel x (from MapRect's left) of `width`
+    // sums; a map is needed.
+    std::pair<int, int> ModelPixels(int x, int width) const;
+    // The counts of a band's map pixels [first, last), of which a screen pixel takes its colour.
+    struct Sums {
+        std::uint64_t explored = 0, cut = 0, solutions = 0, distinct = 0;
+    };
+    Sums SumPixels(int band, int first, int last) const;
     // A node's path, each piece's row and column from 1: "1,1 / 2,4 / 3,2".
     static QString PathText(const SearchTree::Path& node);
     // The tooltip of a node: its path ("1,1 / 2,4 / 3,2") and what lies under it.
@@ -74,11 +86,10 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
-    // The part of the view the bands fill.
-    QRect MapRect() const;
     // The band's rows in the view: [top, bottom).
     std::pair<int, int> BandRows(int band) const;
     int BandAt(int y) const;
+
     // Sums the map's pixels under each screen pixel into `bands`, one image row per band.
     void Summarize(int width);
     // What the view shows of the map now: repaint when it differs.

@@ -288,9 +288,11 @@ std::optional<SearchTree::Summary> SearchTree::Summarize(const Path& node) const
     return summary;
 }
 
-std::optional<SearchTree::Path> SearchTree::FirstReached(std::int32_t row, Ordinal first, Ordinal last) const
+std::optional<SearchTree::Path> SearchTree::FirstReached(std::int32_t row, Ordinal first, Ordinal last, Kind kind) const
 {
     if (row < 0 || row >= boardSize || first >= last || (!finished && currentRow < 0))
+        return std::nullopt;
+    if (kind == Kind::Solution && row != boardSize - 1)
         return std::nullopt;
     Walk walk{boardSize, queens, current, currentRow, finished, maxReplaySteps, {}};
     walk.path.resize(std::size_t(boardSize));
@@ -312,12 +314,17 @@ std::optional<SearchTree::Path> SearchTree::FirstReached(std::int32_t row, Ordin
                 walk.stopped = true;
                 return;
             }
+            const bool attacked = walk.Attacked(r);
             if (r == row) {
-                found.emplace(walk.path.begin(), walk.path.begin() + r + 1);
-                walk.stopped = true;
-                return;
+                const bool wanted = kind == Kind::Any || (kind == Kind::Cut) == attacked;
+                if (wanted) {
+                    found.emplace(walk.path.begin(), walk.path.begin() + r + 1);
+                    walk.stopped = true;
+                    return;
+                }
+                continue;
             }
-            if (!walk.Attacked(r))
+            if (!attacked)
                 self(self, r + 1, prefix * Ordinal(boardSize) + Ordinal(column), onCurrentNow);
         }
     };

@@ -57,11 +57,14 @@ public:
     // For a reached node; nothing when the node was not reached or the replay gave up.
     std::optional<Summary> Summarize(const Path& node) const;
 
-    // The first reached node of row `row` (0-based) whose place in its row, from 0 to
+    // What a node reached is: any, one whose piece was placed, one whose piece was attacked (cut
+    // off), a solution (a piece placed in the last row).
+    enum class Kind { Any, Placed, Cut, Solution };
+    // The first reached node of row `row` (0-based) of the kind whose place in its row, from 0 to
     // boardSize^(row+1) - 1 in the order of the search, lies in [first, last); nothing when
     // there is none or the walk there passes maxReplaySteps nodes.
     __extension__ typedef unsigned __int128 Ordinal;
-    std::optional<Path> FirstReached(std::int32_t row, Ordinal first, Ordinal last) const;
+    std::optional<Path> FirstReached(std::int32_t row, Ordinal first, Ordinal last, Kind kind = Kind::Any) const;
     // boardSize^(row + 1): the number of places in row `row`.
     Ordinal Places(std::int32_t row) const;
 

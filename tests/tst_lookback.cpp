@@ -84,6 +84,8 @@ private slots:
     void mapPathDuringSingleSteps();
     void mapClickWhilePlaying();
     void mapWithTheKeys();
+    void mapPixelsFindWhatTheyShow_data();
+    void mapPixelsFindWhatTheyShow();
 
 private:
     // The board as fourQueens writes it.
@@ -428,6 +430,57 @@ void TestLookBack::mapWithTheKeys()
     QCOMPARE(Board(), QString("1302"));
     QCOMPARE(keys({Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up}), QList<int>({1}));
     QCOMPARE(Map()->accessibleDescription(), QString("1,2\n1 solution, 17 steps"));
+}
+
+void TestLookBack::mapPixelsFindWhatTheyShow_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::newRow("8 queens") << 8;
+    QTest::newRow("12 queens") << 12;
+}
+
+void TestLookBack::mapPixelsFindWhatTheyShow()
+{
+    // Over every pixel of every band of a finished map, where a pixel covers many nodes, hover
+    // and click find the node the pixel's colour shows: a solution on gold, a cut node where
+    // most are cut, a placed piece elsewhere; every pixel that shows something finds one. (They
+    // took the first node reached under a pixel: on gold, often a collision.)
+    QFETCH(int, n);
+    SetOption("chkShowTextMessages", false);
+    SetOption("chkAnimatePlacements", false);
+    SetOption("chkShowSearchMap", true);
+    SetSize(n);
+    Click("btnPlay");
+    TSearchMapView* view = Map();
+    const SearchMap* map = view->Map();
+    QVERIFY(map && map->Tree().Done());
+    const QRect area = view->MapRect();
+    int gold = 0, red = 0, shown = 0;
+    for (int band = 0; band < n; ++band) {
+        const int y = area.top() + (2 * band + 1) * area.height() / (2 * n);
+        for (int x = 0; x < area.width(); ++x) {
+            const auto [first, last] = view->ModelPixels(x, area.width());
+            const TSearchMapView::Sums sums = view->SumPixels(band, first, last);
+            if (sums.explored + sums.cut + sums.solutions == 0)
+                continue;
+            ++shown;
+            const auto node = view->NodeAt(QPoint(area.left() + x, y));
+            const QString where = QStringLiteral("band %1, pixel %2").arg(band).arg(x);
+            QVERIFY2(node && std::int32_t(node->size()) == band + 1, qPrintable(where));
+            const auto summary = map->Tree().Summarize(*node);
+            QVERIFY2(summary, qPrintable(where));
+            if (sums.solutions > 0) {
+                QVERIFY2(!summary->cut && summary->solutions == 1, qPrintable(where + ", gold"));
+                ++gold;
+            } else if (sums.cut > sums.explored) {
+                QVERIFY2(summary->cut, qPrintable(where + ", red"));
+                ++red;
+            } else {
+                QVERIFY2(!summary->cut, qPrintable(where + ", blue"));
+            }
+        }
+    }
+    QVERIFY(gold > 0 && red > 0 && shown > gold + red);
 }
 
 TARNWICK_TEST_MAIN(TestLookBack)
