@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QToolTip>
 
 #include <algorithm>
@@ -181,6 +182,14 @@ void TSearchMapView::paintEvent(QPaintEvent* event)
     const QRect area = MapRect();
     QPainter painter(this);
     painter.fillRect(contentsRect(), palette().color(QPalette::Base));
+    // Last, over the bands, and on an empty map too.
+    const auto focusFrame = qScopeGuard([this, &painter] {
+        if (hasFocus()) {
+            painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(QRectF(contentsRect()).adjusted(1, 1, -1, -1));
+        }
+    });
     if (!map || area.width() <= 0 || area.height() <= 0)
         return;
     Summarize(area.width());
@@ -320,9 +329,16 @@ bool TSearchMapView::event(QEvent* event)
     return true;
 }
 
+void TSearchMapView::focusOutEvent(QFocusEvent* event)
+{
+    QFrame::focusOutEvent(event);
+    update();
+}
+
 void TSearchMapView::focusInEvent(QFocusEvent* event)
 {
     QFrame::focusInEvent(event);
+    update();
     // The selected node is told after the focus event that the map itself is sent once this
     // handler has returned.
     if (!selected && browsable && map && map->Tree().Reached({0}))

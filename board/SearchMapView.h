@@ -20,7 +20,8 @@
 // While browsable (the run paused or stopped), hovering a node shows its path and what lies
 // under it, and a click chooses the node. Without a mouse: the arrow keys move a selection
 // between the reached nodes (Left and Right to the siblings, Up to the parent, Down to the first
-// child), whose text is the view's accessible description, and Enter or Space chooses it.
+// child), whose text is the view's accessible description, and Enter or Space chooses it. The
+// focus is seen as a frame round the whole view.
 // Paints at most once a screen frame: Refresh() asks for a paint when the map has changed,
 // Flush() paints at once.
 class TSearchMapView : public QFrame {
@@ -84,6 +85,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     // The band's rows in the view: [top, bottom).

@@ -86,6 +86,7 @@ private slots:
     void mapWithTheKeys();
     void mapPixelsFindWhatTheyShow_data();
     void mapPixelsFindWhatTheyShow();
+    void mapFocusIsSeen();
 
 private:
     // The board as fourQueens writes it.
@@ -481,6 +482,21 @@ void TestLookBack::mapPixelsFindWhatTheyShow()
         }
     }
     QVERIFY(gold > 0 && red > 0 && shown > gold + red);
+}
+
+void TestLookBack::mapFocusIsSeen()
+{
+    // Tab to the map before any run: the focus shows as a frame, on the empty map too.
+    SetOption("chkShowSearchMap", true);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    TSearchMapView* view = Map();
+    const QPoint edge(view->contentsRect().left() + 1, view->contentsRect().center().y());
+    const auto shown = [&] { return view->grab().toImage().pixelColor(edge); };
+    view->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(shown(), view->palette().color(QPalette::Highlight));
+    view->clearFocus();
+    QTRY_COMPARE(shown(), view->palette().color(QPalette::Base));
 }
 
 TARNWICK_TEST_MAIN(TestLookBack)
