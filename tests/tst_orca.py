@@ -1,10 +1,11 @@
 #!/usr/bin/python3
 """What a blind learner hears: the program under the Orca screen reader, driven by keys alone
 through the X server, with Orca's speech read from the file that run-with-x.sh --orca has
-speech-dispatcher write. Steps 8 queens with F5 and hears each step once, soon after its key;
-moves over the board with the arrow keys while the run is held and hears one square a key, and a
-step that changes the square under the cursor; hears a solution the run holds on; reads the log's
-newest lines; goes through the search map with the arrow keys; hears Stop.
+speech-dispatcher write. Hears the speed in words as it moves. Steps 8 queens with F5 and hears
+each step once, soon after its key; moves over the board with the arrow keys while the run is held
+and hears one square a key, and a step that changes the square under the cursor; hears a solution
+the run holds on; reads the log's newest lines; goes through the search map with the arrow keys;
+hears Stop.
 
 Usage: run-with-x.sh --wm --a11y --orca tst_orca.py PATH-TO-TARNWICK
 """
@@ -116,6 +117,12 @@ def run(program):
             break
         time.sleep(0.2)
     time.sleep(2)
+
+    # The speed, in words as it moves: Tab from Stop past Pause, Play and the size to the slider.
+    texts = tab_until("Speed slider 100", limit=6)
+    if check("Speed slider 100" in texts, "Tab reaches the speed: %r" % texts):
+        check("1 millisecond" in [text for _, text in press("Left", "1 millisecond")], "the delay said in words")
+        check("no delay" in [text for _, text in press("End", "no delay")], "no delay said in words")
 
     press("alt+t")
     press("alt+s")
