@@ -16,8 +16,6 @@ public:
 
     // Sent only while assistive technology listens; the same text twice is told twice.
     void Announce(const QString& text);
-    // The last text told, for assistive technology that asks.
-    QString Text() const { return accessibleName(); }
 };
 
 // For QAccessible::installFactory: the announcer's interface, a notification.

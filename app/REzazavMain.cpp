@@ -13,11 +13,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QScreen>
 #include <QShortcut>
-#include <QFileInfo>
 #include <QTimer>
 #include <QToolTip>
 #include <QWindow>
@@ -284,7 +284,6 @@ void TfrmREzazavMain::DescribeDelay()
 void TfrmREzazavMain::btnPlayClick()
 {
     runControl->StartOrResume();
-    ShowStateOnRunButtons();
 }
 
 void TfrmREzazavMain::btnPauseClick()

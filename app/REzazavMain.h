@@ -128,6 +128,9 @@ private:
     void SizeBoxChanged();
     // A typed size was put back: says the sizes there are.
     void SizeRefused();
+    // The status bar's remark: the end caption, and the kind the next search will have where it
+    // differs from the board's.
+    void ShowRemark();
     void SplitterDragEnded();
     void DescribeDelay();
     void chkShowTextMessagesClick();
@@ -179,9 +182,6 @@ private:
     bool shownBefore = false;
     std::optional<bool> boardRunKind;  // queens: true; the kind of the search on the board, if any
     QString endCaption;
-    // The status bar's remark: the end caption, and the kind the next search will have where it
-    // differs from the board's.
-    void ShowRemark();
     bool closing = false;
     QString trayHint;
     TFrameTimer trayHintFrame{*this, [this] { ShowTrayHint(); }};

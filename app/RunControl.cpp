@@ -16,15 +16,24 @@
 #include <QSpinBox>
 #include <QThread>
 
-#include <utility>
-
 #include <thread>
+#include <utility>
 
 namespace {
 
 // The search map's pixels a band: more than the map is wide on any screen today, so that the view
 // only ever sums them.
 constexpr std::int32_t searchMapWidth = 4096;
+
+// The cells of an n x n board holding the pieces of `rows` rows from the top, a piece a row at
+// the column `columns` gives.
+std::vector<std::uint8_t> CellsOf(int n, const std::int32_t* columns, std::size_t rows)
+{
+    std::vector<std::uint8_t> cells(std::size_t(n) * std::size_t(n), 0);
+    for (std::size_t row = 0; row < rows; ++row)
+        cells[row * std::size_t(n) + std::size_t(columns[row])] = 1;
+    return cells;
+}
 
 // Marks a search as being on the call stack for as long as it is, also when it throws.
 class SearchOnStack {
@@ -289,11 +298,7 @@ void TRunControl::ShowLastSolution()
 {
     if (lastSolution.empty())
         return;
-    const std::size_t n = lastSolution.size();
-    std::vector<std::uint8_t> cells(n * n, 0);
-    for (std::size_t row = 0; row < n; ++row)
-        cells[row * n + std::size_t(lastSolution[row])] = 1;
-    ShowStep(cells.data());
+    ShowStep(CellsOf(int(lastSolution.size()), lastSolution.data(), lastSolution.size()).data());
     window.ShowEndCaption(LastSolutionText(window.solutionCount));
 }
 
@@ -359,9 +364,7 @@ void TRunControl::ShowMapNode(const SearchTree::Path& node)
         return;
     }
     const int n = searchMap->BoardSize();
-    std::vector<std::uint8_t> cells(std::size_t(n) * std::size_t(n), 0);
-    for (std::size_t row = 0; row < node.size(); ++row)
-        cells[row * std::size_t(n) + std::size_t(node[row])] = 1;
+    const std::vector<std::uint8_t> cells = CellsOf(n, node.data(), node.size());
     // A node cut off shows the marks of its collision.
     const auto row = std::int32_t(node.size()) - 1;
     const std::int32_t attacker = searchMap->Tree().AttackerRow(node);

@@ -242,17 +242,15 @@ std::optional<SearchTree::Path> TSearchMapView::NodeAt(QPoint point) const
     const int band = BandAt(point.y());
     if (band < 0 || point.x() < area.left() || point.x() > area.right())
         return std::nullopt;
-    const int x = point.x() - area.left();
+    const auto [first, last] = ModelPixels(point.x() - area.left(), area.width());
     // A piece of the path, lit across its band.
     if (band < map->Depth()) {
         const auto [pathFirst, pathLast] = map->Span(band, map->PathColumn(band));
-        const auto [first, last] = ModelPixels(x, area.width());
         if (pathFirst < last && first < pathLast)
             return SearchTree::Path(map->Path(), map->Path() + band + 1);
     }
     // Else a node of what the pixel's colour shows: of every node whose model pixels are summed
     // into it, exactly (there are up to 20^20 places in a band).
-    const auto [first, last] = ModelPixels(x, area.width());
     using Ordinal = SearchTree::Ordinal;
     const Ordinal places = map->Tree().Places(band);
     const auto width = Ordinal(map->Width());

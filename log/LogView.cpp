@@ -49,9 +49,6 @@ void TLogView::AppendEvent(SolverEvent event, std::int32_t i1, std::int32_t i2, 
 // A full store takes no more lines, but the one that fills it adds its notice.
 void TLogView::LinesAppended(std::size_t countBefore)
 {
-    if (followingNewest && !currentLineMarked && countBefore > 0 && anchor == cursor && cursor.line == countBefore - 1
-        && hasFocus())
-        CursorToNewest();
     if (lines.Count() != countBefore) {
         linesAdded = true;
         refreshFrame.Request();
@@ -69,6 +66,7 @@ void TLogView::Clear()
     ++clears;
     lines.Clear();
     anchor = cursor = {};
+    cursorOnNewest = true;
     linesAdded = false;
     refreshFrame.Cancel();
     UpdateScrollBars();
@@ -80,6 +78,9 @@ void TLogView::Refresh()
     UpdateScrollBars();
     if (linesAdded) {
         linesAdded = false;
+        // Followed once a frame, not at every line.
+        if (followingNewest && cursorOnNewest && !currentLineMarked && hasFocus())
+            CursorToNewest();
         SetTopLine(MaxTopLine());
     }
     viewport()->update();
@@ -90,6 +91,7 @@ void TLogView::CursorToNewest()
     if (lines.Count() == 0)
         return;
     anchor = cursor = Position{lines.Count() - 1, 0};
+    cursorOnNewest = true;
 }
 
 void TLogView::Flush()
@@ -250,6 +252,7 @@ void TLogView::MoveCursor(Position to, bool extendSelection)
     cursor = to;
     if (!extendSelection)
         anchor = to;
+    cursorOnNewest = anchor == cursor && cursor.line + 1 >= lines.Count();
     EnsureCursorVisible();
     viewport()->update();
     ReportCursor();
@@ -342,6 +345,7 @@ void TLogView::SelectAll()
         return;
     anchor = {};
     cursor = EndOfLine(lines.Count() - 1);
+    cursorOnNewest = false;  // a selection stays as it was made
     viewport()->update();
     emit CursorMoved(cursor.line);
 }
@@ -430,10 +434,12 @@ void TLogView::SaveLogAs()
     const auto [start, end] = SelectedRange();
     const std::size_t lineCount = end.line - start.line + 1;
     const QString error = SaveLog(path);
-    if (!error.isEmpty() && !saveCancelled)
-        QMessageBox::warning(this, tr("Save Log As"), error);
-    else if (error.isEmpty() && !saveCancelled)
+    if (saveCancelled)
+        return;
+    if (error.isEmpty())
         emit Saved(lineCount, path);
+    else
+        QMessageBox::warning(this, tr("Save Log As"), error);
 }
 
 QString TLogView::SaveLog(const QString& path)

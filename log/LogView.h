@@ -68,9 +68,10 @@ public:
     void SetCurrentLineMarked(bool marked);
     // While a run goes on, the log follows it for a reader: the focus that arrives by the
     // keyboard puts the cursor at the start of the newest line, and while it has the focus a
-    // cursor on the newest line stays on the newest line as lines come; not while the board
-    // shows the step of the cursor's line (SetCurrentLineMarked). Neither moves the board back to
-    // a past step (no CursorMoved); only the focus's arrival tells assistive technology.
+    // cursor on the newest line stays on the newest line as lines come, from frame to frame; not
+    // while the board shows the step of the cursor's line (SetCurrentLineMarked). Neither moves
+    // the board back to a past step (no CursorMoved); only the focus's arrival tells assistive
+    // technology.
     void SetFollowingNewest(bool following) { followingNewest = following; }
 
     // The view's context menu (Copy, Select All, Save Log As), owned by the caller.
@@ -150,6 +151,7 @@ private:
     bool saveCancelled = false;  // the last SaveLog ended by the user's Cancel
     bool currentLineMarked = false;
     bool followingNewest = false;
+    bool cursorOnNewest = true;  // the cursor, with nothing selected, was put on the newest line
     std::size_t fixedMemoryLeft = 0;  // 0: the machine's
     TFrameTimer refreshFrame{*this, [this] { Refresh(); }};
     // The first line shown. The vertical scroll bar follows it through scrollScale, since a log

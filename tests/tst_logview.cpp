@@ -132,6 +132,7 @@ void TestLogView::cursorFollowsARun()
     QCOMPARE(view->Cursor(), (TLogView::Position{std::size_t(cursorLine), 0}));
     view->Append("delta");
     view->Append("epsilon");
+    view->Flush();  // the cursor follows at the frame
     QCOMPARE(view->Cursor(), (TLogView::Position{std::size_t(laterLine), 0}));
     QCOMPARE(moved.count(), 0);
 }
