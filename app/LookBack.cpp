@@ -2,6 +2,7 @@
 
 #include "LogView.h"
 #include "RunTexts.h"
+#include "SearchMapView.h"
 #include "StatusBar.h"
 
 void TLookBack::Show(TVisualBoard* board, std::size_t line)
@@ -32,6 +33,35 @@ void TLookBack::ShowPosition(TVisualBoard* board, const std::uint8_t* cells, Boa
     board->ShowMarks(marks);
     board->Flush();
     statusBar.ShowNotice(notice);
+}
+
+void TLookBack::ShowMapNode(TVisualBoard* board, const RunRecord& record, const SearchTree::Path& node)
+{
+    const SearchMap* map = record.Map();
+    if (!map || node.empty())
+        return;
+    const auto summary = map->Tree().Summarize(node);
+    if (const auto line = summary ? record.LoggedLine(summary->firstStep) : std::nullopt;
+        line && *line < log.Lines().Count()) {
+        log.SetCurrentLine(*line);
+        log.ShowLine(*line);
+        return;
+    }
+    const int n = map->BoardSize();
+    const std::vector<std::uint8_t> cells = CellsOf(n, node.data(), node.size());
+    const auto row = std::int32_t(node.size()) - 1;
+    const std::int32_t attacker = map->Tree().AttackerRow(node);
+    const BoardMarks marks = attacker < 0 ? BoardMarks{}
+                                          : CollisionMarks(n, row, node.back(), attacker, node[std::size_t(attacker)]);
+    ShowPosition(board, cells.data(), marks, MapNodeText(TSearchMapView::PathText(node)));
+}
+
+std::vector<std::uint8_t> TLookBack::CellsOf(int n, const std::int32_t* columns, std::size_t rows)
+{
+    std::vector<std::uint8_t> cells(std::size_t(n) * std::size_t(n), 0);
+    for (std::size_t row = 0; row < rows; ++row)
+        cells[row * std::size_t(n) + std::size_t(columns[row])] = 1;
+    return cells;
 }
 
 void TLookBack::Begin(TVisualBoard* board)

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "LogTimeline.h"
+#include "RunRecord.h"
+#include "SearchTree.h"
 #include "VisualBoard.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 class QString;
 
@@ -32,6 +35,9 @@ public:
     // marks as ShowCells and ShowMarks take them), saying `notice` in the status bar; the live
     // step is kept for End() as with Show.
     void ShowPosition(TVisualBoard* board, const std::uint8_t* cells, BoardMarks marks, const QString& notice);
+    // Shows on `board` the first step of the node of a mapped run's map: through the log's line
+    // when that step was logged, else the node's position with the marks of its collision.
+    void ShowMapNode(TVisualBoard* board, const RunRecord& record, const SearchTree::Path& node);
     // Puts the live step back on `board`, if a past one is shown; called at every drawn step.
     void End(TVisualBoard* board)
     {
@@ -46,6 +52,9 @@ public:
     {
         return {SquareIndex(n, row, column), SquareIndex(n, attackerRow, attackerColumn)};
     }
+    // The cells of an n x n board holding the pieces of `rows` rows from the top, a piece a row
+    // at the column `columns` gives.
+    static std::vector<std::uint8_t> CellsOf(int n, const std::int32_t* columns, std::size_t rows);
     // The mark of the piece at (row, column) of an n x n board being lifted; none off the board.
     static BoardMarks LiftedMark(int n, std::int32_t row, std::int32_t column)
     {

@@ -8,6 +8,7 @@
 #include "SearchMapView.h"
 #include "Splitter.h"
 #include "StatusBar.h"
+#include "TilePictures.h"
 #include "VisualBoard.h"
 #include "ui_REzazavMain.h"
 
@@ -55,27 +56,6 @@ QFont LogFont()
     return font;
 }
 
-QString TilePath(const char* name)
-{
-    return QStringLiteral(":/tiles/%1.png").arg(QLatin1String(name));
-}
-
-// A picture from the resources, in the double-density version ("@2x") on screens that need it,
-// so that it stays sharp there. Its size in device-independent pixels is the same either way.
-QPixmap LoadPicture(const QString& path, qreal ratio)
-{
-    if (ratio > 1.0) {
-        QString doubled = path;
-        doubled.insert(path.lastIndexOf(u'.'), QStringLiteral("@2x"));
-        QPixmap picture(doubled);
-        if (!picture.isNull()) {
-            picture.setDevicePixelRatio(2.0);
-            return picture;
-        }
-    }
-    return QPixmap(path);
-}
-
 // A glyph holds the enabled image on its left half and the disabled one on its right; olive
 // pixels are transparent.
 QIcon GlyphIcon(const QString& path)
@@ -98,22 +78,6 @@ QIcon GlyphIcon(const QString& path)
 
 }  // namespace
 
-// Each tile picture: its resource name and the holder of its picture at natural size.
-struct TfrmREzazavMain::TilePictureEntry {
-    TilePicture role;
-    const char* name;
-    QPixmap TfrmREzazavMain::*holder;
-};
-
-const TfrmREzazavMain::TilePictureEntry TfrmREzazavMain::tilePictures[] = {
-    {LightSquare, "light-square", &TfrmREzazavMain::imgWhiteSquare2},
-    {DarkSquare, "dark-square", &TfrmREzazavMain::imgBlackSquare2},
-    {QueenOnLight, "queen-on-light", &TfrmREzazavMain::imgWhiteQueenOnWhite2},
-    {QueenOnDark, "queen-on-dark", &TfrmREzazavMain::imgWhiteQueenOnBlack2},
-    {RookOnLight, "rook-on-light", &TfrmREzazavMain::imgWhiteRookOnWhite2},
-    {RookOnDark, "rook-on-dark", &TfrmREzazavMain::imgWhiteRookOnBlack2},
-};
-
 TfrmREzazavMain::TfrmREzazavMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TfrmREzazavMain>())
 {
     frmREzazavMain = this;
@@ -128,7 +92,7 @@ TfrmREzazavMain::TfrmREzazavMain(QWidget* parent) : QMainWindow(parent), ui(std:
     SetStatusText(1, u' ' + SolutionsFoundText(0));
     SetUpRunButtons();
     SetUpTrayIcon();
-    LoadPictures();
+    tilePictures = std::make_unique<TTilePictures>(devicePixelRatio());
     LayOutBeforeFirstShow();
     runControl = new TRunControl(*this, {ui->mmoInfo, ui->barStatus, ui->barDelay, ui->spnGridSize, ui->pnlSearchMap});
     ConnectHandlers();
@@ -191,52 +155,12 @@ void TfrmREzazavMain::SetUpTrayIcon()
         TrayIcon->show();
 }
 
-void TfrmREzazavMain::LoadPictures()
-{
-    const qreal ratio = devicePixelRatio();
-    const auto load = [ratio](const char* name) {
-        QPixmap picture = LoadPicture(TilePath(name), ratio);
-        if (picture.isNull())
-            throw std::runtime_error(std::string("The picture ") + name + " is missing.");
-        return picture;
-    };
-    for (const TilePictureEntry& picture : tilePictures)
-        this->*picture.holder = load(picture.name);
-    imgBlackSquare = load("wood-square");
-}
-
-int TfrmREzazavMain::NaturalTileSize() const
-{
-    return int(imgBlackSquare.deviceIndependentSize().width());
-}
-
-// The pictures as they are, at their natural size; smaller, drawn smoothly from the
-// double-density pictures, so that the pieces stay crisp. Then hands them to the board view.
 void TfrmREzazavMain::GiveBoardPictures(int size)
 {
-    SizeBoardPictures(size);
-    visualBoard->SetDarkSquare(boardPictures[DarkSquare]);
-    visualBoard->SetLightSquare(boardPictures[LightSquare]);
+    tilePictures->SetSize(size);
+    visualBoard->SetDarkSquare((*tilePictures)[TTilePictures::DarkSquare]);
+    visualBoard->SetLightSquare((*tilePictures)[TTilePictures::LightSquare]);
     AssignPiecePictures();
-}
-
-void TfrmREzazavMain::SizeBoardPictures(int size)
-{
-    if (size == boardPictureSize)
-        return;
-    const qreal ratio = devicePixelRatio();
-    for (const TilePictureEntry& picture : tilePictures) {
-        QPixmap& sized = boardPictures[picture.role];
-        if (size == NaturalTileSize()) {
-            sized = this->*picture.holder;
-            continue;
-        }
-        const QPixmap doubled = LoadPicture(TilePath(picture.name), 2.0);
-        const int pixels = qRound(size * ratio);
-        sized = doubled.scaled(pixels, pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        sized.setDevicePixelRatio(ratio);
-    }
-    boardPictureSize = size;
 }
 
 // The window is fitted to the board while it is built, from the message pane's width, so the
@@ -364,27 +288,27 @@ void TfrmREzazavMain::ShowStateOnRunButtons()
 
 void TfrmREzazavMain::StopRun()
 {
-    runControl->Stopped();
+    runControl->CancelRestart();
     stopRequested = 1;
     SetPlayState(PlayState::Stopped);
 }
 
 void TfrmREzazavMain::SyncOptionBoxes()
 {
-    ui->chkShowTextMessages->setChecked(showTextMessages);
-    ui->chkPauseAfterSolution->setChecked(pauseAfterSolution);
-    ui->chkAnimatePlacements->setChecked(animatePlacements);
-    ui->chkSizeWindowToBoard->setChecked(sizeWindowToBoard);
-    ui->chkSingleStep->setChecked(singleStep);
-    ui->chkShowSearchMap->setChecked(showSearchMap);
+    ui->chkShowTextMessages->setChecked(options.showTextMessages);
+    ui->chkPauseAfterSolution->setChecked(options.pauseAfterSolution);
+    ui->chkAnimatePlacements->setChecked(options.animatePlacements);
+    ui->chkSizeWindowToBoard->setChecked(options.sizeWindowToBoard);
+    ui->chkSingleStep->setChecked(options.singleStep);
+    ui->chkShowSearchMap->setChecked(options.showSearchMap);
 }
 
 void TfrmREzazavMain::chkShowTextMessagesClick()
 {
-    showTextMessages = ui->chkShowTextMessages->isChecked();
+    options.showTextMessages = ui->chkShowTextMessages->isChecked();
     // The log misses the steps while it is off; the next line logged cannot be replayed from
     // the last one before.
-    if (showTextMessages)
+    if (options.showTextMessages)
         runControl->TextMessagesTurnedOn();
 }
 
@@ -393,45 +317,48 @@ void TfrmREzazavMain::chkShowTextMessagesClick()
 void TfrmREzazavMain::SplitterDragEnded()
 {
     const QList<int> panes = ui->splitMain->sizes();
-    if (sizeWindowToBoard && panes.value(0) > 0 && panes.value(1) > 0)
+    if (options.sizeWindowToBoard && panes.value(0) > 0 && panes.value(1) > 0)
         FitWindowToBoard();
 }
 
 void TfrmREzazavMain::chkPauseAfterSolutionClick()
 {
-    pauseAfterSolution = ui->chkPauseAfterSolution->isChecked();
+    options.pauseAfterSolution = ui->chkPauseAfterSolution->isChecked();
 }
 
 void TfrmREzazavMain::chkAnimatePlacementsClick()
 {
-    animatePlacements = ui->chkAnimatePlacements->isChecked();
+    options.animatePlacements = ui->chkAnimatePlacements->isChecked();
 }
 
 void TfrmREzazavMain::chkSizeWindowToBoardClick()
 {
-    sizeWindowToBoard = ui->chkSizeWindowToBoard->isChecked();
-    if (sizeWindowToBoard)
+    options.sizeWindowToBoard = ui->chkSizeWindowToBoard->isChecked();
+    if (options.sizeWindowToBoard)
         FitWindowToBoard();
 }
 
 void TfrmREzazavMain::chkSingleStepClick()
 {
-    singleStep = ui->chkSingleStep->isChecked();
+    options.singleStep = ui->chkSingleStep->isChecked();
 }
 
-// The map is kept up to date while hidden, so that it shows the whole run when turned on.
+// A run is mapped when it starts with the map shown, or when it is turned on later, as long as
+// the run is short enough to be run again for it.
 void TfrmREzazavMain::chkShowSearchMapClick()
 {
-    showSearchMap = ui->chkShowSearchMap->isChecked();
+    options.showSearchMap = ui->chkShowSearchMap->isChecked();
+    if (options.showSearchMap)
+        runControl->MapShown();
     ui->pnlSearchMap->setFixedHeight(SearchMapHeight(ui->spnGridSize->value()));
-    ui->pnlSearchMap->setVisible(showSearchMap);
-    if (sizeWindowToBoard)
+    ui->pnlSearchMap->setVisible(options.showSearchMap);
+    if (options.sizeWindowToBoard)
         FitWindowToBoard();
 }
 
 int TfrmREzazavMain::SearchMapHeight(int n) const
 {
-    if (!showSearchMap)
+    if (!options.showSearchMap)
         return 0;
     constexpr int frame = 2;
     int height = std::clamp(n * 8, 48, 120) + frame;
@@ -445,7 +372,7 @@ int TfrmREzazavMain::SearchMapHeight(int n) const
 void TfrmREzazavMain::SizeBoxChanged()
 {
     if (!visualBoard || visualBoard->RowCount() != ui->spnGridSize->value()) {
-        edtGridSizeChange();
+        BuildBoardView();
         ui->barStatus->Announce(BoardSizeText(ui->spnGridSize->value()));
     }
 }
@@ -458,14 +385,14 @@ void TfrmREzazavMain::SizeRefused()
     ui->barStatus->Announce(range);
 }
 
-void TfrmREzazavMain::edtGridSizeChange()
+void TfrmREzazavMain::BuildBoardView()
 {
     StopRun();
     boardRunKind.reset();
     endCaption.clear();
     ShowRemark();
     const int n = ui->spnGridSize->value();
-    const int tileSize = sizeWindowToBoard ? FittedTileSize(n) : NaturalTileSize();
+    const int tileSize = options.sizeWindowToBoard ? FittedTileSize(n) : tilePictures->NaturalSize();
     // The old view goes first, so that if building the new one fails there is no view rather
     // than a destroyed one.
     delete std::exchange(visualBoard, nullptr);
@@ -481,7 +408,7 @@ void TfrmREzazavMain::edtGridSizeChange()
     visualBoard->show();
     ui->pnlBoard->layout()->activate();  // fill the panel now, not at the next layout pass
     GiveBoardPictures(tileSize);
-    if (sizeWindowToBoard)
+    if (options.sizeWindowToBoard)
         FitWindowToBoard();
     visualBoard->ArrangeTiles();
 }
@@ -491,13 +418,8 @@ void TfrmREzazavMain::AssignPiecePictures()
     if (!visualBoard)
         return;
     visualBoard->SetPieceName(queensMode ? QStringLiteral("queen") : QStringLiteral("rook"));
-    if (queensMode) {
-        visualBoard->SetPieceOnDark(boardPictures[QueenOnDark]);
-        visualBoard->SetPieceOnLight(boardPictures[QueenOnLight]);
-    } else {
-        visualBoard->SetPieceOnDark(boardPictures[RookOnDark]);
-        visualBoard->SetPieceOnLight(boardPictures[RookOnLight]);
-    }
+    visualBoard->SetPieceOnDark(tilePictures->PieceOnDark(queensMode));
+    visualBoard->SetPieceOnLight(tilePictures->PieceOnLight(queensMode));
 }
 
 void TfrmREzazavMain::radQueensClick()
@@ -589,7 +511,7 @@ int TfrmREzazavMain::LeftPaneHeight() const
 
 int TfrmREzazavMain::FittedTileSize(int n) const
 {
-    const int natural = NaturalTileSize();
+    const int natural = tilePictures->NaturalSize();
     const QScreen* display = screen();
     if (!display)
         return natural;
@@ -640,7 +562,7 @@ void TfrmREzazavMain::FollowScreen()
 void TfrmREzazavMain::ScreenChanged()
 {
     FollowScreen();
-    if (sizeWindowToBoard)
+    if (options.sizeWindowToBoard)
         FitWindowToBoard();
 }
 
@@ -649,7 +571,7 @@ void TfrmREzazavMain::showEvent(QShowEvent* event)
     if (!shownBefore && !event->spontaneous()) {
         shownBefore = true;
         // The first board, built before the user first sees the window, which is then centred.
-        edtGridSizeChange();
+        BuildBoardView();
         connect(windowHandle(), &QWindow::screenChanged, this, Guarded(this, &TfrmREzazavMain::ScreenChanged));
         FollowScreen();
         if (const QScreen* display = screen()) {

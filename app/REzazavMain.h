@@ -8,7 +8,6 @@
 #include <QMainWindow>
 #include <QSystemTrayIcon>
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -17,6 +16,7 @@
 enum class PlayState : std::int8_t { Stopped = 0, Paused = 1, Playing = 2 };
 
 class TfrmREzazavMain;
+class TTilePictures;
 namespace Ui {
 class TfrmREzazavMain;
 }
@@ -31,8 +31,8 @@ extern std::int32_t stopRequested;
 extern const QString stateTexts[3];
 extern const QString versionText;
 
-// The main window: the controls, the option flags that mirror the check boxes, the run state,
-// the status bar and the notification-area icon.
+// The main window: the controls, the options that mirror the check boxes, the piece kind, the
+// run state, the status bar and the notification-area icon.
 class TfrmREzazavMain : public QMainWindow {
     Q_OBJECT
 
@@ -42,15 +42,31 @@ public:
 
     // panelIndex is 0, 1 or 2.
     void SetStatusText(int panelIndex, const QString& text);
-    // The only way playState changes, so that status panel 0 and the run buttons always show it.
+    PlayState State() const { return playState; }
+    // Sets the run state; status panel 0 and the run buttons show it.
     void SetPlayState(PlayState state);
     // Asks a running search to stop and enters Stopped; does not wait for the search.
     void StopRun();
-    // Shows the five option flags in their boxes; each box that changes runs its handler.
+    // The options of the check boxes, each as its box shows it.
+    struct Options {
+        bool showTextMessages = false;
+        bool pauseAfterSolution = false;
+        bool animatePlacements = true;
+        bool sizeWindowToBoard = true;
+        bool singleStep = false;
+        bool showSearchMap = false;
+    };
+    const Options& RunOptions() const { return options; }
+    // Shows the options in their boxes; each box that changes runs its handler.
     void SyncOptionBoxes();
+    // The piece kind chosen: queens, or rooks; the next search's.
+    bool QueensMode() const { return queensMode; }
+    // The board view; null until the first is built.
+    TVisualBoard* Board() const { return visualBoard; }
 
-    // Builds a new, empty board view for the size in the size box, in place of the old one.
-    void edtGridSizeChange();
+    // Builds a new, empty board view for the size in the size box, in place of the old one, and
+    // stops the run.
+    void BuildBoardView();
     // Hands the queen or rook pictures, as queensMode says, to the board view.
     void AssignPiecePictures();
     // The board, just built, is to show a search of the kind queensMode says, until it is built
@@ -77,18 +93,6 @@ public:
     // the next screen frame.
     void PaintNow();
 
-    std::int64_t solutionCount = 0;  // 13 rooks alone have 6,227,020,800 solutions
-    std::unique_ptr<GameBoard> gameBoard;  // the engine of the current or the last run
-    bool queensMode = true;
-    TVisualBoard* visualBoard = nullptr;   // owned by pnlBoard; null until the first board
-    bool showTextMessages = false;
-    bool pauseAfterSolution = false;
-    bool animatePlacements = true;
-    bool sizeWindowToBoard = true;
-    bool singleStep = false;
-    bool showSearchMap = false;
-    PlayState playState = PlayState::Stopped;
-
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -104,14 +108,6 @@ private:
     // start, until one has been clicked.
     void ShowStateOnRunButtons();
     void SetUpTrayIcon();
-    // The board's tile pictures: indices of boardPictures and of the table of tile pictures.
-    enum TilePicture { LightSquare, DarkSquare, QueenOnLight, QueenOnDark, RookOnLight, RookOnDark, TilePictureCount };
-    struct TilePictureEntry;
-    static const TilePictureEntry tilePictures[TilePictureCount];
-
-    void LoadPictures();
-    int NaturalTileSize() const;
-    void SizeBoardPictures(int size);
     // Gives the board view the tile pictures at `size`, the piece kind's included.
     void GiveBoardPictures(int size);
     // The client area that fits an n x n board of squares of `square` pixels.
@@ -165,17 +161,11 @@ private:
     // The controls of the layout file. Held through a pointer so that the form's generated code
     // is compiled here alone, not in every program that includes this header.
     std::unique_ptr<Ui::TfrmREzazavMain> ui;
-    // The pictures the board view draws with; the wood square's width is the tile size.
-    QPixmap imgWhiteSquare2;
-    QPixmap imgBlackSquare2;
-    QPixmap imgWhiteQueenOnWhite2;
-    QPixmap imgWhiteQueenOnBlack2;
-    QPixmap imgWhiteRookOnWhite2;
-    QPixmap imgWhiteRookOnBlack2;
-    QPixmap imgBlackSquare;
-    // The six tile pictures the board is drawn with now, at boardPictureSize.
-    std::array<QPixmap, TilePictureCount> boardPictures;
-    int boardPictureSize = 0;
+    std::unique_ptr<TTilePictures> tilePictures;
+    Options options;
+    bool queensMode = true;
+    PlayState playState = PlayState::Stopped;
+    TVisualBoard* visualBoard = nullptr;  // owned by pnlBoard; null until the first board
     QMetaObject::Connection screenConnection;
     QMetaObject::Connection focusConnection;  // keeps the run buttons Tab stops
     QSystemTrayIcon* TrayIcon = nullptr;

@@ -25,16 +25,6 @@ namespace {
 // only ever sums them.
 constexpr std::int32_t searchMapWidth = 4096;
 
-// The cells of an n x n board holding the pieces of `rows` rows from the top, a piece a row at
-// the column `columns` gives.
-std::vector<std::uint8_t> CellsOf(int n, const std::int32_t* columns, std::size_t rows)
-{
-    std::vector<std::uint8_t> cells(std::size_t(n) * std::size_t(n), 0);
-    for (std::size_t row = 0; row < rows; ++row)
-        cells[row * std::size_t(n) + std::size_t(columns[row])] = 1;
-    return cells;
-}
-
 // Marks a search as being on the call stack for as long as it is, also when it throws.
 class SearchOnStack {
 public:
@@ -63,7 +53,6 @@ TRunControl::TRunControl(TfrmREzazavMain& window, Controls controls)
       controls(controls),
       lookBack(*controls.log, *controls.statusBar),
       delayWait([](std::chrono::milliseconds delay) { std::this_thread::sleep_for(delay); }),
-      searchMap(std::make_unique<SearchMap>(1, 1, true)),
       countFrame(window, [this] { ShowCountNow(); })
 {
     const auto readDelay = [this] { stepDelay = this->controls.delay->maximum() - this->controls.delay->value(); };
@@ -76,9 +65,9 @@ TRunControl::TRunControl(TfrmREzazavMain& window, Controls controls)
 
 void TRunControl::StartOrResume()
 {
-    if (window.playState == PlayState::Playing)
+    if (window.State() == PlayState::Playing)
         return;
-    if (window.playState == PlayState::Paused) {
+    if (window.State() == PlayState::Paused) {
         EndLookBack();
         window.SetPlayState(PlayState::Playing);
         return;
@@ -96,7 +85,7 @@ void TRunControl::StartOrResume()
     window.PaintNow();
 }
 
-void TRunControl::Stopped()
+void TRunControl::CancelRestart()
 {
     EndLookBack();
     restartPending = false;
@@ -104,28 +93,26 @@ void TRunControl::Stopped()
 
 void TRunControl::StartRun()
 {
-    window.edtGridSizeChange();
+    window.BuildBoardView();
     window.BoardTakesTheRun();
     stopRequested = 0;
-    window.solutionCount = 0;
-    distinctSolutions = 0;
     countFrame.Cancel();
     controls.log->Clear();
     window.SetPlayState(PlayState::Playing);
-    lastSolution.clear();
     const int n = controls.size->value();
-    // The view draws the new map before the old one goes.
-    auto map = std::make_unique<SearchMap>(n, searchMapWidth, window.queensMode);
-    controls.searchMap->SetMap(map.get());
-    searchMap = std::move(map);
-    loggedSteps.clear();
+    // Only a run that starts with its map shown is mapped: the map costs as much as the rest
+    // of a run that draws and logs nothing. The view draws the new record's map before the old
+    // record goes.
+    RunRecord fresh(n, window.QueensMode(), window.RunOptions().showSearchMap, searchMapWidth);
+    controls.searchMap->SetMap(fresh.Map());
+    record = std::move(fresh);
     ShowCountNow();
     lookBack.Clear(n);
     inputPacer.Reset();
     shownProgress = 0.0;
     controls.statusBar->SetProgress(0.0);
-    window.gameBoard.reset();
-    window.gameBoard = std::make_unique<GameBoard>(n, &SolverEventHandler);
+    gameBoard.reset();
+    gameBoard = std::make_unique<GameBoard>(n, &SolverEventHandler);
     const SearchOnStack onStack(searchRunning);
     progressTimer.start();
     controls.log->SetFollowingNewest(true);
@@ -133,17 +120,22 @@ void TRunControl::StartRun()
         progressTimer.stop();
         controls.log->SetFollowingNewest(false);
     });
-    window.gameBoard->Solve(window.queensMode);
+    gameBoard->Solve(window.QueensMode());
+}
+
+void TRunControl::MapShown()
+{
+    if (!record.Map() && record.MapByReplay(searchMapWidth))
+        controls.searchMap->SetMap(record.Map());
 }
 
 void TRunControl::ShowProgress()
 {
     // Read from the engine's board while its search runs; the bar keeps what it showed last
     // once the search has returned, after a Stop as after the end.
-    const GameBoard* engine = window.gameBoard.get();
-    if (!engine || !engine->Cells())
+    if (!gameBoard || !gameBoard->Cells())
         return;
-    const double progress = engine->Progress();
+    const double progress = gameBoard->Progress();
     if (progress > shownProgress) {
         shownProgress = progress;
         controls.statusBar->SetProgress(progress);
@@ -153,46 +145,42 @@ void TRunControl::ShowProgress()
 
 void TRunControl::PauseRun()
 {
-    if (window.playState != PlayState::Playing)
-        return;
-    WaitWhilePaused();
+    if (window.State() == PlayState::Playing)
+        WaitWhilePaused();
 }
 
-void TRunControl::HoldAtSolution()
-{
-    if (window.playState != PlayState::Playing)
-        return;
-    controls.statusBar->ShowHoldReason(PausedAtSolutionText(window.solutionCount));
-    const auto released = qScopeGuard([this] { controls.statusBar->ShowHoldReason({}); });
-    PauseRun();
-}
-
-void TRunControl::AnnounceHeldStep()
+void TRunControl::AnnounceStep(const Step& step)
 {
     if (!QAccessible::isActive())
         return;
-    const auto& [event, i1, i2, i3, i4] = currentEvent;
-    const QString step = HeldStepText(event, i1, i2, i3, i4, window.solutionCount);
-    const QString square = window.visualBoard ? window.visualBoard->TakeCursorSquareChange() : QString();
-    controls.statusBar->Announce(square.isEmpty() ? step : WithSquareText(step, square));
+    const QString text = HeldStepText(step.event, step.i1, step.i2, step.i3, step.i4, record.Solutions());
+    TVisualBoard* board = window.Board();
+    const QString square = board ? board->TakeCursorSquareChange() : QString();
+    controls.statusBar->Announce(square.isEmpty() ? text : WithSquareText(text, square));
 }
 
 void TRunControl::AnnounceStop()
 {
     if (QAccessible::isActive())
-        controls.statusBar->Announce(StoppedText(window.solutionCount));
+        controls.statusBar->Announce(StoppedText(record.Solutions()));
 }
 
-void TRunControl::WaitWhilePaused()
+void TRunControl::WaitWhilePaused(bool atSolution)
 {
+    if (atSolution)
+        controls.statusBar->ShowHoldReason(PausedAtSolutionText(record.Solutions()));
+    const auto reasonGone = qScopeGuard([this, atSolution] {
+        if (atSolution)
+            controls.statusBar->ShowHoldReason({});
+    });
     window.SetPlayState(PlayState::Paused);
     stepHeld = true;
     window.PaintNow();
-    AnnounceHeldStep();
+    AnnounceStep(heldStep);
     // Nothing changes the engine's cells while the run is held, but a handler may rebuild the
     // board: it keeps its own copy of them.
-    if (window.visualBoard)
-        window.visualBoard->KeepLentCells();
+    if (TVisualBoard* board = window.Board())
+        board->KeepLentCells();
     // The progress cannot change while held: its timer would only wake the window.
     progressTimer.stop();
     QEventLoop hold;
@@ -204,7 +192,7 @@ void TRunControl::WaitWhilePaused()
     });
     // Waits for input and answers it at once; ReleaseHold ends the wait. An application that is
     // quitting runs no event loop: the run stops rather than spin.
-    while (window.playState == PlayState::Paused && !stopRequested) {
+    while (window.State() == PlayState::Paused && !stopRequested) {
         if (hold.exec() < 0)
             window.StopRun();
     }
@@ -222,51 +210,21 @@ void TRunControl::ReleaseHold()
 void TRunControl::LogEvent(const std::uint8_t* cells, SolverEvent event, std::int32_t i1, std::int32_t i2,
                            std::int32_t i3, std::int32_t i4)
 {
-    if (!window.showTextMessages)
-        return;
     const std::size_t line = controls.log->Lines().Count();
     controls.log->AppendEvent(event, i1, i2, i3, i4);
     if (controls.log->Lines().Count() == line)
         return;
     lookBack.LineAdded(line, cells);
-    // The map has yet to count this event: its step is the map's count so far.
+    // The record has yet to count this event: its step is the count so far.
     if (event != SolverEvent::NoMoreSolutions)
-        StepLogged(searchMap->Tree().Steps(), line);
+        record.StepLogged(record.Steps(), line);
 }
 
-void TRunControl::StepLogged(std::uint64_t step, std::size_t line)
+void TRunControl::CountSolution(const std::uint8_t* cells)
 {
-    if (!loggedSteps.empty()) {
-        LoggedSteps& last = loggedSteps.back();
-        if (last.firstStep + last.count == step && last.firstLine + last.count == line) {
-            ++last.count;
-            return;
-        }
-    }
-    loggedSteps.push_back({step, line, 1});
-}
-
-std::optional<std::size_t> TRunControl::LoggedLine(std::uint64_t step) const
-{
-    auto after = std::upper_bound(loggedSteps.begin(), loggedSteps.end(), step,
-                                  [](std::uint64_t s, const LoggedSteps& run) { return s < run.firstStep; });
-    if (after == loggedSteps.begin())
-        return std::nullopt;
-    const LoggedSteps& run = *std::prev(after);
-    if (step - run.firstStep >= run.count)
-        return std::nullopt;
-    return run.firstLine + std::size_t(step - run.firstStep);
-}
-
-void TRunControl::CountSolution()
-{
-    ++window.solutionCount;
-    // Solutions arrive in the order of their column sequences: a class's first is its least.
-    const bool distinct = IsLeastOfItsImages(searchMap->Path(), searchMap->BoardSize());
-    distinctSolutions += distinct;
-    searchMap->Solution(distinct);
-    lastSolution.assign(searchMap->Path(), searchMap->Path() + searchMap->BoardSize());
+    record.Solution();
     countFrame.Request();
+    ShowStep(cells);
 }
 
 void TRunControl::ShowCount()
@@ -277,29 +235,32 @@ void TRunControl::ShowCount()
 
 void TRunControl::ShowCountNow()
 {
-    window.SetStatusText(1, SolutionsFoundText(window.solutionCount));
-    controls.statusBar->SetPanelToolTip(1, DistinctSolutionsText(window.solutionCount, distinctSolutions));
-    window.SetTrayHint(WorkingHint(window.solutionCount));
+    const std::int64_t solutions = record.Solutions();
+    window.SetStatusText(1, SolutionsFoundText(solutions));
+    controls.statusBar->SetPanelToolTip(1, DistinctSolutionsText(solutions, record.DistinctSolutions()));
+    window.SetTrayHint(WorkingHint(solutions));
 }
 
 void TRunControl::FinishRun()
 {
+    record.Finished();
     ShowCount();
     stopRequested = 0;
     window.SetPlayState(PlayState::Stopped);
-    window.SetTrayHint(DoneHint(window.solutionCount));
+    window.SetTrayHint(DoneHint(record.Solutions()));
     shownProgress = 1.0;
     controls.statusBar->SetProgress(1.0);
     ShowLastSolution();
-    AnnounceHeldStep();
+    AnnounceStep({SolverEvent::NoMoreSolutions});
 }
 
 void TRunControl::ShowLastSolution()
 {
-    if (lastSolution.empty())
+    const std::vector<std::int32_t>& last = record.LastSolution();
+    if (last.empty())
         return;
-    ShowStep(CellsOf(int(lastSolution.size()), lastSolution.data(), lastSolution.size()).data());
-    window.ShowEndCaption(LastSolutionText(window.solutionCount));
+    ShowStep(TLookBack::CellsOf(int(last.size()), last.data(), last.size()).data());
+    window.ShowEndCaption(LastSolutionText(record.Solutions()));
 }
 
 void TRunControl::ShowStep(const std::uint8_t* cells, BoardMarks marks, bool lend)
@@ -308,8 +269,8 @@ void TRunControl::ShowStep(const std::uint8_t* cells, BoardMarks marks, bool len
     // cells of the old size. The view draws them at the next frame; a step that stays on the
     // screen is painted by PaintNow before it stays.
     EndLookBack();
-    TVisualBoard* board = window.visualBoard;
-    if (!board || !window.gameBoard || board->RowCount() != window.gameBoard->BoardSize())
+    TVisualBoard* board = window.Board();
+    if (!board || !gameBoard || board->RowCount() != gameBoard->BoardSize())
         return;
     if (lend)
         board->LendCells(cells, marks);
@@ -319,15 +280,13 @@ void TRunControl::ShowStep(const std::uint8_t* cells, BoardMarks marks, bool len
 
 void TRunControl::ProcessInput()
 {
-    if (window.visualBoard)
-        window.visualBoard->KeepLentCells();
+    if (TVisualBoard* board = window.Board())
+        board->KeepLentCells();
     inputPacer.Process();
 }
 
 void TRunControl::DrawStep(const std::uint8_t* cells, BoardMarks marks, bool lend)
 {
-    if (!window.animatePlacements)
-        return;
     ShowStep(cells, marks, lend);
     if (stepDelay != 0) {
         // At full speed the board is painted once a screen frame; a step that is held on the
@@ -341,36 +300,22 @@ void TRunControl::DrawStep(const std::uint8_t* cells, BoardMarks marks, bool len
 void TRunControl::LogCursorMoved(std::size_t line)
 {
     // Only a step that stays on the board can be looked back from.
-    if (window.playState != PlayState::Playing)
-        lookBack.Show(window.visualBoard, line);
+    if (window.State() != PlayState::Playing)
+        lookBack.Show(window.Board(), line);
 }
 
 void TRunControl::EndLookBack()
 {
-    lookBack.End(window.visualBoard);
+    lookBack.End(window.Board());
 }
 
 void TRunControl::ShowMapNode(const SearchTree::Path& node)
 {
-    if (window.playState == PlayState::Playing || node.empty())
+    if (window.State() == PlayState::Playing || node.empty() || !record.Map())
         return;
     if (QAccessible::isActive())
         controls.statusBar->Announce(controls.searchMap->SpokenNodeText(node));
-    const auto summary = searchMap->Tree().Summarize(node);
-    if (const auto line = summary ? LoggedLine(summary->firstStep) : std::nullopt;
-        line && *line < controls.log->Lines().Count()) {
-        controls.log->SetCurrentLine(*line);
-        controls.log->ShowLine(*line);
-        return;
-    }
-    const int n = searchMap->BoardSize();
-    const std::vector<std::uint8_t> cells = CellsOf(n, node.data(), node.size());
-    // A node cut off shows the marks of its collision.
-    const auto row = std::int32_t(node.size()) - 1;
-    const std::int32_t attacker = searchMap->Tree().AttackerRow(node);
-    const BoardMarks marks = attacker < 0 ? BoardMarks{}
-                                          : TLookBack::CollisionMarks(n, row, node.back(), attacker, node[std::size_t(attacker)]);
-    lookBack.ShowPosition(window.visualBoard, cells.data(), marks, MapNodeText(TSearchMapView::PathText(node)));
+    lookBack.ShowMapNode(window.Board(), record, node);
 }
 
 std::int32_t TRunControl::HandleEvent(const std::uint8_t* cells, SolverEvent event, std::int32_t i1, std::int32_t i2,
@@ -379,68 +324,79 @@ std::int32_t TRunControl::HandleEvent(const std::uint8_t* cells, SolverEvent eve
     if (event == SolverEvent::QueryStop)
         return stopRequested;
 
-    // Only where the run may hold on this event, so that an event at full speed stores nothing.
-    const auto mayHold = [&] { currentEvent = {event, i1, i2, i3, i4}; };
+    // Most events of a run that shows nothing end here after a few loads and stores: all that is
+    // done for the log, the board and the holds is out of line.
     try {
+        const TfrmREzazavMain::Options& options = window.RunOptions();
         // The log keeps the event, and makes its line's text when the line is shown.
-        LogEvent(cells, event, i1, i2, i3, i4);
-        // While animating, every event but the end draws a step: one of these is followed by
-        // another drawn step, or by this event's own input handling, before the engine changes
-        // its cells, so the board may draw them from the engine's own. A Backtrack to row 0 may
-        // be followed by the end, which keeps the step before it on the board.
-        switch (event) {
-        case SolverEvent::Collision:
-            searchMap->Collision(i1, i2);
-            // The piece just placed and the piece that attacks it are drawn marked.
-            DrawStep(cells, TLookBack::CollisionMarks(window.gameBoard ? window.gameBoard->BoardSize() : 0, i1, i2, i3, i4),
-                     true);
-            break;
-        case SolverEvent::Accepted:
-            searchMap->Accepted(i1, i2);
-            DrawStep(cells, {}, true);
-            break;
-        case SolverEvent::Backtrack: {
-            // The exhausted row still holds its piece in its last column: drawn as being lifted,
-            // so that no step looks like an illegal position.
-            searchMap->Backtrack(i1);
-            const int n = window.gameBoard ? window.gameBoard->BoardSize() : 0;
-            DrawStep(cells, TLookBack::LiftedMark(n, i1 + 1, n - 1), i1 > 0);
-            break;
-        }
-        case SolverEvent::Solution:
-            CountSolution();
-            ShowStep(cells);
-            if (window.pauseAfterSolution) {
-                mayHold();
-                HoldAtSolution();
-            }
-            break;
-        case SolverEvent::NoMoreSolutions:
-            searchMap->Finished();
-            mayHold();
+        if (options.showTextMessages)
+            LogEvent(cells, event, i1, i2, i3, i4);
+        const bool solution = event == SolverEvent::Solution;
+        if (event <= SolverEvent::Backtrack) {
+            record.Step(event, i1, i2);
+            if (options.animatePlacements)
+                DrawEvent(cells, event, i1, i2, i3, i4);
+        } else if (solution) {
+            CountSolution(cells);
+        } else if (event == SolverEvent::NoMoreSolutions) {
             FinishRun();
-            break;
-        default:
-            break;
+        } else {
+            return 0;
         }
 
-        if (window.singleStep && window.playState == PlayState::Playing) {
-            mayHold();
-            PauseRun();
-        }
-        const bool fullSpeed = window.playState == PlayState::Playing && !stepHeld;
+        // Whether the run may hold on this event: then, as after a drawn step, the input is
+        // handled after it whatever the pace.
+        const bool playing = window.State() == PlayState::Playing;
+        const bool holdAtSolution = playing && solution && options.pauseAfterSolution;
+        const bool fullSpeed = playing && !stepHeld && !holdAtSolution && !options.singleStep;
         stepHeld = false;
-        if (inputPacer.Due(fullSpeed)) {
-            mayHold();  // a click on Pause
-            ProcessInput();
-        }
+        if (inputPacer.Due(fullSpeed))
+            HoldAndTakeInput({event, i1, i2, i3, i4}, holdAtSolution);
     } catch (...) {
         // The engine's cells are gone once the exception has left the search.
-        if (window.visualBoard)
-            window.visualBoard->KeepLentCells();
+        if (TVisualBoard* board = window.Board())
+            board->KeepLentCells();
         throw;
     }
     return 0;
+}
+
+void TRunControl::DrawEvent(const std::uint8_t* cells, SolverEvent event, std::int32_t i1, std::int32_t i2,
+                            std::int32_t i3, std::int32_t i4)
+{
+    // Each of these steps is followed by another drawn step, or by this event's own input
+    // handling, before the engine changes its cells, so the board may draw them from the
+    // engine's own. A Backtrack to row 0 may be followed by the end, which keeps the step before
+    // it on the board.
+    const int n = gameBoard ? gameBoard->BoardSize() : 0;
+    switch (event) {
+    case SolverEvent::Collision:
+        // The piece just placed and the piece that attacks it are drawn marked.
+        DrawStep(cells, TLookBack::CollisionMarks(n, i1, i2, i3, i4), true);
+        break;
+    case SolverEvent::Accepted:
+        DrawStep(cells, {}, true);
+        break;
+    case SolverEvent::Backtrack:
+        // The exhausted row still holds its piece in its last column: drawn as being lifted, so
+        // that no step looks like an illegal position.
+        DrawStep(cells, TLookBack::LiftedMark(n, i1 + 1, n - 1), i1 > 0);
+        break;
+    default:
+        break;
+    }
+}
+
+void TRunControl::HoldAndTakeInput(Step step, bool atSolution)
+{
+    // The one place where a run holds: at a solution, then (also after that hold) in single
+    // steps, and on a click on Pause among the input. Each holds on this event.
+    heldStep = step;
+    if (atSolution)
+        WaitWhilePaused(true);
+    if (window.RunOptions().singleStep && window.State() == PlayState::Playing)
+        WaitWhilePaused();
+    ProcessInput();
 }
 
 std::int32_t SolverEventHandler(const std::uint8_t* cells, SolverEvent event, std::int32_t i1, std::int32_t i2,

@@ -3,7 +3,8 @@
 #include "FrameTimer.h"
 #include "GameBoard.h"
 #include "LookBack.h"
-#include "SearchMap.h"
+#include "RunRecord.h"
+#include "SearchTree.h"
 #include "VisualBoard.h"
 
 #include <QObject>
@@ -14,8 +15,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
-#include <vector>
 
 class QEventLoop;
 class QSlider;
@@ -51,9 +50,9 @@ public:
     void Process();
 
 private:
-    // At full speed the clock is read once every clockStride events, so that an event costs
-    // about a nanosecond for it.
-    static constexpr unsigned clockStride = 16;
+    // At full speed the clock is read once every clockStride events (a few microseconds of
+    // search), so that an event costs a fraction of a nanosecond for it.
+    static constexpr unsigned clockStride = 128;
     static constexpr auto inputInterval = std::chrono::milliseconds(1);
 
     bool inputFound = false;  // the last pass handled something
@@ -62,11 +61,10 @@ private:
 };
 
 // Runs the searches of the main window: Play, Pause and Stop, and the callback's work of turning
-// each event into a log line, drawing, counts, delays and pauses. Everything runs on the window's
-// thread: the search runs inside StartOrResume and keeps the window alive by handling pending
-// input after every event, so any handler of the window may run between two events. The run's
-// flags and counts that the design names (playState, solutionCount, gameBoard, the options) are
-// the window's fields; this holds the rest of a run's state.
+// each event into a log line, a drawn step, the run's record, delays and holds. Everything runs
+// on the window's thread: the search runs inside StartOrResume and keeps the window alive by
+// handling pending input after every event, so any handler of the window may run between two
+// events.
 class TRunControl : public QObject {
     Q_OBJECT
 
@@ -86,8 +84,8 @@ public:
     void StartOrResume();
     // Pauses a playing run until Play resumes it or a stop is requested.
     void PauseRun();
-    // What StopRun does besides raising the stop: no run is to follow the one that unwinds.
-    void Stopped();
+    // A stop was requested: the look-back ends, and no run is to follow the one that unwinds.
+    void CancelRestart();
     // Tells a screen reader, if one listens, that the user stopped the run, and its count.
     void AnnounceStop();
     // True while a search is on the call stack, also while it unwinds after a stop.
@@ -95,6 +93,14 @@ public:
     // The run state left Paused or a stop was requested: a held run stops waiting and looks.
     void ReleaseHold();
 
+    // The engine of the current or the last run; null before the first.
+    const GameBoard* Engine() const { return gameBoard.get(); }
+    // What the current or the last run has left: never null, an empty record before the first.
+    const RunRecord& Record() const { return record; }
+
+    // The map was turned on: a run that was not mapped gets its map now, when it is short
+    // enough to be run again (RunRecord::MapByReplay) in a moment.
+    void MapShown();
     // Text messages were turned on again: the lines logged from now on follow a gap.
     void TextMessagesTurnedOn() { lookBack.StepsMissed(); }
     // While the run is paused or stopped, shows on the board the step of the log's line `line`,
@@ -104,9 +110,6 @@ public:
     // While the run is paused or stopped, shows on the board the first step of the node of the
     // search map: through the log's line when that step was logged, else the node's position.
     void ShowMapNode(const SearchTree::Path& node);
-    // The log's line of the search's step `step` (counted from 0 over Accepted, Collision,
-    // Backtrack and Solution events), if it was logged.
-    std::optional<std::size_t> LoggedLine(std::uint64_t step) const;
 
     // Shows in the status bar how much of the running search is done, if more than before.
     void ShowProgress();
@@ -114,8 +117,9 @@ public:
     // hundreds of thousands a second: each only counts, and the texts follow once a frame.
     void ShowCount();
 
-    // Handles one event of the running search; see SolverEventHandler.
-    std::int32_t HandleEvent(const std::uint8_t* cells, SolverEvent event, std::int32_t i1, std::int32_t i2,
+    // Handles one event of the running search; see SolverEventHandler. Out of the callback, so
+    // that a poll, half of all events, costs it no more than a load.
+    [[gnu::noinline]] std::int32_t HandleEvent(const std::uint8_t* cells, SolverEvent event, std::int32_t i1, std::int32_t i2,
                              std::int32_t i3, std::int32_t i4);
 
     // How a drawn step waits for its delay; tests replace it to see the delays asked for.
@@ -123,29 +127,38 @@ public:
     void SetDelayWait(DelayWait wait) { delayWait = std::move(wait); }
 
 private:
+    // An event of the search as the engine sent it.
+    struct Step {
+        SolverEvent event = SolverEvent::NoMoreSolutions;
+        std::int32_t i1 = 0, i2 = 0, i3 = 0, i4 = 0;
+    };
+
     void StartRun();
-    void WaitWhilePaused();
-    // Pauses after a solution, saying so in the status bar.
-    void HoldAtSolution();
+    // Holds the run on heldStep until Play, a step or a stop releases it; `atSolution` says
+    // why in the status bar.
+    void WaitWhilePaused(bool atSolution = false);
     // Tells a screen reader, if one listens, of the step the run holds on.
-    void AnnounceHeldStep();
-    // Appends the line of an event to the log when text messages are on; the log keeps the
-    // event and makes the line's text when it shows it.
-    void LogEvent(const std::uint8_t* cells, SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3,
+    void AnnounceStep(const Step& step);
+    // Appends the line of an event to the log; the log keeps the event and makes the line's
+    // text when it shows it.
+    [[gnu::noinline]] void LogEvent(const std::uint8_t* cells, SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3,
                   std::int32_t i4);
-    // Line `line` of the log is step `step` of the search.
-    void StepLogged(std::uint64_t step, std::size_t line);
-    // Counts the solution, and whether it is the first of its class under the board's rotations
-    // and reflections.
-    void CountSolution();
+    // Records the solution and shows it; its texts follow once a frame.
+    [[gnu::noinline]] void CountSolution(const std::uint8_t* cells);
     void ShowCountNow();
     // Ends a complete search.
-    void FinishRun();
+    [[gnu::noinline]] void FinishRun();
     // At the end of a complete search, the board shows its last solution, plain, rather than
     // the last step's lifted piece, and says so.
     void ShowLastSolution();
+    // Draws the step of an Accepted, Collision or Backtrack event, when animating. Out of line,
+    // as all that a run that shows nothing passes by.
+    [[gnu::noinline]] void DrawEvent(const std::uint8_t* cells, SolverEvent event, std::int32_t i1, std::int32_t i2,
+                                     std::int32_t i3, std::int32_t i4);
+    // Holds the run on `step` where it is to hold, then handles the pending input.
+    [[gnu::noinline]] void HoldAndTakeInput(Step step, bool atSolution);
     // Shows one step of the search on the board, with the marks of a collision, and waits for
-    // the animation delay, when animating.
+    // the animation delay.
     void DrawStep(const std::uint8_t* cells, BoardMarks marks = {}, bool lend = false);
     // Draws cells of the running search, unless the board has been rebuilt for another size.
     // `lend`: the next event draws a step too, so the board need not copy these cells.
@@ -158,29 +171,16 @@ private:
     TLookBack lookBack;
     InputPacer inputPacer;
     DelayWait delayWait;
+    std::unique_ptr<GameBoard> gameBoard;
+    RunRecord record;  // held in place: an event reaches it in one step
     QEventLoop* holdLoop = nullptr;  // the innermost wait of a held run, while there is one
     bool searchRunning = false;
     bool restartPending = false;  // Play was pressed while a stopped search was still unwinding
     bool stepHeld = false;        // the current event waited for the speed delay or paused
-    // The event being handled where the run may hold on it, for the announcement of the step.
-    struct {
-        SolverEvent event = SolverEvent::NoMoreSolutions;
-        std::int32_t i1 = 0, i2 = 0, i3 = 0, i4 = 0;
-    } currentEvent;
+    // The event a hold holds on, also one that a click on Pause asks for: set by
+    // HoldAndTakeInput, so that an event at full speed stores nothing.
+    Step heldStep;
     int stepDelay = 0;            // in ms, as the delay slider says: read when it changes
-    // The run's map, kept until the next run starts; what TSearchMapView draws. Never null: an
-    // empty one before the first run.
-    std::unique_ptr<SearchMap> searchMap;
-    // The runs of consecutive steps logged on consecutive lines: a new one starts wherever the
-    // log missed steps (text messages off, the log full), so there are few.
-    struct LoggedSteps {
-        std::uint64_t firstStep;
-        std::size_t firstLine;
-        std::size_t count;
-    };
-    std::vector<LoggedSteps> loggedSteps;
-    std::int64_t distinctSolutions = 0;
-    std::vector<std::int32_t> lastSolution;  // the columns of the last solution's pieces, by row
     double shownProgress = 0.0;
     QTimer progressTimer;  // while a search runs, once a screen frame
     TFrameTimer countFrame;

@@ -1,16 +1,16 @@
 // Complete runs in the real main window, as a user starts them: options set through the
 // window's boxes, then Play. Prints one line per case: wall time, events per second (events
 // other than QueryStop), the bare engine's time for the same search (a callback that only
-// counts) and the ratio of the two, the same ratio of the main thread's processor time (which a
-// busy machine disturbs less than wall time), peak resident memory, the log's bytes per line, and for the
-// stop cases how long a click on Stop waited before it was handled: injected into the window's
-// queue one second into the run (13queens-a-stop), or, on an X server, sent through it after a
-// second with no input at all, as a user's click comes (13queens-a-xstop: from the click to
-// " Ready." in the status bar). The copy case
-// selects the whole log and copies it after the run; its peak includes the copy. The look-back
-// case then moves the log's cursor to 1,000 random lines, each of whose steps the window shows
-// on the board and paints, and prints the median and the worst time of that. The map cases
-// are those without a suffix with the search map shown.
+// counts) and the ratio of the two, for the median of five rounds of the two in turn, the same ratio of the whole process's processor time, all threads, from the Play click on
+// (which a busy machine disturbs less than wall time), peak resident memory, the log's bytes
+// per line, and for the stop cases how long a click on Stop waited before it was handled:
+// injected into the window's queue one second into the run (13queens-a-stop), or, on an X
+// server, sent through it after a second with no input at all, as a user's click comes
+// (13queens-a-xstop: from the click to " Ready." in the status bar). The copy case selects the
+// whole log and copies it after the run; its peak includes the copy. The look-back case then
+// moves the log's cursor to 1,000 random lines, each of whose steps the window shows on the
+// board and paints, and prints the median and the worst time of that. The map cases are those
+// without a suffix with the search map shown.
 //
 // Each case runs in a child process of its own, so that its peak memory is its own. Runs on
 // Qt's offscreen platform unless DISPLAY is set.
@@ -85,18 +85,18 @@ std::int32_t CountEvent(const std::uint8_t*, SolverEvent event, std::int32_t, st
     return 0;
 }
 
-// Processor time of the calling thread, in seconds.
-double ThreadSeconds()
+// Processor time of the whole process, all its threads, in seconds.
+double ProcessSeconds()
 {
     timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
 struct BareSearch {
     std::int64_t events;  // other than QueryStop
     double seconds;
-    double threadSeconds;
+    double processSeconds;
 };
 
 // The same complete search by the engine alone, with a callback that only counts.
@@ -104,10 +104,10 @@ BareSearch SearchAlone(int n, bool queens)
 {
     countedEvents = 0;
     QElapsedTimer clock;
-    const double threadStart = ThreadSeconds();
+    const double processStart = ProcessSeconds();
     clock.start();
     GameBoard(n, &CountEvent).Solve(queens);
-    return {countedEvents, double(clock.nsecsElapsed()) / 1e9, ThreadSeconds() - threadStart};
+    return {countedEvents, double(clock.nsecsElapsed()) / 1e9, ProcessSeconds() - processStart};
 }
 
 template <typename T>
@@ -184,11 +184,28 @@ int RunCase(const Case& c, int argc, char** argv)
         });
     }
 
-    const double threadStart = ThreadSeconds();
-    clock.start();
-    Find<QToolButton>(window, "btnPlay")->click();
-    const double seconds = double(clock.nsecsElapsed()) / 1e9;
-    const double threadSeconds = ThreadSeconds() - threadStart;
+    // A case that times a whole run runs it five times, each right after the engine alone, so
+    // that the two of a round meet the same load of a busy machine; the round of the median
+    // processor-time ratio counts.
+    struct Round {
+        double seconds, processSeconds;
+        BareSearch bare;
+        double Ratio() const { return processSeconds / bare.processSeconds; }
+    };
+    std::vector<Round> rounds;
+    const bool timed = !c.injectStop && !c.copyLog && !c.lookBack;
+    for (int round = 0; round < (timed ? 5 : 1); ++round) {
+        const BareSearch bare = c.injectStop ? BareSearch{} : SearchAlone(c.n, c.queens);
+        const double processStart = ProcessSeconds();
+        clock.start();
+        Find<QToolButton>(window, "btnPlay")->click();
+        rounds.push_back({double(clock.nsecsElapsed()) / 1e9, ProcessSeconds() - processStart, bare});
+    }
+    std::sort(rounds.begin(), rounds.end(), [](const Round& a, const Round& b) { return a.Ratio() < b.Ratio(); });
+    const Round& median = rounds[rounds.size() / 2];
+    const double seconds = median.seconds;
+    const double processSeconds = median.processSeconds;
+    const BareSearch& bare = median.bare;
     if (user.joinable())
         user.join();
 
@@ -217,10 +234,9 @@ int RunCase(const Case& c, int argc, char** argv)
 
     std::printf("%-14s %9.3f s", c.name, seconds);
     if (!c.injectStop) {
-        const BareSearch bare = SearchAlone(c.n, c.queens);
-        std::printf(" %12.0f events/s  engine alone %7.3f s  ratio %4.1f  processor time ratio %4.1f",
+        std::printf(" %12.0f events/s  engine alone %7.3f s  ratio %5.2f  processor time ratio %5.2f",
                     double(bare.events) / seconds, bare.seconds, seconds / bare.seconds,
-                    threadSeconds / bare.threadSeconds);
+                    processSeconds / bare.processSeconds);
     }
     std::printf(" %8.1f MB peak", double(usage.ru_maxrss) / 1024.0);
     if (log.Count() > 0)

@@ -48,7 +48,13 @@ void TSearchMapView::SetMap(const SearchMap* newMap)
     paintedState = ~MapState();
     HideToolTip();
     Select(std::nullopt);
+    setAccessibleDescription(map ? QString() : NoMapText());
     update();
+}
+
+QString TSearchMapView::NoMapText()
+{
+    return QStringLiteral("The map starts with the next search");
 }
 
 void TSearchMapView::SetBrowsable(bool newBrowsable)
@@ -72,7 +78,7 @@ void TSearchMapView::Select(std::optional<SearchTree::Path> node)
     if (node == selected)
         return;
     selected = std::move(node);
-    setAccessibleDescription(selected ? NodeText(*selected) : QString());
+    setAccessibleDescription(selected ? NodeText(*selected) : map ? QString() : NoMapText());
     TellSelection();
     update();
 }
@@ -190,7 +196,12 @@ void TSearchMapView::paintEvent(QPaintEvent* event)
             painter.drawRect(QRectF(contentsRect()).adjusted(1, 1, -1, -1));
         }
     });
-    if (!map || area.width() <= 0 || area.height() <= 0)
+    if (!map) {
+        painter.setPen(palette().color(QPalette::Text));
+        painter.drawText(contentsRect(), Qt::AlignCenter | Qt::TextWordWrap, NoMapText());
+        return;
+    }
+    if (area.width() <= 0 || area.height() <= 0)
         return;
     Summarize(area.width());
     const int n = map->BoardSize();
@@ -304,9 +315,8 @@ QString TSearchMapView::NodeText(const SearchTree::Path& node) const
     if (summary->cut)
         return text + QStringLiteral("\nCut off: attacked by a piece above");
     // Still being searched: the node lies on the path.
-    bool open = !map->Tree().Done() && std::int32_t(node.size()) <= map->Depth();
-    for (std::size_t row = 0; open && row < node.size(); ++row)
-        open = node[row] == map->PathColumn(std::int32_t(row));
+    const SearchTree::Place place = map->Tree().PlaceOf(node);
+    const bool open = place == SearchTree::Place::Above || place == SearchTree::Place::Current;
     text += QStringLiteral("\n%1 %2, %3 %4")
                     .arg(qulonglong(summary->solutions))
                     .arg(summary->solutions == 1 ? QStringLiteral("solution") : QStringLiteral("solutions"))

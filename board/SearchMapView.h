@@ -31,9 +31,11 @@ public:
     explicit TSearchMapView(QWidget* owner = nullptr);
     ~TSearchMapView() override;
 
-    // The map to draw, owned by the caller and kept alive until replaced; null draws an empty
-    // view.
+    // The map to draw, owned by the caller and kept alive until replaced; null draws a view
+    // that says so (NoMapText), as its description does too.
     void SetMap(const SearchMap* map);
+    // Only a search started while the map is shown has one.
+    static QString NoMapText();
     const SearchMap* Map() const { return map; }
     void SetBrowsable(bool browsable);
     bool Browsable() const { return browsable; }

@@ -65,20 +65,30 @@ bool SearchTree::IsNode(const Path& node) const
     return true;
 }
 
-int SearchTree::CompareWithCurrent(const Path& node) const
+SearchTree::Place SearchTree::PlaceInRow(std::int32_t row, std::int32_t column) const
 {
-    if (currentRow < 0)
-        return 1;
-    const auto rows = std::int32_t(node.size());
-    for (std::int32_t row = 0; row < std::min(rows, currentRow + 1); ++row)
-        if (node[std::size_t(row)] != current[std::size_t(row)])
-            return node[std::size_t(row)] < current[std::size_t(row)] ? -1 : 1;
-    return rows == currentRow + 1 ? 0 : rows < currentRow + 1 ? -1 : 1;
+    if (finished)
+        return Place::Before;
+    if (row > currentRow)
+        return Place::After;
+    const std::int32_t there = current[std::size_t(row)];
+    if (column != there)
+        return column < there ? Place::Before : Place::After;
+    return row == currentRow ? Place::Current : Place::Above;
+}
+
+SearchTree::Place SearchTree::PlaceOf(const Path& node) const
+{
+    // The rows below the current node's lie After it.
+    Place place = Place::Above;
+    for (std::size_t row = 0; row < node.size() && (place == Place::Above || place == Place::Current); ++row)
+        place = PlaceInRow(std::int32_t(row), node[row]);
+    return place;
 }
 
 bool SearchTree::Reached(const Path& node) const
 {
-    return IsNode(node) && (finished || CompareWithCurrent(node) <= 0);
+    return IsNode(node) && PlaceOf(node) != Place::After;
 }
 
 std::size_t SearchTree::StampIndex(const std::int32_t* path, std::int32_t row) const
@@ -137,11 +147,8 @@ namespace {
 // Walks part of the tree in the engine's order, node by node, while the nodes are ones the
 // search has reached.
 struct Walk {
-    std::int32_t n;
+    const SearchTree& tree;
     bool queens;
-    const std::vector<std::int32_t>& current;
-    std::int32_t currentRow;
-    bool finished;
     std::uint64_t budget;
     std::vector<std::int32_t> path;
     bool stopped = false;
@@ -152,16 +159,10 @@ struct Walk {
     // before the node reached last, 0 that node, 1 after it. Also whether it lies on the path.
     int Relation(std::int32_t row, bool onCurrent, bool& onCurrentNow) const
     {
-        onCurrentNow = false;
-        if (finished || !onCurrent)
-            return -1;
-        if (row > currentRow)
-            return 1;
-        const std::int32_t column = path[std::size_t(row)], there = current[std::size_t(row)];
-        if (column != there)
-            return column < there ? -1 : 1;
-        onCurrentNow = true;
-        return row == currentRow ? 0 : -1;
+        using Place = SearchTree::Place;
+        const Place place = onCurrent ? tree.PlaceInRow(row, path[std::size_t(row)]) : Place::Before;
+        onCurrentNow = place == Place::Above || place == Place::Current;
+        return place == Place::After ? 1 : place == Place::Current ? 0 : -1;
     }
     // Spends one node of the budget; false once it is spent.
     bool Spend()
@@ -179,7 +180,7 @@ struct Walk {
 
 SearchTree::Count SearchTree::Replay(const Path& root, const Path* until) const
 {
-    Walk walk{boardSize, queens, current, currentRow, finished, maxReplaySteps, root};
+    Walk walk{*this, queens, maxReplaySteps, root};
     walk.path.resize(std::size_t(boardSize));
     Count count;
     const auto rootRow = std::int32_t(root.size()) - 1;
@@ -216,8 +217,8 @@ SearchTree::Count SearchTree::Replay(const Path& root, const Path* until) const
             ++count.steps;
     };
     // Whether the root's rows above its own lie on the current path.
-    bool onCurrent = !finished && currentRow >= 0 && rootRow <= currentRow + 1 &&
-                     std::equal(root.begin(), root.end() - 1, current.begin());
+    const Place above = PlaceOf(Path(root.begin(), root.end() - 1));
+    const bool onCurrent = !finished && currentRow >= 0 && (above == Place::Above || above == Place::Current);
     visit(visit, rootRow, onCurrent);
     count.complete = !walk.gaveUp;
     return count;
@@ -294,7 +295,7 @@ std::optional<SearchTree::Path> SearchTree::FirstReached(std::int32_t row, Ordin
         return std::nullopt;
     if (kind == Kind::Solution && row != boardSize - 1)
         return std::nullopt;
-    Walk walk{boardSize, queens, current, currentRow, finished, maxReplaySteps, {}};
+    Walk walk{*this, queens, maxReplaySteps, {}};
     walk.path.resize(std::size_t(boardSize));
     std::optional<Path> found;
     // The places of row `row` under one node of row r: below[r].

@@ -39,6 +39,14 @@ public:
 
     // Whether the search has reached the node; false for a path that is no node of the tree.
     bool Reached(const Path& node) const;
+    // Where a path lies against the node reached last, in the search's order: before it and off
+    // its path, on its path above it (so still being searched), that node itself, or after it
+    // (not reached yet). Once the search is done, every path lies before.
+    enum class Place { Before, Above, Current, After };
+    Place PlaceOf(const Path& node) const;
+    // One row of PlaceOf: where the node of `column` in row `row` lies, under rows above that
+    // lie Above.
+    Place PlaceInRow(std::int32_t row, std::int32_t column) const;
     // The row of the piece above that attacks the node's own, the nearest such as the engine
     // reports it in a collision; -1 when none does.
     std::int32_t AttackerRow(const Path& node) const;
@@ -72,8 +80,6 @@ private:
     // Whether the piece at (row, path[row]) is attacked by the pieces of rows 0 to row - 1.
     bool Attacked(const std::int32_t* path, std::int32_t row) const;
     bool IsNode(const Path& node) const;
-    // -1, 0 or 1 as the node comes before, is or comes after the node reached last.
-    int CompareWithCurrent(const Path& node) const;
     bool Stored(std::int32_t row) const { return row < storedRows; }
     std::size_t StampIndex(const std::int32_t* path, std::int32_t row) const;
 

@@ -82,7 +82,7 @@ void TestAccessibility::Record(QAccessibleEvent* event)
 QStringList TestAccessibility::CellNames() const
 {
     QStringList names;
-    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(window->visualBoard);
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(window->Board());
     QAccessibleTableInterface* table = board->tableInterface();
     for (int row = 0; row < table->rowCount(); ++row)
         for (int column = 0; column < table->columnCount(); ++column)
@@ -159,7 +159,7 @@ void TestAccessibility::runButtonsArePushButtons()
     SetSize(4);
     QList<bool> playPressed, pausePressed;
     Driver driver([&] {
-        if (window->playState != PlayState::Paused)
+        if (window->State() != PlayState::Paused)
             return true;
         playPressed << pressed("btnPlay");
         pausePressed << pressed("btnPause");
@@ -171,7 +171,7 @@ void TestAccessibility::runButtonsArePushButtons()
     QCOMPARE(pausePressed, QList<bool>{true});
     QCOMPARE(playPressed, QList<bool>{false});
     QVERIFY(pressed("btnStop"));
-    QCOMPARE(window->playState, PlayState::Stopped);
+    QCOMPARE(window->State(), PlayState::Stopped);
 }
 
 void TestAccessibility::speedInWords_data()
@@ -199,7 +199,7 @@ void TestAccessibility::boardCursor()
     SetSize(5);
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    TVisualBoard* board = window->visualBoard;
+    TVisualBoard* board = window->Board();
     board->setFocus();
     QTRY_COMPARE(focused.value(focused.size() - 1), QStringLiteral("Row 1, column 1: empty"));
     const struct {
@@ -271,12 +271,12 @@ void TestAccessibility::singleStepsReadAndTold()
     QList<QStringList> boards;
     QList<int> piecesOnEngine;
     Driver driver([&] {
-        if (window->playState != PlayState::Paused)
+        if (window->State() != PlayState::Paused)
             return true;
         const TLogView* log = Find<TLogView>("mmoInfo");
         lines << QString::fromStdString(log->Lines().Line(log->Lines().Count() - 1));
         boards << CellNames();
-        piecesOnEngine << int(std::count_if(window->gameBoard->Cells(), window->gameBoard->Cells() + 16,
+        piecesOnEngine << int(std::count_if(window->RunControl().Engine()->Cells(), window->RunControl().Engine()->Cells() + 16,
                                             [](std::uint8_t cell) { return cell != 0; }));
         if (!messages && lines.size() == 1)
             SetOption("chkShowTextMessages", false);
@@ -378,7 +378,7 @@ void TestAccessibility::pauseAtFullSpeedTellsTheHeldStep()
             told.clear();
             Post(window.get(), [&] { Click("btnPause"); });
             stage = 1;
-        } else if (stage == 1 && window->playState == PlayState::Paused) {
+        } else if (stage == 1 && window->State() == PlayState::Paused) {
             lastLine = QString::fromStdString(log->Lines().Line(log->Lines().Count() - 1));
             toldAtPause = told.value(told.size() - 1);
             Click("btnStop");
@@ -390,7 +390,7 @@ void TestAccessibility::pauseAtFullSpeedTellsTheHeldStep()
     QCOMPARE(stage, 2);
     QVERIFY(!lastLine.isEmpty());
     const QString expected = lastLine == u"******* Solution *******"
-                                     ? QStringLiteral("Solution %1").arg(window->solutionCount)
+                                     ? QStringLiteral("Solution %1").arg(window->RunControl().Record().Solutions())
                                      : QString(lastLine).replace(QStringLiteral("Collision. "), QStringLiteral("Collision: "));
     QCOMPARE(toldAtPause, expected);
 }

@@ -107,16 +107,16 @@ void TestBoardSetup::windowFitsTheBoard()
         QCOMPARE(window->size(), clientSize);
     }
     QCOMPARE(OptionsCutOff(), QString());
-    QCOMPARE(window->visualBoard->RowCount(), n);
-    QCOMPARE(window->visualBoard->ColCount(), n);
-    QCOMPARE(window->visualBoard->findChildren<TTile*>().size(), qsizetype(n) * n);
+    QCOMPARE(window->Board()->RowCount(), n);
+    QCOMPARE(window->Board()->ColCount(), n);
+    QCOMPARE(window->Board()->findChildren<TTile*>().size(), qsizetype(n) * n);
     // The view fills the board panel, which the fit makes one pixel wider than the board, and as
     // high as the board or the options, whichever is higher; the board is at its top.
-    QCOMPARE(window->visualBoard->parentWidget(), Find("pnlBoard"));
-    QCOMPARE(window->visualBoard->geometry(), Find("pnlBoard")->contentsRect());
-    QCOMPARE(window->visualBoard->width(), n * 40 + 1);
-    QCOMPARE(window->visualBoard->height(), std::max(n * 40, window->height() - 21));
-    QCOMPARE(window->visualBoard->Tile(0, 0)->pos(), QPoint(0, 0));
+    QCOMPARE(window->Board()->parentWidget(), Find("pnlBoard"));
+    QCOMPARE(window->Board()->geometry(), Find("pnlBoard")->contentsRect());
+    QCOMPARE(window->Board()->width(), n * 40 + 1);
+    QCOMPARE(window->Board()->height(), std::max(n * 40, window->height() - 21));
+    QCOMPARE(window->Board()->Tile(0, 0)->pos(), QPoint(0, 0));
 }
 
 void TestBoardSetup::sizeChangeBuildsANewView()
@@ -124,18 +124,18 @@ void TestBoardSetup::sizeChangeBuildsANewView()
     ShowWindow();
     window->SetPlayState(PlayState::Playing);
     stopRequested = 0;
-    QPointer<TVisualBoard> old = window->visualBoard;
+    QPointer<TVisualBoard> old = window->Board();
     const std::vector<std::uint8_t> cells(64, 1);
     old->ShowCells(cells.data());
 
     QTest::keyClick(Find("edtGridSize"), Qt::Key_Up);
     QCOMPARE(Find<QSpinBox>("spnGridSize")->value(), 9);
     QVERIFY(old.isNull());
-    QCOMPARE(window->visualBoard->RowCount(), 9);
-    QCOMPARE(window->playState, PlayState::Stopped);
+    QCOMPARE(window->Board()->RowCount(), 9);
+    QCOMPARE(window->State(), PlayState::Stopped);
     QCOMPARE(stopRequested, 1);
-    QCOMPARE(TilePicture(window->visualBoard, 0, 0), Resource("light-square"));
-    QCOMPARE(TilePicture(window->visualBoard, 0, 1), Resource("dark-square"));
+    QCOMPARE(TilePicture(window->Board(), 0, 0), Resource("light-square"));
+    QCOMPARE(TilePicture(window->Board(), 0, 1), Resource("dark-square"));
 
     // The ends of the range do not wrap around.
     Find<QSpinBox>("spnGridSize")->setValue(20);
@@ -149,7 +149,7 @@ void TestBoardSetup::noFittingKeepsTheWindowSize()
     Find<QCheckBox>("chkSizeWindowToBoard")->setChecked(false);
     Find<QSpinBox>("spnGridSize")->setValue(12);
     QCOMPARE(window->size(), QSize(556, 341));
-    QCOMPARE(window->visualBoard->RowCount(), 12);
+    QCOMPARE(window->Board()->RowCount(), 12);
     Find<QSpinBox>("spnGridSize")->setValue(3);
     QCOMPARE(window->size(), QSize(556, 341));
 }
@@ -157,7 +157,7 @@ void TestBoardSetup::noFittingKeepsTheWindowSize()
 void TestBoardSetup::switchPieceKindWithPiecesShown()
 {
     ShowWindow();
-    TVisualBoard* view = window->visualBoard;
+    TVisualBoard* view = window->Board();
     std::vector<std::uint8_t> cells(64, 0);
     cells[0] = 1;
     view->ShowCells(cells.data());
@@ -166,8 +166,8 @@ void TestBoardSetup::switchPieceKindWithPiecesShown()
     // The piece standing is drawn again as a rook at once (it once vanished until its square
     // changed), and so is every piece that comes.
     QTest::mouseClick(Find("radRooks"), Qt::LeftButton, {}, QPoint(6, 8));
-    QVERIFY(!window->queensMode);
-    QCOMPARE(window->visualBoard, view);
+    QVERIFY(!window->QueensMode());
+    QCOMPARE(window->Board(), view);
     QCOMPARE(TilePicture(view, 0, 0), Resource("rook-on-light"));
     QCOMPARE(TilePicture(view, 0, 1), Resource("dark-square"));
 
@@ -180,7 +180,7 @@ void TestBoardSetup::switchPieceKindWithPiecesShown()
     QCOMPARE(TilePicture(view, 0, 1), Resource("rook-on-dark"));
 
     QTest::mouseClick(Find("radQueens"), Qt::LeftButton, {}, QPoint(6, 8));
-    QVERIFY(window->queensMode);
+    QVERIFY(window->QueensMode());
     cells[2] = 1;
     view->ShowCells(cells.data());
     QCOMPARE(TilePicture(view, 0, 2), Resource("queen-on-light"));
@@ -188,14 +188,14 @@ void TestBoardSetup::switchPieceKindWithPiecesShown()
 
 void TestBoardSetup::switchPieceKindBeforeTheFirstBoard()
 {
-    QCOMPARE(window->visualBoard, nullptr);
+    QCOMPARE(window->Board(), nullptr);
     Find<QRadioButton>("radRooks")->setChecked(true);
-    QVERIFY(!window->queensMode);
+    QVERIFY(!window->QueensMode());
     ShowWindow();
     std::vector<std::uint8_t> cells(64, 0);
     cells[0] = 1;
-    window->visualBoard->ShowCells(cells.data());
-    QCOMPARE(TilePicture(window->visualBoard, 0, 0), Resource("rook-on-light"));
+    window->Board()->ShowCells(cells.data());
+    QCOMPARE(TilePicture(window->Board(), 0, 0), Resource("rook-on-light"));
 }
 
 void TestBoardSetup::clickingTheSelectedKindChangesNothing()
@@ -203,16 +203,16 @@ void TestBoardSetup::clickingTheSelectedKindChangesNothing()
     ShowWindow();
     std::vector<std::uint8_t> cells(64, 0);
     cells[0] = 1;
-    window->visualBoard->ShowCells(cells.data());
+    window->Board()->ShowCells(cells.data());
     QTest::mouseClick(Find("radQueens"), Qt::LeftButton, {}, QPoint(6, 8));
-    QVERIFY(window->queensMode);
-    QCOMPARE(TilePicture(window->visualBoard, 0, 0), Resource("queen-on-light"));
+    QVERIFY(window->QueensMode());
+    QCOMPARE(TilePicture(window->Board(), 0, 0), Resource("queen-on-light"));
 }
 
 void TestBoardSetup::boardLooksLikeMarble()
 {
     ShowWindow();
-    const QImage board = window->visualBoard->grab().toImage();
+    const QImage board = window->Board()->grab().toImage();
     const qreal ratio = board.devicePixelRatio();
     const auto square = [&](int row, int column) {
         return QRect(QPoint(column * 40, row * 40) * ratio, QSize(40, 40) * ratio);
@@ -226,11 +226,11 @@ void TestBoardSetup::picturesMatchTheScreen()
 {
     // On a screen of double density the board draws its double-size pictures, so it stays sharp.
     ShowWindow();
-    const QPixmap& picture = window->visualBoard->Tile(0, 0)->Picture();
+    const QPixmap& picture = window->Board()->Tile(0, 0)->Picture();
     const qreal ratio = window->devicePixelRatio();
     QCOMPARE(picture.devicePixelRatio(), ratio > 1 ? 2.0 : 1.0);
     QCOMPARE(picture.deviceIndependentSize(), QSizeF(40, 40));
-    QCOMPARE(window->visualBoard->Tile(0, 1)->geometry(), QRect(40, 0, 40, 40));
+    QCOMPARE(window->Board()->Tile(0, 1)->geometry(), QRect(40, 0, 40, 40));
 }
 
 void TestBoardSetup::collisionMarks_data()
@@ -246,7 +246,7 @@ void TestBoardSetup::collisionMarks()
     QFETCH(QPoint, attacked);
     QFETCH(QPoint, attacker);
     ShowWindow();
-    TVisualBoard* view = window->visualBoard;
+    TVisualBoard* view = window->Board();
     std::vector<std::uint8_t> cells(64, 0);
     cells[std::size_t(attacked.y() * 8 + attacked.x())] = 1;
     cells[std::size_t(attacker.y() * 8 + attacker.x())] = 1;
@@ -451,7 +451,7 @@ void TestBoardSetup::liftedPiece()
     // lifted, faded into its square, plainly unlike a piece that stands, and unlike no piece.
     QFETCH(QPoint, square);
     ShowWindow();
-    TVisualBoard* view = window->visualBoard;
+    TVisualBoard* view = window->Board();
     const auto grab = [&] { return view->Tile(square.y(), square.x())->grab().toImage().convertToFormat(QImage::Format_RGB32); };
     const QImage empty = grab();
     std::vector<std::uint8_t> cells(64, 0);

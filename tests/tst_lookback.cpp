@@ -116,7 +116,7 @@ void TestLookBack::cleanup()
 
 QString TestLookBack::Board() const
 {
-    const TVisualBoard* view = window->visualBoard;
+    const TVisualBoard* view = window->Board();
     const int n = view->RowCount();
     const QImage queens[] = {Resource("queen-on-light"), Resource("queen-on-dark")};
     QString board;
@@ -188,7 +188,7 @@ void TestLookBack::duringASingleStepPause()
     QString liveAtPlay, nextStep;
     bool lookedBack = false;
     Driver driver([&] {
-        if (window->playState != PlayState::Paused)
+        if (window->State() != PlayState::Paused)
             return true;
         if (!lookedBack && LineCount() < 42) {
             Click("btnPlay");
@@ -320,6 +320,7 @@ void TestLookBack::mapNodesAcrossAGapInTheLog()
 {
     // Every node shows its own first step: from its line where it was logged, before and after
     // the gap; where it was not, as the node's position with the marks of its collision.
+    SetOption("chkShowSearchMap", true);
     std::size_t linesBeforeGap = 0;
     const std::vector<TrueStep> steps = PlayWithAGap(linesBeforeGap);
     QVERIFY(!steps.empty());
@@ -362,7 +363,7 @@ void TestLookBack::mapPathDuringSingleSteps()
     QStringList failures;
     int pauses = 0;
     Driver driver([&] {
-        if (window->playState != PlayState::Paused)
+        if (window->State() != PlayState::Paused)
             return true;
         const SearchMap* map = Map()->Map();
         const QString board = Board();

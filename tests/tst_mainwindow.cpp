@@ -27,16 +27,16 @@ namespace {
 
 struct OptionBox {
     const char* name;
-    bool TfrmREzazavMain::*flag;
+    bool TfrmREzazavMain::Options::*flag;
 };
 
 const OptionBox optionBoxes[] = {
-    {"chkShowTextMessages", &TfrmREzazavMain::showTextMessages},
-    {"chkPauseAfterSolution", &TfrmREzazavMain::pauseAfterSolution},
-    {"chkAnimatePlacements", &TfrmREzazavMain::animatePlacements},
-    {"chkSizeWindowToBoard", &TfrmREzazavMain::sizeWindowToBoard},
-    {"chkSingleStep", &TfrmREzazavMain::singleStep},
-    {"chkShowSearchMap", &TfrmREzazavMain::showSearchMap},
+    {"chkShowTextMessages", &TfrmREzazavMain::Options::showTextMessages},
+    {"chkPauseAfterSolution", &TfrmREzazavMain::Options::pauseAfterSolution},
+    {"chkAnimatePlacements", &TfrmREzazavMain::Options::animatePlacements},
+    {"chkSizeWindowToBoard", &TfrmREzazavMain::Options::sizeWindowToBoard},
+    {"chkSingleStep", &TfrmREzazavMain::Options::singleStep},
+    {"chkShowSearchMap", &TfrmREzazavMain::Options::showSearchMap},
 };
 
 }  // namespace
@@ -102,7 +102,7 @@ void TestMainWindow::startUpState()
     QCOMPARE(Find<QLabel>("barStatusPanel0")->width(), 100);
     QCOMPARE(Find<QLabel>("barStatusPanel1")->width(), 150);
     QCOMPARE(Find("barStatus")->height(), 19);
-    QCOMPARE(window->playState, PlayState::Stopped);
+    QCOMPARE(window->State(), PlayState::Stopped);
     // The first board build stops "any run" and leaves the request raised until the first Play.
     QCOMPARE(stopRequested, 1);
 
@@ -110,9 +110,9 @@ void TestMainWindow::startUpState()
         const bool checkedAtStart = QByteArray(box.name) == "chkAnimatePlacements"
                 || QByteArray(box.name) == "chkSizeWindowToBoard";
         QCOMPARE(Find<QCheckBox>(box.name)->isChecked(), checkedAtStart);
-        QCOMPARE(window.get()->*box.flag, checkedAtStart);
+        QCOMPARE(window->RunOptions().*box.flag, checkedAtStart);
     }
-    QVERIFY(window->queensMode);
+    QVERIFY(window->QueensMode());
     QVERIFY(Find<QRadioButton>("radQueens")->isChecked());
     QCOMPARE(Find<QSpinBox>("spnGridSize")->value(), 8);
     QCOMPARE(Find<QLineEdit>("edtGridSize")->text(), QStringLiteral("8"));
@@ -122,8 +122,8 @@ void TestMainWindow::startUpState()
         QVERIFY(!Find<QToolButton>(name)->isChecked());
     QCOMPARE(window->findChild<QSystemTrayIcon*>("TrayIcon")->toolTip(), QStringLiteral("Tarnwick"));
     QCOMPARE(Find<TLogView>("mmoInfo")->Lines().Count(), std::size_t(0));
-    QCOMPARE(window->solutionCount, 0);
-    QVERIFY(!window->gameBoard);
+    QCOMPARE(window->RunControl().Record().Solutions(), 0);
+    QVERIFY(!window->RunControl().Engine());
 
     // Fitted to an 8 x 8 board beside a message pane of 226 pixels, and centred.
     QCOMPARE(window->size(), QSize(556, 341));
@@ -262,7 +262,7 @@ void TestMainWindow::setPlayStateTexts()
     QFETCH(QString, text);
     window->SetPlayState(PlayState::Playing);
     window->SetPlayState(state);
-    QCOMPARE(window->playState, state);
+    QCOMPARE(window->State(), state);
     QCOMPARE(Panel(0), text);
 }
 
@@ -271,7 +271,7 @@ void TestMainWindow::stopRunWhileStopped()
     stopRequested = 0;
     window->StopRun();
     QCOMPARE(stopRequested, 1);
-    QCOMPARE(window->playState, PlayState::Stopped);
+    QCOMPARE(window->State(), PlayState::Stopped);
     QCOMPARE(Panel(0), QStringLiteral(" Ready."));
     QCOMPARE(Panel(1), QStringLiteral(" Solutions found: 0"));
     for (const char* name : {"btnStop", "btnPause", "btnPlay"})
@@ -290,18 +290,18 @@ void TestMainWindow::optionBoxChangesItsFlagAtOnce()
     QFETCH(int, index);
     const OptionBox& box = optionBoxes[index];
     auto* check = Find<QCheckBox>(box.name);
-    const bool before = window.get()->*box.flag;
+    const bool before = window->RunOptions().*box.flag;
     QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(6, check->height() / 2));
-    QCOMPARE(window.get()->*box.flag, !before);
+    QCOMPARE(window->RunOptions().*box.flag, !before);
     QTest::keyClick(check, Qt::Key_Space);
-    QCOMPARE(window.get()->*box.flag, before);
+    QCOMPARE(window->RunOptions().*box.flag, before);
 }
 
 void TestMainWindow::sizeWindowToBoardBox()
 {
     auto* check = Find<QCheckBox>("chkSizeWindowToBoard");
     check->setChecked(false);
-    QVERIFY(!window->sizeWindowToBoard);
+    QVERIFY(!window->RunOptions().sizeWindowToBoard);
     window->resize(700, 500);
     QCOMPARE(window->size(), QSize(700, 500));  // clearing the box leaves the size alone
 
@@ -309,7 +309,7 @@ void TestMainWindow::sizeWindowToBoardBox()
     auto* splitter = Find<TSplitter>("splitMain");
     splitter->setSizes({300, 393});
     check->setChecked(true);
-    QVERIFY(window->sizeWindowToBoard);
+    QVERIFY(window->RunOptions().sizeWindowToBoard);
     QCOMPARE(window->size(), QSize(8 * 40 + 300 + 7 + 3, 8 * 40 + 19 + 2));
 }
 
@@ -397,7 +397,7 @@ void TestMainWindow::clickOnASquare()
     // the arrow keys go on from where the user clicked. (The cursor stayed at 1,1.)
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    TVisualBoard* board = window->visualBoard;
+    TVisualBoard* board = window->Board();
     QTest::mouseClick(board->Tile(2, 5), Qt::LeftButton);
     QVERIFY(board->hasFocus());
     QCOMPARE(board->CursorRow(), 2);
@@ -451,17 +451,17 @@ void TestMainWindow::typedSize()
     QFETCH(int, size);
     QFETCH(bool, refused);
     auto* edit = Find<QLineEdit>("edtGridSize");
-    const QPointer<TVisualBoard> board = window->visualBoard;
+    const QPointer<TVisualBoard> board = window->Board();
     QToolTip::hideText();
     edit->setFocus();
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClicks(edit, typed);
-    QCOMPARE(window->visualBoard, board.data());  // nothing until Enter
+    QCOMPARE(window->Board(), board.data());  // nothing until Enter
     QTest::keyClick(edit, Qt::Key_Return);
     QCOMPARE(Find<QSpinBox>("spnGridSize")->value(), size);
-    QCOMPARE(window->visualBoard->RowCount(), size);
-    QCOMPARE(window->visualBoard == board, size == 8);
+    QCOMPARE(window->Board()->RowCount(), size);
+    QCOMPARE(window->Board() == board, size == 8);
     QCOMPARE(edit->text(), QString::number(size));
     if (refused)
         QTRY_COMPARE(QToolTip::text(), QStringLiteral("Board size is 1 to 20"));
@@ -491,7 +491,7 @@ void TestMainWindow::splitterDragRefitsTheWindow()
     QTest::mouseRelease(handle, Qt::LeftButton, {}, to);
     QTRY_COMPARE(splitter->sizes()[0], leftBefore + by);
     QTRY_COMPARE(window->width(), 556 + by);
-    QCOMPARE(window->visualBoard->width(), 8 * 40 + 1);
+    QCOMPARE(window->Board()->width(), 8 * 40 + 1);
 }
 
 void TestMainWindow::splitterKeepsLeftPaneOnResize()
@@ -548,7 +548,7 @@ void TestMainWindow::exceptionInHandlerLeavesWindowWorking()
 
     auto* singleStep = Find<QCheckBox>("chkSingleStep");
     QTest::mouseClick(singleStep, Qt::LeftButton, {}, QPoint(6, singleStep->height() / 2));
-    QVERIFY(window->singleStep);
+    QVERIFY(window->RunOptions().singleStep);
 }
 
 TARNWICK_TEST_MAIN(TestMainWindow)

@@ -95,7 +95,7 @@ private:
             return;  // an action is waiting in the queue
         // Act rarely while a search is playing, so that runs get somewhere, often when paused
         // or idle.
-        const bool playing = window.SearchRunning() && window.playState == PlayState::Playing;
+        const bool playing = window.SearchRunning() && window.State() == PlayState::Playing;
         if (playing && Chance(40) != 0)
             return;
         pending = true;
@@ -288,7 +288,7 @@ private:
 
     void Remember(const QString& name)
     {
-        recent.push_back(QString("#%1 %2 [%3]").arg(done).arg(name, stateTexts[int(window.playState)]));
+        recent.push_back(QString("#%1 %2 [%3]").arg(done).arg(name, stateTexts[int(window.State())]));
         if (recent.size() > 12)
             recent.pop_front();
     }
@@ -302,16 +302,16 @@ private:
         // engine may take the old one's place.) Input is handled once a millisecond at full
         // speed, so a fresh run may be seen first with a count above 0, or even complete; such a
         // run goes unchecked, which is less coverage but never a false failure.
-        if (runBoard != window.visualBoard) {
+        if (runBoard != window.Board()) {
             lastCount = 0;
-            if (window.playState != PlayState::Stopped
+            if (window.State() != PlayState::Stopped
                 || Find<TPanelStatusBar>("barStatus")->PanelText(1) == "Solutions found: 0") {
                 interfered = false;
                 checkedComplete = false;
             }
         }
-        runBoard = window.visualBoard;
-        const GameBoard* engine = window.gameBoard.get();
+        runBoard = window.Board();
+        const GameBoard* engine = window.RunControl().Engine();
         const QString count = Find<TPanelStatusBar>("barStatus")->PanelText(1).section(' ', -1);
         if (window.SearchRunning() && count.toLongLong() < lastCount)
             Fail(QString("the count fell from %1 to %2 during a run").arg(lastCount).arg(count));
@@ -322,10 +322,10 @@ private:
         if (engine && !interfered && !checkedComplete && hint.startsWith("(Done) ")) {
             checkedComplete = true;
             const qint64 known = KnownSolutions(engine->BoardSize(), engine->QueensMode());
-            if (hint.section(' ', -1).toLongLong() != known || window.solutionCount != known)
+            if (hint.section(' ', -1).toLongLong() != known || window.RunControl().Record().Solutions() != known)
                 Fail(QString("a complete %1 x %1 run of %2 found %3, not %4")
                              .arg(engine->BoardSize()).arg(engine->QueensMode() ? "queens" : "rooks")
-                             .arg(window.solutionCount).arg(known));
+                             .arg(window.RunControl().Record().Solutions()).arg(known));
             ++completeRuns;
         }
     }
@@ -333,14 +333,14 @@ private:
     void Check(const QString& action)
     {
         const QString shown = Find<TPanelStatusBar>("barStatus")->PanelText(0);
-        if (shown != u' ' + stateTexts[int(window.playState)])
+        if (shown != u' ' + stateTexts[int(window.State())])
             Fail(QString("after %1 status panel 0 shows \"%2\"").arg(action, shown));
         if (const int searches = SearchesOnStack(); searches > 1)
             Fail(QString("after %1 there are %2 searches on the stack").arg(action).arg(searches));
-        if (window.playState == PlayState::Playing && !Find<TPanelStatusBar>("barStatus")->Notice().isEmpty())
+        if (window.State() == PlayState::Playing && !Find<TPanelStatusBar>("barStatus")->Notice().isEmpty())
             Fail(QString("after %1 a playing run shows a past step").arg(action));
         const int n = Find<QSpinBox>("spnGridSize")->value();
-        if (window.playState == PlayState::Stopped && (!window.visualBoard || window.visualBoard->RowCount() != n))
+        if (window.State() == PlayState::Stopped && (!window.Board() || window.Board()->RowCount() != n))
             Fail(QString("after %1, stopped, the board is not %2 x %2").arg(action).arg(n));
     }
 

@@ -3,6 +3,7 @@
 #include "REzazavMain.h"
 #include "RunTexts.h"
 #include "RunDriver.h"
+#include "SearchMapView.h"
 #include "StatusBar.h"
 #include "TestMain.h"
 #include "WindowTest.h"
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <type_traits>
 
 
 class TestRunControl : public QObject, private WindowTest {
@@ -31,6 +33,7 @@ private slots:
     void init();
     void cleanup();
     void fourQueensLog();
+    void mappedWhenTheMapCanBeShown();
     void smallBoards_data();
     void smallBoards();
     void completeRuns_data();
@@ -111,7 +114,7 @@ QString TestRunControl::LastLine() const
 bool TestRunControl::BoardIsEmpty() const
 {
     const QImage light = Resource("light-square"), dark = Resource("dark-square");
-    const TVisualBoard* board = window->visualBoard;
+    const TVisualBoard* board = window->Board();
     for (int row = 0; row < board->RowCount(); ++row) {
         for (int column = 0; column < board->ColCount(); ++column) {
             if (TilePicture(board, row, column) != ((row + column) % 2 == 0 ? light : dark))
@@ -143,7 +146,7 @@ void TestRunControl::fourQueensLog()
     QCOMPARE(window->findChild<QSystemTrayIcon*>("TrayIcon")->toolTip(), Hint());
     QCOMPARE(Find<QLabel>("barStatusPanel1")->text(), Panel(1));
     QVERIFY(Pressed("btnStop"));
-    QCOMPARE(window->playState, PlayState::Stopped);
+    QCOMPARE(window->State(), PlayState::Stopped);
     QCOMPARE(stopRequested, 0);
     QVERIFY(!window->SearchRunning());
 }
@@ -199,7 +202,7 @@ void TestRunControl::completeRuns()
     if (!animate) {
         // Only solutions were drawn: the board shows the last one, rooks on the rising diagonal.
         for (int row = 0; row < 8; ++row)
-            QCOMPARE(TilePicture(window->visualBoard, row, 7 - row), Resource("rook-on-dark"));
+            QCOMPARE(TilePicture(window->Board(), row, 7 - row), Resource("rook-on-dark"));
     }
 }
 
@@ -208,7 +211,7 @@ void TestRunControl::playAfterACompleteRunStartsAfresh()
     SetOption("chkShowTextMessages", true);
     SetSize(4);
     Play();
-    const QPointer<TVisualBoard> firstBoard = window->visualBoard;
+    const QPointer<TVisualBoard> firstBoard = window->Board();
 
     QString panelAtStart, hintAtStart;
     qsizetype linesAtStart = -1;
@@ -249,7 +252,7 @@ void TestRunControl::pauseWhileStopped()
 {
     stopRequested = 0;
     Click("btnPause");
-    QCOMPARE(window->playState, PlayState::Stopped);
+    QCOMPARE(window->State(), PlayState::Stopped);
     QCOMPARE(Panel(0), QStringLiteral(" Ready."));
     // The button shows the state, which Pause did not change.
     QVERIFY(Pressed("btnStop"));
@@ -267,15 +270,15 @@ void TestRunControl::pauseWhilePaused()
         if (stage == 0 && LineCount() >= 10) {
             Post(window.get(), [&] { Click("btnPause"); });
             ++stage;
-        } else if ((stage == 1 || stage == 2) && window->playState == PlayState::Paused) {
+        } else if ((stage == 1 || stage == 2) && window->State() == PlayState::Paused) {
             // Inside the pause: a second Pause changes nothing, and the search does not move.
             if (stage == 1)
                 linesAtPause = LineCount();
-            stayedPaused = stayedPaused && window->playState == PlayState::Paused
+            stayedPaused = stayedPaused && window->State() == PlayState::Paused
                            && Panel(0) == " Paused..." && LineCount() == linesAtPause;
             Click("btnPause");
             ++stage;
-        } else if (stage == 3 && window->playState == PlayState::Paused) {
+        } else if (stage == 3 && window->State() == PlayState::Paused) {
             Play();
             ++stage;
         }
@@ -295,7 +298,7 @@ void TestRunControl::stopDuringARun()
     qsizetype linesAtStop = 0;
     QString stateAtStop;
     Driver driver([&] {
-        if (window->solutionCount < 2)
+        if (window->RunControl().Record().Solutions() < 2)
             return true;
         Click("btnStop");
         linesAtStop = LineCount();
@@ -305,7 +308,7 @@ void TestRunControl::stopDuringARun()
     Play();
     QCOMPARE(stateAtStop, QStringLiteral(" Ready."));  // at once, before the search has returned
     QCOMPARE(LineCount(), linesAtStop);  // the search sent nothing after the stop but polls
-    QCOMPARE(window->playState, PlayState::Stopped);
+    QCOMPARE(window->State(), PlayState::Stopped);
     QCOMPARE(Panel(1), QStringLiteral("Solutions found: 2"));
     QCOMPARE(Hint(), QStringLiteral("(Working) Solutions found: 2"));
     QVERIFY(Pressed("btnStop"));
@@ -320,7 +323,7 @@ void TestRunControl::singleStepWithPauseAfterSolution()
     SetSize(4);
     QList<qsizetype> linesAtPauses;
     Driver driver([&] {
-        if (window->playState == PlayState::Paused) {
+        if (window->State() == PlayState::Paused) {
             linesAtPauses << LineCount();
             Play();
         }
@@ -338,7 +341,7 @@ void TestRunControl::singleStepWithPauseAfterSolution()
             expected << line;
     }
     QCOMPARE(linesAtPauses, expected);
-    QCOMPARE(window->playState, PlayState::Stopped);
+    QCOMPARE(window->State(), PlayState::Stopped);
     QCOMPARE(Hint(), QStringLiteral("(Done) Solutions found: 2"));
     // With no assistive technology listening, no step was told to it.
     QVERIFY(Find<QLabel>("barStatusPanel0")->accessibleDescription().isEmpty());
@@ -353,7 +356,7 @@ void TestRunControl::sizeChangeWhilePaused()
         if (stage == 0 && LineCount() >= 5) {
             Post(window.get(), [&] { Click("btnPause"); });
             ++stage;
-        } else if (stage == 1 && window->playState == PlayState::Paused) {
+        } else if (stage == 1 && window->State() == PlayState::Paused) {
             SetSize(5);
             ++stage;
         }
@@ -361,10 +364,10 @@ void TestRunControl::sizeChangeWhilePaused()
     });
     Play();
     QCOMPARE(stage, 2);
-    QCOMPARE(window->playState, PlayState::Stopped);
+    QCOMPARE(window->State(), PlayState::Stopped);
     QCOMPARE(Panel(0), QStringLiteral(" Ready."));
     QVERIFY(Pressed("btnStop"));
-    QCOMPARE(window->visualBoard->RowCount(), 5);
+    QCOMPARE(window->Board()->RowCount(), 5);
     QVERIFY(BoardIsEmpty());
 
     Play();
@@ -392,11 +395,11 @@ void TestRunControl::rooksChosenDuringAQueensRun()
     BoardMarks marksBefore, marksAfter;
     QString remark;
     Driver driver([&] {
-        TVisualBoard* board = window->visualBoard;
+        TVisualBoard* board = window->Board();
         if (!switched) {
-            if (paused ? window->playState != PlayState::Paused || !LastLine().startsWith("Collision") || LineCount() < 30
-                       : window->solutionCount < 5) {
-                if (paused && window->playState == PlayState::Paused)
+            if (paused ? window->State() != PlayState::Paused || !LastLine().startsWith("Collision") || LineCount() < 30
+                       : window->RunControl().Record().Solutions() < 5) {
+                if (paused && window->State() == PlayState::Paused)
                     Click("btnPlay");
                 return true;
             }
@@ -414,7 +417,7 @@ void TestRunControl::rooksChosenDuringAQueensRun()
                 Click("btnPlay");
             return true;
         }
-        if (paused && window->playState != PlayState::Paused)
+        if (paused && window->State() != PlayState::Paused)
             return true;
         board->Flush();
         piecesAtNextStep = PiecesOnTheEngineBoard();
@@ -435,10 +438,10 @@ void TestRunControl::rooksChosenDuringAQueensRun()
         QVERIFY(marksBefore.attacked >= 0);
     QVERIFY(piecesAtNextStep > 0);
     QCOMPARE(queensAtNextStep, piecesAtNextStep);
-    QVERIFY(!window->queensMode);
+    QVERIFY(!window->QueensMode());
     // The search went on with queens, and its last board keeps them.
     QCOMPARE(Hint(), QStringLiteral("(Done) Solutions found: 92"));
-    window->visualBoard->Flush();
+    window->Board()->Flush();
     QCOMPARE(PiecesShown("rook"), 0);
     QVERIFY(PiecesShown("queen") > 0);
     QCOMPARE(Find<TPanelStatusBar>("barStatus")->Remark(),
@@ -450,9 +453,9 @@ void TestRunControl::rooksChosenDuringAQueensRun()
     SetOption("chkPauseAfterSolution", true);
     int rooksAtSolution = -1;
     Driver atSolution([&] {
-        if (window->playState != PlayState::Paused)
+        if (window->State() != PlayState::Paused)
             return true;
-        window->visualBoard->Flush();
+        window->Board()->Flush();
         rooksAtSolution = PiecesShown("rook");
         Click("btnStop");
         return false;
@@ -464,7 +467,7 @@ void TestRunControl::rooksChosenDuringAQueensRun()
 int TestRunControl::PiecesShown(const QString& kind) const
 {
     const QImage onLight = Resource(qPrintable(kind + "-on-light")), onDark = Resource(qPrintable(kind + "-on-dark"));
-    const TVisualBoard* board = window->visualBoard;
+    const TVisualBoard* board = window->Board();
     int pieces = 0;
     for (int row = 0; row < board->RowCount(); ++row) {
         for (int column = 0; column < board->ColCount(); ++column)
@@ -475,8 +478,8 @@ int TestRunControl::PiecesShown(const QString& kind) const
 
 int TestRunControl::PiecesOnTheEngineBoard() const
 {
-    const int n = window->gameBoard->BoardSize();
-    const std::uint8_t* cells = window->gameBoard->Cells();
+    const int n = window->RunControl().Engine()->BoardSize();
+    const std::uint8_t* cells = window->RunControl().Engine()->Cells();
     return int(std::count(cells, cells + n * n, 1));
 }
 
@@ -501,7 +504,7 @@ void TestRunControl::lateSolutionAfterStop()
     bool stopped = false;
     int pausesAfterStop = 0;
     Driver driver([&] {
-        if (window->playState != PlayState::Paused)
+        if (window->State() != PlayState::Paused)
             return true;
         if (stopped) {
             ++pausesAfterStop;
@@ -518,10 +521,10 @@ void TestRunControl::lateSolutionAfterStop()
     QVERIFY(stopped);
     QCOMPARE(pausesAfterStop, 0);
     QCOMPARE(LastLine(), lastLine);
-    QCOMPARE(window->solutionCount, 1);
+    QCOMPARE(window->RunControl().Record().Solutions(), 1);
     QCOMPARE(Panel(1), QStringLiteral("Solutions found: 1"));
     QCOMPARE(Hint(), hint);
-    QCOMPARE(window->playState, PlayState::Stopped);
+    QCOMPARE(window->State(), PlayState::Stopped);
 }
 
 void TestRunControl::lateSolutionAfterSizeChange()
@@ -533,7 +536,7 @@ void TestRunControl::lateSolutionAfterSizeChange()
     SetSize(4);
     bool resized = false;
     Driver driver([&] {
-        if (window->playState == PlayState::Paused && !resized) {
+        if (window->State() == PlayState::Paused && !resized) {
             if (LastLine().startsWith(QStringLiteral("Accepted at 4,"))) {
                 SetSize(5);
                 resized = true;
@@ -547,8 +550,8 @@ void TestRunControl::lateSolutionAfterSizeChange()
     QVERIFY(resized);
     QCOMPARE(LastLine(), QStringLiteral("******* Solution *******"));
     QCOMPARE(Panel(1), QStringLiteral("Solutions found: 1"));
-    QCOMPARE(window->playState, PlayState::Stopped);
-    QCOMPARE(window->visualBoard->RowCount(), 5);
+    QCOMPARE(window->State(), PlayState::Stopped);
+    QCOMPARE(window->Board()->RowCount(), 5);
     QVERIFY(BoardIsEmpty());
 }
 
@@ -574,7 +577,7 @@ void TestRunControl::playWhileAStoppedSearchUnwinds()
             if (now) {
                 if (stopFirst)
                     Click("btnStop");
-                unwindingAtPress = window->playState == PlayState::Stopped && window->SearchRunning();
+                unwindingAtPress = window->State() == PlayState::Stopped && window->SearchRunning();
                 Play();
                 pressed = true;
             }
@@ -608,7 +611,7 @@ void TestRunControl::closeDuringARun()
     Driver driver([&] {
         if (LineCount() < 10)
             return true;
-        if (paused && window->playState != PlayState::Paused) {
+        if (paused && window->State() != PlayState::Paused) {
             if (!pausePosted)
                 Post(window.get(), [&] { Click("btnPause"); });
             pausePosted = true;
@@ -623,7 +626,7 @@ void TestRunControl::closeDuringARun()
     QVERIFY(!window->isVisible());
     QVERIFY(!window->SearchRunning());
     QCOMPARE(stopRequested, 1);
-    QCOMPARE(window->playState, paused ? PlayState::Paused : PlayState::Playing);
+    QCOMPARE(window->State(), paused ? PlayState::Paused : PlayState::Playing);
     QVERIFY(LineCount() <= linesAtClose + 1);  // at most a late Solution
 }
 
@@ -652,10 +655,10 @@ void TestRunControl::progressOfTheSearch()
             atStart = bar->value();
         fell |= bar->value() < seen;
         seen = bar->value();
-        if (window->solutionCount == 46 && pausedAt < 0) {
+        if (window->RunControl().Record().Solutions() == 46 && pausedAt < 0) {
             Post(window.get(), [&] { Click("btnPause"); });
             pausedAt = 0;
-        } else if (pausedAt == 0 && window->playState == PlayState::Paused) {
+        } else if (pausedAt == 0 && window->State() == PlayState::Paused) {
             // The 46th of the 92 solutions of 8 queens has its first queen in the fourth column.
             pausedAt = bar->value();
             Click("btnStop");
@@ -691,14 +694,10 @@ void TestRunControl::countsPastThirtyTwoBits()
     // 13 rooks have 6,227,020,800 solutions: a count of 32 bits would turn negative halfway.
     QFETCH(qlonglong, before);
     QFETCH(QString, after);
-    window->solutionCount = before;
-    SolverEventHandler(nullptr, SolverEvent::Solution, 13, 13, 0, 0);
-    QCOMPARE(window->solutionCount, before + 1);
-    window->PaintNow();  // the texts follow the count once a frame
-    QCOMPARE(Panel(1), "Solutions found: " + after);
-    QCOMPARE(Hint(), "(Working) Solutions found: " + after);
-    SolverEventHandler(nullptr, SolverEvent::NoMoreSolutions, 0, 0, 0, 0);
-    QCOMPARE(Hint(), "(Done) Solutions found: " + after);
+    static_assert(std::is_same_v<decltype(RunRecord().Solutions()), std::int64_t>);
+    QCOMPARE(SolutionsFoundText(before + 1), "Solutions found: " + after);
+    QCOMPARE(WorkingHint(before + 1), "(Working) Solutions found: " + after);
+    QCOMPARE(DoneHint(before + 1), "(Done) Solutions found: " + after);
 
     // Lines of the log count the same way.
     const auto lines = std::size_t(before);
@@ -775,16 +774,16 @@ void TestRunControl::enterInTheSizeBox()
     Driver driver([&] {
         if (LineCount() < 20)
             return true;
-        if (paused && window->playState != PlayState::Paused) {
+        if (paused && window->State() != PlayState::Paused) {
             if (!board)
                 Post(window.get(), [&] { Click("btnPause"); });
-            board = window->visualBoard;
+            board = window->Board();
             return true;
         }
-        board = window->visualBoard;
+        board = window->Board();
         for (const auto key : {Qt::Key_Return, Qt::Key_Enter})
             QTest::keyClick(Find("edtGridSize"), key);
-        stateAfterEnter = window->playState;
+        stateAfterEnter = window->State();
         pressed = true;
         Click(paused ? "btnPlay" : "btnStop");
         return false;
@@ -792,7 +791,7 @@ void TestRunControl::enterInTheSizeBox()
     Play();
     QVERIFY(pressed);
     QCOMPARE(stateAfterEnter, paused ? PlayState::Paused : PlayState::Playing);
-    QCOMPARE(window->visualBoard, board.data());
+    QCOMPARE(window->Board(), board.data());
     QVERIFY(!BoardIsEmpty());
     QCOMPARE(Find<QSpinBox>("spnGridSize")->value(), 6);
     if (paused)
@@ -808,12 +807,12 @@ void TestRunControl::pauseAfterASolutionSaysWhy()
     auto* statusBar = Find<TPanelStatusBar>("barStatus");
     QStringList reasons, notices, states;
     Driver driver([&] {
-        if (window->playState == PlayState::Paused) {
+        if (window->State() == PlayState::Paused) {
             reasons << statusBar->HoldReason();
             notices << Find<QLabel>("barNotice")->text().trimmed();
             states << Panel(0);
             Click("btnPlay");
-        } else if (window->playState == PlayState::Playing && !statusBar->HoldReason().isEmpty()) {
+        } else if (window->State() == PlayState::Playing && !statusBar->HoldReason().isEmpty()) {
             reasons << "still held";
         }
         return true;
@@ -841,11 +840,11 @@ void TestRunControl::shortcutKeys()
         if (stage == 0 && LineCount() >= 10) {
             Post(window.get(), [&] { QTest::keyClick(window.get(), Qt::Key_F6); });
             stage = 1;
-        } else if (stage == 1 && window->playState == PlayState::Paused) {
+        } else if (stage == 1 && window->State() == PlayState::Paused) {
             seen << Panel(0);
             QTest::keyClick(window.get(), Qt::Key_F5);
             stage = 2;
-        } else if (stage == 2 && window->playState == PlayState::Playing) {
+        } else if (stage == 2 && window->State() == PlayState::Playing) {
             seen << Panel(0);
             QTest::keyClick(window.get(), Qt::Key_F5, Qt::ShiftModifier);
             seen << Panel(0);
@@ -870,7 +869,7 @@ void TestRunControl::heldRunWaitsForInput()
     auto* dispatcher = QThread::currentThread()->eventDispatcher();
     int passes = -1;
     QTimer::singleShot(100, window.get(), [&] {
-        QCOMPARE(window->playState, PlayState::Paused);
+        QCOMPARE(window->State(), PlayState::Paused);
         passes = 0;
         const auto counter = connect(dispatcher, &QAbstractEventDispatcher::awake, [&] { ++passes; });
         QTimer::singleShot(500, window.get(), [&, counter] {
@@ -879,7 +878,7 @@ void TestRunControl::heldRunWaitsForInput()
         });
     });
     Play();
-    QCOMPARE(window->playState, PlayState::Stopped);
+    QCOMPARE(window->State(), PlayState::Stopped);
     // Half a second held: a few passes for the frame's last paints and the timer that ends it,
     // not one every few milliseconds.
     QVERIFY2(passes >= 0 && passes < 15, qPrintable(QString::number(passes)));
@@ -915,14 +914,14 @@ void TestRunControl::runButtonsShowTheState()
     bool shownWhileRunning = true;
     bool ended = false;
     Driver driver([&] {
-        if (held && window->playState != PlayState::Paused)
+        if (held && window->State() != PlayState::Paused)
             return true;
         if (LineCount() < 3) {
             if (held)
                 Play();
             return true;
         }
-        if (window->playState != PlayState::Stopped)
+        if (window->State() != PlayState::Stopped)
             shownWhileRunning = shownWhileRunning && shows(held ? "btnPause" : "btnPlay");
         if (end == u"stop") {
             Click("btnStop");
@@ -943,7 +942,7 @@ void TestRunControl::runButtonsShowTheState()
     Play();
     QVERIFY(ended || end == u"end");
     QVERIFY(shownWhileRunning);
-    QCOMPARE(window->playState, PlayState::Stopped);
+    QCOMPARE(window->State(), PlayState::Stopped);
     QVERIFY2(shows("btnStop"), qPrintable(QStringLiteral("Stop %1, Pause %2, Play %3")
                                                   .arg(Pressed("btnStop")).arg(Pressed("btnPause")).arg(Pressed("btnPlay"))));
 }
@@ -957,7 +956,7 @@ void TestRunControl::endOfASearchShowsTheLastSolution()
     SetSize(4);
     Play();
     QCOMPARE(Hint(), QStringLiteral("(Done) Solutions found: 2"));
-    TVisualBoard* board = window->visualBoard;
+    TVisualBoard* board = window->Board();
     board->Flush();
     const QStringList lastSolution{"Row 1, column 3: queen", "Row 2, column 1: queen", "Row 3, column 4: queen",
                                    "Row 4, column 2: queen"};
@@ -981,6 +980,25 @@ void TestRunControl::endOfASearchShowsTheLastSolution()
     Click("btnStop");
     board->Flush();
     QCOMPARE(pieces(), lastSolution);
+}
+
+void TestRunControl::mappedWhenTheMapCanBeShown()
+{
+    // A run started with the map hidden keeps no map; shown afterwards, the map is the run's whole
+    // one. A run started with the map shown is mapped as it goes.
+    SetSize(6);
+    Play();
+    const RunRecord& record = window->RunControl().Record();
+    QVERIFY(!record.Map());
+    SetOption("chkShowSearchMap", true);
+    QVERIFY(record.Map());
+    QCOMPARE(Find<TSearchMapView>("pnlSearchMap")->Map(), record.Map());
+    QCOMPARE(record.Map()->Tree().Steps(), record.Steps());
+    QVERIFY(record.Map()->Tree().Done());
+
+    Play();
+    QVERIFY(window->RunControl().Record().Map());
+    QCOMPARE(window->RunControl().Record().Map()->Tree().Solutions(), 4u);
 }
 
 TARNWICK_TEST_MAIN(TestRunControl)

@@ -74,7 +74,7 @@ void TestScreenFit::fitsTheScreen()
                  qPrintable(QString("frame %1,%2 %3x%4").arg(Frame().x()).arg(Frame().y())
                                     .arg(Frame().width()).arg(Frame().height())));
 
-    const TVisualBoard* board = window->visualBoard;
+    const TVisualBoard* board = window->Board();
     const int square = board->TileSize();
     qInfo("%d x %d: squares of %d, window %d x %d with its frame", n, n, square, Frame().width(),
           Frame().height());
@@ -130,9 +130,9 @@ void TestScreenFit::followsTheScreensSize()
     // A piece on the board, as a run would show it, and an empty square of the same colour.
     std::vector<std::uint8_t> cells(400, 0);
     cells[0] = 1;
-    window->visualBoard->ShowCells(cells.data());
+    window->Board()->ShowCells(cells.data());
     const auto pieceShown = [this] {
-        const TVisualBoard* board = window->visualBoard;
+        const TVisualBoard* board = window->Board();
         return board->Tile(0, 0)->Picture().toImage() != board->Tile(0, 2)->Picture().toImage()
                && board->Tile(0, 0)->size() == board->Tile(0, 2)->size();
     };
@@ -140,13 +140,13 @@ void TestScreenFit::followsTheScreensSize()
 
     QVERIFY(SetScreenSize({1366, 768}));
     QTRY_COMPARE(window->screen()->availableGeometry().size(), QSize(1366, 768));
-    QTRY_VERIFY(window->visualBoard->TileSize() < 40);
+    QTRY_VERIFY(window->Board()->TileSize() < 40);
     QTRY_VERIFY(window->screen()->availableGeometry().contains(Frame()));
-    QCOMPARE(window->visualBoard->Tile(19, 19)->size(), QSize(window->visualBoard->TileSize(), window->visualBoard->TileSize()));
+    QCOMPARE(window->Board()->Tile(19, 19)->size(), QSize(window->Board()->TileSize(), window->Board()->TileSize()));
     QVERIFY(pieceShown());
 
     QVERIFY(SetScreenSize({1920, 1080}));
-    QTRY_COMPARE(window->visualBoard->TileSize(), 40);
+    QTRY_COMPARE(window->Board()->TileSize(), 40);
     QTRY_COMPARE(window->size(), QSize(1036, 821));
     QVERIFY(pieceShown());
 }
@@ -170,7 +170,7 @@ void TestScreenFit::everyOptionShown()
     const QRect area = window->screen()->availableGeometry();
     QTRY_VERIFY(area.contains(Frame()));
     QTRY_COMPARE(OptionsCutOff(), QString());
-    const int square = window->visualBoard->TileSize();
+    const int square = window->Board()->TileSize();
     QCOMPARE(window->width(), n * square + 236);
     if (n >= 8)
         QCOMPARE(window->height(), n * square + 21);

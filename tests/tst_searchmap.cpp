@@ -1,4 +1,5 @@
 #include "GameBoard.h"
+#include "RunRecord.h"
 #include "SearchMap.h"
 
 #include <QTest>
@@ -50,6 +51,31 @@ void Run(SearchMap& map, bool queens, std::function<bool(SolverEvent, std::int32
     GameBoard(map.BoardSize(), &Forward).Solve(queens);
 }
 
+// Feeds a search's events to two records, up to `stopAt` steps (at a QueryStop poll), or all.
+struct TwoRecords {
+    RunRecord* records[2];
+    std::uint64_t stopAt;
+};
+TwoRecords twoRecords;
+
+std::int32_t ForwardToRecords(const std::uint8_t*, SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t,
+                              std::int32_t)
+{
+    if (event == SolverEvent::QueryStop)
+        return twoRecords.records[0]->Steps() >= twoRecords.stopAt;
+    for (RunRecord* record : twoRecords.records) {
+        if (record->Steps() >= twoRecords.stopAt)
+            continue;
+        if (event <= SolverEvent::Backtrack)
+            record->Step(event, i1, i2);
+        else if (event == SolverEvent::Solution)
+            record->Solution();
+        else if (event == SolverEvent::NoMoreSolutions)
+            record->Finished();
+    }
+    return 0;
+}
+
 }  // namespace
 
 class TestSearchMap : public QObject {
@@ -64,6 +90,9 @@ private slots:
     void treeAgainstTheEvents_data();
     void treeAgainstTheEvents();
     void pathOfALongSearch();
+    void mapByReplay_data();
+    void mapByReplay();
+    void noReplayOfALongRun();
 };
 
 void TestSearchMap::fourQueensByHand()
@@ -372,6 +401,60 @@ void TestSearchMap::pathOfALongSearch()
     }
     // A node of the fourth row, the first whose nodes are not all kept, is open over most of it.
     QVERIFY(open.size() > 3 && open[3].counts.steps > SearchTree::maxReplaySteps);
+}
+
+
+void TestSearchMap::mapByReplay_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<bool>("queens");
+    QTest::addColumn<qulonglong>("stopAt");  // steps; all of them when larger than the search
+    QTest::newRow("6 queens, stopped at 300") << 6 << true << qulonglong(300);
+    QTest::newRow("8 queens, complete") << 8 << true << (qulonglong(1) << 40);
+    QTest::newRow("5 rooks, stopped at 1000") << 5 << false << qulonglong(1000);
+    QTest::newRow("1 queen, complete") << 1 << true << (qulonglong(1) << 40);
+}
+
+void TestSearchMap::mapByReplay()
+{
+    // A run mapped only when asked, after it has stopped or ended, has the map it would have
+    // had, had it been mapped from its start.
+    QFETCH(int, n);
+    QFETCH(bool, queens);
+    QFETCH(qulonglong, stopAt);
+    constexpr std::int32_t width = 512;
+    RunRecord mapped(n, queens, true, width), unmapped(n, queens, false, width);
+    twoRecords = {{&mapped, &unmapped}, stopAt};
+    GameBoard(n, &ForwardToRecords).Solve(queens);
+    QVERIFY(!unmapped.Map());
+    QVERIFY(unmapped.MapByReplay(width));
+    const SearchMap& expected = *mapped.Map();
+    const SearchMap* map = unmapped.Map();
+    QVERIFY(map);
+    QCOMPARE(map->Tree().Steps(), expected.Tree().Steps());
+    QCOMPARE(map->Tree().Steps(), unmapped.Steps());
+    QCOMPARE(map->Tree().Solutions(), expected.Tree().Solutions());
+    QCOMPARE(map->Tree().Done(), expected.Tree().Done());
+    QCOMPARE(map->Depth(), expected.Depth());
+    QCOMPARE(map->Position(), expected.Position());
+    for (std::int32_t band = 0; band < n; ++band) {
+        for (std::int32_t x = 0; x < width; ++x) {
+            const SearchMap::Pixel &got = map->At(band, x), &want = expected.At(band, x);
+            QVERIFY2(got.explored == want.explored && got.cut == want.cut && got.solutions == want.solutions &&
+                             got.distinct == want.distinct,
+                     qPrintable(QStringLiteral("band %1, pixel %2").arg(band).arg(x)));
+        }
+    }
+}
+
+void TestSearchMap::noReplayOfALongRun()
+{
+    // Past the steps a replay may take, no map: the run keeps none rather than freeze the window.
+    RunRecord record(20, true, false, 64);
+    for (std::uint64_t step = 0; step <= RunRecord::maxReplaySteps; ++step)
+        record.Step(SolverEvent::Backtrack, 0, 0);
+    QVERIFY(!record.MapByReplay(64));
+    QVERIFY(!record.Map());
 }
 
 QTEST_APPLESS_MAIN(TestSearchMap)

@@ -1,0 +1,120 @@
+#include "RunRecord.h"
+
+#include "Symmetry.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+// The replay of MapByReplay: the engine's callback takes no context, and a replay runs on one
+// thread at a time.
+struct Replay {
+    RunRecord& record;
+    std::uint64_t steps;  // where to stop
+    bool done;            // the run replayed had ended
+};
+thread_local Replay* replay = nullptr;
+
+std::int32_t ReplayEvent(const std::uint8_t*, SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t,
+                         std::int32_t)
+{
+    RunRecord& record = replay->record;
+    const bool reached = record.Steps() >= replay->steps;
+    if (event == SolverEvent::QueryStop)
+        return reached && !replay->done;
+    if (event <= SolverEvent::Backtrack && !reached)
+        record.Step(event, i1, i2);
+    else if (event == SolverEvent::Solution && !reached)
+        record.Solution();
+    else if (event == SolverEvent::NoMoreSolutions && replay->done)
+        record.Finished();
+    return 0;
+}
+
+}  // namespace
+
+RunRecord::RunRecord() = default;
+
+RunRecord::RunRecord(std::int32_t boardSize, bool queens, bool mapped, std::int32_t mapWidth)
+    : boardSize(boardSize),
+      queens(queens),
+      map(mapped ? std::make_unique<SearchMap>(boardSize, mapWidth, queens) : nullptr)
+{
+}
+
+void RunRecord::MapStep(SolverEvent event, std::int32_t row, std::int32_t column)
+{
+    switch (event) {
+    case SolverEvent::Accepted:
+        map->Accepted(row, column);
+        break;
+    case SolverEvent::Collision:
+        map->Collision(row, column);
+        break;
+    case SolverEvent::Backtrack:
+        map->Backtrack(row);
+        break;
+    default:
+        break;
+    }
+}
+
+bool RunRecord::Solution()
+{
+    ++steps;
+    ++solutions;
+    // Solutions arrive in the order of their column sequences: a class's first is its least.
+    const bool first = IsLeastOfItsImages(path.data(), boardSize);
+    distinct += first;
+    lastSolution.assign(path.begin(), path.begin() + boardSize);
+    if (map)
+        map->Solution(first);
+    return first;
+}
+
+void RunRecord::Finished()
+{
+    done = true;
+    if (map)
+        map->Finished();
+}
+
+bool RunRecord::MapByReplay(std::int32_t mapWidth)
+{
+    if (map || boardSize < 1 || steps > maxReplaySteps)
+        return map != nullptr;
+    RunRecord again(boardSize, queens, true, mapWidth);
+    Replay context{again, steps, done};
+    struct Current {
+        explicit Current(Replay* context) { replay = context; }
+        ~Current() { replay = nullptr; }
+    } current(&context);
+    GameBoard(boardSize, &ReplayEvent).Solve(queens);
+    map = std::move(again.map);
+    return true;
+}
+
+void RunRecord::StepLogged(std::uint64_t step, std::size_t line)
+{
+    if (!loggedSteps.empty()) {
+        LoggedSteps& last = loggedSteps.back();
+        if (last.firstStep + last.count == step && last.firstLine + last.count == line) {
+            ++last.count;
+            return;
+        }
+    }
+    loggedSteps.push_back({step, line, 1});
+}
+
+std::optional<std::size_t> RunRecord::LoggedLine(std::uint64_t step) const
+{
+    auto after = std::upper_bound(loggedSteps.begin(), loggedSteps.end(), step,
+                                  [](std::uint64_t s, const LoggedSteps& run) { return s < run.firstStep; });
+    if (after == loggedSteps.begin())
+        return std::nullopt;
+    const LoggedSteps& run = *std::prev(after);
+    if (step - run.firstStep >= run.count)
+        return std::nullopt;
+    return run.firstLine + std::size_t(step - run.firstStep);
+}

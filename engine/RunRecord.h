@@ -1,0 +1,88 @@
+#pragma once
+
+#include "GameBoard.h"
+#include "SearchMap.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+// What a run of the search leaves behind, for the window's views to read once and while it
+// runs: its steps and solutions, how many of those are distinct under the board's rotations and
+// reflections, its last solution, which of its steps the log holds, and, for a run that is
+// mapped, its map. Fed with the search's events, all of them and in order; an event costs a few
+// nanoseconds, and a mapped run's also what SearchMap's costs.
+class RunRecord {
+public:
+    // An empty record of no run: no steps, no map.
+    RunRecord();
+    static constexpr std::int32_t maxBoardSize = 26;
+    // boardSize from 1 to maxBoardSize; mapWidth >= 1 when `mapped`.
+    RunRecord(std::int32_t boardSize, bool queens, bool mapped, std::int32_t mapWidth);
+
+    // The search's events, rows and columns 0-based, as GameBoard sends them. A step (Accepted,
+    // Collision or Backtrack) is inline and without a branch on its kind: a run that shows
+    // nothing does little more per event than this.
+    void Step(SolverEvent event, std::int32_t row, std::int32_t column)
+    {
+        ++steps;
+        // A collision's column is overwritten by the Accepted of its row before any solution;
+        // a Backtrack's, and one off the board, go to the spare place after the last row.
+        const bool onPath = event != SolverEvent::Backtrack && std::uint32_t(row) < std::uint32_t(boardSize);
+        path[onPath ? std::size_t(row) : std::size_t(boardSize)] = column;
+        if (map)
+            MapStep(event, row, column);
+    }
+    // The piece accepted last completes a solution. Whether it is distinct: no rotation or
+    // reflection of one found before.
+    bool Solution();
+    void Finished();
+
+    std::int32_t BoardSize() const { return boardSize; }
+    // Accepted, Collision, Backtrack and Solution events so far; the step of the next one.
+    std::uint64_t Steps() const { return steps; }
+    std::int64_t Solutions() const { return solutions; }  // 13 rooks alone have 6,227,020,800
+    std::int64_t DistinctSolutions() const { return distinct; }
+    // The columns of the last solution's pieces, by row; empty before the first.
+    const std::vector<std::int32_t>& LastSolution() const { return lastSolution; }
+    bool Done() const { return done; }
+    // The run's map; null for a run that is not mapped.
+    const SearchMap* Map() const { return map.get(); }
+    // Gives a run that was not mapped its map of `mapWidth` pixels a band, as it would have been
+    // had it been mapped from its start: the same search, run again by an engine of its own up
+    // to the step this one is on, feeds it. Only for runs of at most maxReplaySteps steps so far
+    // (a few tenths of a second): false, and no map, for a longer one.
+    static constexpr std::uint64_t maxReplaySteps = std::uint64_t{1} << 24;
+    bool MapByReplay(std::int32_t mapWidth);
+
+    // Line `line` of the log holds step `step`. Steps are logged in order, on lines in order.
+    void StepLogged(std::uint64_t step, std::size_t line);
+    // The log's line of step `step`, if it was logged.
+    std::optional<std::size_t> LoggedLine(std::uint64_t step) const;
+
+private:
+    void MapStep(SolverEvent event, std::int32_t row, std::int32_t column);
+
+    std::int32_t boardSize = 0;
+    bool queens = true;
+    // The column of each row's piece on the search's stack, and a spare place after the last
+    // row; held in place, as the record's other counts.
+    std::array<std::int32_t, maxBoardSize + 1> path{};
+    std::uint64_t steps = 0;
+    std::int64_t solutions = 0;
+    std::int64_t distinct = 0;
+    std::vector<std::int32_t> lastSolution;
+    bool done = false;
+    std::unique_ptr<SearchMap> map;
+    // The runs of consecutive steps logged on consecutive lines: a new one starts wherever the
+    // log missed steps (text messages off, the log full), so there are few.
+    struct LoggedSteps {
+        std::uint64_t firstStep;
+        std::size_t firstLine;
+        std::size_t count;
+    };
+    std::vector<LoggedSteps> loggedSteps;
+};
