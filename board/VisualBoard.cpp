@@ -103,7 +103,8 @@ void TTile::PaintMark(QPainter& painter, const QRectF& square) const
     brackets(inner, width);
 }
 
-// In the other marble's colour, with a rim of the square's own, legible from 16-pixel squares.
+// In the other marble's colour, on a small plate of the square's own: a piece that reaches into
+// the corner never hides the number. Legible from 16-pixel squares.
 void TTile::PaintCoordinates(QPainter& painter, const QRectF& square) const
 {
     if (columnNumber == 0 && rowNumber == 0)
@@ -113,16 +114,18 @@ void TTile::PaintCoordinates(QPainter& painter, const QRectF& square) const
     font.setBold(true);
     painter.setFont(font);
     const QColor ink = lightSquare ? QColor(22, 64, 34) : QColor(246, 242, 228);
-    const QColor rim = lightSquare ? QColor(246, 242, 228, 200) : QColor(10, 30, 16, 200);
+    const QColor plate = lightSquare ? QColor(246, 242, 228, 225) : QColor(10, 30, 16, 225);
     const qreal margin = std::max(1.0, square.width() / 20.0);
     const QRectF area = square.adjusted(margin, 0, -margin, 0);
     const auto draw = [&](int number, Qt::Alignment corner) {
         if (number == 0)
             return;
         const QString text = QString::number(number);
-        painter.setPen(rim);
-        for (const QPointF offset : {QPointF(-0.6, 0), QPointF(0.6, 0), QPointF(0, -0.6), QPointF(0, 0.6)})
-            painter.drawText(area.translated(offset), int(corner), text);
+        const QRectF bounds = painter.boundingRect(area, int(corner), text);
+        const qreal pad = std::max(1.0, square.width() / 40.0);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(plate);
+        painter.drawRoundedRect(bounds.adjusted(-pad, 0, pad, 0), pad * 1.5, pad * 1.5);
         painter.setPen(ink);
         painter.drawText(area, int(corner), text);
     };

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -370,6 +371,28 @@ void TestBoardSetup::coordinatesOnTheEdge()
     }
     QCOMPARE(grab(1, 1), plain(1, 1));
     QCOMPARE(grab(3, 3), plain(3, 3));
+
+    // Over a piece that reaches into the corner, the number stands on a plate of its own: within
+    // the box of what it changes, nothing of the piece or the marble shows through.
+    std::uint8_t cells[16] = {};
+    cells[3] = cells[12] = 1;
+    view.ShowCells(cells);
+    view.Flush();
+    for (const auto& [row, column, corner] : {std::tuple{0, 3, topRight}, {3, 0, bottomLeft}}) {
+        const QImage labelled = grab(row, column), piece = plain(row, column);
+        QRect box;
+        for (int y = corner.top(); y <= corner.bottom(); ++y)
+            for (int x = corner.left(); x <= corner.right(); ++x)
+                if (labelled.pixel(x, y) != piece.pixel(x, y))
+                    box |= QRect(x, y, 1, 1);
+        int showing = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                showing += labelled.pixel(x, y) == piece.pixel(x, y);
+        QVERIFY2(!box.isEmpty() && showing <= box.width() * box.height() / 20,
+                 qPrintable(QString("row %1, column %2: %3 of %4 pixels show through")
+                                    .arg(row + 1).arg(column + 1).arg(showing).arg(box.width() * box.height())));
+    }
 }
 
 void TestBoardSetup::piecesReadOnBothMarbles_data()
