@@ -207,12 +207,15 @@ void TLogView::paintEvent(QPaintEvent*)
         }
         ++index;
     });
-    // The caret, where the keys act: shown while the view has the focus, also in an empty log,
-    // so that the focus is seen.
+    // The caret, where the keys act, and a frame round the lines: while the view has the focus,
+    // also in an empty log, so that the focus is seen at a glance.
     if (hasFocus()) {
         const QRect caret = CharacterRect(cursor);
         if (!caret.isNull())
             painter.fillRect(caret.x(), caret.y(), std::max(1, charWidth / 6), caret.height(), palette().color(QPalette::Text));
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(viewport()->rect()).adjusted(1, 1, -1, -1));
     }
 }
 

@@ -50,6 +50,7 @@ private slots:
     void init();
     void cleanup();
     void followsTheNewestLine();
+    void focusIsSeen();
     void cursorFollowsARun_data();
     void cursorFollowsARun();
     void appendingDoesNotPaintEveryLine();
@@ -135,6 +136,21 @@ void TestLogView::cursorFollowsARun()
     view->Flush();  // the cursor follows at the frame
     QCOMPARE(view->Cursor(), (TLogView::Position{std::size_t(laterLine), 0}));
     QCOMPARE(moved.count(), 0);
+}
+
+void TestLogView::focusIsSeen()
+{
+    // Not only by the caret, a line wide: a frame of the highlight colour runs round the lines.
+    view->clearFocus();
+    const QImage before = view->viewport()->grab().toImage();
+    view->setFocus(Qt::TabFocusReason);
+    QVERIFY(view->hasFocus());
+    const QImage after = view->viewport()->grab().toImage();
+    const QColor highlight = view->palette().color(QPalette::Highlight);
+    int framed = 0;
+    for (int x = 0; x < after.width(); ++x)
+        framed += after.pixelColor(x, after.height() - 1) == highlight && before.pixelColor(x, before.height() - 1) != highlight;
+    QVERIFY2(framed > after.width() * 9 / 10, qPrintable(QString("%1 of %2").arg(framed).arg(after.width())));
 }
 
 void TestLogView::appendingDoesNotPaintEveryLine()
