@@ -39,6 +39,12 @@ private:
 
 }  // namespace
 
+bool InputPacer::ClockDue()
+{
+    eventsSinceInput = 0;
+    return std::chrono::steady_clock::now() - lastInput >= inputInterval;
+}
+
 void InputPacer::Process()
 {
     // As QCoreApplication::processEvents(), but telling whether anything was handled.
@@ -323,9 +329,21 @@ std::int32_t TRunControl::HandleEvent(const std::uint8_t* cells, SolverEvent eve
 {
     if (event == SolverEvent::QueryStop)
         return stopRequested;
+    const TfrmREzazavMain::Options& options = window.RunOptions();
+    if (event <= SolverEvent::Backtrack && !options.showTextMessages && !options.animatePlacements &&
+        !options.singleStep && !stepHeld && window.State() == PlayState::Playing) {
+        record.Step(event, i1, i2);
+        if (inputPacer.Due(true))
+            HoldAndTakeInput({event, i1, i2, i3, i4}, false);
+        return 0;
+    }
+    return HandleAnyEvent(cells, event, i1, i2, i3, i4);
+}
 
-    // Most events of a run that shows nothing end here after a few loads and stores: all that is
-    // done for the log, the board and the holds is out of line.
+std::int32_t TRunControl::HandleAnyEvent(const std::uint8_t* cells, SolverEvent event, std::int32_t i1,
+                                         std::int32_t i2, std::int32_t i3, std::int32_t i4)
+{
+    // All that is done for the log, the board and the holds is out of line.
     try {
         const TfrmREzazavMain::Options& options = window.RunOptions();
         // The log keeps the event, and makes its line's text when the line is shown.

@@ -42,14 +42,14 @@ public:
     {
         if (!fullSpeed || inputFound)
             return true;
-        if (++eventsSinceInput < clockStride)
-            return false;
-        eventsSinceInput = 0;
-        return std::chrono::steady_clock::now() - lastInput >= inputInterval;
+        return ++eventsSinceInput >= clockStride && ClockDue();
     }
     void Process();
 
 private:
+    // Whether inputInterval has passed since the last pass; starts the count of events anew.
+    [[gnu::noinline]] bool ClockDue();
+
     // At full speed the clock is read once every clockStride events (a few microseconds of
     // search), so that an event costs a fraction of a nanosecond for it.
     static constexpr unsigned clockStride = 128;
@@ -117,9 +117,10 @@ public:
     // hundreds of thousands a second: each only counts, and the texts follow once a frame.
     void ShowCount();
 
-    // Handles one event of the running search; see SolverEventHandler. Out of the callback, so
-    // that a poll, half of all events, costs it no more than a load.
-    [[gnu::noinline]] std::int32_t HandleEvent(const std::uint8_t* cells, SolverEvent event, std::int32_t i1, std::int32_t i2,
+    // Handles one event of the running search; see SolverEventHandler. A step of a run that
+    // shows nothing and plays on is counted here, inline, and takes the input when it is due;
+    // every other event takes the whole way.
+    std::int32_t HandleEvent(const std::uint8_t* cells, SolverEvent event, std::int32_t i1, std::int32_t i2,
                              std::int32_t i3, std::int32_t i4);
 
     // How a drawn step waits for its delay; tests replace it to see the delays asked for.
@@ -133,6 +134,8 @@ private:
         std::int32_t i1 = 0, i2 = 0, i3 = 0, i4 = 0;
     };
 
+    [[gnu::noinline]] std::int32_t HandleAnyEvent(const std::uint8_t* cells, SolverEvent event, std::int32_t i1,
+                                                  std::int32_t i2, std::int32_t i3, std::int32_t i4);
     void StartRun();
     // Holds the run on heldStep until Play, a step or a stop releases it; `atSolution` says
     // why in the status bar.

@@ -64,7 +64,8 @@ public:
     std::optional<std::size_t> LoggedLine(std::uint64_t step) const;
 
 private:
-    void MapStep(SolverEvent event, std::int32_t row, std::int32_t column);
+    // Out of line: a run that is not mapped passes it by at every step.
+    [[gnu::noinline]] void MapStep(SolverEvent event, std::int32_t row, std::int32_t column);
 
     std::int32_t boardSize = 0;
     bool queens = true;

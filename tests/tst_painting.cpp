@@ -149,7 +149,8 @@ void TestPainting::followsTheDesktopPalette()
         return found;
     };
     const QImage shown = log->viewport()->grab().toImage();
-    QCOMPARE(shown.pixelColor(shown.width() - 2, shown.height() - 2), dark.color(QPalette::Base));
+    // Inside the focus frame: the ground.
+    QCOMPARE(shown.pixelColor(shown.width() - 6, shown.height() - 6), dark.color(QPalette::Base));
     QVERIFY(count(shown, dark.color(QPalette::Text)) > 50);  // the lines
 
     const QImage state = FindControl<QWidget>(window, "barStatusPanel0")->grab().toImage();
