@@ -95,7 +95,7 @@ public:
 
     // The engine of the current or the last run; null before the first.
     const GameBoard* Engine() const { return gameBoard.get(); }
-    // What the current or the last run has left: never null, an empty record before the first.
+    // What the current or the last run has left; an empty record before the first.
     const RunRecord& Record() const { return record; }
 
     // The map was turned on: a run that was not mapped gets its map now, when it is short
@@ -134,6 +134,7 @@ private:
         std::int32_t i1 = 0, i2 = 0, i3 = 0, i4 = 0;
     };
 
+    // HandleEvent's whole way: the log, the board, the solutions, the end and the holds.
     [[gnu::noinline]] std::int32_t HandleAnyEvent(const std::uint8_t* cells, SolverEvent event, std::int32_t i1,
                                                   std::int32_t i2, std::int32_t i3, std::int32_t i4);
     void StartRun();
@@ -144,8 +145,8 @@ private:
     void AnnounceStep(const Step& step);
     // Appends the line of an event to the log; the log keeps the event and makes the line's
     // text when it shows it.
-    [[gnu::noinline]] void LogEvent(const std::uint8_t* cells, SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3,
-                  std::int32_t i4);
+    [[gnu::noinline]] void LogEvent(const std::uint8_t* cells, SolverEvent event, std::int32_t i1, std::int32_t i2,
+                                    std::int32_t i3, std::int32_t i4);
     // Records the solution and shows it; its texts follow once a frame.
     [[gnu::noinline]] void CountSolution(const std::uint8_t* cells);
     void ShowCountNow();
@@ -155,7 +156,7 @@ private:
     // the last step's lifted piece, and says so.
     void ShowLastSolution();
     // Draws the step of an Accepted, Collision or Backtrack event, when animating. Out of line,
-    // as all that a run that shows nothing passes by.
+    // like everything a run that shows nothing passes by.
     [[gnu::noinline]] void DrawEvent(const std::uint8_t* cells, SolverEvent event, std::int32_t i1, std::int32_t i2,
                                      std::int32_t i3, std::int32_t i4);
     // Holds the run on `step` where it is to hold, then handles the pending input.

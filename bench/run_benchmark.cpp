@@ -1,16 +1,16 @@
-// Complete runs in the real main window, as a user starts them: options set through the
-// window's boxes, then Play. Prints one line per case: wall time, events per second (events
-// other than QueryStop), the bare engine's time for the same search (a callback that only
-// counts) and the ratio of the two, for the median of five rounds of the two in turn, the same ratio of the whole process's processor time, all threads, from the Play click on
-// (which a busy machine disturbs less than wall time), peak resident memory, the log's bytes
-// per line, and for the stop cases how long a click on Stop waited before it was handled:
-// injected into the window's queue one second into the run (13queens-a-stop), or, on an X
-// server, sent through it after a second with no input at all, as a user's click comes
-// (13queens-a-xstop: from the click to " Ready." in the status bar). The copy case selects the
-// whole log and copies it after the run; its peak includes the copy. The look-back case then
-// moves the log's cursor to 1,000 random lines, each of whose steps the window shows on the
-// board and paints, and prints the median and the worst time of that. The map cases are those
-// without a suffix with the search map shown.
+// Complete runs in the real main window, as a user starts them: options set through the window's
+// boxes, then Play. Prints one line per case: wall time, events per second (events other than
+// QueryStop), the bare engine's time for the same search (a callback that only counts) and the
+// ratio of the two, for the median of five rounds of the two in turn, the same ratio of the
+// whole process's processor time, all threads, from the Play click on (which a busy machine
+// disturbs less than wall time), peak resident memory, the log's bytes per line, and for the
+// stop cases how long a click on Stop waited before it was handled: injected into the window's
+// queue one second into the run (13queens-a-stop), or, on an X server, sent through it after a
+// second with no input at all, as a user's click comes (13queens-a-xstop: from the click to
+// " Ready." in the status bar). The copy case selects the whole log and copies it after the run;
+// its peak includes the copy. The look-back case then moves the log's cursor to 1,000 random
+// lines, each of whose steps the window shows on the board and paints, and prints the median and
+// the worst time of that. The map cases are those without a suffix with the search map shown.
 //
 // Each case runs in a child process of its own, so that its peak memory is its own. Runs on
 // Qt's offscreen platform unless DISPLAY is set.
