@@ -38,8 +38,6 @@ void TLookBack::ShowPosition(TVisualBoard* board, const std::uint8_t* cells, Boa
 void TLookBack::ShowMapNode(TVisualBoard* board, const RunRecord& record, const SearchTree::Path& node)
 {
     const SearchMap* map = record.Map();
-    if (!map || node.empty())
-        return;
     const auto summary = map->Tree().Summarize(node);
     if (const auto line = summary ? record.LoggedLine(summary->firstStep) : std::nullopt;
         line && *line < log.Lines().Count()) {

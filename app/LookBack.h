@@ -35,8 +35,9 @@ public:
     // marks as ShowCells and ShowMarks take them), saying `notice` in the status bar; the live
     // step is kept for End() as with Show.
     void ShowPosition(TVisualBoard* board, const std::uint8_t* cells, BoardMarks marks, const QString& notice);
-    // Shows on `board` the first step of the node of a mapped run's map: through the log's line
-    // when that step was logged, else the node's position with the marks of its collision.
+    // Shows on `board` the first step of the node (not empty) of a mapped run's map: through the
+    // log's line when that step was logged, else the node's position with the marks of its
+    // collision.
     void ShowMapNode(TVisualBoard* board, const RunRecord& record, const SearchTree::Path& node);
     // Puts the live step back on `board`, if a past one is shown; called at every drawn step.
     void End(TVisualBoard* board)

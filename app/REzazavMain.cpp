@@ -460,7 +460,7 @@ void TfrmREzazavMain::ShowEndCaption(const QString& text)
 void TfrmREzazavMain::ShowRemark()
 {
     const QString next = boardRunKind && *boardRunKind != queensMode ? NextPieceKindText(queensMode) : QString();
-    ui->barStatus->ShowRemark(endCaption.isEmpty() || next.isEmpty() ? endCaption + next : JoinedRemarks(endCaption, next));
+    ui->barStatus->ShowRemark(JoinedRemarks(endCaption, next));
 }
 
 // A radio button's click counts only when the button becomes the selected one.

@@ -5,11 +5,9 @@
 #include "RunTexts.h"
 #include "SearchMapView.h"
 #include "StatusBar.h"
-#include "Symmetry.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAccessible>
-#include <QCoreApplication>
 #include <QEventLoop>
 #include <QScopeGuard>
 #include <QSlider>
@@ -221,16 +219,9 @@ void TRunControl::LogEvent(const std::uint8_t* cells, SolverEvent event, std::in
     if (controls.log->Lines().Count() == line)
         return;
     lookBack.LineAdded(line, cells);
-    // The record has yet to count this event: its step is the count so far.
+    // The record has counted this event: it is the last step.
     if (event != SolverEvent::NoMoreSolutions)
-        record.StepLogged(record.Steps(), line);
-}
-
-void TRunControl::CountSolution(const std::uint8_t* cells)
-{
-    record.Solution();
-    countFrame.Request();
-    ShowStep(cells);
+        record.StepLogged(record.Steps() - 1, line);
 }
 
 void TRunControl::ShowCount()
@@ -327,35 +318,40 @@ void TRunControl::ShowMapNode(const SearchTree::Path& node)
 std::int32_t TRunControl::HandleEvent(const std::uint8_t* cells, SolverEvent event, std::int32_t i1, std::int32_t i2,
                                       std::int32_t i3, std::int32_t i4)
 {
-    if (event == SolverEvent::QueryStop)
-        return stopRequested;
-    const TfrmREzazavMain::Options& options = window.RunOptions();
-    if (event <= SolverEvent::Backtrack && !options.showTextMessages && !options.animatePlacements &&
-        !options.singleStep && !stepHeld && window.State() == PlayState::Playing) {
+    // The record counts each event first (a step here, a solution in ShowEvent). A step of a run
+    // that shows nothing, playing at full speed, ends here after a few tests: what ShowEvent does
+    // for it comes to the same.
+    if (event <= SolverEvent::Backtrack) {
         record.Step(event, i1, i2);
-        if (inputPacer.Due(true))
-            HoldAndTakeInput({event, i1, i2, i3, i4}, false);
-        return 0;
+        const TfrmREzazavMain::Options& options = window.RunOptions();
+        if (!options.showTextMessages && !options.animatePlacements && !options.singleStep && !stepHeld &&
+            window.State() == PlayState::Playing) {
+            if (inputPacer.Due(true))
+                HoldAndTakeInput({event, i1, i2, i3, i4}, false);
+            return 0;
+        }
     }
-    return HandleAnyEvent(cells, event, i1, i2, i3, i4);
+    return ShowEvent(cells, event, i1, i2, i3, i4);
 }
 
-std::int32_t TRunControl::HandleAnyEvent(const std::uint8_t* cells, SolverEvent event, std::int32_t i1,
-                                         std::int32_t i2, std::int32_t i3, std::int32_t i4)
+std::int32_t TRunControl::ShowEvent(const std::uint8_t* cells, SolverEvent event, std::int32_t i1, std::int32_t i2,
+                                    std::int32_t i3, std::int32_t i4)
 {
-    // All that is done for the log, the board and the holds is out of line.
     try {
+        const bool solution = event == SolverEvent::Solution;
+        if (solution)
+            record.Solution();
         const TfrmREzazavMain::Options& options = window.RunOptions();
         // The log keeps the event, and makes its line's text when the line is shown.
         if (options.showTextMessages)
             LogEvent(cells, event, i1, i2, i3, i4);
-        const bool solution = event == SolverEvent::Solution;
         if (event <= SolverEvent::Backtrack) {
-            record.Step(event, i1, i2);
             if (options.animatePlacements)
                 DrawEvent(cells, event, i1, i2, i3, i4);
         } else if (solution) {
-            CountSolution(cells);
+            // Its texts follow once a frame.
+            countFrame.Request();
+            ShowStep(cells);
         } else if (event == SolverEvent::NoMoreSolutions) {
             FinishRun();
         } else {

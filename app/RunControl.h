@@ -117,9 +117,8 @@ public:
     // hundreds of thousands a second: each only counts, and the texts follow once a frame.
     void ShowCount();
 
-    // Handles one event of the running search; see SolverEventHandler. A step of a run that
-    // shows nothing and plays on is counted here, inline, and takes the input when it is due;
-    // every other event takes the whole way.
+    // Handles one event of the running search but a QueryStop poll, which SolverEventHandler
+    // answers itself.
     std::int32_t HandleEvent(const std::uint8_t* cells, SolverEvent event, std::int32_t i1, std::int32_t i2,
                              std::int32_t i3, std::int32_t i4);
 
@@ -134,9 +133,11 @@ private:
         std::int32_t i1 = 0, i2 = 0, i3 = 0, i4 = 0;
     };
 
-    // HandleEvent's whole way: the log, the board, the solutions, the end and the holds.
-    [[gnu::noinline]] std::int32_t HandleAnyEvent(const std::uint8_t* cells, SolverEvent event, std::int32_t i1,
-                                                  std::int32_t i2, std::int32_t i3, std::int32_t i4);
+    // All HandleEvent does for an event once the record has it: the log, the board, the
+    // solutions' texts, the end and the holds. Out of line, like everything a step of a run that
+    // shows nothing passes by.
+    [[gnu::noinline]] std::int32_t ShowEvent(const std::uint8_t* cells, SolverEvent event, std::int32_t i1,
+                                             std::int32_t i2, std::int32_t i3, std::int32_t i4);
     void StartRun();
     // Holds the run on heldStep until Play, a step or a stop releases it; `atSolution` says
     // why in the status bar.
@@ -147,16 +148,13 @@ private:
     // text when it shows it.
     [[gnu::noinline]] void LogEvent(const std::uint8_t* cells, SolverEvent event, std::int32_t i1, std::int32_t i2,
                                     std::int32_t i3, std::int32_t i4);
-    // Records the solution and shows it; its texts follow once a frame.
-    [[gnu::noinline]] void CountSolution(const std::uint8_t* cells);
     void ShowCountNow();
     // Ends a complete search.
     [[gnu::noinline]] void FinishRun();
     // At the end of a complete search, the board shows its last solution, plain, rather than
     // the last step's lifted piece, and says so.
     void ShowLastSolution();
-    // Draws the step of an Accepted, Collision or Backtrack event, when animating. Out of line,
-    // like everything a run that shows nothing passes by.
+    // Draws the step of an Accepted, Collision or Backtrack event, when animating.
     [[gnu::noinline]] void DrawEvent(const std::uint8_t* cells, SolverEvent event, std::int32_t i1, std::int32_t i2,
                                      std::int32_t i3, std::int32_t i4);
     // Holds the run on `step` where it is to hold, then handles the pending input.

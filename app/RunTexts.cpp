@@ -114,5 +114,7 @@ QString LastSolutionText(std::int64_t solution)
 
 QString JoinedRemarks(const QString& first, const QString& second)
 {
+    if (first.isEmpty() || second.isEmpty())
+        return first + second;
     return first + QStringLiteral("; ") + second.left(1).toLower() + second.mid(1);
 }

@@ -46,5 +46,6 @@ QString SavedLogText(std::size_t lines, const QString& fileName);
 QString NextPieceKindText(bool queens);
 // What the board shows once its search has ended: "Showing solution 92, the last".
 QString LastSolutionText(std::int64_t solution);
-// Two remarks in one: "Showing solution 92, the last; rooks from the next search".
+// Two remarks in one: "Showing solution 92, the last; rooks from the next search"; either alone
+// where the other is empty.
 QString JoinedRemarks(const QString& first, const QString& second);

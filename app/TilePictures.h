@@ -24,7 +24,6 @@ public:
     // Makes the pictures `size` pixels a side: at the natural size as they are; at another,
     // drawn smoothly from the double-density pictures, so that the pieces stay crisp.
     void SetSize(int size);
-    int Size() const { return size; }
     const QPixmap& operator[](Picture picture) const { return sized[picture]; }
     // The piece kind's pictures: on a light square, and on a dark one.
     const QPixmap& PieceOnLight(bool queens) const { return sized[queens ? QueenOnLight : RookOnLight]; }

@@ -48,7 +48,7 @@ void TSearchMapView::SetMap(const SearchMap* newMap)
     paintedState = ~MapState();
     HideToolTip();
     Select(std::nullopt);
-    setAccessibleDescription(map ? QString() : NoMapText());
+    Describe();
     update();
 }
 
@@ -78,9 +78,14 @@ void TSearchMapView::Select(std::optional<SearchTree::Path> node)
     if (node == selected)
         return;
     selected = std::move(node);
-    setAccessibleDescription(selected ? NodeText(*selected) : map ? QString() : NoMapText());
+    Describe();
     TellSelection();
     update();
+}
+
+void TSearchMapView::Describe()
+{
+    setAccessibleDescription(selected ? NodeText(*selected) : map ? QString() : NoMapText());
 }
 
 TSearchMapView::~TSearchMapView()
@@ -315,8 +320,7 @@ QString TSearchMapView::NodeText(const SearchTree::Path& node) const
     if (summary->cut)
         return text + QStringLiteral("\nCut off: attacked by a piece above");
     // Still being searched: the node lies on the path.
-    const SearchTree::Place place = map->Tree().PlaceOf(node);
-    const bool open = place == SearchTree::Place::Above || place == SearchTree::Place::Current;
+    const bool open = SearchTree::OnPath(map->Tree().PlaceOf(node));
     text += QStringLiteral("\n%1 %2, %3 %4")
                     .arg(qulonglong(summary->solutions))
                     .arg(summary->solutions == 1 ? QStringLiteral("solution") : QStringLiteral("solutions"))

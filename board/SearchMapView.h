@@ -101,6 +101,8 @@ private:
     void HideToolTip();
     // Selects `node`, or nothing, and describes it to assistive tools.
     void Select(std::optional<SearchTree::Path> node);
+    // The view's description: the selected node, else that there is no map, if there is none.
+    void Describe();
     // Gives assistive technology, if it listens, the selected node as a new item, focused while
     // the map has the focus.
     void TellSelection();

@@ -41,14 +41,12 @@ public:
     bool Solution();
     void Finished();
 
-    std::int32_t BoardSize() const { return boardSize; }
     // Accepted, Collision, Backtrack and Solution events so far; the step of the next one.
     std::uint64_t Steps() const { return steps; }
     std::int64_t Solutions() const { return solutions; }  // 13 rooks alone have 6,227,020,800
     std::int64_t DistinctSolutions() const { return distinct; }
     // The columns of the last solution's pieces, by row; empty before the first.
     const std::vector<std::int32_t>& LastSolution() const { return lastSolution; }
-    bool Done() const { return done; }
     // The run's map; null for a run that is not mapped.
     const SearchMap* Map() const { return map.get(); }
     // Gives a run that was not mapped its map of `mapWidth` pixels a band, as it would have been

@@ -81,7 +81,7 @@ SearchTree::Place SearchTree::PlaceOf(const Path& node) const
 {
     // The rows below the current node's lie After it.
     Place place = Place::Above;
-    for (std::size_t row = 0; row < node.size() && (place == Place::Above || place == Place::Current); ++row)
+    for (std::size_t row = 0; row < node.size() && OnPath(place); ++row)
         place = PlaceInRow(std::int32_t(row), node[row]);
     return place;
 }
@@ -161,7 +161,7 @@ struct Walk {
     {
         using Place = SearchTree::Place;
         const Place place = onCurrent ? tree.PlaceInRow(row, path[std::size_t(row)]) : Place::Before;
-        onCurrentNow = place == Place::Above || place == Place::Current;
+        onCurrentNow = SearchTree::OnPath(place);
         return place == Place::After ? 1 : place == Place::Current ? 0 : -1;
     }
     // Spends one node of the budget; false once it is spent.
@@ -218,7 +218,7 @@ SearchTree::Count SearchTree::Replay(const Path& root, const Path* until) const
     };
     // Whether the root's rows above its own lie on the current path.
     const Place above = PlaceOf(Path(root.begin(), root.end() - 1));
-    const bool onCurrent = !finished && currentRow >= 0 && (above == Place::Above || above == Place::Current);
+    const bool onCurrent = !finished && currentRow >= 0 && OnPath(above);
     visit(visit, rootRow, onCurrent);
     count.complete = !walk.gaveUp;
     return count;

@@ -44,6 +44,8 @@ public:
     // (not reached yet). Once the search is done, every path lies before.
     enum class Place { Before, Above, Current, After };
     Place PlaceOf(const Path& node) const;
+    // Whether a path of that place lies on the search's path: it is still being searched.
+    static bool OnPath(Place place) { return place == Place::Above || place == Place::Current; }
     // One row of PlaceOf: where the node of `column` in row `row` lies, under rows above that
     // lie Above.
     Place PlaceInRow(std::int32_t row, std::int32_t column) const;
