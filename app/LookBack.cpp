@@ -13,6 +13,7 @@ void TLookBack::Show(TVisualBoard* board, std::size_t line)
     if (!timeline.StepOf(log.Lines(), line, step))
         return;
     Begin(board);
+    shownStep.reset();
     log.SetCurrentLineMarked(true);
     board->ShowCells(step.cells.data());
     const int n = timeline.BoardSize();
@@ -28,6 +29,7 @@ void TLookBack::ShowPosition(TVisualBoard* board, const std::uint8_t* cells, Boa
     if (!board || board->RowCount() != timeline.BoardSize())
         return;
     Begin(board);
+    shownStep.reset();
     log.SetCurrentLineMarked(false);
     board->ShowCells(cells);
     board->ShowMarks(marks);
@@ -52,6 +54,8 @@ void TLookBack::ShowMapNode(TVisualBoard* board, const RunRecord& record, const 
     const BoardMarks marks = attacker < 0 ? BoardMarks{}
                                           : CollisionMarks(n, row, node.back(), attacker, node[std::size_t(attacker)]);
     ShowPosition(board, cells.data(), marks, MapNodeText(TSearchMapView::PathText(node)));
+    if (summary)
+        shownStep = summary->firstStep;
 }
 
 std::vector<std::uint8_t> TLookBack::CellsOf(int n, const std::int32_t* columns, std::size_t rows)

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class QString;
@@ -46,6 +47,9 @@ public:
             PutLiveStepBack(board);
     }
     bool Active() const { return active; }
+    // The step of the run that the board shows in place of the live one, where it is known.
+    std::optional<std::uint64_t> ShownStep() const { return active ? shownStep : std::nullopt; }
+    void SetShownStep(std::optional<std::uint64_t> step) { shownStep = step; }
 
     // The marks of a collision on an n x n board; none for a square off the board.
     static BoardMarks CollisionMarks(int n, std::int32_t row, std::int32_t column, std::int32_t attackerRow,
@@ -76,5 +80,6 @@ private:
     TPanelStatusBar& statusBar;
     LogTimeline timeline;
     bool active = false;
+    std::optional<std::uint64_t> shownStep;
     TVisualBoard::Snapshot liveBoard;  // the live step, while the board shows a past one
 };

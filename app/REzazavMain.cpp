@@ -121,6 +121,8 @@ void TfrmREzazavMain::SetUpRunButtons()
         {ui->btnStop, ":/glyphs/stop.png", QKeySequence(Qt::SHIFT | Qt::Key_F5)},
         {ui->btnPause, ":/glyphs/pause.png", QKeySequence(Qt::Key_F6)},
         {ui->btnPlay, ":/glyphs/play.png", QKeySequence(Qt::Key_F5)},
+        {ui->btnStepBack, ":/glyphs/step-back.png", QKeySequence(Qt::Key_F7)},
+        {ui->btnStepForward, ":/glyphs/step-forward.png", QKeySequence(Qt::Key_F8)},
     };
     for (const auto& [button, glyph, key] : runButtons) {
         button->setIcon(GlyphIcon(QLatin1String(glyph)));
@@ -186,6 +188,8 @@ void TfrmREzazavMain::ConnectHandlers()
     connect(ui->btnStop, &QToolButton::clicked, this, Guarded(this, &TfrmREzazavMain::btnStopClick));
     connect(ui->btnPause, &QToolButton::clicked, this, Guarded(this, &TfrmREzazavMain::btnPauseClick));
     connect(ui->btnPlay, &QToolButton::clicked, this, Guarded(this, &TfrmREzazavMain::btnPlayClick));
+    connect(ui->btnStepBack, &QToolButton::clicked, this, Guarded(this, &TfrmREzazavMain::btnStepBackClick));
+    connect(ui->btnStepForward, &QToolButton::clicked, this, Guarded(this, &TfrmREzazavMain::btnStepForwardClick));
     connect(ui->spnGridSize, &QSpinBox::valueChanged, this, Guarded(this, &TfrmREzazavMain::SizeBoxChanged));
     connect(ui->spnGridSize, &TGridSizeBox::SizeRefused, this, Guarded(this, &TfrmREzazavMain::SizeRefused));
     connect(ui->mmoInfo, &TLogView::CursorMoved, this, Guarded(this, &TfrmREzazavMain::LogCursorMoved));
@@ -198,16 +202,33 @@ void TfrmREzazavMain::ConnectHandlers()
 // A screen reader reads the slider's position as a number; its description says what it means.
 void TfrmREzazavMain::DescribeDelay()
 {
-    const int delay = ui->barDelay->maximum() - ui->barDelay->value();
-    ui->barDelay->setAccessibleDescription(QStringLiteral("Delay between steps: ") + DelayText(delay));
+    const QString delay = DelayText(speedDelays[std::size_t(ui->barDelay->value())]);
+    ui->lblDelay->setText(delay);
+    ui->barDelay->setAccessibleDescription(QStringLiteral("Delay between steps: ") + delay);
     // A screen reader says the slider's value as a bare number: the delay is told in words.
     if (ui->barDelay->hasFocus())
-        ui->barStatus->Announce(DelayText(delay));
+        ui->barStatus->Announce(delay);
 }
 
 void TfrmREzazavMain::btnPlayClick()
 {
     runControl->StartOrResume();
+}
+
+void TfrmREzazavMain::btnStepBackClick()
+{
+    runControl->StepBack();
+}
+
+void TfrmREzazavMain::btnStepForwardClick()
+{
+    runControl->StepForward();
+}
+
+void TfrmREzazavMain::ShowStepButtons()
+{
+    ui->btnStepBack->setEnabled(runControl->CanStepBack());
+    ui->btnStepForward->setEnabled(runControl->CanStepForward());
 }
 
 void TfrmREzazavMain::btnPauseClick()
@@ -274,6 +295,8 @@ void TfrmREzazavMain::SetPlayState(PlayState state)
         runControl->ReleaseHold();
     SetStatusText(0, u' ' + stateTexts[int(state)]);
     ShowStateOnRunButtons();
+    if (runControl)
+        ShowStepButtons();
     ui->pnlSearchMap->SetBrowsable(state != PlayState::Playing);
 }
 
@@ -411,6 +434,7 @@ void TfrmREzazavMain::BuildBoardView()
     if (options.sizeWindowToBoard)
         FitWindowToBoard();
     visualBoard->ArrangeTiles();
+    ShowStepButtons();
 }
 
 void TfrmREzazavMain::AssignPiecePictures()

@@ -80,6 +80,9 @@ public:
     // in its screen's free area; then moves the window onto that area where it must.
     void FitWindowToBoard();
 
+    // The step buttons can be used while the run is held or stopped, within the steps kept.
+    void ShowStepButtons();
+
     // The run control: Play, Pause and Stop, and the search's events.
     TRunControl& RunControl() { return *runControl; }
     // True while a search is on the call stack, also while it unwinds after a stop.
@@ -147,6 +150,8 @@ private:
     void btnStopClick();
     void btnPauseClick();
     void btnPlayClick();
+    void btnStepBackClick();
+    void btnStepForwardClick();
 
     void LogCursorMoved(std::size_t line);
     // Says in the status bar what Save Log As wrote.

@@ -13,8 +13,8 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QThread>
+#include <QTimer>
 
-#include <thread>
 #include <utility>
 
 namespace {
@@ -56,13 +56,15 @@ TRunControl::TRunControl(TfrmREzazavMain& window, Controls controls)
       window(window),
       controls(controls),
       lookBack(*controls.log, *controls.statusBar),
-      delayWait([](std::chrono::milliseconds delay) { std::this_thread::sleep_for(delay); }),
+      delayWait([this](std::chrono::milliseconds delay) { WaitForDelay(delay); }),
       countFrame(window, [this] { ShowCountNow(); })
 {
-    const auto readDelay = [this] { stepDelay = this->controls.delay->maximum() - this->controls.delay->value(); };
+    const auto readDelay = [this] { stepDelay = speedDelays[std::size_t(this->controls.delay->value())]; };
+    // The slider starts at its right end: no delay.
+    controls.delay->setRange(0, int(speedDelays.size()) - 1);
+    controls.delay->setValue(controls.delay->maximum());
     readDelay();
     connect(controls.delay, &QAbstractSlider::valueChanged, this, readDelay);
-    connect(controls.delay, &QAbstractSlider::rangeChanged, this, readDelay);
     progressTimer.setInterval(1000 / 60);
     progressTimer.callOnTimeout(this, &TRunControl::ShowProgress);
 }
@@ -100,6 +102,7 @@ void TRunControl::StartRun()
     window.BuildBoardView();
     window.BoardTakesTheRun();
     stopRequested = 0;
+    stepOnce = false;
     countFrame.Cancel();
     controls.log->Clear();
     window.SetPlayState(PlayState::Playing);
@@ -149,8 +152,11 @@ void TRunControl::ShowProgress()
 
 void TRunControl::PauseRun()
 {
-    if (window.State() == PlayState::Playing)
-        WaitWhilePaused();
+    if (window.State() != PlayState::Playing)
+        return;
+    WaitWhilePaused();
+    // A step that waited for its delay when paused has been seen long enough: the run goes on.
+    ReleaseHold();
 }
 
 void TRunControl::AnnounceStep(const Step& step)
@@ -282,10 +288,25 @@ void TRunControl::ProcessInput()
     inputPacer.Process();
 }
 
+void TRunControl::WaitForDelay(std::chrono::milliseconds delay)
+{
+    // A handler may rebuild the board meanwhile: it keeps its own copy of the cells.
+    if (TVisualBoard* board = window.Board())
+        board->KeepLentCells();
+    QEventLoop wait;
+    QTimer::singleShot(delay, &wait, &QEventLoop::quit);
+    QEventLoop* const outerHold = std::exchange(holdLoop, &wait);
+    const auto restore = qScopeGuard([this, outerHold] { holdLoop = outerHold; });
+    // A Pause meanwhile holds inside this wait, and ends it once resumed.
+    if (window.State() == PlayState::Playing && !stopRequested)
+        wait.exec();
+}
+
 void TRunControl::DrawStep(const std::uint8_t* cells, BoardMarks marks, bool lend)
 {
     ShowStep(cells, marks, lend);
-    if (stepDelay != 0) {
+    // A step asked for with Step forward holds at once.
+    if (stepDelay != 0 && !stepOnce) {
         // At full speed the board is painted once a screen frame; a step that is held on the
         // screen is painted before it is held.
         stepHeld = true;
@@ -297,13 +318,106 @@ void TRunControl::DrawStep(const std::uint8_t* cells, BoardMarks marks, bool len
 void TRunControl::LogCursorMoved(std::size_t line)
 {
     // Only a step that stays on the board can be looked back from.
-    if (window.State() != PlayState::Playing)
-        lookBack.Show(window.Board(), line);
+    if (window.State() == PlayState::Playing)
+        return;
+    lookBack.Show(window.Board(), line);
+    if (lookBack.Active())
+        lookBack.SetShownStep(record.StepOfLine(line));
+    window.ShowStepButtons();
+}
+
+bool TRunControl::Steppable() const
+{
+    const TVisualBoard* board = window.Board();
+    return window.State() != PlayState::Playing && record.Steps() > 0 && board &&
+           board->RowCount() == record.BoardSize();
+}
+
+std::uint64_t TRunControl::ShownStep() const
+{
+    return lookBack.ShownStep().value_or(record.Steps() - 1);
+}
+
+bool TRunControl::CanStepBack() const
+{
+    return Steppable() && ShownStep() > record.History().First(record.Steps());
+}
+
+bool TRunControl::CanStepForward() const
+{
+    if (!Steppable())
+        return false;
+    return ShownStep() + 1 < record.Steps() ||
+           (window.State() == PlayState::Paused && searchRunning && !stopRequested);
+}
+
+void TRunControl::StepBack()
+{
+    if (CanStepBack())
+        ShowRecordedStep(ShownStep() - 1);
+}
+
+void TRunControl::StepForward()
+{
+    if (!CanStepForward())
+        return;
+    if (ShownStep() + 1 < record.Steps()) {
+        ShowRecordedStep(ShownStep() + 1);
+        return;
+    }
+    // The search takes its next step, and holds on it.
+    stepOnce = true;
+    EndLookBack();
+    window.SetPlayState(PlayState::Playing);
+}
+
+void TRunControl::ShowRecordedStep(std::uint64_t step)
+{
+    const auto position = record.History().At(step, record.Steps());
+    if (!position)
+        return;
+    const int n = record.BoardSize();
+    const QString text = HeldStepText(position->event, position->row, position->column, position->attackerRow,
+                                      position->attackerColumn, position->solution);
+    if (const auto line = record.LoggedLine(step); line && *line < controls.log->Lines().Count()) {
+        controls.log->SetCurrentLine(*line);
+        controls.log->ShowLine(*line);
+    }
+    if (lookBack.ShownStep() != step) {
+        // Not logged, or the log cannot replay its line.
+        const std::vector<std::uint8_t> cells = TLookBack::CellsOf(n, position->columns.data(), position->columns.size());
+        BoardMarks marks;
+        if (position->event == SolverEvent::Backtrack)
+            marks = TLookBack::LiftedMark(n, position->row, position->column);
+        else if (position->event == SolverEvent::Collision)
+            marks = TLookBack::CollisionMarks(n, position->row, position->column, position->attackerRow,
+                                              position->attackerColumn);
+        lookBack.ShowPosition(window.Board(), cells.data(), marks, StepShownText(step, record.Steps()));
+        lookBack.SetShownStep(step);
+    }
+    if (QAccessible::isActive())
+        controls.statusBar->Announce(text);
+    window.ShowStepButtons();
+}
+
+void TRunControl::ShowSteppedTo()
+{
+    const std::uint64_t step = record.Steps() - 1;
+    if (!window.RunOptions().animatePlacements) {
+        ShowRecordedStep(step);
+    } else if (const auto line = record.LoggedLine(step)) {
+        // A playing run's board is its own: the log's cursor alone follows.
+        controls.log->SetCurrentLine(*line);
+        controls.log->ShowLine(*line);
+    }
 }
 
 void TRunControl::EndLookBack()
 {
+    if (!lookBack.Active())
+        return;
     lookBack.End(window.Board());
+    window.ShowStepButtons();
 }
 
 void TRunControl::ShowMapNode(const SearchTree::Path& node)
@@ -322,7 +436,7 @@ std::int32_t TRunControl::HandleEvent(const std::uint8_t* cells, SolverEvent eve
     // that shows nothing, playing at full speed, ends here after a few tests: what ShowEvent does
     // for it comes to the same.
     if (event <= SolverEvent::Backtrack) {
-        record.Step(event, i1, i2);
+        record.Step(event, i1, i2, i3);
         const TfrmREzazavMain::Options& options = window.RunOptions();
         if (!options.showTextMessages && !options.animatePlacements && !options.singleStep && !stepHeld &&
             window.State() == PlayState::Playing) {
@@ -341,6 +455,8 @@ std::int32_t TRunControl::ShowEvent(const std::uint8_t* cells, SolverEvent event
         const bool solution = event == SolverEvent::Solution;
         if (solution)
             record.Solution();
+        // A Pause clicked while the step is drawn and waits holds on this event.
+        heldStep = {event, i1, i2, i3, i4};
         const TfrmREzazavMain::Options& options = window.RunOptions();
         // The log keeps the event, and makes its line's text when the line is shown.
         if (options.showTextMessages)
@@ -406,10 +522,15 @@ void TRunControl::HoldAndTakeInput(Step step, bool atSolution)
     // The one place where a run holds: at a solution, then (also after that hold) in single
     // steps, and on a click on Pause among the input. Each holds on this event.
     heldStep = step;
+    // Step forward asked for this event, not for one that a hold here is let go on to.
+    const bool stepAskedFor = std::exchange(stepOnce, false);
     if (atSolution)
         WaitWhilePaused(true);
-    if (window.RunOptions().singleStep && window.State() == PlayState::Playing)
+    if ((window.RunOptions().singleStep || stepAskedFor) && window.State() == PlayState::Playing) {
+        if (stepAskedFor)
+            ShowSteppedTo();
         WaitWhilePaused();
+    }
     ProcessInput();
 }
 

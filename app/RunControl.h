@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <array>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -28,6 +29,11 @@ class TSearchMapView;
 // main window. Answers QueryStop with stopRequested.
 std::int32_t SolverEventHandler(const std::uint8_t* cells, SolverEvent event, std::int32_t i1, std::int32_t i2,
                                 std::int32_t i3, std::int32_t i4);
+
+// The delays in ms that the speed slider's positions give a drawn step, from its left end to its
+// right end, which is no delay: finer where they are short, where a small change shows.
+inline constexpr std::array<int, 24> speedDelays{3000, 2000, 1500, 1000, 700, 500, 350, 250, 200, 150, 100, 70,
+                                                 50,   35,   25,   20,   15,  10,  7,   5,   3,   2,   1,   0};
 
 // Lets the window handle its pending input after each event of a search. At full speed (playing,
 // with no delay or pause in this event) only once about a millisecond has passed since it last
@@ -73,7 +79,7 @@ public:
     struct Controls {
         TLogView* log;
         TPanelStatusBar* statusBar;
-        QSlider* delay;  // the delay of a drawn step is its maximum less its value, in ms
+        QSlider* delay;  // its positions are those of speedDelays; the run control sets its range
         QSpinBox* size;
         TSearchMapView* searchMap;
     };
@@ -111,6 +117,15 @@ public:
     // search map: through the log's line when that step was logged, else the node's position.
     void ShowMapNode(const SearchTree::Path& node);
 
+    // While the run is held or stopped, StepBack shows the step before the one the board shows,
+    // through its log line where it was logged; StepForward the one after it, and from the
+    // search's own step it lets a held search take one more step and hold again. Play goes on
+    // from the search's own step.
+    void StepBack();
+    void StepForward();
+    bool CanStepBack() const;
+    bool CanStepForward() const;
+
     // Shows in the status bar how much of the running search is done, if more than before.
     void ShowProgress();
     // Shows the count of solutions in the status bar and the notification hint. A fast run finds
@@ -122,7 +137,8 @@ public:
     std::int32_t HandleEvent(const std::uint8_t* cells, SolverEvent event, std::int32_t i1, std::int32_t i2,
                              std::int32_t i3, std::int32_t i4);
 
-    // How a drawn step waits for its delay; tests replace it to see the delays asked for.
+    // How a drawn step waits for its delay; tests replace it to see the delays asked for. The
+    // window handles its input meanwhile: Pause, Stop or closing the window end the wait.
     using DelayWait = std::function<void(std::chrono::milliseconds)>;
     void SetDelayWait(DelayWait wait) { delayWait = std::move(wait); }
 
@@ -167,6 +183,19 @@ private:
     void ShowStep(const std::uint8_t* cells, BoardMarks marks = {}, bool lend = false);
     // Lets the window handle its pending input; the board first copies any cells lent to it.
     void ProcessInput();
+    // Whether the steps of the record can be shown on the board: the run is held or stopped,
+    // and the board is of its size.
+    bool Steppable() const;
+    // The step the board shows: a looked-back step where it is known, else the search's last.
+    std::uint64_t ShownStep() const;
+    // Shows step `step` of the record: through its line, if the log holds it, else from the
+    // record's history.
+    void ShowRecordedStep(std::uint64_t step);
+    // The log's cursor, and the board where the step was not drawn, follow to a step that Step
+    // forward let the search take.
+    void ShowSteppedTo();
+    // Handles input for `delay`, or until a stop or a resumed pause releases the hold.
+    void WaitForDelay(std::chrono::milliseconds delay);
 
     TfrmREzazavMain& window;
     Controls controls;
@@ -179,6 +208,7 @@ private:
     bool searchRunning = false;
     bool restartPending = false;  // Play was pressed while a stopped search was still unwinding
     bool stepHeld = false;        // the current event waited for the speed delay or paused
+    bool stepOnce = false;        // Step forward let a held search go on: the next event holds
     // The event a hold holds on, also one that a click on Pause asks for: set by
     // HoldAndTakeInput, so that an event at full speed stores nothing.
     Step heldStep;

@@ -42,6 +42,11 @@ QString LookBackText(std::size_t line, std::size_t lineCount)
     return lookBack.arg(qulonglong(line) + 1).arg(qulonglong(lineCount));
 }
 
+QString StepShownText(std::uint64_t step, std::uint64_t stepCount)
+{
+    return QStringLiteral("Showing step %1 of %2").arg(qulonglong(step) + 1).arg(qulonglong(stepCount));
+}
+
 QString MapNodeText(const QString& path)
 {
     return QStringLiteral("Showing %1, not in the log").arg(path);
@@ -54,13 +59,31 @@ QString PausedAtSolutionText(std::int64_t solution)
 
 QString DelayText(int milliseconds)
 {
+    switch (milliseconds) {
+    case 100:
+        return QStringLiteral("a tenth of a second");
+    case 200:
+        return QStringLiteral("a fifth of a second");
+    case 250:
+        return QStringLiteral("a quarter of a second");
+    case 500:
+        return QStringLiteral("half a second");
+    case 1000:
+        return QStringLiteral("one second");
+    case 1500:
+        return QStringLiteral("a second and a half");
+    default:
+        break;
+    }
     if (milliseconds <= 0)
         return QStringLiteral("no delay");
-    if (milliseconds == 100)
-        return QStringLiteral("a tenth of a second");
-    if (milliseconds == 1000)
-        return QStringLiteral("one second");
-    return milliseconds == 1 ? QStringLiteral("1 millisecond") : QStringLiteral("%1 milliseconds").arg(milliseconds);
+    if (milliseconds == 1)
+        return QStringLiteral("1 millisecond");
+    if (milliseconds % 1000 == 0)
+        return QStringLiteral("%1 seconds").arg(milliseconds / 1000);
+    if (milliseconds > 1000)
+        return QStringLiteral("%1 seconds").arg(milliseconds / 1000.0, 0, 'f', 1);
+    return QStringLiteral("%1 milliseconds").arg(milliseconds);
 }
 
 QString HeldStepText(SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3, std::int32_t i4,

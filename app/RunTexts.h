@@ -21,6 +21,8 @@ QString DoneHint(std::int64_t solutions);
 QString PausedAtSolutionText(std::int64_t solution);
 // The status bar's notice while the board shows the step of a past line: line is 0-based.
 QString LookBackText(std::size_t line, std::size_t lineCount);
+// The notice while the board shows a past step that the log does not: step is 0-based.
+QString StepShownText(std::uint64_t step, std::uint64_t stepCount);
 // The status bar's notice while the board shows a node of the search map whose step the log does
 // not hold: "Showing 1,1 / 2,4 / 3,2, not in the log".
 QString MapNodeText(const QString& path);

@@ -155,7 +155,7 @@ int RunCase(const Case& c, int argc, char** argv)
     SetBox(window, "chkAnimatePlacements", c.animate);
     SetBox(window, "chkShowTextMessages", c.text);
     SetBox(window, "chkShowSearchMap", c.searchMap);
-    Find<QSlider>(window, "barDelay")->setValue(100);
+    Find<QSlider>(window, "barDelay")->setValue(Find<QSlider>(window, "barDelay")->maximum());
 
     QElapsedTimer clock;
     qint64 stopPosted = -1, stopHandled = -1;

@@ -16,7 +16,7 @@ struct Replay {
 };
 thread_local Replay* replay = nullptr;
 
-std::int32_t ReplayEvent(const std::uint8_t*, SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t,
+std::int32_t ReplayEvent(const std::uint8_t*, SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3,
                          std::int32_t)
 {
     RunRecord& record = replay->record;
@@ -24,7 +24,7 @@ std::int32_t ReplayEvent(const std::uint8_t*, SolverEvent event, std::int32_t i1
     if (event == SolverEvent::QueryStop)
         return reached && !replay->done;
     if (event <= SolverEvent::Backtrack && !reached)
-        record.Step(event, i1, i2);
+        record.Step(event, i1, i2, i3);
     else if (event == SolverEvent::Solution && !reached)
         record.Solution();
     else if (event == SolverEvent::NoMoreSolutions && replay->done)
@@ -39,7 +39,8 @@ RunRecord::RunRecord() = default;
 RunRecord::RunRecord(std::int32_t boardSize, bool queens, bool mapped, std::int32_t mapWidth)
     : boardSize(boardSize),
       queens(queens),
-      map(mapped ? std::make_unique<SearchMap>(boardSize, mapWidth, queens) : nullptr)
+      map(mapped ? std::make_unique<SearchMap>(boardSize, mapWidth, queens) : nullptr),
+      history(boardSize)
 {
 }
 
@@ -62,6 +63,7 @@ void RunRecord::MapStep(SolverEvent event, std::int32_t row, std::int32_t column
 
 bool RunRecord::Solution()
 {
+    history.Add(steps, SolverEvent::Solution, boardSize, boardSize, 0, path.data(), solutions);
     ++steps;
     ++solutions;
     // Solutions arrive in the order of their column sequences: a class's first is its least.
@@ -117,4 +119,16 @@ std::optional<std::size_t> RunRecord::LoggedLine(std::uint64_t step) const
     if (step - run.firstStep >= run.count)
         return std::nullopt;
     return run.firstLine + std::size_t(step - run.firstStep);
+}
+
+std::optional<std::uint64_t> RunRecord::StepOfLine(std::size_t line) const
+{
+    auto after = std::upper_bound(loggedSteps.begin(), loggedSteps.end(), line,
+                                  [](std::size_t l, const LoggedSteps& run) { return l < run.firstLine; });
+    if (after == loggedSteps.begin())
+        return std::nullopt;
+    const LoggedSteps& run = *std::prev(after);
+    if (line - run.firstLine >= run.count)
+        return std::nullopt;
+    return run.firstStep + (line - run.firstLine);
 }

@@ -2,6 +2,7 @@
 
 #include "GameBoard.h"
 #include "SearchMap.h"
+#include "StepHistory.h"
 
 #include <array>
 #include <cstddef>
@@ -23,11 +24,12 @@ public:
     // boardSize from 1 to maxBoardSize; mapWidth >= 1 when `mapped`.
     RunRecord(std::int32_t boardSize, bool queens, bool mapped, std::int32_t mapWidth);
 
-    // The search's events, rows and columns 0-based, as GameBoard sends them. A step (Accepted,
-    // Collision or Backtrack) is inline and without a branch on its kind: a run that shows
-    // nothing does little more per event than this.
-    void Step(SolverEvent event, std::int32_t row, std::int32_t column)
+    // The search's events, rows and columns 0-based, as GameBoard sends them; `attackerRow` is
+    // a Collision's i3. A step (Accepted, Collision or Backtrack) is inline and without a branch
+    // on its kind: a run that shows nothing does little more per event than this.
+    void Step(SolverEvent event, std::int32_t row, std::int32_t column, std::int32_t attackerRow)
     {
+        history.Add(steps, event, row, column, attackerRow, path.data(), solutions);
         ++steps;
         // A collision's column is overwritten by the Accepted of its row before any solution;
         // a Backtrack's, and one off the board, go to the spare place after the last row.
@@ -41,6 +43,7 @@ public:
     bool Solution();
     void Finished();
 
+    std::int32_t BoardSize() const { return boardSize; }
     // Accepted, Collision, Backtrack and Solution events so far; the step of the next one.
     std::uint64_t Steps() const { return steps; }
     std::int64_t Solutions() const { return solutions; }  // 13 rooks alone have 6,227,020,800
@@ -56,10 +59,15 @@ public:
     static constexpr std::uint64_t maxReplaySteps = std::uint64_t{1} << 24;
     bool MapByReplay(std::int32_t mapWidth);
 
+    // The run's last steps, each of which can be shown again; a solution is a step of its own.
+    const StepHistory& History() const { return history; }
+
     // Line `line` of the log holds step `step`. Steps are logged in order, on lines in order.
     void StepLogged(std::uint64_t step, std::size_t line);
     // The log's line of step `step`, if it was logged.
     std::optional<std::size_t> LoggedLine(std::uint64_t step) const;
+    // The step that line `line` of the log holds, if it holds one.
+    std::optional<std::uint64_t> StepOfLine(std::size_t line) const;
 
 private:
     // Out of line: a run that is not mapped passes it by at every step.
@@ -76,6 +84,7 @@ private:
     std::vector<std::int32_t> lastSolution;
     bool done = false;
     std::unique_ptr<SearchMap> map;
+    StepHistory history;
     // The runs of consecutive steps logged on consecutive lines: a new one starts wherever the
     // log missed steps (text messages off, the log full), so there are few.
     struct LoggedSteps {

@@ -51,6 +51,21 @@ void Play(const Plot& plot)
             plot(6 + column, y);
 }
 
+// Step back: a bar, then a triangle pointing left to it; step forward is its mirror image.
+void StepBack(const Plot& plot)
+{
+    for (int y = 4; y <= 10; ++y)
+        plot(4, y);
+    for (int column = 0; column < 4; ++column)
+        for (int y = 7 - column; y <= 7 + column; ++y)
+            plot(6 + column, y);
+}
+
+void StepForward(const Plot& plot)
+{
+    StepBack([&](int x, int y) { plot(14 - x, y); });
+}
+
 // A 32 x 16 glyph: the enabled image on the left, the disabled one on the right.
 QImage Glyph(void (*symbol)(const Plot&))
 {
@@ -388,7 +403,8 @@ int main(int argc, char* argv[])
     bool ok = true;
     // The glyphs are pixel drawings: for double density each pixel becomes four, not a blur.
     using Symbol = void (*)(const Plot&);
-    for (const auto& [symbol, name] : {std::pair<Symbol, const char*>{Stop, "stop"}, {Pause, "pause"}, {Play, "play"}}) {
+    for (const auto& [symbol, name] : {std::pair<Symbol, const char*>{Stop, "stop"}, {Pause, "pause"}, {Play, "play"},
+                                      {StepBack, "step-back"}, {StepForward, "step-forward"}}) {
         const QImage glyph = Glyph(symbol);
         ok = ok && Save(glyph, folder, QStringLiteral("glyph-%1.png").arg(QLatin1String(name)))
              && Save(glyph.scaled(glyph.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation), folder,

@@ -56,7 +56,7 @@ protected:
     QString OptionsCutOff() const
     {
         QStringList cut;
-        for (const char* name : {"btnStop", "btnPause", "btnPlay", "spnGridSize", "barDelay", "chkShowTextMessages",
+        for (const char* name : {"btnStop", "btnPause", "btnPlay", "btnStepBack", "btnStepForward", "spnGridSize", "barDelay", "chkShowTextMessages",
                                  "chkPauseAfterSolution", "chkAnimatePlacements", "chkSizeWindowToBoard",
                                  "chkSingleStep", "radQueens", "radRooks", "chkShowSearchMap"}) {
             const QWidget* control = Find(name);

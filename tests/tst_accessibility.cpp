@@ -178,10 +178,14 @@ void TestAccessibility::speedInWords_data()
 {
     QTest::addColumn<int>("value");
     QTest::addColumn<QString>("description");
-    QTest::newRow("full speed") << 100 << "Delay between steps: no delay";
-    QTest::newRow("1 ms") << 99 << "Delay between steps: 1 millisecond";
-    QTest::newRow("27 ms") << 73 << "Delay between steps: 27 milliseconds";
-    QTest::newRow("slowest") << 0 << "Delay between steps: a tenth of a second";
+    // The right end, the fine steps beside it, the middle and the left end.
+    QTest::newRow("full speed") << 23 << "no delay";
+    QTest::newRow("1 ms") << 22 << "1 millisecond";
+    QTest::newRow("25 ms") << 14 << "25 milliseconds";
+    QTest::newRow("a tenth") << 10 << "a tenth of a second";
+    QTest::newRow("half a second") << 5 << "half a second";
+    QTest::newRow("a second and a half") << 2 << "a second and a half";
+    QTest::newRow("slowest") << 0 << "3 seconds";
 }
 
 void TestAccessibility::speedInWords()
@@ -189,7 +193,9 @@ void TestAccessibility::speedInWords()
     QFETCH(int, value);
     QFETCH(QString, description);
     Find<QSlider>("barDelay")->setValue(value);
-    QCOMPARE(Interface("barDelay")->text(QAccessible::Description), description);
+    QCOMPARE(Interface("barDelay")->text(QAccessible::Description), "Delay between steps: " + description);
+    // Shown beside the slider as well.
+    QCOMPARE(Find<QLabel>("lblDelay")->text(), description);
 }
 
 void TestAccessibility::boardCursor()

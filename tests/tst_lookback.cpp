@@ -87,6 +87,8 @@ private slots:
     void mapPixelsFindWhatTheyShow_data();
     void mapPixelsFindWhatTheyShow();
     void mapFocusIsSeen();
+    void stepButtons_data();
+    void stepButtons();
 
 private:
     // The board as fourQueens writes it.
@@ -498,6 +500,66 @@ void TestLookBack::mapFocusIsSeen()
     QTRY_COMPARE(shown(), view->palette().color(QPalette::Highlight));
     view->clearFocus();
     QTRY_COMPARE(shown(), view->palette().color(QPalette::Base));
+}
+
+void TestLookBack::stepButtons_data()
+{
+    QTest::addColumn<bool>("messages");
+    QTest::addColumn<bool>("animate");
+    QTest::newRow("text messages on") << true << true;
+    QTest::newRow("text messages off") << false << true;
+    QTest::newRow("nothing shown") << false << false;
+}
+
+void TestLookBack::stepButtons()
+{
+    // Held in single steps on step 20 of 4 queens: three steps back, then four forward, the
+    // last of which the search takes anew. Each shows the engine's own step, through its log
+    // line where there is one.
+    QFETCH(bool, messages);
+    QFETCH(bool, animate);
+    std::vector<TrueStep> steps;
+    trueSteps = &steps;
+    trueSize = 4;
+    GameBoard(4, &RecordStep).Solve(true);
+    Find<QCheckBox>("chkShowTextMessages")->setChecked(messages);
+    Find<QCheckBox>("chkAnimatePlacements")->setChecked(animate);
+    Find<QCheckBox>("chkSingleStep")->setChecked(true);
+    const auto shown = [this] { return window->RunControl().Record().Steps() - 1; };
+    QStringList seen, expected;
+    QList<std::size_t> lines;
+    int clicks = 0;
+    Driver driver([&] {
+        if (window->State() != PlayState::Paused)
+            return true;
+        if (clicks == 0 && shown() < 20) {
+            Click("btnPlay");
+            return true;
+        }
+        if (clicks < 7) {
+            Click(clicks < 3 ? "btnStepBack" : "btnStepForward");
+            // The fourth step forward lets the search go on; it is looked at in its hold.
+            if (++clicks == 7)
+                return true;
+            seen << Board();
+            lines << (messages ? CursorLine() : 0);
+            return true;
+        }
+        if (seen.size() < 7) {
+            seen << Board();
+            lines << (messages ? CursorLine() : 0);
+        }
+        Click("btnStop");
+        return false;
+    });
+    Click("btnPlay");
+    QList<std::size_t> expectedLines;
+    for (const std::size_t step : {19, 18, 17, 18, 19, 20, 21}) {
+        expected << steps[step].board;
+        expectedLines << (messages ? step : 0);
+    }
+    QCOMPARE(seen, expected);
+    QCOMPARE(lines, expectedLines);
 }
 
 TARNWICK_TEST_MAIN(TestLookBack)

@@ -117,7 +117,7 @@ void TestMainWindow::startUpState()
     QCOMPARE(Find<QSpinBox>("spnGridSize")->value(), 8);
     QCOMPARE(Find<QLineEdit>("edtGridSize")->text(), QStringLiteral("8"));
     QVERIFY(!Find<QLineEdit>("edtGridSize")->isReadOnly());  // a size can be typed
-    QCOMPARE(Find<QSlider>("barDelay")->value(), 100);
+    QCOMPARE(Find<QSlider>("barDelay")->value(), Find<QSlider>("barDelay")->maximum());  // no delay
     for (const char* name : {"btnStop", "btnPause", "btnPlay"})
         QVERIFY(!Find<QToolButton>(name)->isChecked());
     QCOMPARE(window->findChild<QSystemTrayIcon*>("TrayIcon")->toolTip(), QStringLiteral("Tarnwick"));
@@ -217,8 +217,8 @@ void TestMainWindow::tabOrder()
     // The size box's edit takes the focus on behalf of the box.
     order.removeAll(QStringLiteral("spnGridSize"));
     order.replaceInStrings(QStringLiteral("edtGridSize"), QStringLiteral("spnGridSize"));
-    QStringList expected({"btnStop", "btnPause", "btnPlay", "spnGridSize", "barDelay", "chkShowTextMessages",
-                          "chkPauseAfterSolution", "chkAnimatePlacements", "chkSizeWindowToBoard", "chkSingleStep",
+    QStringList expected({"btnStop", "btnPause", "btnPlay", "btnStepBack", "btnStepForward", "spnGridSize", "barDelay",
+                          "chkShowTextMessages", "chkPauseAfterSolution", "chkAnimatePlacements", "chkSizeWindowToBoard", "chkSingleStep",
                           "radQueens", "radRooks", "chkShowSearchMap", "visualBoard", "mmoInfo"});
     if (pressed == QLatin1String("map"))
         expected.insert(expected.indexOf("mmoInfo"), "pnlSearchMap");  // under the board

@@ -173,8 +173,9 @@ private:
             break;
         }
         case 11: {
-            // Mostly fast: a slow speed holds every step for up to 100 ms.
-            const int speed = Chance(10) == 0 ? 95 + Chance(6) : 100;
+            // Mostly fast; else up to 7 ms a step: slower speeds would hold every step for seconds.
+            const int fastest = Find<QSlider>("barDelay")->maximum();
+            const int speed = Chance(10) == 0 ? fastest - Chance(5) : fastest;
             name = QString("Speed %1").arg(speed);
             Remember(name);
             Find<QSlider>("barDelay")->setValue(speed);

@@ -118,9 +118,10 @@ def run(program):
         time.sleep(0.2)
     time.sleep(2)
 
-    # The speed, in words as it moves: Tab from Stop past Pause, Play and the size to the slider.
-    texts = tab_until("Speed slider 100", limit=6)
-    if check("Speed slider 100" in texts, "Tab reaches the speed: %r" % texts):
+    # The speed, in words as it moves: Tab from Stop past Pause, Play (the step buttons are off
+    # before a run) and the size to the slider.
+    texts = tab_until("Speed slider 23", limit=6)
+    if check("Speed slider 23" in texts, "Tab reaches the speed: %r" % texts):
         check("1 millisecond" in [text for _, text in press("Left", "1 millisecond")], "the delay said in words")
         check("no delay" in [text for _, text in press("End", "no delay")], "no delay said in words")
 

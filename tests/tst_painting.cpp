@@ -72,8 +72,8 @@ void TestPainting::heldStepsArePainted_data()
 {
     QTest::addColumn<int>("speed");
     QTest::addColumn<bool>("singleStep");
-    QTest::newRow("delay of 1 ms") << 99 << false;
-    QTest::newRow("single step") << 100 << true;
+    QTest::newRow("delay of 1 ms") << 22 << false;
+    QTest::newRow("single step") << 23 << true;
 }
 
 void TestPainting::heldStepsArePainted()

@@ -709,9 +709,11 @@ void TestRunControl::delayOfEachDrawnStep_data()
     QTest::addColumn<bool>("animate");
     QTest::addColumn<int>("slider");
     QTest::addColumn<int>("delay");
-    QTest::newRow("a tenth of a second") << true << 0 << 100;
-    QTest::newRow("27 ms") << true << 73 << 27;
-    QTest::newRow("no delay") << true << 100 << 0;
+    // The slider's left end, a middle position and its right end.
+    QTest::newRow("3 seconds") << true << 0 << 3000;
+    QTest::newRow("a tenth of a second") << true << 10 << 100;
+    QTest::newRow("25 ms") << true << 14 << 25;
+    QTest::newRow("no delay") << true << 23 << 0;
     QTest::newRow("animation off") << false << 0 << 0;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -58,7 +59,7 @@ struct TwoRecords {
 };
 TwoRecords twoRecords;
 
-std::int32_t ForwardToRecords(const std::uint8_t*, SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t,
+std::int32_t ForwardToRecords(const std::uint8_t*, SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3,
                               std::int32_t)
 {
     if (event == SolverEvent::QueryStop)
@@ -67,12 +68,60 @@ std::int32_t ForwardToRecords(const std::uint8_t*, SolverEvent event, std::int32
         if (record->Steps() >= twoRecords.stopAt)
             continue;
         if (event <= SolverEvent::Backtrack)
-            record->Step(event, i1, i2);
+            record->Step(event, i1, i2, i3);
         else if (event == SolverEvent::Solution)
             record->Solution();
         else if (event == SolverEvent::NoMoreSolutions)
             record->Finished();
     }
+    return 0;
+}
+
+// Records a whole search's events, and what the engine showed at some of its steps: the pieces'
+// columns from the top row down and the event's squares, as the history gives them back.
+struct Truth {
+    RunRecord* record = nullptr;
+    std::uint64_t stopAt = 0;  // 0: none
+    std::vector<std::uint64_t> sampled;  // in order
+    std::vector<StepHistory::Position> seen;
+    std::size_t next = 0;
+};
+Truth truth;
+
+std::int32_t RecordTruth(const std::uint8_t* cells, SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3,
+                         std::int32_t i4)
+{
+    RunRecord& record = *truth.record;
+    const std::uint64_t step = record.Steps();
+    if (event == SolverEvent::QueryStop)
+        return truth.stopAt != 0 && step >= truth.stopAt;
+    if (event <= SolverEvent::Backtrack)
+        record.Step(event, i1, i2, i3);
+    else if (event == SolverEvent::Solution)
+        record.Solution();
+    else
+        return 0;
+    if (truth.next == truth.sampled.size() || truth.sampled[truth.next] != step)
+        return 0;
+    ++truth.next;
+    StepHistory::Position seen;
+    const int n = record.BoardSize();
+    for (int row = 0; row < n; ++row) {
+        const std::uint8_t* rowCells = cells + row * n;
+        const auto piece = std::find(rowCells, rowCells + n, 1);
+        if (piece == rowCells + n)
+            break;
+        seen.columns.push_back(std::int32_t(piece - rowCells));
+    }
+    seen.event = event;
+    seen.solution = record.Solutions();
+    if (event == SolverEvent::Accepted || event == SolverEvent::Collision)
+        seen.row = i1, seen.column = i2;
+    if (event == SolverEvent::Collision)
+        seen.attackerRow = i3, seen.attackerColumn = i4;
+    if (event == SolverEvent::Backtrack)
+        seen.row = i1 + 1, seen.column = n - 1;
+    truth.seen.push_back(seen);
     return 0;
 }
 
@@ -93,6 +142,8 @@ private slots:
     void mapByReplay_data();
     void mapByReplay();
     void noReplayOfALongRun();
+    void historyShowsTheKeptSteps_data();
+    void historyShowsTheKeptSteps();
 };
 
 void TestSearchMap::fourQueensByHand()
@@ -452,10 +503,68 @@ void TestSearchMap::noReplayOfALongRun()
     // Past the steps a replay may take, no map: the run keeps none rather than freeze the window.
     RunRecord record(20, true, false, 64);
     for (std::uint64_t step = 0; step <= RunRecord::maxReplaySteps; ++step)
-        record.Step(SolverEvent::Backtrack, 0, 0);
+        record.Step(SolverEvent::Backtrack, 0, 0, 0);
     QVERIFY(!record.MapByReplay(64));
     QVERIFY(!record.Map());
 }
 
 QTEST_APPLESS_MAIN(TestSearchMap)
 #include "tst_searchmap.moc"
+
+void TestSearchMap::historyShowsTheKeptSteps_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<bool>("queens");
+    QTest::addColumn<qulonglong>("stopAt");  // 0: the whole search
+    QTest::newRow("5 queens, every step") << 5 << true << 0ull;
+    QTest::newRow("4 rooks, every step") << 4 << false << 0ull;
+    // Each of these keeps other checkpoints.
+    QTest::newRow("10 queens, the last steps") << 10 << true << 0ull;
+    for (const qulonglong stopAt : {300'001ull, 700'000ull, 1'000'000ull})
+        QTest::addRow("11 queens, stopped at %llu", stopAt) << 11 << true << stopAt;
+}
+
+void TestSearchMap::historyShowsTheKeptSteps()
+{
+    // Each step the history keeps comes back as the engine showed it: pieces, marks and the
+    // solutions so far. A long run keeps at least its last stride steps, and none before.
+    QFETCH(int, n);
+    QFETCH(bool, queens);
+    QFETCH(qulonglong, stopAt);
+    std::uint64_t steps = 0;
+    {
+        RunRecord counted(n, queens, false, 1);
+        truth = {&counted, stopAt, {}, {}, 0};
+        GameBoard(n, &RecordTruth).Solve(queens);
+        steps = counted.Steps();
+    }
+    RunRecord record(n, queens, false, 1);
+    const std::uint64_t first = record.History().First(steps);
+    QCOMPARE(first == 0, steps <= StepHistory::capacity);
+    QVERIFY(steps - first >= std::min(steps, StepHistory::stride));
+    QCOMPARE(first > 0, n >= 10);
+    // Every step of a short run; a long one's first kept steps, a checkpoint's neighbours and
+    // its last ones.
+    std::vector<std::uint64_t> sampled;
+    for (std::uint64_t step = first; step < steps; ++step) {
+        const std::uint64_t fromCheckpoint = step % StepHistory::stride;
+        if (steps < 5000 || step < first + 20 || fromCheckpoint < 3 || fromCheckpoint > StepHistory::stride - 3 ||
+            step + 20 >= steps || step % 9973 == 0)
+            sampled.push_back(step);
+    }
+    truth = {&record, stopAt, sampled, {}, 0};
+    GameBoard(n, &RecordTruth).Solve(queens);
+    QCOMPARE(truth.seen.size(), sampled.size());
+    for (std::size_t i = 0; i < sampled.size(); ++i) {
+        const auto kept = record.History().At(sampled[i], steps);
+        QVERIFY2(kept, qPrintable(QString("step %1").arg(sampled[i])));
+        const StepHistory::Position& seen = truth.seen[i];
+        const auto same = kept->columns == seen.columns && kept->event == seen.event && kept->row == seen.row &&
+                          kept->column == seen.column && kept->attackerRow == seen.attackerRow &&
+                          kept->attackerColumn == seen.attackerColumn && kept->solution == seen.solution;
+        QVERIFY2(same, qPrintable(QString("step %1 of %2").arg(sampled[i]).arg(steps)));
+    }
+    QVERIFY(!record.History().At(steps, steps));
+    if (first > 0)
+        QVERIFY(!record.History().At(first - 1, steps));
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "GameBoard.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+// The last steps of a run, each of which can be shown again: every step in four bytes, in a ring
+// that holds the last `capacity`, and at every `stride`-th step the columns of the pieces before
+// it, from which the steps after it are replayed. Keeps at least the last `stride` steps, and
+// every step of a run of at most `capacity`. A step costs a store, and every stride-th a copy of
+// the pieces' columns.
+class StepHistory {
+public:
+    static constexpr std::uint64_t capacity = std::uint64_t{1} << 18;  // a megabyte
+    static constexpr std::uint64_t stride = capacity / 2;
+    static constexpr std::int32_t maxBoardSize = 26;
+
+    // A history of no steps, which keeps none.
+    StepHistory() = default;
+    // boardSize from 1 to maxBoardSize.
+    explicit StepHistory(std::int32_t boardSize);
+
+    // Step `step` of the run, the steps counted from 0 and each added once, in order: the event
+    // (Accepted, Collision, Backtrack or Solution) with its row and column, and a Collision's
+    // attacker's row. `columns`: the column of each row's piece before the step, as far down as
+    // the step before it reached; `solutions`: the solutions before it.
+    void Add(std::uint64_t step, SolverEvent event, std::int32_t row, std::int32_t column, std::int32_t attackerRow,
+             const std::int32_t* columns, std::int64_t solutions)
+    {
+        if (!ring)
+            return;
+        if (step % stride == 0) [[unlikely]]
+            Checkpoint(step, columns, solutions);
+        ring[step % capacity] = Pack(event, row, column, attackerRow);
+    }
+
+    // The board of a step as it was shown: the pieces from the top row down, and the event's
+    // squares.
+    struct Position {
+        std::vector<std::int32_t> columns;  // of rows 0, 1, ... as far as the board holds pieces
+        SolverEvent event = SolverEvent::Accepted;
+        std::int32_t row = -1, column = -1;  // the piece placed, or a Backtrack's exhausted row's
+        std::int32_t attackerRow = -1, attackerColumn = -1;  // a Collision's attacker
+        std::int64_t solution = 0;  // the solutions found up to and including this step
+    };
+    // The earliest step kept once `steps` steps have been added.
+    std::uint64_t First(std::uint64_t steps) const;
+    // Step `step` of the `steps` added so far, if it is kept.
+    std::optional<Position> At(std::uint64_t step, std::uint64_t steps) const;
+
+private:
+    static std::uint32_t Pack(SolverEvent event, std::int32_t row, std::int32_t column, std::int32_t attackerRow)
+    {
+        return std::uint32_t(std::uint8_t(event)) | std::uint32_t(std::uint8_t(row)) << 8 |
+               std::uint32_t(std::uint8_t(column)) << 16 | std::uint32_t(std::uint8_t(attackerRow)) << 24;
+    }
+    // The deepest row on the board once the step of `entry` is shown; -1 for none.
+    std::int32_t Depth(std::uint32_t entry) const;
+    [[gnu::noinline]] void Checkpoint(std::uint64_t step, const std::int32_t* columns, std::int64_t solutions);
+
+    struct Kept {
+        std::uint64_t step = 0;
+        std::int64_t solutions = 0;
+        std::int32_t depth = -1;  // the rows 0 to depth hold pieces before the step
+        std::array<std::int32_t, maxBoardSize> columns{};
+    };
+
+    std::int32_t boardSize = 0;
+    std::unique_ptr<std::uint32_t[]> ring;
+    std::array<Kept, 2> kept;  // the checkpoints at the last two multiples of stride
+};
