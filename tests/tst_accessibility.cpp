@@ -6,6 +6,7 @@
 #include "WindowTest.h"
 
 #include <QAccessible>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QSlider>
@@ -31,7 +32,8 @@ private slots:
     void logCaretTold();
     void singleStepsReadAndTold_data();
     void singleStepsReadAndTold();
-    void pauseAtFullSpeedTellsTheHeldStep();
+    void pauseTellsTheHeldStep_data();
+    void pauseTellsTheHeldStep();
 
 private:
     static void Record(QAccessibleEvent* event);
@@ -371,16 +373,29 @@ void TestAccessibility::singleStepsReadAndTold()
                                      "Row 4, column 4: empty"}));
 }
 
-void TestAccessibility::pauseAtFullSpeedTellsTheHeldStep()
+void TestAccessibility::pauseTellsTheHeldStep_data()
 {
-    // A Pause clicked while the search runs at full speed holds it after some step: that step is
-    // the one told, not one the run held on before, nor none.
+    QTest::addColumn<int>("speed");  // the slider's position
+    QTest::addColumn<int>("lines");  // logged before Pause is clicked
+    QTest::newRow("at full speed") << int(speedDelays.size()) - 1 << 500;
+    QTest::newRow("while a step waits 3 seconds") << 0 << 1;
+}
+
+void TestAccessibility::pauseTellsTheHeldStep()
+{
+    // A Pause clicked while the search runs holds it on some step: that step is the one told, not
+    // one the run held on before, nor none. A step that waits its delay is held at once.
+    QFETCH(int, speed);
+    QFETCH(int, lines);
     SetOption("chkShowTextMessages", true);
+    Find<QSlider>("barDelay")->setValue(speed);
     QString lastLine, toldAtPause;
     int stage = 0;
+    QElapsedTimer clock;
+    clock.start();
     Driver driver([&] {
         TLogView* log = Find<TLogView>("mmoInfo");
-        if (stage == 0 && log->Lines().Count() >= 500) {
+        if (stage == 0 && log->Lines().Count() >= std::size_t(lines)) {
             told.clear();
             Post(window.get(), [&] { Click("btnPause"); });
             stage = 1;
@@ -394,6 +409,8 @@ void TestAccessibility::pauseAtFullSpeedTellsTheHeldStep()
     });
     Play();
     QCOMPARE(stage, 2);
+    if (speed == 0)
+        QVERIFY2(clock.elapsed() < 2500, "the wait held the window");
     QVERIFY(!lastLine.isEmpty());
     const QString expected = lastLine == u"******* Solution *******"
                                      ? QStringLiteral("Solution %1").arg(window->RunControl().Record().Solutions())
