@@ -94,6 +94,7 @@ TfrmREzazavMain::TfrmREzazavMain(QWidget* parent) : QMainWindow(parent), ui(std:
     SetUpTrayIcon();
     tilePictures = std::make_unique<TTilePictures>(devicePixelRatio());
     LayOutBeforeFirstShow();
+    ui->pnlBoard->installEventFilter(this);
     runControl = new TRunControl(*this, {ui->mmoInfo, ui->barStatus, ui->barDelay, ui->spnGridSize, ui->pnlSearchMap});
     ConnectHandlers();
 
@@ -359,6 +360,8 @@ void TfrmREzazavMain::chkSizeWindowToBoardClick()
     options.sizeWindowToBoard = ui->chkSizeWindowToBoard->isChecked();
     if (options.sizeWindowToBoard)
         FitWindowToBoard();
+    else
+        FillPaneWithBoard();
 }
 
 void TfrmREzazavMain::chkSingleStepClick()
@@ -377,6 +380,8 @@ void TfrmREzazavMain::chkShowSearchMapClick()
     ui->pnlSearchMap->setVisible(options.showSearchMap);
     if (options.sizeWindowToBoard)
         FitWindowToBoard();
+    else
+        FillPaneWithBoard();
 }
 
 int TfrmREzazavMain::SearchMapHeight(int n) const
@@ -415,7 +420,7 @@ void TfrmREzazavMain::BuildBoardView()
     endCaption.clear();
     ShowRemark();
     const int n = ui->spnGridSize->value();
-    const int tileSize = options.sizeWindowToBoard ? FittedTileSize(n) : tilePictures->NaturalSize();
+    const int tileSize = BoardFillsPane() ? PaneTileSize(n) : FittedTileSize(n);
     // The old view goes first, so that if building the new one fails there is no view rather
     // than a destroyed one.
     delete std::exchange(visualBoard, nullptr);
@@ -500,9 +505,47 @@ void TfrmREzazavMain::radRooksToggled(bool selected)
         radRooksClick();
 }
 
+bool TfrmREzazavMain::BoardFillsPane() const
+{
+    return !options.sizeWindowToBoard || isMaximized() || isFullScreen();
+}
+
+int TfrmREzazavMain::PaneTileSize(int n) const
+{
+    const QRect room = ui->pnlBoard->contentsRect();
+    const int square = std::min(room.width(), room.height() - SearchMapHeight(n)) / std::max(1, n);
+    return std::max(square, smallestFittedSquare);
+}
+
+void TfrmREzazavMain::FillPaneWithBoard()
+{
+    if (!visualBoard || !BoardFillsPane())
+        return;
+    const int square = PaneTileSize(visualBoard->RowCount());
+    if (square == visualBoard->TileSize())
+        return;
+    GiveBoardPictures(square);
+    visualBoard->Retile(square);
+}
+
+bool TfrmREzazavMain::eventFilter(QObject* watched, QEvent* event)
+{
+    // The board's pane changes size with the window, by hand or maximised, and with the bar
+    // between the panes.
+    if (watched == ui->pnlBoard && event->type() == QEvent::Resize)
+        FillPaneWithBoard();
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void TfrmREzazavMain::FitWindowToBoard()
 {
     const int n = ui->spnGridSize->value();
+    if (isMaximized() || isFullScreen()) {
+        // The window keeps the size it has; the board takes what room there is.
+        ui->pnlSearchMap->setFixedHeight(SearchMapHeight(n));
+        FillPaneWithBoard();
+        return;
+    }
     const int square = FittedTileSize(n);
     if (visualBoard && visualBoard->TileSize() != square && visualBoard->RowCount() == n) {
         // The screen has changed under a board: the same board, with squares of the new size.
@@ -616,6 +659,12 @@ void TfrmREzazavMain::closeEvent(QCloseEvent* event)
 void TfrmREzazavMain::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
+    // A fitted window that leaves maximised or full screen is fitted to its board again, once
+    // the window manager has given it its size back.
+    if (event->type() == QEvent::WindowStateChange && options.sizeWindowToBoard &&
+        !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) &&
+        static_cast<QWindowStateChangeEvent*>(event)->oldState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        QTimer::singleShot(0, this, Guarded(this, &TfrmREzazavMain::FitWindowToBoard));
     if (event->type() == QEvent::WindowStateChange && isMinimized() && QSystemTrayIcon::isSystemTrayAvailable()) {
         // Hidden from the next pass of the event loop: hiding inside the state change would
         // leave the platform window half minimised.

@@ -97,6 +97,7 @@ public:
     void PaintNow();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -119,6 +120,13 @@ private:
     int LeftPaneHeight() const;
     // The square size for a fitted window of an n x n board on its screen.
     int FittedTileSize(int n) const;
+    // Whether the board takes the largest squares that fit its pane: when the window is not
+    // fitted to the board, or cannot be (maximised, full screen).
+    bool BoardFillsPane() const;
+    // The largest square size with which an n x n board, and the map when shown, fit the pane.
+    int PaneTileSize(int n) const;
+    // Gives the board the squares of PaneTileSize where it fills the pane.
+    void FillPaneWithBoard();
     QMargins FrameMargins() const;
     void ResizeOnScreen(QSize size);
     void FollowScreen();

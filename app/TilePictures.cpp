@@ -1,5 +1,7 @@
 #include "TilePictures.h"
 
+#include "PieceDrawing.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -51,6 +53,7 @@ void TTilePictures::SetSize(int newSize)
 {
     if (newSize == size)
         return;
+    const int pixels = qRound(newSize * ratio);
     for (int picture = 0; picture < PictureCount; ++picture) {
         QPixmap& made = sized[std::size_t(picture)];
         if (newSize == naturalSize) {
@@ -58,9 +61,23 @@ void TTilePictures::SetSize(int newSize)
             continue;
         }
         const QPixmap doubled = LoadPicture(TilePath(pictureNames[picture]), 2.0);
-        const int pixels = qRound(newSize * ratio);
         made = doubled.scaled(pixels, pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         made.setDevicePixelRatio(ratio);
+    }
+    // Larger than the largest pictures, the pieces are drawn anew at the square's size rather
+    // than enlarged; the marble under them is enlarged, which its soft grain bears.
+    if (pixels > LoadPicture(TilePath(pictureNames[LightSquare]), 2.0).width()) {
+        for (const bool queens : {true, false}) {
+            for (const bool dark : {false, true}) {
+                const Picture square = dark ? DarkSquare : LightSquare;
+                const Picture piece = queens ? (dark ? QueenOnDark : QueenOnLight) : (dark ? RookOnDark : RookOnLight);
+                QImage marble = sized[square].toImage();
+                marble.setDevicePixelRatio(1.0);  // drawn in device pixels
+                QPixmap drawn = QPixmap::fromImage(PieceOn(marble, queens, dark));
+                drawn.setDevicePixelRatio(ratio);
+                sized[piece] = drawn;
+            }
+        }
     }
     size = newSize;
 }

@@ -21,8 +21,9 @@ public:
 
     // The square size of the pictures as drawn, in device-independent pixels.
     int NaturalSize() const { return naturalSize; }
-    // Makes the pictures `size` pixels a side: at the natural size as they are; at another,
-    // drawn smoothly from the double-density pictures, so that the pieces stay crisp.
+    // Makes the pictures `size` pixels a side: at the natural size as they are; smaller, drawn
+    // smoothly from the double-density pictures, so that the pieces stay crisp; larger than
+    // those, with the pieces drawn at that size.
     void SetSize(int size);
     const QPixmap& operator[](Picture picture) const { return sized[picture]; }
     // The piece kind's pictures: on a light square, and on a dark one.

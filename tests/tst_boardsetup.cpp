@@ -58,6 +58,8 @@ private slots:
     void collisionMarks();
     void coordinatesOnTheEdge_data();
     void coordinatesOnTheEdge();
+    void boardFillsItsPane_data();
+    void boardFillsItsPane();
     void piecesReadOnBothMarbles_data();
     void piecesReadOnBothMarbles();
     void liftedPiece_data();
@@ -118,6 +120,46 @@ void TestBoardSetup::windowFitsTheBoard()
     QCOMPARE(window->Board()->width(), n * 40 + 1);
     QCOMPARE(window->Board()->height(), std::max(n * 40, window->height() - 21));
     QCOMPARE(window->Board()->Tile(0, 0)->pos(), QPoint(0, 0));
+}
+
+void TestBoardSetup::boardFillsItsPane_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QSize>("windowSize");
+    QTest::addColumn<bool>("map");
+    QTest::newRow("8, a projector's window") << 8 << QSize(1900, 1000) << false;
+    QTest::newRow("8, wide and low") << 8 << QSize(1900, 500) << false;
+    QTest::newRow("8, search map") << 8 << QSize(1200, 900) << true;
+    QTest::newRow("20") << 20 << QSize(1400, 1000) << false;
+    QTest::newRow("1") << 1 << QSize(900, 700) << false;
+    QTest::newRow("12, smaller than 40-pixel squares") << 12 << QSize(556, 341) << false;
+}
+
+void TestBoardSetup::boardFillsItsPane()
+{
+    // Not fitted to the board, the window gives it the largest squares that fit its pane, with
+    // the map under it when shown, whatever size the window is given; the pieces are drawn at
+    // that size.
+    QFETCH(int, n);
+    QFETCH(QSize, windowSize);
+    QFETCH(bool, map);
+    ShowWindow();
+    Find<QCheckBox>("chkSizeWindowToBoard")->setChecked(false);
+    Find<QCheckBox>("chkShowSearchMap")->setChecked(map);
+    Find<QSpinBox>("spnGridSize")->setValue(n);
+    window->resize(windowSize);
+    QTRY_COMPARE(window->size(), windowSize);
+    const TVisualBoard* board = window->Board();
+    const int square = board->TileSize();
+    const QRect pane = Find("pnlBoard")->contentsRect();
+    const int mapHeight = map ? Find("pnlSearchMap")->height() : 0;
+    QVERIFY(!map || mapHeight > 40);
+    const auto fits = [&](int side) { return n * side <= pane.width() && n * side + mapHeight <= pane.height(); };
+    QVERIFY2(fits(square) && !fits(square + 1),
+             qPrintable(QString("squares of %1 in a pane of %2 x %3").arg(square).arg(pane.width()).arg(pane.height())));
+    const qreal ratio = window->devicePixelRatio();
+    QCOMPARE(board->Tile(n - 1, n - 1)->geometry(), QRect((n - 1) * square, (n - 1) * square, square, square));
+    QCOMPARE(board->Tile(0, 0)->Picture().size(), QSize(square, square) * ratio);
 }
 
 void TestBoardSetup::sizeChangeBuildsANewView()

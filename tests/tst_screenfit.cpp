@@ -23,6 +23,7 @@ private slots:
     void fitsTheScreen_data();
     void fitsTheScreen();
     void followsTheScreensSize();
+    void maximisedFillsTheScreen();
     void everyOptionShown_data();
     void everyOptionShown();
 
@@ -149,6 +150,28 @@ void TestScreenFit::followsTheScreensSize()
     QTRY_COMPARE(window->Board()->TileSize(), 40);
     QTRY_COMPARE(window->size(), QSize(1036, 821));
     QVERIFY(pieceShown());
+}
+
+void TestScreenFit::maximisedFillsTheScreen()
+{
+    // Maximised, a fitted window's board takes the room the screen gives it, and stays so when
+    // the board's size changes; restored, the window fits its board again.
+    if (qEnvironmentVariable("TARNWICK_SCREEN") != "1920x1080")
+        QSKIP("a projector's screen");
+    window->showMaximized();
+    QTRY_VERIFY(window->isMaximized() && window->width() > 1800);
+    const QSize maximised = window->size();
+    QTRY_VERIFY(window->Board()->TileSize() >= 100);
+    Find<QSpinBox>("spnGridSize")->setValue(10);
+    QTest::qWait(200);
+    QVERIFY(window->isMaximized());
+    QCOMPARE(window->size(), maximised);
+    const QRect pane = Find("pnlBoard")->contentsRect();
+    QCOMPARE(window->Board()->TileSize(), std::min(pane.width(), pane.height()) / 10);
+
+    window->showNormal();
+    QTRY_COMPARE(window->Board()->TileSize(), 40);
+    QTRY_COMPARE(window->size(), QSize(556 + 80, 341 + 80));
 }
 
 void TestScreenFit::everyOptionShown_data()
