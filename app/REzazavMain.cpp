@@ -559,7 +559,9 @@ void TfrmREzazavMain::FitWindowToBoard()
 QSize TfrmREzazavMain::BoardClientSize(int n, int square) const
 {
     const QSize around = AroundTheBoard();
-    return {n * square + around.width(), std::max(n * square + SearchMapHeight(n), LeftPaneHeight()) + around.height()};
+    // No narrower than the status bar needs to show the search's progress.
+    return {std::max(n * square + around.width(), TPanelStatusBar::WidthForProgress()),
+            std::max(n * square + SearchMapHeight(n), LeftPaneHeight()) + around.height()};
 }
 
 // The client area besides the board: the message pane and the bar beside it, the status bar below.

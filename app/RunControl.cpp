@@ -118,6 +118,9 @@ void TRunControl::StartRun()
     inputPacer.Reset();
     shownProgress = 0.0;
     controls.statusBar->SetProgress(0.0);
+    runClock.start();
+    heldTime = 0;
+    ShowProgressDetails(false);
     gameBoard.reset();
     gameBoard = std::make_unique<GameBoard>(n, &SolverEventHandler);
     const SearchOnStack onStack(searchRunning);
@@ -147,7 +150,21 @@ void TRunControl::ShowProgress()
         shownProgress = progress;
         controls.statusBar->SetProgress(progress);
     }
+    // A few times a second: the words change slower than the eye reads them.
+    if (detailsClock.hasExpired(250))
+        ShowProgressDetails(false);
     controls.searchMap->Refresh();
+}
+
+double TRunControl::RunSeconds() const
+{
+    return runClock.isValid() ? double(runClock.elapsed() - heldTime) / 1000.0 : 0.0;
+}
+
+void TRunControl::ShowProgressDetails(bool finished)
+{
+    detailsClock.start();
+    controls.statusBar->SetProgressDetails(ProgressDetailsText(record.Steps(), RunSeconds(), shownProgress, finished));
 }
 
 void TRunControl::PauseRun()
@@ -195,7 +212,10 @@ void TRunControl::WaitWhilePaused(bool atSolution)
     progressTimer.stop();
     QEventLoop hold;
     QEventLoop* const outerHold = std::exchange(holdLoop, &hold);
-    const auto restore = qScopeGuard([this, outerHold] {
+    QElapsedTimer heldFor;
+    heldFor.start();
+    const auto restore = qScopeGuard([this, outerHold, heldFor] {
+        heldTime += heldFor.elapsed();
         holdLoop = outerHold;
         if (searchRunning && !stopRequested)
             progressTimer.start();
@@ -253,6 +273,7 @@ void TRunControl::FinishRun()
     window.SetTrayHint(DoneHint(record.Solutions()));
     shownProgress = 1.0;
     controls.statusBar->SetProgress(1.0);
+    ShowProgressDetails(true);
     ShowLastSolution();
     AnnounceStep({SolverEvent::NoMoreSolutions});
 }

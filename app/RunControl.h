@@ -7,6 +7,7 @@
 #include "SearchTree.h"
 #include "VisualBoard.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
@@ -214,6 +215,12 @@ private:
     Step heldStep;
     int stepDelay = 0;            // in ms, as the delay slider says: read when it changes
     double shownProgress = 0.0;
+    // The time the search has run, its holds left out, for the progress's details.
+    double RunSeconds() const;
+    void ShowProgressDetails(bool finished);
+    QElapsedTimer runClock;
+    std::int64_t heldTime = 0;  // ms
+    QElapsedTimer detailsClock;  // since the details were last shown
     QTimer progressTimer;  // while a search runs, once a screen frame
     TFrameTimer countFrame;
 };

@@ -4,6 +4,9 @@
 
 #include <QLocale>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 const QString solutionsFound = QStringLiteral("Solutions found: ");
@@ -40,6 +43,61 @@ QString DoneHint(std::int64_t solutions)
 QString LookBackText(std::size_t line, std::size_t lineCount)
 {
     return lookBack.arg(qulonglong(line) + 1).arg(qulonglong(lineCount));
+}
+
+QString PercentText(double share)
+{
+    const double percent = std::clamp(share, 0.0, 1.0) * 100.0;
+    const int decimals = percent < 10.0 && percent > 0.0 ? 1 : 0;
+    // Never 100% before the end.
+    const double shown = share < 1.0 ? std::min(percent, 99.0 + (decimals ? 0.9 : 0.0)) : 100.0;
+    return QLocale().toString(decimals ? std::floor(shown * 10.0) / 10.0 : std::floor(shown), 'f', decimals) +
+           QStringLiteral("%");
+}
+
+QString DurationText(double seconds)
+{
+    const struct {
+        double length;  // in seconds
+        const char* one;
+        const char* many;
+        double enough;  // the next unit from this many on
+    } units[] = {
+        {1, "1 second", "%1 seconds", 90},
+        {60, "1 minute", "%1 minutes", 90},
+        {3600, "1 hour", "%1 hours", 36},
+        {86400, "1 day", "%1 days", 700},
+        {365.25 * 86400, "1 year", "%1 years", 0},
+    };
+    for (const auto& unit : units) {
+        const double count = std::round(std::max(0.0, seconds) / unit.length);
+        if (unit.enough == 0 || count < unit.enough) {
+            if (count == 1)
+                return QString::fromLatin1(unit.one);
+            return QString::fromLatin1(unit.many).arg(QLocale().toString(count, 'f', 0));
+        }
+    }
+    return {};
+}
+
+QString TimeLeftText(double seconds, double share)
+{
+    // A second of running, and a thousandth of the tree's first row's width, tell the rate.
+    if (seconds < 1.0 || share <= 1e-15 || share >= 1.0)
+        return {};
+    double left = seconds * (1.0 - share) / share;
+    // Rounded to what is worth saying: five seconds under a minute and a half.
+    if (left < 90)
+        left = std::max(5.0, std::round(left / 5.0) * 5.0);
+    return QStringLiteral("about %1 left").arg(DurationText(left));
+}
+
+QString ProgressDetailsText(std::uint64_t steps, double seconds, double share, bool finished)
+{
+    const QString done = QStringLiteral("%1 steps in %2, %3 of the search tree")
+                                 .arg(QLocale().toString(qulonglong(steps)), DurationText(seconds), PercentText(share));
+    const QString left = finished ? QString() : TimeLeftText(seconds, share);
+    return left.isEmpty() ? done : done + QStringLiteral("; ") + left;
 }
 
 QString StepShownText(std::uint64_t step, std::uint64_t stepCount)

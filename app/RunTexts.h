@@ -21,6 +21,17 @@ QString DoneHint(std::int64_t solutions);
 QString PausedAtSolutionText(std::int64_t solution);
 // The status bar's notice while the board shows the step of a past line: line is 0-based.
 QString LookBackText(std::size_t line, std::size_t lineCount);
+// How much of the search is done, as a per cent: one decimal below 10%, so that a long search is
+// seen to move ("0.4%", "37%").
+QString PercentText(double share);
+// A span of time in words: "5 seconds", "2 minutes", "3 hours", "4 days", "3 years".
+QString DurationText(double seconds);
+// The time a search that has done `share` of its tree in `seconds` of running may still take, at
+// that rate: "about 40 seconds left"; "" while too little is done to tell.
+QString TimeLeftText(double seconds, double share);
+// The progress bar's details: "12,345 steps in 3 seconds, 4.2% of the search tree; about 40
+// seconds left".
+QString ProgressDetailsText(std::uint64_t steps, double seconds, double share, bool finished);
 // The notice while the board shows a past step that the log does not: step is 0-based.
 QString StepShownText(std::uint64_t step, std::uint64_t stepCount);
 // The status bar's notice while the board shows a node of the search map whose step the log does

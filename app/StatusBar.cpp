@@ -1,11 +1,13 @@
 #include "StatusBar.h"
 
 #include "Announcer.h"
+#include "RunTexts.h"
 
 #include <QAccessible>
 #include <QLabel>
 #include <QProgressBar>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -14,7 +16,8 @@ constexpr int gap = 2;
 constexpr int gripWidth = 16;
 constexpr int progressSteps = 1000;
 constexpr int progressWidth = 120;
-constexpr int progressHeight = 9;
+constexpr int narrowestProgress = 56;  // room for "99.9%"
+constexpr int progressHeight = 13;
 const char* const panelNames[] = {"State", "Solutions found", "Version"};
 
 // A screen reader reads a panel's name alone: its text with what it is, "State: Ready.", once.
@@ -46,7 +49,9 @@ TPanelStatusBar::TPanelStatusBar(QWidget* parent) : QStatusBar(parent)
     progress->setObjectName(QStringLiteral("barProgress"));
     progress->setRange(0, progressSteps);
     progress->setValue(0);
-    progress->setTextVisible(false);
+    progress->setTextVisible(true);
+    progress->setAlignment(Qt::AlignCenter);
+    progress->setFormat(PercentText(0.0));
     progress->setToolTip(tr("How much of the search is done"));
     progress->setAccessibleName(tr("Search progress"));
     notice = new QLabel(panels[2]);
@@ -89,6 +94,18 @@ void TPanelStatusBar::Flush()
 void TPanelStatusBar::SetProgress(double share)
 {
     progress->setValue(int(std::lround(std::clamp(share, 0.0, 1.0) * progressSteps)));
+    progress->setFormat(PercentText(share));
+}
+
+void TPanelStatusBar::SetProgressDetails(const QString& details)
+{
+    progress->setToolTip(details);
+    progress->setAccessibleDescription(details);
+}
+
+int TPanelStatusBar::WidthForProgress()
+{
+    return panelWidths[0] + panelWidths[1] + 2 * gap + narrowestProgress + 4 * gap + gripWidth;
 }
 
 void TPanelStatusBar::Announce(const QString& text)
@@ -148,7 +165,8 @@ void TPanelStatusBar::PlacePanels()
     // Left of the panel's text, where the text leaves room for it.
     const int textWidth = panels[2]->fontMetrics().horizontalAdvance(texts[2]) + 2 * gap;
     const int room = panels[2]->width() - textWidth - 3 * gap;
-    progress->setGeometry(2 * gap, (height - progressHeight) / 2, std::min(progressWidth, room), progressHeight);
-    progress->setVisible(room >= progressWidth / 3);
+    const int bar = std::clamp(room, narrowestProgress, progressWidth);
+    progress->setGeometry(2 * gap, (height - progressHeight) / 2 - 1, bar, progressHeight);
+    progress->setVisible(panels[2]->width() >= bar + 3 * gap);
     notice->setGeometry(panels[2]->contentsRect());
 }

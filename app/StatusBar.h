@@ -11,8 +11,9 @@ class TAnnouncer;
 class QProgressBar;
 
 // A status bar of three sunken panels at fixed places: 100 and 150 pixels wide, the third
-// reaching to the size grip. Panels are cut off, never squeezed, when the bar is narrow. A slim
-// progress bar stands in the third panel, left of its right-aligned text, where there is room.
+// reaching to the size grip. Panels are cut off, never squeezed, when the bar is narrow. A
+// progress bar with its per cent stands in the third panel, left of its right-aligned text, and
+// over that text where the bar is narrow.
 // A panel's text changes at once but is shown at the next frame of the screen, since a fast run
 // changes the count thousands of times a second; Flush() shows it now.
 class TPanelStatusBar : public QStatusBar {
@@ -27,8 +28,12 @@ public:
     // At once; the caller sets it no more than once a frame.
     void SetPanelToolTip(int index, const QString& text);
     void Flush();
-    // share: 0 to 1. Shown at once; the caller sets it no more than once a frame.
+    // share: 0 to 1, shown with its per cent at once; the caller sets it no more than once a
+    // frame. `details` (steps, time, what is left) is the bar's tooltip and description.
     void SetProgress(double share);
+    void SetProgressDetails(const QString& details);
+    // The width the bar needs to show the progress with its per cent beside the other panels.
+    static int WidthForProgress();
     // Shows `text` highlighted over the third panel, at once; an empty text takes it away.
     void ShowNotice(const QString& text);
     QString Notice() const { return noticeText; }

@@ -89,8 +89,9 @@ void TestBoardSetup::windowFitsTheBoard_data()
 {
     QTest::addColumn<int>("n");
     QTest::addColumn<QSize>("clientSize");
-    // No lower than every option and three lines of the log need (once 276 x 61, which hid them).
-    QTest::newRow("1") << 1 << QSize(276, -1);
+    // No lower than every option and three lines of the log need (once 276 x 61, which hid them),
+    // and wide enough for the progress beside the status bar's panels (once 276).
+    QTest::newRow("1") << 1 << QSize(334, -1);
     QTest::newRow("8") << 8 << QSize(556, 341);
     QTest::newRow("20") << 20 << QSize(556 + 480, 341 + 480);
 }
@@ -110,6 +111,7 @@ void TestBoardSetup::windowFitsTheBoard()
         QCOMPARE(window->size(), clientSize);
     }
     QCOMPARE(OptionsCutOff(), QString());
+    QVERIFY(Find("barProgress")->isVisible());
     QCOMPARE(window->Board()->RowCount(), n);
     QCOMPARE(window->Board()->ColCount(), n);
     QCOMPARE(window->Board()->findChildren<TTile*>().size(), qsizetype(n) * n);
@@ -117,7 +119,10 @@ void TestBoardSetup::windowFitsTheBoard()
     // high as the board or the options, whichever is higher; the board is at its top.
     QCOMPARE(window->Board()->parentWidget(), Find("pnlBoard"));
     QCOMPARE(window->Board()->geometry(), Find("pnlBoard")->contentsRect());
-    QCOMPARE(window->Board()->width(), n * 40 + 1);
+    if (clientSize.height() < 0)
+        QVERIFY(window->Board()->width() > n * 40);  // the window is wider than the board
+    else
+        QCOMPARE(window->Board()->width(), n * 40 + 1);
     QCOMPARE(window->Board()->height(), std::max(n * 40, window->height() - 21));
     QCOMPARE(window->Board()->Tile(0, 0)->pos(), QPoint(0, 0));
 }

@@ -59,6 +59,8 @@ private slots:
     void progressOfTheSearch();
     void countsPastThirtyTwoBits_data();
     void countsPastThirtyTwoBits();
+    void progressInWords_data();
+    void progressInWords();
     void delayOfEachDrawnStep_data();
     void delayOfEachDrawnStep();
     void enterInTheSizeBox_data();
@@ -702,6 +704,35 @@ void TestRunControl::countsPastThirtyTwoBits()
     // Lines of the log count the same way.
     const auto lines = std::size_t(before);
     QCOMPARE(LookBackText(lines, lines + 1), "Showing line " + after + " of " + after);
+}
+
+void TestRunControl::progressInWords_data()
+{
+    QTest::addColumn<double>("seconds");
+    QTest::addColumn<double>("share");
+    QTest::addColumn<QString>("percent");
+    QTest::addColumn<QString>("left");
+    QTest::newRow("too soon to tell") << 0.5 << 0.5 << "50%" << "";
+    QTest::newRow("nothing done") << 5.0 << 0.0 << "0%" << "";
+    QTest::newRow("seconds") << 2.0 << 0.05 << "5.0%" << "about 40 seconds left";
+    QTest::newRow("nearly done") << 100.0 << 0.9999 << "99%" << "about 5 seconds left";
+    QTest::newRow("minutes") << 60.0 << 0.1 << "10%" << "about 9 minutes left";
+    QTest::newRow("hours") << 100.0 << 0.004 << "0.4%" << "about 7 hours left";
+    QTest::newRow("days") << 3600.0 << 0.01 << "1.0%" << "about 4 days left";
+    QTest::newRow("years, as at 20 queens") << 3.0 << 1e-9 << "0.0%" << "about 95 years left";
+    QTest::newRow("done") << 10.0 << 1.0 << "100%" << "";
+}
+
+void TestRunControl::progressInWords()
+{
+    // The bar's per cent never reaches 100% before the end; the time left is the time so far at
+    // the same rate, in the unit a person would use.
+    QFETCH(double, seconds);
+    QFETCH(double, share);
+    QFETCH(QString, percent);
+    QFETCH(QString, left);
+    QCOMPARE(PercentText(share), percent);
+    QCOMPARE(TimeLeftText(seconds, share), left);
 }
 
 void TestRunControl::delayOfEachDrawnStep_data()

@@ -185,7 +185,7 @@ void TestScreenFit::everyOptionShown()
 {
     // Small boards once gave a window too low for the options (at 1, 276 x 61); the fitted
     // window is now as high as the options and three lines of the log need, and from 8 up, as
-    // high as the board.
+    // high as the board. It shows the search's progress at every size.
     QFETCH(int, n);
     auto* size = Find<QSpinBox>("spnGridSize");
     size->setValue(n == 1 ? 2 : n - 1);
@@ -194,7 +194,9 @@ void TestScreenFit::everyOptionShown()
     QTRY_VERIFY(area.contains(Frame()));
     QTRY_COMPARE(OptionsCutOff(), QString());
     const int square = window->Board()->TileSize();
-    QCOMPARE(window->width(), n * square + 236);
+    // No narrower than the status bar needs for the progress, 334 pixels.
+    QCOMPARE(window->width(), std::max(n * square + 236, 334));
+    QVERIFY(Find("barProgress")->isVisible());
     if (n >= 8)
         QCOMPARE(window->height(), n * square + 21);
 }
