@@ -16,6 +16,7 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QShortcut>
@@ -93,6 +94,7 @@ TfrmREzazavMain::TfrmREzazavMain(QWidget* parent) : QMainWindow(parent), ui(std:
     SetUpRunButtons();
     SetUpTrayIcon();
     tilePictures = std::make_unique<TTilePictures>(devicePixelRatio());
+    SetUpMapLegend();
     LayOutBeforeFirstShow();
     ui->pnlBoard->installEventFilter(this);
     runControl = new TRunControl(*this, {ui->mmoInfo, ui->barStatus, ui->barDelay, ui->spnGridSize, ui->pnlSearchMap});
@@ -140,6 +142,22 @@ void TfrmREzazavMain::SetUpRunButtons()
     };
     everyButtonATabStop();
     focusConnection = connect(qApp, &QApplication::focusChanged, this, everyButtonATabStop);
+}
+
+void TfrmREzazavMain::SetUpMapLegend()
+{
+    // Two lines of swatches and words, seen without pointing at the map, and read as words.
+    mapLegend = new QLabel(ui->pnlBoard);
+    mapLegend->setObjectName(QStringLiteral("lblMapLegend"));
+    mapLegend->setTextFormat(Qt::RichText);
+    mapLegend->setText(TSearchMapView::LegendHtml());
+    mapLegend->setAccessibleName(TSearchMapView::LegendText());
+    mapLegend->setWordWrap(true);
+    mapLegend->setContentsMargins(4, 1, 4, 1);
+    mapLegend->setFixedHeight(2 * mapLegend->fontMetrics().lineSpacing() + 4);
+    mapLegend->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    mapLegend->hide();
+    ui->layoutBoard->addWidget(mapLegend);
 }
 
 void TfrmREzazavMain::SetUpTrayIcon()
@@ -378,10 +396,16 @@ void TfrmREzazavMain::chkShowSearchMapClick()
         runControl->MapShown();
     ui->pnlSearchMap->setFixedHeight(SearchMapHeight(ui->spnGridSize->value()));
     ui->pnlSearchMap->setVisible(options.showSearchMap);
+    mapLegend->setVisible(options.showSearchMap);
     if (options.sizeWindowToBoard)
         FitWindowToBoard();
     else
         FillPaneWithBoard();
+}
+
+int TfrmREzazavMain::MapRoom(int n) const
+{
+    return options.showSearchMap ? SearchMapHeight(n) + mapLegend->height() : 0;
 }
 
 int TfrmREzazavMain::SearchMapHeight(int n) const
@@ -513,7 +537,7 @@ bool TfrmREzazavMain::BoardFillsPane() const
 int TfrmREzazavMain::PaneTileSize(int n) const
 {
     const QRect room = ui->pnlBoard->contentsRect();
-    const int square = std::min(room.width(), room.height() - SearchMapHeight(n)) / std::max(1, n);
+    const int square = std::min(room.width(), room.height() - MapRoom(n)) / std::max(1, n);
     return std::max(square, smallestFittedSquare);
 }
 
@@ -561,7 +585,7 @@ QSize TfrmREzazavMain::BoardClientSize(int n, int square) const
     const QSize around = AroundTheBoard();
     // No narrower than the status bar needs to show the search's progress.
     return {std::max(n * square + around.width(), TPanelStatusBar::WidthForProgress()),
-            std::max(n * square + SearchMapHeight(n), LeftPaneHeight()) + around.height()};
+            std::max(n * square + MapRoom(n), LeftPaneHeight()) + around.height()};
 }
 
 // The client area besides the board: the message pane and the bar beside it, the status bar below.
@@ -587,7 +611,7 @@ int TfrmREzazavMain::FittedTileSize(int n) const
     const QMargins frame = FrameMargins();
     const QSize room = display->availableGeometry().size() - QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
     const QSize fixed = AroundTheBoard();
-    const int square = std::min(room.width() - fixed.width(), room.height() - fixed.height() - SearchMapHeight(n)) / std::max(1, n);
+    const int square = std::min(room.width() - fixed.width(), room.height() - fixed.height() - MapRoom(n)) / std::max(1, n);
     return std::clamp(square, smallestFittedSquare, natural);
 }
 

@@ -15,6 +15,7 @@
 
 enum class PlayState : std::int8_t { Stopped = 0, Paused = 1, Playing = 2 };
 
+class QLabel;
 class TfrmREzazavMain;
 class TTilePictures;
 namespace Ui {
@@ -112,6 +113,7 @@ private:
     // start, until one has been clicked.
     void ShowStateOnRunButtons();
     void SetUpTrayIcon();
+    void SetUpMapLegend();
     // Gives the board view the tile pictures at `size`, the piece kind's included.
     void GiveBoardPictures(int size);
     // The client area that fits an n x n board of squares of `square` pixels.
@@ -149,6 +151,8 @@ private:
     // The search map's height for an n x n board: a few pixels a band, and no more than a
     // quarter of the screen; 0 while the map is hidden.
     int SearchMapHeight(int n) const;
+    // The room the map takes under an n x n board: its height and its legend's.
+    int MapRoom(int n) const;
     void ShowMapNode(const SearchTree::Path& node);
     void radQueensClick();
     void radRooksClick();
@@ -179,6 +183,7 @@ private:
     bool queensMode = true;
     PlayState playState = PlayState::Stopped;
     TVisualBoard* visualBoard = nullptr;  // owned by pnlBoard; null until the first board
+    QLabel* mapLegend = nullptr;          // under the map, while it is shown
     QMetaObject::Connection screenConnection;
     QMetaObject::Connection focusConnection;  // keeps the run buttons Tab stops
     QSystemTrayIcon* TrayIcon = nullptr;

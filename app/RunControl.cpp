@@ -416,6 +416,9 @@ void TRunControl::ShowRecordedStep(std::uint64_t step)
         lookBack.ShowPosition(window.Board(), cells.data(), marks, StepShownText(step, record.Steps()));
         lookBack.SetShownStep(step);
     }
+    // The map outlines the step's node: the pieces down to the one the step placed or lifts.
+    if (record.Map() && !position->columns.empty())
+        controls.searchMap->ShowNode(SearchTree::Path(position->columns.begin(), position->columns.end()));
     if (QAccessible::isActive())
         controls.statusBar->Announce(text);
     window.ShowStepButtons();

@@ -16,15 +16,30 @@ namespace {
 
 constexpr int margin = 2;  // left and right of the bands
 
-const QColor exploredColor(91, 143, 214);
-const QColor cutColor(214, 96, 77);
-const QColor solutionColor(255, 190, 0);
-const QColor imageColor(255, 228, 150);  // solutions that are images of one found before
+// The image of a solution is bronze, dark enough to stand 3:1 and more against a light ground,
+// and apart from the solutions' gold.
+const TSearchMapView::Colors colors{{91, 143, 214}, {214, 96, 77}, {255, 190, 0}, {150, 104, 0}};
+const QColor& exploredColor = colors.placed;
+const QColor& cutColor = colors.cut;
+const QColor& solutionColor = colors.solution;
+const QColor& imageColor = colors.image;
+
+// The legend's words, by colour.
+const struct {
+    QColor TSearchMapView::Colors::*color;
+    const char* name;
+    const char* meaning;
+} legendEntries[] = {
+    {&TSearchMapView::Colors::placed, "blue", "placed"},
+    {&TSearchMapView::Colors::cut, "red", "attacked (cut off)"},
+    {&TSearchMapView::Colors::solution, "gold", "solution"},
+    {&TSearchMapView::Colors::image, "bronze", "image of an earlier solution"},
+};
 
 const QString legend = QStringLiteral(
         "The whole search, a band for each row of the board:\n"
         "blue where pieces were placed, red where they were attacked,\n"
-        "gold for solutions.");
+        "gold for solutions, bronze for images of solutions found before.");
 const QString pauseHint = QStringLiteral("\nPause to point at a branch.");
 
 QRgb Blend(const QColor& from, const QColor& to, double share)
@@ -50,6 +65,35 @@ void TSearchMapView::SetMap(const SearchMap* newMap)
     Select(std::nullopt);
     Describe();
     update();
+}
+
+const TSearchMapView::Colors& TSearchMapView::MapColors()
+{
+    return colors;
+}
+
+QString TSearchMapView::LegendHtml()
+{
+    QStringList entries;
+    for (const auto& entry : legendEntries) {
+        entries << QStringLiteral("<span style=\"background-color:%1\">&nbsp;&nbsp;&nbsp;</span>&nbsp;%2")
+                           .arg((colors.*entry.color).name(), QString::fromLatin1(entry.meaning));
+    }
+    return entries.join(QStringLiteral(" &nbsp; "));
+}
+
+QString TSearchMapView::LegendText()
+{
+    QStringList entries;
+    for (const auto& entry : legendEntries)
+        entries << QStringLiteral("%1: %2").arg(QString::fromLatin1(entry.name), QString::fromLatin1(entry.meaning));
+    return QStringLiteral("Map colours: ") + entries.join(QStringLiteral("; "));
+}
+
+void TSearchMapView::ShowNode(const SearchTree::Path& node)
+{
+    if (browsable && map)
+        Select(node);
 }
 
 QString TSearchMapView::NoMapText()

@@ -71,6 +71,18 @@ public:
 
     // The node chosen last or selected with the keys, outlined; none once the run plays on.
     const std::optional<SearchTree::Path>& Selected() const { return selected; }
+    // Outlines `node`, the node of a step the board shows, while browsable; chooses nothing.
+    void ShowNode(const SearchTree::Path& node);
+
+    // The colours of the map: placed pieces, attacked ones (cut off), solutions, and solutions
+    // that are images of one found before.
+    struct Colors {
+        QColor placed, cut, solution, image;
+    };
+    static const Colors& MapColors();
+    // What the colours mean, as swatches and words (rich text), and in words alone.
+    static QString LegendHtml();
+    static QString LegendText();
     // The selected node as assistive technology sees it, while it listens: a new interface for
     // each node selected. Null when nothing is selected.
     QAccessibleInterface* SelectedAccessible() const;

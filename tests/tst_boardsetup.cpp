@@ -157,7 +157,8 @@ void TestBoardSetup::boardFillsItsPane()
     const TVisualBoard* board = window->Board();
     const int square = board->TileSize();
     const QRect pane = Find("pnlBoard")->contentsRect();
-    const int mapHeight = map ? Find("pnlSearchMap")->height() : 0;
+    // The map and its legend under it.
+    const int mapHeight = map ? Find("pnlSearchMap")->height() + Find("lblMapLegend")->height() : 0;
     QVERIFY(!map || mapHeight > 40);
     const auto fits = [&](int side) { return n * side <= pane.width() && n * side + mapHeight <= pane.height(); };
     QVERIFY2(fits(square) && !fits(square + 1),

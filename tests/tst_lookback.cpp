@@ -13,10 +13,13 @@
 #include "GameBoard.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QSpinBox>
 #include <QToolButton>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -89,6 +92,7 @@ private slots:
     void mapFocusIsSeen();
     void stepButtons_data();
     void stepButtons();
+    void mapLegendAndStepNode();
 
 private:
     // The board as fourQueens writes it.
@@ -560,6 +564,45 @@ void TestLookBack::stepButtons()
     }
     QCOMPARE(seen, expected);
     QCOMPARE(lines, expectedLines);
+}
+
+void TestLookBack::mapLegendAndStepNode()
+{
+    // With the map: its legend under it, in swatches and words, the image's bronze 3:1 and more
+    // against the map's ground; a step back outlines the step's node on the map.
+    Find<QCheckBox>("chkShowSearchMap")->setChecked(true);
+    const auto* legend = Find<QLabel>("lblMapLegend");
+    QVERIFY(legend->isVisible());
+    QCOMPARE(legend->y(), Map()->geometry().bottom() + 1);
+    for (const char* words : {"placed", "attacked (cut off)", "solution", "image of an earlier solution"})
+        QVERIFY2(legend->text().contains(words) && legend->accessibleName().contains(words), words);
+    const auto luminance = [](const QColor& color) {
+        const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) + 0.0722 * channel(color.blueF());
+    };
+    const double ground = luminance(Map()->palette().color(QPalette::Base));
+    const double image = luminance(TSearchMapView::MapColors().image);
+    const double contrast = (std::max(ground, image) + 0.05) / (std::min(ground, image) + 0.05);
+    QVERIFY2(contrast >= 3.0, qPrintable(QString::number(contrast)));
+
+    Find<QCheckBox>("chkSingleStep")->setChecked(true);
+    std::optional<SearchTree::Path> outlined;
+    Driver driver([&] {
+        if (window->State() != PlayState::Paused)
+            return true;
+        if (window->RunControl().Record().Steps() < 10) {
+            Click("btnPlay");
+            return true;
+        }
+        // Step 9 of 4 queens, "Backtracking to row 1": the node of the piece lifted,
+        // 1,1 / 2,3 / 3,4.
+        Click("btnStepBack");
+        outlined = Map()->Selected();
+        Click("btnStop");
+        return false;
+    });
+    Click("btnPlay");
+    QCOMPARE(outlined, std::optional<SearchTree::Path>(SearchTree::Path{0, 2, 3}));
 }
 
 TARNWICK_TEST_MAIN(TestLookBack)

@@ -55,9 +55,10 @@ void TestScreenFit::fitsTheScreen_data()
     QTest::newRow("8") << 8 << true << false;
     QTest::newRow("15") << 15 << true << false;
     QTest::newRow("20") << 20 << large << false;
-    // The search map under the board, a few pixels a band: less room for the squares.
+    // The search map under the board, a few pixels a band, with its legend: less room for the
+    // squares.
     QTest::newRow("8, search map") << 8 << true << true;
-    QTest::newRow("15, search map") << 15 << true << true;
+    QTest::newRow("15, search map") << 15 << large << true;
     QTest::newRow("20, search map") << 20 << large << true;
 }
 
@@ -80,9 +81,10 @@ void TestScreenFit::fitsTheScreen()
     qInfo("%d x %d: squares of %d, window %d x %d with its frame", n, n, square, Frame().width(),
           Frame().height());
     const int mapHeight = map ? mapView->height() : 0;
+    const int legendHeight = map ? Find("lblMapLegend")->height() : 0;  // under the map
     if (fullSquares) {
         QCOMPARE(square, 40);
-        QCOMPARE(window->size(), QSize(556 + (n - 8) * 40, 341 + (n - 8) * 40 + mapHeight));
+        QCOMPARE(window->size(), QSize(556 + (n - 8) * 40, 341 + (n - 8) * 40 + mapHeight + legendHeight));
     } else {
         // The largest equal squares with which the window fits.
         QVERIFY(square >= 16 && square < 40);
@@ -97,7 +99,7 @@ void TestScreenFit::fitsTheScreen()
     const QWidget* status = Find("barStatus");
     QVERIFY(area.contains(QRect(status->mapToGlobal(QPoint(0, 0)), status->size())));
     QVERIFY(area.contains(QRect(board->mapToGlobal(QPoint(0, 0)), QSize(n * square, n * square))));
-    QCOMPARE(status->y(), n * square + mapHeight + 2);
+    QCOMPARE(status->y(), n * square + mapHeight + legendHeight + 2);
     if (map) {
         // Whole, right under the board, as wide as it, with a few pixels a band.
         QVERIFY(area.contains(QRect(mapView->mapToGlobal(QPoint(0, 0)), mapView->size())));
