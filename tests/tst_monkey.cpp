@@ -127,7 +127,7 @@ private:
         }
         ++done;
         auto* size = Find<QSpinBox>("spnGridSize");
-        switch (Chance(19)) {
+        switch (Chance(20)) {
         case 0: case 1: case 2:
             name = "Play";
             Remember(name);
@@ -223,6 +223,12 @@ private:
                 MoveInTheLog();
             else
                 MoveInTheMap();
+            break;
+        case 18:
+            // Either may let a held search take its next step.
+            name = Chance(2) == 0 ? "Step back" : "Step forward";
+            Remember(name);
+            Click(name.endsWith("back") ? "btnStepBack" : "btnStepForward");
             break;
         default:
             name = "Play (again)";
