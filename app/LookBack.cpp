@@ -13,7 +13,7 @@ void TLookBack::Show(TVisualBoard* board, std::size_t line)
     if (!timeline.StepOf(log.Lines(), line, step))
         return;
     Begin(board);
-    shownStep.reset();
+    shownStep = record.StepOfLine(line);
     log.SetCurrentLineMarked(true);
     board->ShowCells(step.cells.data());
     const int n = timeline.BoardSize();
@@ -37,16 +37,12 @@ void TLookBack::ShowPosition(TVisualBoard* board, const std::uint8_t* cells, Boa
     statusBar.ShowNotice(notice);
 }
 
-void TLookBack::ShowMapNode(TVisualBoard* board, const RunRecord& record, const SearchTree::Path& node)
+void TLookBack::ShowMapNode(TVisualBoard* board, const SearchTree::Path& node)
 {
     const SearchMap* map = record.Map();
     const auto summary = map->Tree().Summarize(node);
-    if (const auto line = summary ? record.LoggedLine(summary->firstStep) : std::nullopt;
-        line && *line < log.Lines().Count()) {
-        log.SetCurrentLine(*line);
-        log.ShowLine(*line);
+    if (summary && MoveLogTo(summary->firstStep))
         return;
-    }
     const int n = map->BoardSize();
     const std::vector<std::uint8_t> cells = CellsOf(n, node.data(), node.size());
     const auto row = std::int32_t(node.size()) - 1;
@@ -56,6 +52,44 @@ void TLookBack::ShowMapNode(TVisualBoard* board, const RunRecord& record, const 
     ShowPosition(board, cells.data(), marks, MapNodeText(TSearchMapView::PathText(node)));
     if (summary)
         shownStep = summary->firstStep;
+}
+
+std::optional<StepHistory::Position> TLookBack::ShowStep(TVisualBoard* board, std::uint64_t step)
+{
+    auto position = record.History().At(step, record.Steps());
+    if (!position)
+        return std::nullopt;
+    // The log shows its line's step when it can replay it.
+    if (MoveLogTo(step) && ShownStep() == step)
+        return position;
+    const int n = record.BoardSize();
+    const std::vector<std::uint8_t> cells = CellsOf(n, position->columns.data(), position->columns.size());
+    const BoardMarks marks = MarksOf(n, position->event, position->i1, position->i2, position->i3, position->i4);
+    ShowPosition(board, cells.data(), marks, StepShownText(step, record.Steps()));
+    shownStep = step;
+    return position;
+}
+
+bool TLookBack::MoveLogTo(std::uint64_t step)
+{
+    const auto line = record.LoggedLine(step);
+    if (!line || *line >= log.Lines().Count())
+        return false;
+    log.SetCurrentLine(*line);
+    log.ShowLine(*line);
+    return true;
+}
+
+BoardMarks TLookBack::MarksOf(int n, SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3,
+                              std::int32_t i4)
+{
+    if (event == SolverEvent::Collision)
+        return CollisionMarks(n, i1, i2, i3, i4);
+    if (event == SolverEvent::Backtrack) {
+        const PlacedPiece lifted = PiecePlacedBy(event, i1, i2, n);
+        return LiftedMark(n, lifted.row, lifted.column);
+    }
+    return {};
 }
 
 std::vector<std::uint8_t> TLookBack::CellsOf(int n, const std::int32_t* columns, std::size_t rows)

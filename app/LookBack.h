@@ -15,12 +15,16 @@ class QString;
 class TLogView;
 class TPanelStatusBar;
 
-// Looking back through a run: while the run is paused or stopped, the board shows the step of the
-// log's current line, and the status bar says which line that is, until End() puts the live step
-// back. Keeps the timeline that finds any line's step.
+// Looking back through a run: while the run is paused or stopped, the board shows a past step (the
+// log's current line's, a step of the run's record, a map node's), and the status bar says which,
+// until End() puts the live step back. Keeps the timeline that finds any line's step; reads the
+// run's record for the rest.
 class TLookBack {
 public:
-    TLookBack(TLogView& log, TPanelStatusBar& statusBar) : log(log), statusBar(statusBar) {}
+    TLookBack(TLogView& log, TPanelStatusBar& statusBar, const RunRecord& record)
+        : log(log), statusBar(statusBar), record(record)
+    {
+    }
 
     // A new run's log, on a boardSize x boardSize board, starts.
     void Clear(int boardSize) { timeline.Clear(boardSize); }
@@ -39,7 +43,12 @@ public:
     // Shows on `board` the first step of the node (not empty) of a mapped run's map: through the
     // log's line when that step was logged, else the node's position with the marks of its
     // collision.
-    void ShowMapNode(TVisualBoard* board, const RunRecord& record, const SearchTree::Path& node);
+    void ShowMapNode(TVisualBoard* board, const SearchTree::Path& node);
+    // Shows on `board` step `step` of the run's record: through the log's line when that step was
+    // logged, else from the record's history. The step, if the history keeps it.
+    std::optional<StepHistory::Position> ShowStep(TVisualBoard* board, std::uint64_t step);
+    // Moves the log's cursor to the line of step `step`, if it was logged; whether it was.
+    bool MoveLogTo(std::uint64_t step);
     // Puts the live step back on `board`, if a past one is shown; called at every drawn step.
     void End(TVisualBoard* board)
     {
@@ -49,7 +58,6 @@ public:
     bool Active() const { return active; }
     // The step of the run that the board shows in place of the live one, where it is known.
     std::optional<std::uint64_t> ShownStep() const { return active ? shownStep : std::nullopt; }
-    void SetShownStep(std::optional<std::uint64_t> step) { shownStep = step; }
 
     // The marks of a collision on an n x n board; none for a square off the board.
     static BoardMarks CollisionMarks(int n, std::int32_t row, std::int32_t column, std::int32_t attackerRow,
@@ -65,6 +73,10 @@ public:
     {
         return {-1, -1, SquareIndex(n, row, column)};
     }
+    // The marks of an event's step on an n x n board: a Collision's two pieces; a Backtrack's
+    // exhausted row's piece, being lifted, so that no step looks like an illegal position.
+    static BoardMarks MarksOf(int n, SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3,
+                              std::int32_t i4);
 
 private:
     // The board's tile index of (row, column); -1 off an n x n board.
@@ -78,6 +90,7 @@ private:
 
     TLogView& log;
     TPanelStatusBar& statusBar;
+    const RunRecord& record;
     LogTimeline timeline;
     bool active = false;
     std::optional<std::uint64_t> shownStep;

@@ -543,10 +543,13 @@ int TfrmREzazavMain::PaneTileSize(int n) const
 
 void TfrmREzazavMain::FillPaneWithBoard()
 {
-    if (!visualBoard || !BoardFillsPane())
-        return;
-    const int square = PaneTileSize(visualBoard->RowCount());
-    if (square == visualBoard->TileSize())
+    if (visualBoard && BoardFillsPane())
+        RetileBoard(PaneTileSize(visualBoard->RowCount()));
+}
+
+void TfrmREzazavMain::RetileBoard(int square)
+{
+    if (visualBoard->TileSize() == square)
         return;
     GiveBoardPictures(square);
     visualBoard->Retile(square);
@@ -564,19 +567,16 @@ bool TfrmREzazavMain::eventFilter(QObject* watched, QEvent* event)
 void TfrmREzazavMain::FitWindowToBoard()
 {
     const int n = ui->spnGridSize->value();
+    ui->pnlSearchMap->setFixedHeight(SearchMapHeight(n));
     if (isMaximized() || isFullScreen()) {
         // The window keeps the size it has; the board takes what room there is.
-        ui->pnlSearchMap->setFixedHeight(SearchMapHeight(n));
         FillPaneWithBoard();
         return;
     }
     const int square = FittedTileSize(n);
-    if (visualBoard && visualBoard->TileSize() != square && visualBoard->RowCount() == n) {
-        // The screen has changed under a board: the same board, with squares of the new size.
-        GiveBoardPictures(square);
-        visualBoard->Retile(square);
-    }
-    ui->pnlSearchMap->setFixedHeight(SearchMapHeight(n));
+    // The screen has changed under a board: the same board, with squares of the new size.
+    if (visualBoard && visualBoard->RowCount() == n)
+        RetileBoard(square);
     ResizeOnScreen(BoardClientSize(n, square));
 }
 

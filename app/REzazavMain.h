@@ -129,6 +129,8 @@ private:
     int PaneTileSize(int n) const;
     // Gives the board the squares of PaneTileSize where it fills the pane.
     void FillPaneWithBoard();
+    // Gives the board, which there is, squares of `square` pixels, if it has others.
+    void RetileBoard(int square);
     QMargins FrameMargins() const;
     void ResizeOnScreen(QSize size);
     void FollowScreen();

@@ -55,7 +55,7 @@ TRunControl::TRunControl(TfrmREzazavMain& window, Controls controls)
     : QObject(&window),
       window(window),
       controls(controls),
-      lookBack(*controls.log, *controls.statusBar),
+      lookBack(*controls.log, *controls.statusBar, record),
       delayWait([this](std::chrono::milliseconds delay) { WaitForDelay(delay); }),
       countFrame(window, [this] { ShowCountNow(); })
 {
@@ -342,8 +342,6 @@ void TRunControl::LogCursorMoved(std::size_t line)
     if (window.State() == PlayState::Playing)
         return;
     lookBack.Show(window.Board(), line);
-    if (lookBack.Active())
-        lookBack.SetShownStep(record.StepOfLine(line));
     window.ShowStepButtons();
 }
 
@@ -394,46 +392,28 @@ void TRunControl::StepForward()
 
 void TRunControl::ShowRecordedStep(std::uint64_t step)
 {
-    const auto position = record.History().At(step, record.Steps());
+    const auto position = lookBack.ShowStep(window.Board(), step);
     if (!position)
         return;
-    const int n = record.BoardSize();
-    const QString text = HeldStepText(position->event, position->row, position->column, position->attackerRow,
-                                      position->attackerColumn, position->solution);
-    if (const auto line = record.LoggedLine(step); line && *line < controls.log->Lines().Count()) {
-        controls.log->SetCurrentLine(*line);
-        controls.log->ShowLine(*line);
-    }
-    if (lookBack.ShownStep() != step) {
-        // Not logged, or the log cannot replay its line.
-        const std::vector<std::uint8_t> cells = TLookBack::CellsOf(n, position->columns.data(), position->columns.size());
-        BoardMarks marks;
-        if (position->event == SolverEvent::Backtrack)
-            marks = TLookBack::LiftedMark(n, position->row, position->column);
-        else if (position->event == SolverEvent::Collision)
-            marks = TLookBack::CollisionMarks(n, position->row, position->column, position->attackerRow,
-                                              position->attackerColumn);
-        lookBack.ShowPosition(window.Board(), cells.data(), marks, StepShownText(step, record.Steps()));
-        lookBack.SetShownStep(step);
-    }
     // The map outlines the step's node: the pieces down to the one the step placed or lifts.
     if (record.Map() && !position->columns.empty())
-        controls.searchMap->ShowNode(SearchTree::Path(position->columns.begin(), position->columns.end()));
-    if (QAccessible::isActive())
-        controls.statusBar->Announce(text);
+        controls.searchMap->ShowNode(position->columns);
+    if (QAccessible::isActive()) {
+        controls.statusBar->Announce(HeldStepText(position->event, position->i1, position->i2, position->i3,
+                                                  position->i4, position->solution));
+    }
     window.ShowStepButtons();
 }
 
 void TRunControl::ShowSteppedTo()
 {
+    // The hold that follows says the step. A playing run's board is its own: where the step was
+    // drawn, the log's cursor alone follows.
     const std::uint64_t step = record.Steps() - 1;
-    if (!window.RunOptions().animatePlacements) {
-        ShowRecordedStep(step);
-    } else if (const auto line = record.LoggedLine(step)) {
-        // A playing run's board is its own: the log's cursor alone follows.
-        controls.log->SetCurrentLine(*line);
-        controls.log->ShowLine(*line);
-    }
+    if (window.RunOptions().animatePlacements)
+        lookBack.MoveLogTo(step);
+    else
+        lookBack.ShowStep(window.Board(), step);
 }
 
 void TRunControl::EndLookBack()
@@ -450,7 +430,7 @@ void TRunControl::ShowMapNode(const SearchTree::Path& node)
         return;
     if (QAccessible::isActive())
         controls.statusBar->Announce(controls.searchMap->SpokenNodeText(node));
-    lookBack.ShowMapNode(window.Board(), record, node);
+    lookBack.ShowMapNode(window.Board(), node);
 }
 
 std::int32_t TRunControl::HandleEvent(const std::uint8_t* cells, SolverEvent event, std::int32_t i1, std::int32_t i2,
@@ -464,8 +444,10 @@ std::int32_t TRunControl::HandleEvent(const std::uint8_t* cells, SolverEvent eve
         const TfrmREzazavMain::Options& options = window.RunOptions();
         if (!options.showTextMessages && !options.animatePlacements && !options.singleStep && !stepHeld &&
             window.State() == PlayState::Playing) {
-            if (inputPacer.Due(true))
-                HoldAndTakeInput({event, i1, i2, i3, i4}, false);
+            if (inputPacer.Due(true)) {
+                heldStep = {event, i1, i2, i3, i4};
+                HoldAndTakeInput(false);
+            }
             return 0;
         }
     }
@@ -505,7 +487,7 @@ std::int32_t TRunControl::ShowEvent(const std::uint8_t* cells, SolverEvent event
         const bool fullSpeed = playing && !stepHeld && !holdAtSolution && !options.singleStep;
         stepHeld = false;
         if (inputPacer.Due(fullSpeed))
-            HoldAndTakeInput({event, i1, i2, i3, i4}, holdAtSolution);
+            HoldAndTakeInput(holdAtSolution);
     } catch (...) {
         // The engine's cells are gone once the exception has left the search.
         if (TVisualBoard* board = window.Board())
@@ -523,29 +505,14 @@ void TRunControl::DrawEvent(const std::uint8_t* cells, SolverEvent event, std::i
     // engine's own. A Backtrack to row 0 may be followed by the end, which keeps the step before
     // it on the board.
     const int n = gameBoard ? gameBoard->BoardSize() : 0;
-    switch (event) {
-    case SolverEvent::Collision:
-        // The piece just placed and the piece that attacks it are drawn marked.
-        DrawStep(cells, TLookBack::CollisionMarks(n, i1, i2, i3, i4), true);
-        break;
-    case SolverEvent::Accepted:
-        DrawStep(cells, {}, true);
-        break;
-    case SolverEvent::Backtrack:
-        // The exhausted row still holds its piece in its last column: drawn as being lifted, so
-        // that no step looks like an illegal position.
-        DrawStep(cells, TLookBack::LiftedMark(n, i1 + 1, n - 1), i1 > 0);
-        break;
-    default:
-        break;
-    }
+    const bool lend = event != SolverEvent::Backtrack || i1 > 0;
+    DrawStep(cells, TLookBack::MarksOf(n, event, i1, i2, i3, i4), lend);
 }
 
-void TRunControl::HoldAndTakeInput(Step step, bool atSolution)
+void TRunControl::HoldAndTakeInput(bool atSolution)
 {
     // The one place where a run holds: at a solution, then (also after that hold) in single
-    // steps, and on a click on Pause among the input. Each holds on this event.
-    heldStep = step;
+    // steps, and on a click on Pause among the input. Each holds on heldStep.
     // Step forward asked for this event, not for one that a hold here is let go on to.
     const bool stepAskedFor = std::exchange(stepOnce, false);
     if (atSolution)

@@ -174,8 +174,8 @@ private:
     // Draws the step of an Accepted, Collision or Backtrack event, when animating.
     [[gnu::noinline]] void DrawEvent(const std::uint8_t* cells, SolverEvent event, std::int32_t i1, std::int32_t i2,
                                      std::int32_t i3, std::int32_t i4);
-    // Holds the run on `step` where it is to hold, then handles the pending input.
-    [[gnu::noinline]] void HoldAndTakeInput(Step step, bool atSolution);
+    // Holds the run on heldStep where it is to hold, then handles the pending input.
+    [[gnu::noinline]] void HoldAndTakeInput(bool atSolution);
     // Shows one step of the search on the board, with the marks of a collision, and waits for
     // the animation delay.
     void DrawStep(const std::uint8_t* cells, BoardMarks marks = {}, bool lend = false);
@@ -197,6 +197,9 @@ private:
     void ShowSteppedTo();
     // Handles input for `delay`, or until a stop or a resumed pause releases the hold.
     void WaitForDelay(std::chrono::milliseconds delay);
+    // The time the search has run, its holds left out, for the progress's details.
+    double RunSeconds() const;
+    void ShowProgressDetails(bool finished);
 
     TfrmREzazavMain& window;
     Controls controls;
@@ -210,14 +213,12 @@ private:
     bool restartPending = false;  // Play was pressed while a stopped search was still unwinding
     bool stepHeld = false;        // the current event waited for the speed delay or paused
     bool stepOnce = false;        // Step forward let a held search go on: the next event holds
-    // The event a hold holds on, also one that a click on Pause asks for: set by
-    // HoldAndTakeInput, so that an event at full speed stores nothing.
+    // The event a hold holds on, also one that a click on Pause asks for: set by ShowEvent before
+    // it draws, and by the quiet path only where it takes input, so that an event at full speed
+    // stores nothing.
     Step heldStep;
     int stepDelay = 0;            // in ms, as the delay slider says: read when it changes
     double shownProgress = 0.0;
-    // The time the search has run, its holds left out, for the progress's details.
-    double RunSeconds() const;
-    void ShowProgressDetails(bool finished);
     QElapsedTimer runClock;
     std::int64_t heldTime = 0;  // ms
     QElapsedTimer detailsClock;  // since the details were last shown

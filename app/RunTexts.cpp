@@ -49,10 +49,9 @@ QString PercentText(double share)
 {
     const double percent = std::clamp(share, 0.0, 1.0) * 100.0;
     const int decimals = percent < 10.0 && percent > 0.0 ? 1 : 0;
-    // Never 100% before the end.
-    const double shown = share < 1.0 ? std::min(percent, 99.0 + (decimals ? 0.9 : 0.0)) : 100.0;
-    return QLocale().toString(decimals ? std::floor(shown * 10.0) / 10.0 : std::floor(shown), 'f', decimals) +
-           QStringLiteral("%");
+    const double unit = decimals ? 10.0 : 1.0;
+    // Rounded down: never 100% before the end.
+    return QLocale().toString(std::floor(percent * unit) / unit, 'f', decimals) + QStringLiteral("%");
 }
 
 QString DurationText(double seconds)
@@ -82,7 +81,7 @@ QString DurationText(double seconds)
 
 QString TimeLeftText(double seconds, double share)
 {
-    // A second of running, and a thousandth of the tree's first row's width, tell the rate.
+    // Less than a second of running, or nothing done, tells no rate.
     if (seconds < 1.0 || share <= 1e-15 || share >= 1.0)
         return {};
     double left = seconds * (1.0 - share) / share;

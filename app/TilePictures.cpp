@@ -54,30 +54,28 @@ void TTilePictures::SetSize(int newSize)
     if (newSize == size)
         return;
     const int pixels = qRound(newSize * ratio);
+    // Larger than the double-density pictures, the pieces are drawn anew at the square's size
+    // rather than enlarged; the marble under them is enlarged, which its soft grain bears.
+    const bool drawPieces = pixels > 2 * naturalSize;
+    // The squares come first: a piece drawn anew stands on its square's picture.
+    static_assert(LightSquare == 0 && DarkSquare == 1);
     for (int picture = 0; picture < PictureCount; ++picture) {
         QPixmap& made = sized[std::size_t(picture)];
         if (newSize == naturalSize) {
             made = natural[std::size_t(picture)];
             continue;
         }
-        const QPixmap doubled = LoadPicture(TilePath(pictureNames[picture]), 2.0);
-        made = doubled.scaled(pixels, pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        made.setDevicePixelRatio(ratio);
-    }
-    // Larger than the largest pictures, the pieces are drawn anew at the square's size rather
-    // than enlarged; the marble under them is enlarged, which its soft grain bears.
-    if (pixels > LoadPicture(TilePath(pictureNames[LightSquare]), 2.0).width()) {
-        for (const bool queens : {true, false}) {
-            for (const bool dark : {false, true}) {
-                const Picture square = dark ? DarkSquare : LightSquare;
-                const Picture piece = queens ? (dark ? QueenOnDark : QueenOnLight) : (dark ? RookOnDark : RookOnLight);
-                QImage marble = sized[square].toImage();
-                marble.setDevicePixelRatio(1.0);  // drawn in device pixels
-                QPixmap drawn = QPixmap::fromImage(PieceOn(marble, queens, dark));
-                drawn.setDevicePixelRatio(ratio);
-                sized[piece] = drawn;
-            }
+        if (drawPieces && picture > DarkSquare) {
+            const bool queens = picture == QueenOnLight || picture == QueenOnDark;
+            const bool dark = picture == QueenOnDark || picture == RookOnDark;
+            QImage marble = sized[dark ? DarkSquare : LightSquare].toImage();
+            marble.setDevicePixelRatio(1.0);  // drawn in device pixels
+            made = QPixmap::fromImage(PieceOn(marble, queens, dark));
+        } else {
+            const QPixmap doubled = LoadPicture(TilePath(pictureNames[picture]), 2.0);
+            made = doubled.scaled(pixels, pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         }
+        made.setDevicePixelRatio(ratio);
     }
     size = newSize;
 }

@@ -19,10 +19,6 @@ constexpr int margin = 2;  // left and right of the bands
 // The image of a solution is bronze, dark enough to stand 3:1 and more against a light ground,
 // and apart from the solutions' gold.
 const TSearchMapView::Colors colors{{91, 143, 214}, {214, 96, 77}, {255, 190, 0}, {150, 104, 0}};
-const QColor& exploredColor = colors.placed;
-const QColor& cutColor = colors.cut;
-const QColor& solutionColor = colors.solution;
-const QColor& imageColor = colors.image;
 
 // The legend's words, by colour.
 const struct {
@@ -221,9 +217,9 @@ void TSearchMapView::Summarize(int width)
             const auto [first, last] = ModelPixels(x, width);
             const Sums sums = SumPixels(band, first, last);
             if (sums.solutions > 0)
-                line[x] = (sums.distinct > 0 ? solutionColor : imageColor).rgb();
+                line[x] = (sums.distinct > 0 ? colors.solution : colors.image).rgb();
             else if (sums.explored + sums.cut > 0)
-                line[x] = Blend(exploredColor, cutColor, double(sums.cut) / double(sums.explored + sums.cut));
+                line[x] = Blend(colors.placed, colors.cut, double(sums.cut) / double(sums.explored + sums.cut));
             else
                 line[x] = empty;
         }

@@ -14,6 +14,27 @@ enum class SolverEvent : std::int8_t {
     QueryStop = 5,        // a poll: answer non-zero to stop the search
 };
 
+// The piece an event leaves on the board, every row below it empty: an Accepted's or a
+// Collision's own; a Backtrack's exhausted row's, which still holds its piece in its last column;
+// at NoMoreSolutions, row 0's in its last column. {-1, -1} for the others, which change nothing.
+struct PlacedPiece {
+    std::int32_t row = -1, column = -1;
+};
+inline PlacedPiece PiecePlacedBy(SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t boardSize)
+{
+    switch (event) {
+    case SolverEvent::Accepted:
+    case SolverEvent::Collision:
+        return {i1, i2};
+    case SolverEvent::Backtrack:
+        return {i1 + 1, boardSize - 1};
+    case SolverEvent::NoMoreSolutions:
+        return {0, boardSize - 1};
+    default:
+        return {};
+    }
+}
+
 // Receives every event of a search, synchronously, on the thread that runs Solve.
 //
 // cells: the board, boardSize * boardSize bytes, row-major, row 0 at the top; 1 is a piece,

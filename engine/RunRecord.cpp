@@ -34,7 +34,10 @@ std::int32_t ReplayEvent(const std::uint8_t*, SolverEvent event, std::int32_t i1
 
 }  // namespace
 
-RunRecord::RunRecord() = default;
+// Events that reach it anyway (the callback called with no run) are taken as any run's.
+RunRecord::RunRecord() : history(1)
+{
+}
 
 RunRecord::RunRecord(std::int32_t boardSize, bool queens, bool mapped, std::int32_t mapWidth)
     : boardSize(boardSize),
@@ -63,7 +66,7 @@ void RunRecord::MapStep(SolverEvent event, std::int32_t row, std::int32_t column
 
 bool RunRecord::Solution()
 {
-    history.Add(steps, SolverEvent::Solution, boardSize, boardSize, 0, path.data(), solutions);
+    history.Add(steps, SolverEvent::Solution, boardSize, boardSize, 0, path.data(), solutions);  // as the engine sends it
     ++steps;
     ++solutions;
     // Solutions arrive in the order of their column sequences: a class's first is its least.

@@ -24,12 +24,13 @@ public:
     // boardSize from 1 to maxBoardSize; mapWidth >= 1 when `mapped`.
     RunRecord(std::int32_t boardSize, bool queens, bool mapped, std::int32_t mapWidth);
 
-    // The search's events, rows and columns 0-based, as GameBoard sends them; `attackerRow` is
-    // a Collision's i3. A step (Accepted, Collision or Backtrack) is inline and without a branch
-    // on its kind: a run that shows nothing does little more per event than this.
-    void Step(SolverEvent event, std::int32_t row, std::int32_t column, std::int32_t attackerRow)
+    // The search's events, rows and columns 0-based, as GameBoard sends them: a step's i1, i2
+    // (its row and column) and i3 (a Collision's attacker's row). A step (Accepted, Collision or
+    // Backtrack) is inline and without a branch on its kind: a run that shows nothing does little
+    // more per event than this.
+    void Step(SolverEvent event, std::int32_t row, std::int32_t column, std::int32_t i3)
     {
-        history.Add(steps, event, row, column, attackerRow, path.data(), solutions);
+        history.Add(steps, event, row, column, i3, path.data(), solutions);
         ++steps;
         // A collision's column is overwritten by the Accepted of its row before any solution;
         // a Backtrack's, and one off the board, go to the spare place after the last row.

@@ -6,7 +6,7 @@ namespace {
 
 struct Entry {
     SolverEvent event;
-    std::int32_t row, column, attackerRow;
+    std::int32_t i1, i2, i3;
 };
 
 Entry Unpack(std::uint32_t entry)
@@ -25,16 +25,9 @@ StepHistory::StepHistory(std::int32_t boardSize)
 std::int32_t StepHistory::Depth(std::uint32_t packed) const
 {
     const Entry entry = Unpack(packed);
-    switch (entry.event) {
-    case SolverEvent::Accepted:
-    case SolverEvent::Collision:
-        return entry.row;
-    case SolverEvent::Backtrack:
-        // The exhausted row still holds its piece, in its last column.
-        return entry.row + 1;
-    default:
-        return boardSize - 1;  // a solution fills the board
-    }
+    // A solution fills the board.
+    return entry.event == SolverEvent::Solution ? boardSize - 1
+                                                : PiecePlacedBy(entry.event, entry.i1, entry.i2, boardSize).row;
 }
 
 void StepHistory::Checkpoint(std::uint64_t step, const std::int32_t* columns, std::int64_t solutions)
@@ -55,7 +48,7 @@ std::uint64_t StepHistory::First(std::uint64_t steps) const
 
 std::optional<StepHistory::Position> StepHistory::At(std::uint64_t step, std::uint64_t steps) const
 {
-    if (!ring || step >= steps || step < First(steps))
+    if (step >= steps || step < First(steps))
         return std::nullopt;
     const Kept& checkpoint = kept[(step / stride) % 2];
     if (checkpoint.step != step / stride * stride)
@@ -66,41 +59,19 @@ std::optional<StepHistory::Position> StepHistory::At(std::uint64_t step, std::ui
     Entry entry{};
     for (std::uint64_t s = checkpoint.step; s <= step; ++s) {
         entry = Unpack(ring[s % capacity]);
-        switch (entry.event) {
-        case SolverEvent::Accepted:
-        case SolverEvent::Collision:
-            position.columns.resize(std::size_t(entry.row) + 1);
-            position.columns.back() = entry.column;
-            break;
-        case SolverEvent::Backtrack:
-            position.columns.resize(std::size_t(entry.row) + 2);
-            position.columns.back() = boardSize - 1;
-            break;
-        case SolverEvent::Solution:
+        if (entry.event == SolverEvent::Solution)
             ++position.solution;
-            break;
-        default:
-            break;
+        if (const PlacedPiece placed = PiecePlacedBy(entry.event, entry.i1, entry.i2, boardSize); placed.row >= 0) {
+            position.columns.resize(std::size_t(placed.row) + 1);
+            position.columns.back() = placed.column;
         }
     }
     position.event = entry.event;
-    switch (entry.event) {
-    case SolverEvent::Collision:
-        if (std::size_t(entry.attackerRow) < position.columns.size()) {
-            position.attackerRow = entry.attackerRow;
-            position.attackerColumn = position.columns[std::size_t(entry.attackerRow)];
-        }
-        [[fallthrough]];
-    case SolverEvent::Accepted:
-        position.row = entry.row;
-        position.column = entry.column;
-        break;
-    case SolverEvent::Backtrack:
-        position.row = entry.row + 1;
-        position.column = boardSize - 1;
-        break;
-    default:
-        break;
+    position.i1 = entry.i1;
+    position.i2 = entry.i2;
+    if (entry.event == SolverEvent::Collision && std::size_t(entry.i3) < position.columns.size()) {
+        position.i3 = entry.i3;
+        position.i4 = position.columns[std::size_t(entry.i3)];
     }
     return position;
 }

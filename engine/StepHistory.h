@@ -20,32 +20,26 @@ public:
     static constexpr std::uint64_t stride = capacity / 2;
     static constexpr std::int32_t maxBoardSize = 26;
 
-    // A history of no steps, which keeps none.
-    StepHistory() = default;
     // boardSize from 1 to maxBoardSize.
     explicit StepHistory(std::int32_t boardSize);
 
     // Step `step` of the run, the steps counted from 0 and each added once, in order: the event
-    // (Accepted, Collision, Backtrack or Solution) with its row and column, and a Collision's
-    // attacker's row. `columns`: the column of each row's piece before the step, as far down as
-    // the step before it reached; `solutions`: the solutions before it.
-    void Add(std::uint64_t step, SolverEvent event, std::int32_t row, std::int32_t column, std::int32_t attackerRow,
+    // (Accepted, Collision, Backtrack or Solution) with its i1, i2 and i3 as the engine sent them.
+    // `columns`: the column of each row's piece before the step, as far down as the step before
+    // it reached; `solutions`: the solutions before it.
+    void Add(std::uint64_t step, SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3,
              const std::int32_t* columns, std::int64_t solutions)
     {
-        if (!ring)
-            return;
         if (step % stride == 0) [[unlikely]]
             Checkpoint(step, columns, solutions);
-        ring[step % capacity] = Pack(event, row, column, attackerRow);
+        ring[step % capacity] = Pack(event, i1, i2, i3);
     }
 
-    // The board of a step as it was shown: the pieces from the top row down, and the event's
-    // squares.
+    // A step as the engine sent it, with the board it showed: the pieces from the top row down.
     struct Position {
         std::vector<std::int32_t> columns;  // of rows 0, 1, ... as far as the board holds pieces
         SolverEvent event = SolverEvent::Accepted;
-        std::int32_t row = -1, column = -1;  // the piece placed, or a Backtrack's exhausted row's
-        std::int32_t attackerRow = -1, attackerColumn = -1;  // a Collision's attacker
+        std::int32_t i1 = 0, i2 = 0, i3 = 0, i4 = 0;  // i4, a Collision's attacker's column
         std::int64_t solution = 0;  // the solutions found up to and including this step
     };
     // The earliest step kept once `steps` steps have been added.
@@ -54,10 +48,10 @@ public:
     std::optional<Position> At(std::uint64_t step, std::uint64_t steps) const;
 
 private:
-    static std::uint32_t Pack(SolverEvent event, std::int32_t row, std::int32_t column, std::int32_t attackerRow)
+    static std::uint32_t Pack(SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3)
     {
-        return std::uint32_t(std::uint8_t(event)) | std::uint32_t(std::uint8_t(row)) << 8 |
-               std::uint32_t(std::uint8_t(column)) << 16 | std::uint32_t(std::uint8_t(attackerRow)) << 24;
+        return std::uint32_t(std::uint8_t(event)) | std::uint32_t(std::uint8_t(i1)) << 8 |
+               std::uint32_t(std::uint8_t(i2)) << 16 | std::uint32_t(std::uint8_t(i3)) << 24;
     }
     // The deepest row on the board once the step of `entry` is shown; -1 for none.
     std::int32_t Depth(std::uint32_t entry) const;

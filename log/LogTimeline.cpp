@@ -27,28 +27,13 @@ void LogTimeline::Apply(const LogLines::Entry& entry, std::vector<std::int8_t>& 
 {
     if (!entry.event)
         return;
-    const auto place = [&](std::int32_t row, std::int32_t column) {
-        if (row < 0 || row >= boardSize || column < 0 || column >= boardSize)
-            return;
-        // The rows below the new piece are empty.
-        std::fill(columns.begin() + row, columns.end(), std::int8_t(-1));
-        columns[std::size_t(row)] = std::int8_t(column);
-    };
-    switch (entry.code) {
-    case SolverEvent::Collision:
-    case SolverEvent::Accepted:
-        place(entry.values[0], entry.values[1]);
-        break;
-    case SolverEvent::Backtrack:
-        // The exhausted row still holds its piece in the last column.
-        place(entry.values[0] + 1, boardSize - 1);
-        break;
-    case SolverEvent::NoMoreSolutions:
-        place(0, boardSize - 1);
-        break;
-    default:
-        break;  // a Solution shows the board of its Accepted; other codes change nothing
-    }
+    // A Solution shows the board of its Accepted; other codes change nothing.
+    const auto [row, column] = PiecePlacedBy(entry.code, entry.values[0], entry.values[1], boardSize);
+    if (row < 0 || row >= boardSize || column < 0 || column >= boardSize)
+        return;
+    // The rows below the new piece are empty.
+    std::fill(columns.begin() + row, columns.end(), std::int8_t(-1));
+    columns[std::size_t(row)] = std::int8_t(column);
 }
 
 bool LogTimeline::StepOf(const LogLines& lines, std::size_t line, Step& step) const

@@ -115,12 +115,10 @@ std::int32_t RecordTruth(const std::uint8_t* cells, SolverEvent event, std::int3
     }
     seen.event = event;
     seen.solution = record.Solutions();
-    if (event == SolverEvent::Accepted || event == SolverEvent::Collision)
-        seen.row = i1, seen.column = i2;
+    seen.i1 = i1;
+    seen.i2 = i2;
     if (event == SolverEvent::Collision)
-        seen.attackerRow = i3, seen.attackerColumn = i4;
-    if (event == SolverEvent::Backtrack)
-        seen.row = i1 + 1, seen.column = n - 1;
+        seen.i3 = i3, seen.i4 = i4;
     truth.seen.push_back(seen);
     return 0;
 }
@@ -559,9 +557,9 @@ void TestSearchMap::historyShowsTheKeptSteps()
         const auto kept = record.History().At(sampled[i], steps);
         QVERIFY2(kept, qPrintable(QString("step %1").arg(sampled[i])));
         const StepHistory::Position& seen = truth.seen[i];
-        const auto same = kept->columns == seen.columns && kept->event == seen.event && kept->row == seen.row &&
-                          kept->column == seen.column && kept->attackerRow == seen.attackerRow &&
-                          kept->attackerColumn == seen.attackerColumn && kept->solution == seen.solution;
+        const auto same = kept->columns == seen.columns && kept->event == seen.event && kept->i1 == seen.i1 &&
+                          kept->i2 == seen.i2 && kept->i3 == seen.i3 && kept->i4 == seen.i4 &&
+                          kept->solution == seen.solution;
         QVERIFY2(same, qPrintable(QString("step %1 of %2").arg(sampled[i]).arg(steps)));
     }
     QVERIFY(!record.History().At(steps, steps));
