@@ -32,6 +32,8 @@ private slots:
     void logCaretTold();
     void singleStepsReadAndTold_data();
     void singleStepsReadAndTold();
+    void steppedStepsAreSaid_data();
+    void steppedStepsAreSaid();
     void pauseTellsTheHeldStep_data();
     void pauseTellsTheHeldStep();
 
@@ -371,6 +373,62 @@ void TestAccessibility::singleStepsReadAndTold()
                                      "Row 3, column 2: empty", "Row 3, column 3: empty", "Row 3, column 4: empty",
                                      "Row 4, column 1: empty", "Row 4, column 2: empty", "Row 4, column 3: empty",
                                      "Row 4, column 4: empty"}));
+}
+
+void TestAccessibility::steppedStepsAreSaid_data()
+{
+    QTest::addColumn<bool>("messages");
+    QTest::newRow("from the log") << true;
+    QTest::newRow("from the record") << false;
+}
+
+void TestAccessibility::steppedStepsAreSaid()
+{
+    // Held on step 18 of 4 queens, three steps back: each is said as its log line reads, the
+    // backtracking of line 17 with the row it returns to (not the exhausted row, 3). Without text messages, the log of a run
+    // with them tells what is to be said.
+    QFETCH(bool, messages);
+    SetOption("chkShowTextMessages", true);
+    SetOption("chkSingleStep", true);
+    SetSize(4);
+    const auto held = [this] { return window->RunControl().Record().Steps() - 1; };
+    QStringList log;
+    Driver logged([&] {
+        if (window->State() != PlayState::Paused)
+            return true;
+        if (held() < 18) {
+            Click("btnPlay");
+            return true;
+        }
+        const LogLines& lines = Find<TLogView>("mmoInfo")->Lines();
+        for (std::size_t line = 15; line < 18; ++line)
+            log.prepend(QString::fromStdString(lines.Line(line)).replace("Collision. ", "Collision: "));
+        Click("btnStop");
+        return false;
+    });
+    Play();
+    QCOMPARE(log.size(), 3);
+    QVERIFY2(log.contains("Backtracking to row 2"), qPrintable(log.join(" / ")));
+
+    SetOption("chkShowTextMessages", messages);
+    QStringList said;
+    Driver stepped([&] {
+        if (window->State() != PlayState::Paused)
+            return true;
+        if (held() < 18) {
+            Click("btnPlay");
+            return true;
+        }
+        for (int i = 0; i < 3; ++i) {
+            told.clear();
+            Click("btnStepBack");
+            said << told.value(told.size() - 1);
+        }
+        Click("btnStop");
+        return false;
+    });
+    Play();
+    QCOMPARE(said, log);
 }
 
 void TestAccessibility::pauseTellsTheHeldStep_data()
