@@ -146,7 +146,8 @@ void TfrmREzazavMain::SetUpRunButtons()
 
 void TfrmREzazavMain::SetUpMapLegend()
 {
-    // Two lines of swatches and words, seen without pointing at the map, and read as words.
+    // Swatches and words, seen without pointing at the map, on as many lines as the board's width
+    // needs; read as words.
     mapLegend = new QLabel(ui->pnlBoard);
     mapLegend->setObjectName(QStringLiteral("lblMapLegend"));
     mapLegend->setTextFormat(Qt::RichText);
@@ -154,7 +155,6 @@ void TfrmREzazavMain::SetUpMapLegend()
     mapLegend->setAccessibleName(TSearchMapView::LegendText());
     mapLegend->setWordWrap(true);
     mapLegend->setContentsMargins(4, 1, 4, 1);
-    mapLegend->setFixedHeight(2 * mapLegend->fontMetrics().lineSpacing() + 4);
     mapLegend->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     mapLegend->hide();
     ui->layoutBoard->addWidget(mapLegend);
@@ -403,9 +403,9 @@ void TfrmREzazavMain::chkShowSearchMapClick()
         FillPaneWithBoard();
 }
 
-int TfrmREzazavMain::MapRoom(int n) const
+int TfrmREzazavMain::MapRoom(int n, int width) const
 {
-    return options.showSearchMap ? SearchMapHeight(n) + mapLegend->height() : 0;
+    return options.showSearchMap ? SearchMapHeight(n) + mapLegend->heightForWidth(width) : 0;
 }
 
 int TfrmREzazavMain::SearchMapHeight(int n) const
@@ -537,7 +537,7 @@ bool TfrmREzazavMain::BoardFillsPane() const
 int TfrmREzazavMain::PaneTileSize(int n) const
 {
     const QRect room = ui->pnlBoard->contentsRect();
-    const int square = std::min(room.width(), room.height() - MapRoom(n)) / std::max(1, n);
+    const int square = std::min(room.width(), room.height() - MapRoom(n, room.width())) / std::max(1, n);
     return std::max(square, smallestFittedSquare);
 }
 
@@ -558,9 +558,11 @@ void TfrmREzazavMain::RetileBoard(int square)
 bool TfrmREzazavMain::eventFilter(QObject* watched, QEvent* event)
 {
     // The board's pane changes size with the window, by hand or maximised, and with the bar
-    // between the panes.
-    if (watched == ui->pnlBoard && event->type() == QEvent::Resize)
+    // between the panes; the legend takes the lines its width needs.
+    if (watched == ui->pnlBoard && event->type() == QEvent::Resize) {
+        mapLegend->setFixedHeight(mapLegend->heightForWidth(ui->pnlBoard->contentsRect().width()));
         FillPaneWithBoard();
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -584,8 +586,8 @@ QSize TfrmREzazavMain::BoardClientSize(int n, int square) const
 {
     const QSize around = AroundTheBoard();
     // No narrower than the status bar needs to show the search's progress.
-    return {std::max(n * square + around.width(), TPanelStatusBar::WidthForProgress()),
-            std::max(n * square + MapRoom(n), LeftPaneHeight()) + around.height()};
+    const int width = std::max(n * square + around.width(), TPanelStatusBar::WidthForProgress());
+    return {width, std::max(n * square + MapRoom(n, width - around.width()), LeftPaneHeight()) + around.height()};
 }
 
 // The client area besides the board: the message pane and the bar beside it, the status bar below.
@@ -611,7 +613,9 @@ int TfrmREzazavMain::FittedTileSize(int n) const
     const QMargins frame = FrameMargins();
     const QSize room = display->availableGeometry().size() - QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
     const QSize fixed = AroundTheBoard();
-    const int square = std::min(room.width() - fixed.width(), room.height() - fixed.height() - MapRoom(n)) / std::max(1, n);
+    // The legend's lines as at full squares: a board that needs smaller ones is wide anyway.
+    const int map = MapRoom(n, std::max(n * natural, TPanelStatusBar::WidthForProgress() - fixed.width()));
+    const int square = std::min(room.width() - fixed.width(), room.height() - fixed.height() - map) / std::max(1, n);
     return std::clamp(square, smallestFittedSquare, natural);
 }
 

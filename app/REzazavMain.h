@@ -153,8 +153,9 @@ private:
     // The search map's height for an n x n board: a few pixels a band, and no more than a
     // quarter of the screen; 0 while the map is hidden.
     int SearchMapHeight(int n) const;
-    // The room the map takes under an n x n board: its height and its legend's.
-    int MapRoom(int n) const;
+    // The room the map takes under an n x n board in a pane `width` wide: its height and its
+    // legend's.
+    int MapRoom(int n, int width) const;
     void ShowMapNode(const SearchTree::Path& node);
     void radQueensClick();
     void radRooksClick();

@@ -568,12 +568,15 @@ void TestLookBack::stepButtons()
 
 void TestLookBack::mapLegendAndStepNode()
 {
-    // With the map: its legend under it, in swatches and words, the image's bronze 3:1 and more
-    // against the map's ground; a step back outlines the step's node on the map.
+    // With the map: its legend under it, in swatches and words, whole on the narrow board of 4
+    // queens, the image's bronze 3:1 and more against the map's ground; a step back outlines the
+    // step's node on the map.
     Find<QCheckBox>("chkShowSearchMap")->setChecked(true);
     const auto* legend = Find<QLabel>("lblMapLegend");
     QVERIFY(legend->isVisible());
     QCOMPARE(legend->y(), Map()->geometry().bottom() + 1);
+    QVERIFY(legend->height() >= legend->heightForWidth(legend->width()));
+    QVERIFY(legend->geometry().bottom() < Find("pnlBoard")->contentsRect().bottom() + 1);
     for (const char* words : {"placed", "attacked (cut off)", "solution", "image of an earlier solution"})
         QVERIFY2(legend->text().contains(words) && legend->accessibleName().contains(words), words);
     const auto luminance = [](const QColor& color) {
