@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTest>
 
+#include <cstdint>
 #include <memory>
 
 // The control of `window` with this object name; a missing control ends the test program,
@@ -50,6 +51,15 @@ protected:
     void SetSize(int n) { Find<QSpinBox>("spnGridSize")->setValue(n); }
     // Returns when the run it starts has ended, or at once when it resumes a paused one.
     void Play() { Click("btnPlay"); }
+    // For a driver of a single-stepped run that holds: presses Play while the run holds before
+    // step `step`, counted from 0; whether it did.
+    bool PlayOnTo(std::uint64_t step)
+    {
+        if (window->RunControl().Record().Steps() > step)
+            return false;
+        Click("btnPlay");
+        return true;
+    }
 
     // Empty when every control of the left pane is shown whole inside the window and the log
     // has room for three lines; else the names of those that are not.

@@ -391,15 +391,12 @@ void TestAccessibility::steppedStepsAreSaid()
     SetOption("chkShowTextMessages", true);
     SetOption("chkSingleStep", true);
     SetSize(4);
-    const auto held = [this] { return window->RunControl().Record().Steps() - 1; };
     QStringList log;
     Driver logged([&] {
         if (window->State() != PlayState::Paused)
             return true;
-        if (held() < 18) {
-            Click("btnPlay");
+        if (PlayOnTo(18))
             return true;
-        }
         const LogLines& lines = Find<TLogView>("mmoInfo")->Lines();
         for (std::size_t line = 15; line < 18; ++line)
             log.prepend(QString::fromStdString(lines.Line(line)).replace("Collision. ", "Collision: "));
@@ -415,10 +412,8 @@ void TestAccessibility::steppedStepsAreSaid()
     Driver stepped([&] {
         if (window->State() != PlayState::Paused)
             return true;
-        if (held() < 18) {
-            Click("btnPlay");
+        if (PlayOnTo(18))
             return true;
-        }
         for (int i = 0; i < 3; ++i) {
             told.clear();
             Click("btnStepBack");

@@ -529,17 +529,14 @@ void TestLookBack::stepButtons()
     Find<QCheckBox>("chkShowTextMessages")->setChecked(messages);
     Find<QCheckBox>("chkAnimatePlacements")->setChecked(animate);
     Find<QCheckBox>("chkSingleStep")->setChecked(true);
-    const auto shown = [this] { return window->RunControl().Record().Steps() - 1; };
     QStringList seen, expected;
     QList<std::size_t> lines;
     int clicks = 0;
     Driver driver([&] {
         if (window->State() != PlayState::Paused)
             return true;
-        if (clicks == 0 && shown() < 20) {
-            Click("btnPlay");
+        if (clicks == 0 && PlayOnTo(20))
             return true;
-        }
         if (clicks < 7) {
             Click(clicks < 3 ? "btnStepBack" : "btnStepForward");
             // The fourth step forward lets the search go on; it is looked at in its hold.
@@ -593,10 +590,8 @@ void TestLookBack::mapLegendAndStepNode()
     Driver driver([&] {
         if (window->State() != PlayState::Paused)
             return true;
-        if (window->RunControl().Record().Steps() < 10) {
-            Click("btnPlay");
+        if (PlayOnTo(9))
             return true;
-        }
         // Step 9 of 4 queens, "Backtracking to row 1": the node of the piece lifted,
         // 1,1 / 2,3 / 3,4.
         Click("btnStepBack");
