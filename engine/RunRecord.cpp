@@ -43,7 +43,8 @@ RunRecord::RunRecord(std::int32_t boardSize, bool queens, bool mapped, std::int3
     : boardSize(boardSize),
       queens(queens),
       map(mapped ? std::make_unique<SearchMap>(boardSize, mapWidth, queens) : nullptr),
-      history(boardSize)
+      history(boardSize),
+      solutionList(boardSize)
 {
 }
 
@@ -67,6 +68,7 @@ void RunRecord::MapStep(SolverEvent event, std::int32_t row, std::int32_t column
 bool RunRecord::Solution()
 {
     history.Add(steps, SolverEvent::Solution, boardSize, boardSize, 0, path.data(), solutions);  // as the engine sends it
+    solutionList.Add(path.data(), steps);
     ++steps;
     ++solutions;
     // Solutions arrive in the order of their column sequences: a class's first is its least.

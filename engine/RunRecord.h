@@ -2,6 +2,7 @@
 
 #include "GameBoard.h"
 #include "SearchMap.h"
+#include "SolutionList.h"
 #include "StepHistory.h"
 
 #include <array>
@@ -62,6 +63,8 @@ public:
 
     // The run's last steps, each of which can be shown again; a solution is a step of its own.
     const StepHistory& History() const { return history; }
+    // The run's first solutions, as many as the list's budget holds.
+    const SolutionList& SolutionsKept() const { return solutionList; }
 
     // Line `line` of the log holds step `step`. Steps are logged in order, on lines in order.
     void StepLogged(std::uint64_t step, std::size_t line);
@@ -86,6 +89,7 @@ private:
     bool done = false;
     std::unique_ptr<SearchMap> map;
     StepHistory history;
+    SolutionList solutionList;
     // The runs of consecutive steps logged on consecutive lines: a new one starts wherever the
     // log missed steps (text messages off, the log full), so there are few.
     struct LoggedSteps {

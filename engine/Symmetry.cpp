@@ -1,8 +1,37 @@
 #include "Symmetry.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
+
+// Calls visit(image) with each of the seven images of `columns` but itself, where image(r) is the
+// column of row r's piece in that image, until a call returns true; whether one did. The images
+// that keep rows as rows come first: they need no more than `columns`.
+template <typename Visit>
+bool AnyImage(const std::int32_t* columns, std::int32_t n, Visit visit)
+{
+    const std::int32_t last = n - 1;
+    if (visit([&](std::int32_t r) { return last - columns[r]; }) ||       // mirrored
+        visit([&](std::int32_t r) { return columns[last - r]; }) ||       // upside down
+        visit([&](std::int32_t r) { return last - columns[last - r]; }))  // half a turn
+        return true;
+    // Images that turn rows into columns need the row of each column's piece.
+    constexpr std::int32_t onStack = 64;
+    std::int32_t small[onStack];
+    std::vector<std::int32_t> large;
+    std::int32_t* rowOf = small;
+    if (n > onStack) {
+        large.resize(std::size_t(n));
+        rowOf = large.data();
+    }
+    for (std::int32_t r = 0; r < n; ++r)
+        rowOf[columns[r]] = r;
+    return visit([&](std::int32_t r) { return rowOf[r]; }) ||                // main diagonal
+           visit([&](std::int32_t r) { return last - rowOf[last - r]; }) ||  // other diagonal
+           visit([&](std::int32_t r) { return last - rowOf[r]; }) ||         // quarter turn
+           visit([&](std::int32_t r) { return rowOf[last - r]; });           // three quarters
+}
 
 // Compares the image whose row r holds column image(r) with `columns`: true when the image
 // comes first.
@@ -21,25 +50,17 @@ bool ImageComesFirst(const std::int32_t* columns, std::int32_t n, Image image)
 
 bool IsLeastOfItsImages(const std::int32_t* columns, std::int32_t n)
 {
-    const std::int32_t last = n - 1;
-    // Images that keep rows as rows.
-    if (ImageComesFirst(columns, n, [&](std::int32_t r) { return last - columns[r]; }) ||         // mirrored
-        ImageComesFirst(columns, n, [&](std::int32_t r) { return columns[last - r]; }) ||         // upside down
-        ImageComesFirst(columns, n, [&](std::int32_t r) { return last - columns[last - r]; }))    // half a turn
+    return !AnyImage(columns, n, [&](auto image) { return ImageComesFirst(columns, n, image); });
+}
+
+void LeastImage(const std::int32_t* columns, std::int32_t n, std::int32_t* least)
+{
+    std::copy(columns, columns + n, least);
+    AnyImage(columns, n, [&](auto image) {
+        if (ImageComesFirst(least, n, image)) {
+            for (std::int32_t r = 0; r < n; ++r)
+                least[r] = image(r);
+        }
         return false;
-    // Images that turn rows into columns need the row of each column's piece.
-    constexpr std::int32_t onStack = 64;
-    std::int32_t small[onStack];
-    std::vector<std::int32_t> large;
-    std::int32_t* rowOf = small;
-    if (n > onStack) {
-        large.resize(std::size_t(n));
-        rowOf = large.data();
-    }
-    for (std::int32_t r = 0; r < n; ++r)
-        rowOf[columns[r]] = r;
-    return !(ImageComesFirst(columns, n, [&](std::int32_t r) { return rowOf[r]; }) ||                // main diagonal
-             ImageComesFirst(columns, n, [&](std::int32_t r) { return last - rowOf[last - r]; }) ||  // other diagonal
-             ImageComesFirst(columns, n, [&](std::int32_t r) { return last - rowOf[r]; }) ||         // quarter turn
-             ImageComesFirst(columns, n, [&](std::int32_t r) { return rowOf[last - r]; }));          // three quarters
+    });
 }

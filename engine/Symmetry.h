@@ -13,3 +13,8 @@
 // first few columns.
 // n >= 1; columns: n values, each from 0 to n - 1, all different.
 bool IsLeastOfItsImages(const std::int32_t* columns, std::int32_t n);
+
+// Writes to `least` (n values) the image of `columns` that comes first in the order of column
+// sequences: the first of its class that the search finds. Same arguments as IsLeastOfItsImages;
+// `least` must not overlap `columns`.
+void LeastImage(const std::int32_t* columns, std::int32_t n, std::int32_t* least);

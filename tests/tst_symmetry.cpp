@@ -1,4 +1,6 @@
 #include "GameBoard.h"
+#include "RunRecord.h"
+#include "SolutionList.h"
 #include "Symmetry.h"
 
 #include <QTest>
@@ -46,14 +48,28 @@ Placement Least(const Placement& columns)
     return least;
 }
 
-// The solutions of a search, each as its placement, in the order found.
+// The solutions of a search, each as its placement, in the order found, and the steps that
+// found them; the search's record, where there is one.
 std::vector<Placement> found;
+std::vector<std::uint64_t> foundAt;
 std::int32_t size = 0;
+std::uint64_t steps = 0;
+RunRecord* record = nullptr;
 
-std::int32_t Collect(const std::uint8_t* cells, SolverEvent event, std::int32_t, std::int32_t, std::int32_t, std::int32_t)
+std::int32_t Collect(const std::uint8_t* cells, SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3,
+                     std::int32_t)
 {
-    if (event != SolverEvent::Solution)
+    if (event == SolverEvent::QueryStop || event == SolverEvent::NoMoreSolutions)
         return 0;
+    if (record && event != SolverEvent::Solution)
+        record->Step(event, i1, i2, i3);
+    if (event != SolverEvent::Solution) {
+        ++steps;
+        return 0;
+    }
+    if (record)
+        record->Solution();
+    foundAt.push_back(steps++);
     Placement columns(std::size_t(size), -1);
     for (std::int32_t r = 0; r < size; ++r)
         for (std::int32_t c = 0; c < size; ++c)
@@ -63,11 +79,20 @@ std::int32_t Collect(const std::uint8_t* cells, SolverEvent event, std::int32_t,
     return 0;
 }
 
-std::int64_t DistinctOfSearch(std::int32_t n, bool queens)
+void Search(std::int32_t n, bool queens, RunRecord* recordOfSearch = nullptr)
 {
     found.clear();
+    foundAt.clear();
     size = n;
+    steps = 0;
+    record = recordOfSearch;
     GameBoard(n, &Collect).Solve(queens);
+    record = nullptr;
+}
+
+std::int64_t DistinctOfSearch(std::int32_t n, bool queens)
+{
+    Search(n, queens);
     return std::count_if(found.begin(), found.end(),
                          [n](const Placement& columns) { return IsLeastOfItsImages(columns.data(), n); });
 }
@@ -82,6 +107,8 @@ private slots:
     void distinctQueens();
     void everyPermutationAgainstItsImages_data();
     void everyPermutationAgainstItsImages();
+    void solutionsKeptWithTheirClasses_data();
+    void solutionsKeptWithTheirClasses();
 };
 
 void TestSymmetry::distinctQueens_data()
@@ -118,9 +145,51 @@ void TestSymmetry::everyPermutationAgainstItsImages()
     std::set<Placement> classes;
     do {
         QCOMPARE(IsLeastOfItsImages(columns.data(), n), Least(columns) == columns);
+        Placement least(columns.size());
+        LeastImage(columns.data(), n, least.data());
+        QCOMPARE(least, Least(columns));
         classes.insert(Least(columns));
     } while (std::next_permutation(columns.begin(), columns.end()));
     QCOMPARE(DistinctOfSearch(n, false), qint64(classes.size()));
+}
+
+void TestSymmetry::solutionsKeptWithTheirClasses_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<bool>("queens");
+    QTest::addColumn<int>("budgetRows");  // 0: the record's own list
+    QTest::addRow("8 queens") << 8 << true << 0;
+    QTest::addRow("6 rooks") << 6 << false << 0;
+    QTest::addRow("6 rooks, room for 40") << 6 << false << 40;
+}
+
+void TestSymmetry::solutionsKeptWithTheirClasses()
+{
+    // Each solution kept is the search's, with the step that found it, and names as its class's
+    // first the earliest solution that is one of its images; a list out of room keeps the first.
+    QFETCH(int, n);
+    QFETCH(bool, queens);
+    QFETCH(int, budgetRows);
+    RunRecord recordOfSearch(n, queens, false, 1);
+    Search(n, queens, &recordOfSearch);
+    SolutionList small(n, std::size_t(budgetRows) * (std::size_t(n) + 8));
+    if (budgetRows > 0) {
+        for (std::size_t i = 0; i < found.size(); ++i)
+            small.Add(found[i].data(), foundAt[i]);
+    }
+    const SolutionList& list = budgetRows > 0 ? small : recordOfSearch.SolutionsKept();
+    const std::size_t kept = budgetRows > 0 ? std::size_t(budgetRows) : found.size();
+    QCOMPARE(list.Kept(), kept);
+    std::size_t distinct = 0;
+    for (std::size_t i = 0; i < kept; ++i) {
+        QCOMPARE(list.Columns(i), found[i]);
+        QCOMPARE(list.Step(i), foundAt[i]);
+        const std::size_t first = std::size_t(std::find(found.begin(), found.end(), Least(found[i])) - found.begin());
+        QCOMPARE(list.FirstOfClass(i), first);
+        distinct += first == i;
+    }
+    if (budgetRows == 0)
+        QCOMPARE(qint64(distinct), recordOfSearch.DistinctSolutions());
 }
 
 QTEST_APPLESS_MAIN(TestSymmetry)

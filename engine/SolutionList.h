@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// The solutions of a run as found, kept to be listed and shown again: each one's pieces (the
+// column of each row's, a byte each) and the run's step that found it. Keeps the first ones, as
+// many as `budget` bytes hold; a solution costs a store of its row and its step.
+class SolutionList {
+public:
+    static constexpr std::size_t defaultBudget = std::size_t{32} << 20;
+
+    // A list of no run, that keeps nothing.
+    SolutionList() = default;
+    // boardSize from 1 to 255.
+    explicit SolutionList(std::int32_t boardSize, std::size_t budget = defaultBudget);
+
+    // The next solution found: `columns` holds boardSize columns, and follows the solution added
+    // before it in the order of column sequences, as the search finds them.
+    void Add(const std::int32_t* columns, std::uint64_t step)
+    {
+        if (steps.size() < maxKept)
+            Keep(columns, step);
+    }
+
+    // How many solutions are kept: the first ones added.
+    std::size_t Kept() const { return steps.size(); }
+    // How many the budget holds.
+    std::size_t MaxKept() const { return maxKept; }
+    std::int32_t BoardSize() const { return boardSize; }
+    // Of a kept solution, index < Kept(): the step that found it, and the column of each row's
+    // piece.
+    std::uint64_t Step(std::size_t index) const { return steps[index]; }
+    std::vector<std::int32_t> Columns(std::size_t index) const;
+    // The index of the first solution of the class of solution `index`, the solutions that are
+    // rotations or reflections of one another: `index` itself when no earlier one is its image.
+    std::size_t FirstOfClass(std::size_t index) const;
+
+private:
+    void Keep(const std::int32_t* columns, std::uint64_t step);
+
+    std::int32_t boardSize = 0;
+    std::size_t maxKept = 0;
+    std::vector<std::uint8_t> rows;  // boardSize bytes a solution
+    std::vector<std::uint64_t> steps;
+};
