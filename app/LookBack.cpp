@@ -70,6 +70,20 @@ std::optional<StepHistory::Position> TLookBack::ShowStep(TVisualBoard* board, st
     return position;
 }
 
+void TLookBack::ShowSolution(TVisualBoard* board, std::size_t index)
+{
+    const SolutionList& list = record.SolutionsKept();
+    const std::uint64_t step = list.Step(index);
+    if (!MoveLogTo(step) || ShownStep() != step) {
+        const std::vector<std::int32_t> columns = list.Columns(index);
+        ShowPosition(board, CellsOf(list.BoardSize(), columns.data(), columns.size()).data(), {}, {});
+    }
+    if (!active)
+        return;
+    shownStep = step;
+    statusBar.ShowNotice(SolutionShownText(index + 1));
+}
+
 bool TLookBack::MoveLogTo(std::uint64_t step)
 {
     const auto line = record.LoggedLine(step);

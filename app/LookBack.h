@@ -47,6 +47,9 @@ public:
     // Shows on `board` step `step` of the run's record: through the log's line when that step was
     // logged, else from the record's history. The step, if the history keeps it.
     std::optional<StepHistory::Position> ShowStep(TVisualBoard* board, std::uint64_t step);
+    // Shows on `board` solution `index` (from 0) of the record's list: through the log's line when
+    // its step was logged, else its pieces; says which in the status bar.
+    void ShowSolution(TVisualBoard* board, std::size_t index);
     // Moves the log's cursor to the line of step `step`, if it was logged; whether it was.
     bool MoveLogTo(std::uint64_t step);
     // Puts the live step back on `board`, if a past one is shown; called at every drawn step.

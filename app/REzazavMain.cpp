@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QShortcut>
+#include <QTabBar>
 #include <QTimer>
 #include <QToolTip>
 #include <QWindow>
@@ -95,9 +96,11 @@ TfrmREzazavMain::TfrmREzazavMain(QWidget* parent) : QMainWindow(parent), ui(std:
     SetUpTrayIcon();
     tilePictures = std::make_unique<TTilePictures>(devicePixelRatio());
     SetUpMapLegend();
+    SetUpSolutionCount();
     LayOutBeforeFirstShow();
     ui->pnlBoard->installEventFilter(this);
-    runControl = new TRunControl(*this, {ui->mmoInfo, ui->barStatus, ui->barDelay, ui->spnGridSize, ui->pnlSearchMap});
+    runControl = new TRunControl(*this, {ui->mmoInfo, ui->barStatus, ui->barDelay, ui->spnGridSize, ui->pnlSearchMap,
+                                         ui->lstSolutions});
     ConnectHandlers();
 
     SyncOptionBoxes();
@@ -186,8 +189,23 @@ void TfrmREzazavMain::GiveBoardPictures(int size)
 
 // The window is fitted to the board while it is built, from the message pane's width, so the
 // panes get their places now rather than when the window is first shown.
+void TfrmREzazavMain::SetUpSolutionCount()
+{
+    // Beside the tabs, seen whichever is shown; the status bar counts them all.
+    distinctCount = new QLabel(ui->tabInfo);
+    distinctCount->setObjectName(QStringLiteral("lblDistinct"));
+    distinctCount->setContentsMargins(4, 0, 4, 0);
+    ui->tabInfo->setCornerWidget(distinctCount);
+    ui->tabInfo->tabBar()->setObjectName(QStringLiteral("barInfoTabs"));
+    ShowSolutionCounts(0, 0, 0);
+}
+
 void TfrmREzazavMain::LayOutBeforeFirstShow()
 {
+    // Two lines under the tabs, with every option whole: as high as a board of 8.
+    const int twoLines = ui->mmoInfo->HeightForLines(2);
+    ui->mmoInfo->setMinimumHeight(twoLines);
+    ui->lstSolutions->setMinimumHeight(twoLines);
     layout()->activate();
     ui->splitMain->setSizes({leftPaneWidth, std::max(0, ui->splitMain->width() - leftPaneWidth - ui->splitMain->handleWidth())});
     ui->paneLeft->layout()->activate();
@@ -213,6 +231,8 @@ void TfrmREzazavMain::ConnectHandlers()
     connect(ui->spnGridSize, &TGridSizeBox::SizeRefused, this, Guarded(this, &TfrmREzazavMain::SizeRefused));
     connect(ui->mmoInfo, &TLogView::CursorMoved, this, Guarded(this, &TfrmREzazavMain::LogCursorMoved));
     connect(ui->mmoInfo, &TLogView::Saved, this, Guarded(this, &TfrmREzazavMain::LogSaved));
+    connect(ui->lstSolutions, &QListView::activated, this, Guarded(this, &TfrmREzazavMain::SolutionChosen));
+    connect(ui->tabInfo, &QTabWidget::currentChanged, this, &TfrmREzazavMain::InfoTabChosen);
     connect(ui->splitMain, &TSplitter::DragEnded, this, Guarded(this, &TfrmREzazavMain::SplitterDragEnded));
     connect(ui->barDelay, &QSlider::valueChanged, this, &TfrmREzazavMain::DescribeDelay);
     DescribeDelay();
@@ -272,14 +292,51 @@ void TfrmREzazavMain::LogCursorMoved(std::size_t line)
 
 void TfrmREzazavMain::LogSaved(std::size_t lines, const QString& path)
 {
-    // Said for a while, unless something else is said there meanwhile.
-    const QString text = SavedLogText(lines, QFileInfo(path).fileName());
+    SayForAWhile(SavedLogText(lines, QFileInfo(path).fileName()));
+}
+
+void TfrmREzazavMain::SayForAWhile(const QString& text)
+{
+    // Unless something else is said there meanwhile.
     ui->barStatus->ShowNotice(text);
     ui->barStatus->Announce(text);
-    QTimer::singleShot(savedNoticeTime, this, [this, text] {
+    QTimer::singleShot(noticeTime, this, [this, text] {
         if (ui->barStatus->Notice() == text)
             ui->barStatus->ShowNotice({});
     });
+}
+
+void TfrmREzazavMain::ShowSolutionCounts(std::int64_t solutions, std::int64_t distinct, std::size_t kept)
+{
+    distinctCount->setText(DistinctCountText(distinct));
+    const QString counts = SolutionListText(solutions, distinct, kept);
+    distinctCount->setToolTip(counts);
+    ui->lstSolutions->setAccessibleDescription(counts);
+    const bool allKept = std::uint64_t(solutions) <= kept;
+    ui->lblSolutionsKept->setVisible(!allKept);
+    if (!allKept)
+        ui->lblSolutionsKept->setText(KeptSolutionsText(kept));
+}
+
+void TfrmREzazavMain::InfoTabChosen()
+{
+    // A tab chosen with its key or a click: its page takes the focus, so that the keys browse it
+    // at once. One chosen with the arrows on the tab bar leaves the focus there.
+    if (ui->tabInfo->tabBar()->hasFocus())
+        return;
+    if (ui->tabInfo->currentWidget() == ui->tabSolutions)
+        ui->lstSolutions->setFocus(Qt::ShortcutFocusReason);
+    else
+        ui->mmoInfo->setFocus(Qt::ShortcutFocusReason);
+}
+
+void TfrmREzazavMain::SolutionChosen(const QModelIndex& index)
+{
+    // The board of a playing run is the search's own.
+    if (playState == PlayState::Playing)
+        SayForAWhile(PauseToShowSolutionText());
+    else
+        runControl->ShowSolution(std::size_t(index.row()));
 }
 
 void TfrmREzazavMain::ShowMapNode(const SearchTree::Path& node)
@@ -453,10 +510,9 @@ void TfrmREzazavMain::BuildBoardView()
     ui->layoutBoard->insertWidget(0, visualBoard);  // above the search map
     ui->pnlSearchMap->SetMap(nullptr);  // the next run's map is of this size
     ui->pnlSearchMap->setFixedHeight(SearchMapHeight(n));
-    // After the options, before the log, in the order of Tab.
+    // After the options, before the log's and the solutions' tabs, in the order of Tab.
     setTabOrder(ui->chkShowSearchMap, visualBoard);
     setTabOrder(visualBoard, ui->pnlSearchMap);
-    setTabOrder(ui->pnlSearchMap, ui->mmoInfo);
     visualBoard->show();
     ui->pnlBoard->layout()->activate();  // fill the panel now, not at the next layout pass
     GiveBoardPictures(tileSize);
@@ -596,12 +652,11 @@ QSize TfrmREzazavMain::AroundTheBoard() const
     return {ui->mmoInfo->width() + ui->splitMain->handleWidth() + 3, ui->barStatus->height() + 2};
 }
 
-// Every option whole, and the log with room for a few lines: a small board's window is no lower.
+// Every option whole, and the log or the solutions with room for two lines under their tabs: a
+// small board's window is no lower.
 int TfrmREzazavMain::LeftPaneHeight() const
 {
-    constexpr int logLines = 3;
-    const int log = std::max(ui->mmoInfo->HeightForLines(logLines), ui->mmoInfo->minimumSizeHint().height());
-    return ui->mmoInfo->mapTo(ui->paneLeft, QPoint(0, 0)).y() + log + ui->paneLeft->layout()->contentsMargins().bottom();
+    return ui->paneLeft->layout()->minimumSize().height();
 }
 
 int TfrmREzazavMain::FittedTileSize(int n) const

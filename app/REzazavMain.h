@@ -81,6 +81,10 @@ public:
     // in its screen's free area; then moves the window onto that area where it must.
     void FitWindowToBoard();
 
+    // Shows how many solutions the run has found, how many of those are distinct, and how many
+    // the solutions list keeps.
+    void ShowSolutionCounts(std::int64_t solutions, std::int64_t distinct, std::size_t kept);
+
     // The step buttons can be used while the run is held or stopped, within the steps kept.
     void ShowStepButtons();
 
@@ -114,6 +118,7 @@ private:
     void ShowStateOnRunButtons();
     void SetUpTrayIcon();
     void SetUpMapLegend();
+    void SetUpSolutionCount();
     // Gives the board view the tile pictures at `size`, the piece kind's included.
     void GiveBoardPictures(int size);
     // The client area that fits an n x n board of squares of `square` pixels.
@@ -171,7 +176,12 @@ private:
     void LogCursorMoved(std::size_t line);
     // Says in the status bar what Save Log As wrote.
     void LogSaved(std::size_t lines, const QString& path);
-    static constexpr int savedNoticeTime = 8000;  // ms
+    // Shows `text` as the status bar's notice for noticeTime, and has a screen reader say it.
+    void SayForAWhile(const QString& text);
+    static constexpr int noticeTime = 8000;  // ms
+    void InfoTabChosen();
+    // Enter or a double click on a row of the solutions list.
+    void SolutionChosen(const QModelIndex& index);
     void ShowTrayHint();
 
     void TrayIconActivated(QSystemTrayIcon::ActivationReason reason);
@@ -187,6 +197,7 @@ private:
     PlayState playState = PlayState::Stopped;
     TVisualBoard* visualBoard = nullptr;  // owned by pnlBoard; null until the first board
     QLabel* mapLegend = nullptr;          // under the map, while it is shown
+    QLabel* distinctCount = nullptr;      // beside the log's and the solutions' tabs
     QMetaObject::Connection screenConnection;
     QMetaObject::Connection focusConnection;  // keeps the run buttons Tab stops
     QSystemTrayIcon* TrayIcon = nullptr;

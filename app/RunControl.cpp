@@ -4,11 +4,13 @@
 #include "REzazavMain.h"
 #include "RunTexts.h"
 #include "SearchMapView.h"
+#include "SolutionListModel.h"
 #include "StatusBar.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAccessible>
 #include <QEventLoop>
+#include <QListView>
 #include <QScopeGuard>
 #include <QSlider>
 #include <QSpinBox>
@@ -57,8 +59,10 @@ TRunControl::TRunControl(TfrmREzazavMain& window, Controls controls)
       controls(controls),
       lookBack(*controls.log, *controls.statusBar, record),
       delayWait([this](std::chrono::milliseconds delay) { WaitForDelay(delay); }),
-      countFrame(window, [this] { ShowCountNow(); })
+      countFrame(window, [this] { ShowCountNow(); }),
+      solutionRows(new TSolutionListModel(record, this))
 {
+    controls.solutions->setModel(solutionRows);
     const auto readDelay = [this] { stepDelay = speedDelays[std::size_t(this->controls.delay->value())]; };
     // The slider starts at its right end: no delay.
     controls.delay->setRange(0, int(speedDelays.size()) - 1);
@@ -113,6 +117,7 @@ void TRunControl::StartRun()
     RunRecord fresh(n, window.QueensMode(), window.RunOptions().showSearchMap, searchMapWidth);
     controls.searchMap->SetMap(fresh.Map());
     record = std::move(fresh);
+    solutionRows->Restart();
     ShowCountNow();
     lookBack.Clear(n);
     inputPacer.Reset();
@@ -262,6 +267,8 @@ void TRunControl::ShowCountNow()
     window.SetStatusText(1, SolutionsFoundText(solutions));
     controls.statusBar->SetPanelToolTip(1, DistinctSolutionsText(solutions, record.DistinctSolutions()));
     window.SetTrayHint(WorkingHint(solutions));
+    solutionRows->Update();
+    window.ShowSolutionCounts(solutions, record.DistinctSolutions(), record.SolutionsKept().Kept());
 }
 
 void TRunControl::FinishRun()
@@ -366,8 +373,11 @@ bool TRunControl::CanStepForward() const
 {
     if (!Steppable())
         return false;
-    return ShownStep() + 1 < record.Steps() ||
-           (window.State() == PlayState::Paused && searchRunning && !stopRequested);
+    // A solution shown from the list may be older than the steps kept.
+    const std::uint64_t next = ShownStep() + 1;
+    if (next < record.Steps())
+        return next >= record.History().First(record.Steps());
+    return window.State() == PlayState::Paused && searchRunning && !stopRequested;
 }
 
 void TRunControl::StepBack()
@@ -402,6 +412,18 @@ void TRunControl::ShowRecordedStep(std::uint64_t step)
         controls.statusBar->Announce(HeldStepText(position->event, position->i1, position->i2, position->i3,
                                                   position->i4, position->solution));
     }
+    window.ShowStepButtons();
+}
+
+void TRunControl::ShowSolution(std::size_t index)
+{
+    if (!Steppable() || index >= record.SolutionsKept().Kept())
+        return;
+    lookBack.ShowSolution(window.Board(), index);
+    if (record.Map())
+        controls.searchMap->ShowNode(record.SolutionsKept().Columns(index));
+    if (QAccessible::isActive())
+        controls.statusBar->Announce(SolutionShownText(index + 1));
     window.ShowStepButtons();
 }
 

@@ -19,12 +19,14 @@
 #include <memory>
 
 class QEventLoop;
+class QListView;
 class QSlider;
 class QSpinBox;
 class TfrmREzazavMain;
 class TLogView;
 class TPanelStatusBar;
 class TSearchMapView;
+class TSolutionListModel;
 
 // The callback of every search the window runs: hands each event to the run control of the one
 // main window. Answers QueryStop with stopRequested.
@@ -83,6 +85,7 @@ public:
         QSlider* delay;  // its positions are those of speedDelays; the run control sets its range
         QSpinBox* size;
         TSearchMapView* searchMap;
+        QListView* solutions;  // the run control gives it its rows
     };
     TRunControl(TfrmREzazavMain& window, Controls controls);
 
@@ -126,6 +129,10 @@ public:
     void StepForward();
     bool CanStepBack() const;
     bool CanStepForward() const;
+    // While the run is held or stopped, shows on the board solution `index` (from 0) of the
+    // record's list, through its log line where it was logged; the step buttons go on from it.
+    // While it plays, says that the run must be paused for it.
+    void ShowSolution(std::size_t index);
 
     // Shows in the status bar how much of the running search is done, if more than before.
     void ShowProgress();
@@ -224,4 +231,5 @@ private:
     QElapsedTimer detailsClock;  // since the details were last shown
     QTimer progressTimer;  // while a search runs, once a screen frame
     TFrameTimer countFrame;
+    TSolutionListModel* solutionRows;  // a child
 };

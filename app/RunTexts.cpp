@@ -30,6 +30,44 @@ QString DistinctSolutionsText(std::int64_t solutions, std::int64_t distinct)
             .arg(qlonglong(distinct));
 }
 
+QString SolutionRowText(std::size_t number, const std::vector<std::int32_t>& columns, std::size_t firstOfClass)
+{
+    QString text = QStringLiteral("Solution %1:").arg(qulonglong(number));
+    for (std::size_t row = 0; row < columns.size(); ++row)
+        text += QStringLiteral(" %1,%2").arg(qulonglong(row + 1)).arg(columns[row] + 1);
+    if (firstOfClass != number)
+        text += QStringLiteral(" (image of solution %1)").arg(qulonglong(firstOfClass));
+    return text;
+}
+
+QString DistinctCountText(std::int64_t distinct)
+{
+    return QStringLiteral("%1 distinct").arg(QLocale().toString(qlonglong(distinct)));
+}
+
+QString SolutionListText(std::int64_t solutions, std::int64_t distinct, std::size_t kept)
+{
+    const QString counts = DistinctSolutionsText(solutions, distinct);
+    if (std::uint64_t(solutions) <= kept)
+        return counts;
+    return counts + QStringLiteral("; ") + KeptSolutionsText(kept).toLower();
+}
+
+QString KeptSolutionsText(std::size_t kept)
+{
+    return QStringLiteral("The list keeps the first %1").arg(QLocale().toString(qulonglong(kept)));
+}
+
+QString SolutionShownText(std::size_t number)
+{
+    return QStringLiteral("Showing solution %1").arg(qulonglong(number));
+}
+
+QString PauseToShowSolutionText()
+{
+    return QStringLiteral("Pause the run to show a solution");
+}
+
 QString WorkingHint(std::int64_t solutions)
 {
     return working + SolutionsFoundText(solutions);

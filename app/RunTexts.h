@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 // The texts that show a run's counts, exact for any count a search can reach: 13 rooks alone have
 // 6,227,020,800 solutions, and a long run logs billions of lines.
@@ -14,6 +15,21 @@
 QString SolutionsFoundText(std::int64_t solutions);
 // The solutions panel's tooltip: "92 solutions, 12 distinct up to rotation and reflection".
 QString DistinctSolutionsText(std::int64_t solutions, std::int64_t distinct);
+// A row of the solutions list: "Solution 4: 1,1 2,7 3,5 4,8 5,2 6,4 7,6 8,3", each piece's row and
+// column from 1; for an image of an earlier solution, " (image of solution 2)" after it. `number`
+// and `firstOfClass` count from 1.
+QString SolutionRowText(std::size_t number, const std::vector<std::int32_t>& columns, std::size_t firstOfClass);
+// Beside the solutions' tab: "12 distinct".
+QString DistinctCountText(std::int64_t distinct);
+// The solutions list's description: the count and the distinct count, and how many the list
+// keeps where it cannot keep them all.
+QString SolutionListText(std::int64_t solutions, std::int64_t distinct, std::size_t kept);
+// Under the solutions list where it cannot keep them all: "The list keeps the first 1,198,372".
+QString KeptSolutionsText(std::size_t kept);
+// The notice while the board shows a solution of the list: "Showing solution 4".
+QString SolutionShownText(std::size_t number);
+// Said where a solution of the list is to be shown while the run plays.
+QString PauseToShowSolutionText();
 // The notification icon's hint while a search runs, and once it is complete.
 QString WorkingHint(std::int64_t solutions);
 QString DoneHint(std::int64_t solutions);

@@ -62,7 +62,7 @@ protected:
     }
 
     // Empty when every control of the left pane is shown whole inside the window and the log
-    // has room for three lines; else the names of those that are not.
+    // has room for two lines under its tab; else the names of those that are not.
     QString OptionsCutOff() const
     {
         QStringList cut;
@@ -76,7 +76,7 @@ protected:
                 cut << name;
         }
         const auto* log = Find<QAbstractScrollArea>("mmoInfo");
-        if (log->viewport()->height() < 3 * log->fontMetrics().lineSpacing())
+        if (log->viewport()->height() < 2 * log->fontMetrics().lineSpacing())
             cut << "mmoInfo";
         return cut.join(u' ');
     }

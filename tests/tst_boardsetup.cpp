@@ -89,7 +89,7 @@ void TestBoardSetup::windowFitsTheBoard_data()
 {
     QTest::addColumn<int>("n");
     QTest::addColumn<QSize>("clientSize");
-    // No lower than every option and three lines of the log need (once 276 x 61, which hid them),
+    // No lower than every option and two lines of the log need (once 276 x 61, which hid them),
     // and wide enough for the progress beside the status bar's panels (once 276).
     QTest::newRow("1") << 1 << QSize(334, -1);
     QTest::newRow("8") << 8 << QSize(556, 341);

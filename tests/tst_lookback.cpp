@@ -14,6 +14,8 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QListView>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QToolButton>
 
@@ -93,6 +95,9 @@ private slots:
     void stepButtons_data();
     void stepButtons();
     void mapLegendAndStepNode();
+    void solutionsListed();
+    void solutionShownFromTheList_data();
+    void solutionShownFromTheList();
 
 private:
     // The board as fourQueens writes it.
@@ -106,6 +111,8 @@ private:
     // The 6-queens run with text messages off for a stretch of it, as afterTextMessagesWereOff
     // plays it: every event of the search, and the lines logged before the gap.
     std::vector<TrueStep> PlayWithAGap(std::size_t& linesBeforeGap);
+    // The rows of the solutions list.
+    QStringList SolutionRows() const;
 };
 
 void TestLookBack::init()
@@ -605,3 +612,139 @@ void TestLookBack::mapLegendAndStepNode()
 
 TARNWICK_TEST_MAIN(TestLookBack)
 #include "tst_lookback.moc"
+
+QStringList TestLookBack::SolutionRows() const
+{
+    const QAbstractItemModel* rows = Find<QListView>("lstSolutions")->model();
+    QStringList texts;
+    for (int row = 0; row < rows->rowCount(); ++row)
+        texts << rows->index(row, 0).data().toString();
+    return texts;
+}
+
+void TestLookBack::solutionsListed()
+{
+    // 8 queens to the end: a row for each of its 92 solutions, the search's own in the order
+    // found; the 12 that are first of their class name none, every other one names an earlier
+    // first; the distinct count stands beside the tabs.
+    std::vector<TrueStep> steps;
+    trueSteps = &steps;
+    trueSize = 8;
+    GameBoard(8, &RecordStep).Solve(true);
+    QStringList expected;
+    for (const TrueStep& step : steps) {
+        if (step.event != SolverEvent::Solution)
+            continue;
+        QString row = QString("Solution %1:").arg(expected.size() + 1);
+        for (int r = 0; r < 8; ++r)
+            row += QString(" %1,%2").arg(r + 1).arg(step.board[r].digitValue() + 1);
+        expected << row;
+    }
+    SetSize(8);
+    SetOption("chkShowTextMessages", false);
+    SetOption("chkAnimatePlacements", false);
+    Play();
+    const QStringList rows = SolutionRows();
+    QCOMPARE(rows.size(), 92);
+    const QRegularExpression image(QStringLiteral(" \\(image of solution (\\d+)\\)$"));
+    int firsts = 0;
+    for (int row = 0; row < rows.size(); ++row) {
+        const QRegularExpressionMatch match = image.match(rows[row]);
+        QCOMPARE(rows[row].left(match.hasMatch() ? match.capturedStart() : -1), expected[row]);
+        if (!match.hasMatch()) {
+            ++firsts;
+            continue;
+        }
+        const int first = match.captured(1).toInt();
+        QVERIFY2(first >= 1 && first <= row && !image.match(rows[first - 1]).hasMatch(), qPrintable(rows[row]));
+    }
+    QCOMPARE(firsts, 12);
+    // The last is the first mirrored.
+    QCOMPARE(rows.last(), QString("Solution 92: 1,8 2,4 3,1 4,3 5,6 6,2 7,7 8,5 (image of solution 1)"));
+    QCOMPARE(Find<QLabel>("lblDistinct")->text(), QString("12 distinct"));
+    QVERIFY(Find<QLabel>("lblDistinct")->isVisible());
+    QVERIFY(Find<QListView>("lstSolutions")->accessibleDescription().startsWith("92 solutions, 12 distinct"));
+}
+
+void TestLookBack::solutionShownFromTheList_data()
+{
+    QTest::addColumn<bool>("messages");
+    QTest::addColumn<bool>("held");  // held at solution 3, else stopped at the end
+    QTest::addRow("held, logged") << true << true;
+    QTest::addRow("held, not logged") << false << true;
+    QTest::addRow("stopped, logged") << true << false;
+    QTest::addRow("stopped, not logged") << false << false;
+}
+
+void TestLookBack::solutionShownFromTheList()
+{
+    // Enter on the second row, reached with the keys from the solutions' tab, shows solution 2
+    // on the board, the log's cursor on its line where it was logged; Step back goes on from it.
+    // While the run plays, it is only said that the run must be paused for it.
+    QFETCH(bool, messages);
+    QFETCH(bool, held);
+    constexpr int n = 6;
+    std::vector<TrueStep> steps;
+    trueSteps = &steps;
+    trueSize = n;
+    GameBoard(n, &RecordStep).Solve(true);
+    std::vector<std::size_t> solutionSteps;
+    for (std::size_t step = 0; step < steps.size(); ++step) {
+        if (steps[step].event == SolverEvent::Solution)
+            solutionSteps.push_back(step);
+    }
+    SetSize(n);
+    SetOption("chkShowTextMessages", messages);
+    SetOption("chkPauseAfterSolution", held);
+    auto* list = Find<QListView>("lstSolutions");
+    QString shown, notice, back, whilePlaying;
+    std::size_t line = 0;
+    bool listFocused = false;
+    int rowChosen = -1;
+    const auto choose = [&] {
+        QTest::keyClick(window.get(), Qt::Key_O, Qt::AltModifier);
+        listFocused = window->focusWidget() == list;
+        // The focus brings the first row.
+        QTest::keyClick(list, Qt::Key_Down);
+        rowChosen = list->currentIndex().row();
+        QTest::keyClick(list, Qt::Key_Return);
+        shown = Board();
+        notice = Notice();
+        line = messages ? CursorLine() : 0;
+        Click("btnStepBack");
+        back = Board();
+    };
+    bool chosen = false;
+    Driver driver([&] {
+        if (!held)
+            return false;
+        if (window->State() == PlayState::Playing && list->model()->rowCount() > 0 && whilePlaying.isEmpty()) {
+            list->setCurrentIndex(list->model()->index(0, 0));
+            QTest::keyClick(list, Qt::Key_Return);
+            whilePlaying = Notice();
+        }
+        if (window->State() != PlayState::Paused)
+            return true;
+        if (window->RunControl().Record().Solutions() < 3) {
+            Post(window.get(), [this] { Play(); });
+            return true;
+        }
+        choose();
+        chosen = true;
+        Click("btnStop");
+        return false;
+    });
+    Play();
+    if (!held)
+        choose();
+    else
+        QVERIFY(chosen);
+    QVERIFY(listFocused);
+    QCOMPARE(rowChosen, 1);
+    QCOMPARE(shown, steps[solutionSteps[1]].board);
+    QCOMPARE(notice, QString("Showing solution 2"));
+    QCOMPARE(line, messages ? solutionSteps[1] : 0);
+    QCOMPARE(back, steps[solutionSteps[1] - 1].board);
+    if (held)
+        QCOMPARE(whilePlaying, QString("Pause the run to show a solution"));
+}

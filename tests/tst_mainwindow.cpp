@@ -198,7 +198,7 @@ void TestMainWindow::tabOrder_data()
 void TestMainWindow::tabOrder()
 {
     // Top to bottom, the run buttons first (they once took no focus at all), each of them also
-    // when one of them is pressed; the board, built anew for each size, before the log.
+    // when one of them is pressed; the board, built anew for each size, before the log's tabs.
     QFETCH(QString, pressed);
     if (pressed == QLatin1String("size 5"))
         SetSize(5);
@@ -217,11 +217,13 @@ void TestMainWindow::tabOrder()
     // The size box's edit takes the focus on behalf of the box.
     order.removeAll(QStringLiteral("spnGridSize"));
     order.replaceInStrings(QStringLiteral("edtGridSize"), QStringLiteral("spnGridSize"));
+    // The tab widget hands its focus to its tabs.
+    order.removeAll(QStringLiteral("tabInfo"));
     QStringList expected({"btnStop", "btnPause", "btnPlay", "btnStepBack", "btnStepForward", "spnGridSize", "barDelay",
                           "chkShowTextMessages", "chkPauseAfterSolution", "chkAnimatePlacements", "chkSizeWindowToBoard", "chkSingleStep",
-                          "radQueens", "radRooks", "chkShowSearchMap", "visualBoard", "mmoInfo"});
+                          "radQueens", "radRooks", "chkShowSearchMap", "visualBoard", "barInfoTabs", "mmoInfo"});
     if (pressed == QLatin1String("map"))
-        expected.insert(expected.indexOf("mmoInfo"), "pnlSearchMap");  // under the board
+        expected.insert(expected.indexOf("barInfoTabs"), "pnlSearchMap");  // under the board
     QCOMPARE(order, expected);
 }
 

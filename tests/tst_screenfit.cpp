@@ -186,7 +186,7 @@ void TestScreenFit::everyOptionShown_data()
 void TestScreenFit::everyOptionShown()
 {
     // Small boards once gave a window too low for the options (at 1, 276 x 61); the fitted
-    // window is now as high as the options and three lines of the log need, and from 8 up, as
+    // window is now as high as the options and two lines of the log need, and from 8 up, as
     // high as the board. It shows the search's progress at every size.
     QFETCH(int, n);
     auto* size = Find<QSpinBox>("spnGridSize");
