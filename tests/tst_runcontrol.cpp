@@ -12,6 +12,8 @@
 #include <QAbstractEventDispatcher>
 #include <QCheckBox>
 #include <QLabel>
+#include <QListView>
+#include <QRegularExpression>
 #include <QPointer>
 #include <QProgressBar>
 #include <QRadioButton>
@@ -71,6 +73,7 @@ private slots:
     void runButtonsShowTheState_data();
     void runButtonsShowTheState();
     void endOfASearchShowsTheLastSolution();
+    void solutionListOutOfRoom();
 
 private:
     QStringList Log() const;
@@ -1036,3 +1039,18 @@ void TestRunControl::mappedWhenTheMapCanBeShown()
 
 TARNWICK_TEST_MAIN(TestRunControl)
 #include "tst_runcontrol.moc"
+
+void TestRunControl::solutionListOutOfRoom()
+{
+    // 10 rooks have 3,628,800 solutions, more than the solutions list has room for: it keeps
+    // the first 1,864,135 (32 MB at 18 bytes a row), and says so under the list, where a list
+    // that keeps them all says nothing.
+    Play();
+    const auto* kept = Find<QLabel>("lblSolutionsKept");
+    QVERIFY(kept->isHidden());
+    window->ShowSolutionCounts(3628800, 456454, SolutionList(10).MaxKept());
+    QVERIFY(!kept->isHidden());
+    QVERIFY2(kept->text().startsWith("The list keeps the first "), qPrintable(kept->text()));
+    QCOMPARE(kept->text().remove(QRegularExpression("[^0-9]")), QStringLiteral("1864135"));
+    QVERIFY(Find<QListView>("lstSolutions")->accessibleDescription().endsWith(kept->text().mid(1)));
+}
