@@ -11,6 +11,9 @@
 // its peak includes the copy. The look-back case then moves the log's cursor to 1,000 random
 // lines, each of whose steps the window shows on the board and paints, and prints the median and
 // the worst time of that. The map cases are those without a suffix with the search map shown.
+// The solutions case, in a window of 1200 x 900, shows the solutions' tab after the run and
+// pages through the whole list with Page Down, each page painted; it prints the time the tab
+// took to show, and the median and the worst time of a page.
 //
 // Each case runs in a child process of its own, so that its peak memory is its own. Runs on
 // Qt's offscreen platform unless DISPLAY is set.
@@ -23,6 +26,9 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QKeyEvent>
+#include <QListView>
+#include <QTabWidget>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QSlider>
@@ -46,6 +52,9 @@
 #include <string>
 #include <vector>
 
+// Named before Xlib's headers, whose macros take the name.
+constexpr QEvent::Type keyPressEvent = QEvent::KeyPress;
+
 #include "WindowSystemInput.h"
 
 namespace {
@@ -61,6 +70,7 @@ struct Case {
     bool lookBack = false;  // after the run, show the steps of 1,000 random lines of the log
     bool xStop = false;  // the Stop click of injectStop goes through the X server
     bool searchMap = false;  // the search map shown
+    bool solutionList = false;  // after the run, page through the solutions list
 };
 
 const Case cases[] = {
@@ -75,6 +85,7 @@ const Case cases[] = {
     {"13queens-a-xstop", 13, true, true, true, true, false, false, true},
     {"9rooks-a-map", 9, false, true, true, false, false, false, false, true},
     {"13queens-a-map", 13, true, true, true, false, false, false, false, true},
+    {"12queens-solutions", 12, true, false, false, false, false, false, false, false, true},
 };
 
 std::int64_t countedEvents = 0;
@@ -156,6 +167,11 @@ int RunCase(const Case& c, int argc, char** argv)
     SetBox(window, "chkShowTextMessages", c.text);
     SetBox(window, "chkShowSearchMap", c.searchMap);
     Find<QSlider>(window, "barDelay")->setValue(Find<QSlider>(window, "barDelay")->maximum());
+    if (c.solutionList) {
+        SetBox(window, "chkSizeWindowToBoard", false);
+        window.resize(1200, 900);
+        QCoreApplication::processEvents();
+    }
 
     QElapsedTimer clock;
     qint64 stopPosted = -1, stopHandled = -1;
@@ -193,7 +209,7 @@ int RunCase(const Case& c, int argc, char** argv)
         double Ratio() const { return processSeconds / bare.processSeconds; }
     };
     std::vector<Round> rounds;
-    const bool timed = !c.injectStop && !c.copyLog && !c.lookBack;
+    const bool timed = !c.injectStop && !c.copyLog && !c.lookBack && !c.solutionList;
     for (int round = 0; round < (timed ? 5 : 1); ++round) {
         const BareSearch bare = c.injectStop ? BareSearch{} : SearchAlone(c.n, c.queens);
         const double processStart = ProcessSeconds();
@@ -228,6 +244,28 @@ int RunCase(const Case& c, int argc, char** argv)
         }
         std::sort(lookBackMilliseconds.begin(), lookBackMilliseconds.end());
     }
+    double tabMilliseconds = 0;
+    std::vector<double> pageMilliseconds;
+    int listRows = 0;
+    if (c.solutionList) {
+        auto* list = Find<QListView>(window, "lstSolutions");
+        listRows = list->model()->rowCount();
+        QElapsedTimer paged;
+        paged.start();
+        Find<QTabWidget>(window, "tabInfo")->setCurrentWidget(Find<QWidget>(window, "tabSolutions"));
+        list->repaint();
+        tabMilliseconds = double(paged.nsecsElapsed()) / 1e6;
+        const QModelIndex last = list->model()->index(listRows - 1, 0);
+        while (list->currentIndex() != last) {
+            paged.start();
+            QKeyEvent pageDown(keyPressEvent, Qt::Key_PageDown, Qt::NoModifier);
+            QCoreApplication::sendEvent(list, &pageDown);
+            list->viewport()->repaint();
+            pageMilliseconds.push_back(double(paged.nsecsElapsed()) / 1e6);
+            QCoreApplication::processEvents();
+        }
+        std::sort(pageMilliseconds.begin(), pageMilliseconds.end());
+    }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     const LogLines& log = logView->Lines();
@@ -247,6 +285,10 @@ int RunCase(const Case& c, int argc, char** argv)
     if (!lookBackMilliseconds.empty())
         std::printf("   line's step shown in %.3f ms (median), %.3f ms (worst of 1000)",
                     lookBackMilliseconds[lookBackMilliseconds.size() / 2], lookBackMilliseconds.back());
+    if (!pageMilliseconds.empty())
+        std::printf("   %d rows; tab shown in %.2f ms, %zu pages of them in %.3f ms (median), %.3f ms (worst)", listRows,
+                    tabMilliseconds, pageMilliseconds.size(), pageMilliseconds[pageMilliseconds.size() / 2],
+                    pageMilliseconds.back());
     std::printf("   %s\n", qPrintable(window.findChild<QSystemTrayIcon*>("TrayIcon")->toolTip()));
     return 0;
 }
