@@ -11,13 +11,19 @@ SolutionList::SolutionList(std::int32_t boardSize, std::size_t budget)
 
 void SolutionList::Keep(const std::int32_t* columns, std::uint64_t step)
 {
-    rows.insert(rows.end(), columns, columns + boardSize);
-    steps.push_back(step);
+    const auto n = std::size_t(boardSize);
+    if (kept % blockRows == 0)
+        blocks.push_back({std::make_unique_for_overwrite<std::uint8_t[]>(blockRows * n),
+                          std::make_unique_for_overwrite<std::uint64_t[]>(blockRows)});
+    Block& block = blocks.back();
+    std::copy(columns, columns + boardSize, block.rows.get() + kept % blockRows * n);
+    block.steps[kept % blockRows] = step;
+    ++kept;
 }
 
 std::vector<std::int32_t> SolutionList::Columns(std::size_t index) const
 {
-    const auto row = rows.begin() + std::ptrdiff_t(index * std::size_t(boardSize));
+    const std::uint8_t* row = Row(index);
     return {row, row + boardSize};
 }
 
@@ -32,8 +38,8 @@ std::size_t SolutionList::FirstOfClass(std::size_t index) const
     std::size_t high = index;
     while (low < high) {
         const std::size_t middle = low + (high - low) / 2;
-        const auto row = rows.begin() + std::ptrdiff_t(middle * n);
-        if (std::lexicographical_compare(row, row + std::ptrdiff_t(n), least.begin(), least.end()))
+        const std::uint8_t* row = Row(middle);
+        if (std::lexicographical_compare(row, row + n, least.begin(), least.end()))
             low = middle + 1;
         else
             high = middle;

@@ -2,11 +2,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // The solutions of a run as found, kept to be listed and shown again: each one's pieces (the
 // column of each row's, a byte each) and the run's step that found it. Keeps the first ones, as
-// many as `budget` bytes hold; a solution costs a store of its row and its step.
+// many as `budget` bytes hold; a solution costs a store of its row and its step. Kept in blocks
+// of a fixed size, so that a growing list takes no more than it holds and is never copied.
 class SolutionList {
 public:
     static constexpr std::size_t defaultBudget = std::size_t{32} << 20;
@@ -20,28 +22,38 @@ public:
     // before it in the order of column sequences, as the search finds them.
     void Add(const std::int32_t* columns, std::uint64_t step)
     {
-        if (steps.size() < maxKept)
+        if (kept < maxKept)
             Keep(columns, step);
     }
 
     // How many solutions are kept: the first ones added.
-    std::size_t Kept() const { return steps.size(); }
+    std::size_t Kept() const { return kept; }
     // How many the budget holds.
     std::size_t MaxKept() const { return maxKept; }
     std::int32_t BoardSize() const { return boardSize; }
     // Of a kept solution, index < Kept(): the step that found it, and the column of each row's
     // piece.
-    std::uint64_t Step(std::size_t index) const { return steps[index]; }
+    std::uint64_t Step(std::size_t index) const { return blocks[index / blockRows].steps[index % blockRows]; }
     std::vector<std::int32_t> Columns(std::size_t index) const;
     // The index of the first solution of the class of solution `index`, the solutions that are
     // rotations or reflections of one another: `index` itself when no earlier one is its image.
     std::size_t FirstOfClass(std::size_t index) const;
 
 private:
+    static constexpr std::size_t blockRows = 4096;
+    struct Block {
+        std::unique_ptr<std::uint8_t[]> rows;    // blockRows rows of boardSize bytes
+        std::unique_ptr<std::uint64_t[]> steps;  // blockRows steps
+    };
+
     void Keep(const std::int32_t* columns, std::uint64_t step);
+    const std::uint8_t* Row(std::size_t index) const
+    {
+        return blocks[index / blockRows].rows.get() + index % blockRows * std::size_t(boardSize);
+    }
 
     std::int32_t boardSize = 0;
     std::size_t maxKept = 0;
-    std::vector<std::uint8_t> rows;  // boardSize bytes a solution
-    std::vector<std::uint64_t> steps;
+    std::size_t kept = 0;
+    std::vector<Block> blocks;
 };

@@ -159,7 +159,7 @@ void TestSymmetry::solutionsKeptWithTheirClasses_data()
     QTest::addColumn<bool>("queens");
     QTest::addColumn<int>("budgetRows");  // 0: the record's own list
     QTest::addRow("8 queens") << 8 << true << 0;
-    QTest::addRow("6 rooks") << 6 << false << 0;
+    QTest::addRow("7 rooks, past a block of the list") << 7 << false << 0;
     QTest::addRow("6 rooks, room for 40") << 6 << false << 40;
 }
 
