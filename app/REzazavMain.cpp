@@ -324,8 +324,14 @@ void TfrmREzazavMain::InfoTabChosen()
     // at once. One chosen with the arrows on the tab bar leaves the focus there.
     if (ui->tabInfo->tabBar()->hasFocus())
         return;
-    if (ui->tabInfo->currentWidget() == ui->tabSolutions)
-        ui->lstSolutions->setFocus(Qt::ShortcutFocusReason);
+    if (ui->tabInfo->currentWidget() == ui->tabSolutions) {
+        // The focus makes the first row current unseen, and a screen reader says only the list:
+        // with none current, the first Down shows and says the first solution.
+        QListView* const list = ui->lstSolutions;
+        list->setFocus(Qt::ShortcutFocusReason);
+        if (!list->selectionModel()->hasSelection())
+            list->selectionModel()->clearCurrentIndex();
+    }
     else
         ui->mmoInfo->setFocus(Qt::ShortcutFocusReason);
 }

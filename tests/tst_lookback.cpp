@@ -704,7 +704,7 @@ void TestLookBack::solutionShownFromTheList()
     const auto choose = [&] {
         QTest::keyClick(window.get(), Qt::Key_O, Qt::AltModifier);
         listFocused = window->focusWidget() == list;
-        // The focus brings the first row.
+        QTest::keyClick(list, Qt::Key_Down);
         QTest::keyClick(list, Qt::Key_Down);
         rowChosen = list->currentIndex().row();
         QTest::keyClick(list, Qt::Key_Return);
