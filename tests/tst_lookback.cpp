@@ -722,6 +722,8 @@ void TestLookBack::solutionShownFromTheList()
             list->setCurrentIndex(list->model()->index(0, 0));
             QTest::keyClick(list, Qt::Key_Return);
             whilePlaying = Notice();
+            list->clearSelection();
+            list->setCurrentIndex({});
         }
         if (window->State() != PlayState::Paused)
             return true;
