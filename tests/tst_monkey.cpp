@@ -15,11 +15,13 @@
 
 #include <QCheckBox>
 #include <QEventLoop>
+#include <QListView>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -216,14 +218,18 @@ private:
             Remember(name);
             SaveLog();
             break;
-        case 17:
-            name = Chance(2) == 0 ? "Move in the log" : "Move in the search map";
+        case 17: {
+            static const char* const places[] = {"Move in the log", "Move in the search map", "Show a solution"};
+            name = places[Chance(3)];
             Remember(name);
             if (name.endsWith("log"))
                 MoveInTheLog();
-            else
+            else if (name.endsWith("map"))
                 MoveInTheMap();
+            else
+                ShowASolution();
             break;
+        }
         case 18:
             // Either may let a held search take its next step.
             name = Chance(2) == 0 ? "Step back" : "Step forward";
@@ -240,6 +246,16 @@ private:
     }
 
     void Click(const char* name) { Find<QAbstractButton>(name)->click(); }
+
+    // Enter on a row of the solutions list, which while paused or stopped shows it on the board.
+    void ShowASolution()
+    {
+        auto* list = Find<QListView>("lstSolutions");
+        Find<QTabWidget>("tabInfo")->setCurrentWidget(Find("tabSolutions"));
+        if (const int rows = list->model()->rowCount(); rows > 0)
+            list->setCurrentIndex(list->model()->index(Chance(rows), 0));
+        QTest::keyClick(list, Qt::Key_Return);
+    }
 
     // Keys or a click in the log, which while paused or stopped show a line's step on the board.
     void MoveInTheLog()
