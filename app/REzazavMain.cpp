@@ -187,8 +187,6 @@ void TfrmREzazavMain::GiveBoardPictures(int size)
     AssignPiecePictures();
 }
 
-// The window is fitted to the board while it is built, from the message pane's width, so the
-// panes get their places now rather than when the window is first shown.
 void TfrmREzazavMain::SetUpSolutionCount()
 {
     // Beside the tabs, seen whichever is shown; the status bar counts them all.
@@ -200,6 +198,8 @@ void TfrmREzazavMain::SetUpSolutionCount()
     ShowSolutionCounts(0, 0, 0);
 }
 
+// The window is fitted to the board while it is built, from the message pane's width, so the
+// panes get their places now rather than when the window is first shown.
 void TfrmREzazavMain::LayOutBeforeFirstShow()
 {
     // Two lines under the tabs, with every option whole: as high as a board of 8.
@@ -331,9 +331,9 @@ void TfrmREzazavMain::InfoTabChosen()
         list->setFocus(Qt::ShortcutFocusReason);
         if (!list->selectionModel()->hasSelection())
             list->selectionModel()->clearCurrentIndex();
-    }
-    else
+    } else {
         ui->mmoInfo->setFocus(Qt::ShortcutFocusReason);
+    }
 }
 
 void TfrmREzazavMain::SolutionChosen(const QModelIndex& index)

@@ -70,6 +70,17 @@ std::int32_t RecordStep(const std::uint8_t* cells, SolverEvent event, std::int32
     return 0;
 }
 
+// Every event of a search of n queens but its polls, as RecordStep writes them.
+std::vector<TrueStep> QueensSteps(int n)
+{
+    std::vector<TrueStep> steps;
+    trueSteps = &steps;
+    trueSize = n;
+    GameBoard(n, &RecordStep).Solve(true);
+    trueSteps = nullptr;
+    return steps;
+}
+
 }  // namespace
 
 class TestLookBack : public QObject, private WindowTest {
@@ -98,6 +109,7 @@ private slots:
     void solutionsListed();
     void solutionShownFromTheList_data();
     void solutionShownFromTheList();
+    void solutionOlderThanTheStepsKept();
 
 private:
     // The board as fourQueens writes it.
@@ -255,10 +267,7 @@ void TestLookBack::notWhilePlaying()
 std::vector<TrueStep> TestLookBack::PlayWithAGap(std::size_t& linesBeforeGap)
 {
     constexpr int n = 6;
-    std::vector<TrueStep> steps;
-    trueSteps = &steps;
-    trueSize = n;
-    GameBoard(n, &RecordStep).Solve(true);
+    std::vector<TrueStep> steps = QueensSteps(n);
 
     Find<QSpinBox>("spnGridSize")->setValue(n);
     auto* messages = Find<QCheckBox>("chkShowTextMessages");
@@ -529,10 +538,7 @@ void TestLookBack::stepButtons()
     // line where there is one.
     QFETCH(bool, messages);
     QFETCH(bool, animate);
-    std::vector<TrueStep> steps;
-    trueSteps = &steps;
-    trueSize = 4;
-    GameBoard(4, &RecordStep).Solve(true);
+    const std::vector<TrueStep> steps = QueensSteps(4);
     Find<QCheckBox>("chkShowTextMessages")->setChecked(messages);
     Find<QCheckBox>("chkAnimatePlacements")->setChecked(animate);
     Find<QCheckBox>("chkSingleStep")->setChecked(true);
@@ -627,10 +633,7 @@ void TestLookBack::solutionsListed()
     // 8 queens to the end: a row for each of its 92 solutions, the search's own in the order
     // found; the 12 that are first of their class name none, every other one names an earlier
     // first; the distinct count stands beside the tabs.
-    std::vector<TrueStep> steps;
-    trueSteps = &steps;
-    trueSize = 8;
-    GameBoard(8, &RecordStep).Solve(true);
+    const std::vector<TrueStep> steps = QueensSteps(8);
     QStringList expected;
     for (const TrueStep& step : steps) {
         if (step.event != SolverEvent::Solution)
@@ -684,10 +687,7 @@ void TestLookBack::solutionShownFromTheList()
     QFETCH(bool, messages);
     QFETCH(bool, held);
     constexpr int n = 6;
-    std::vector<TrueStep> steps;
-    trueSteps = &steps;
-    trueSize = n;
-    GameBoard(n, &RecordStep).Solve(true);
+    const std::vector<TrueStep> steps = QueensSteps(n);
     std::vector<std::size_t> solutionSteps;
     for (std::size_t step = 0; step < steps.size(); ++step) {
         if (steps[step].event == SolverEvent::Solution)
@@ -749,4 +749,23 @@ void TestLookBack::solutionShownFromTheList()
     QCOMPARE(back, steps[solutionSteps[1] - 1].board);
     if (held)
         QCOMPARE(whilePlaying, QString("Pause the run to show a solution"));
+}
+
+void TestLookBack::solutionOlderThanTheStepsKept()
+{
+    // 10 queens make 383,689 steps, more than the run keeps: its first solution, shown from the
+    // list, has no kept step before or after it to go to; the last has both.
+    SetSize(10);
+    SetOption("chkShowTextMessages", false);
+    SetOption("chkAnimatePlacements", false);
+    Play();
+    auto* list = Find<QListView>("lstSolutions");
+    const auto choose = [&](int row) {
+        list->setCurrentIndex(list->model()->index(row, 0));
+        QTest::keyClick(list, Qt::Key_Return);
+        return QStringList{Notice(), Find<QToolButton>("btnStepBack")->isEnabled() ? "back" : "",
+                           Find<QToolButton>("btnStepForward")->isEnabled() ? "forward" : ""};
+    };
+    QCOMPARE(choose(0), QStringList({"Showing solution 1", "", ""}));
+    QCOMPARE(choose(723), QStringList({"Showing solution 724", "back", "forward"}));
 }
