@@ -35,6 +35,29 @@ const QString versionText = QStringLiteral(" Version 0.9.2     ");
 namespace {
 
 constexpr int leftPaneWidth = 226;
+
+// The settings' keys.
+const char* const sizeKey = "board/size";
+const char* const piecesKey = "board/pieces";
+const char* const delayKey = "speed/delay";  // in ms: one of speedDelays
+const char* const placeKey = "window/geometry";
+const char* const optionsWidthKey = "window/optionsWidth";
+struct OptionKey {
+    const char* key;
+    bool TfrmREzazavMain::Options::*option;
+};
+const OptionKey optionKeys[] = {
+    {"options/showTextMessages", &TfrmREzazavMain::Options::showTextMessages},
+    {"options/pauseAfterSolution", &TfrmREzazavMain::Options::pauseAfterSolution},
+    {"options/animatePlacements", &TfrmREzazavMain::Options::animatePlacements},
+    {"options/sizeWindowToBoard", &TfrmREzazavMain::Options::sizeWindowToBoard},
+    {"options/singleStep", &TfrmREzazavMain::Options::singleStep},
+    {"options/showSearchMap", &TfrmREzazavMain::Options::showSearchMap},
+};
+// The options pane's widths that are kept; beyond them, the pane starts as at first.
+constexpr int narrowestOptions = 150;
+constexpr int widestOptions = 1200;
+
 // Where a board of 40-pixel squares would not fit on the screen, the fitted window's squares
 // shrink, down to this size.
 constexpr int smallestFittedSquare = 16;
@@ -103,8 +126,16 @@ TfrmREzazavMain::TfrmREzazavMain(QWidget* parent) : QMainWindow(parent), ui(std:
                                          ui->lstSolutions});
     ConnectHandlers();
 
+    RestoreSettings();
     SyncOptionBoxes();
     FormCreate();
+    // Only what the user changes from now on is kept.
+    for (QCheckBox* box : {ui->chkShowTextMessages, ui->chkPauseAfterSolution, ui->chkAnimatePlacements,
+                           ui->chkSizeWindowToBoard, ui->chkSingleStep, ui->chkShowSearchMap})
+        connect(box, &QCheckBox::toggled, this, &TfrmREzazavMain::KeepSettings);
+    connect(ui->radQueens, &QRadioButton::toggled, this, &TfrmREzazavMain::KeepSettings);
+    connect(ui->spnGridSize, &QSpinBox::valueChanged, this, &TfrmREzazavMain::KeepSettings);
+    connect(ui->barDelay, &QSlider::valueChanged, this, &TfrmREzazavMain::KeepSettings);
 }
 
 TfrmREzazavMain::~TfrmREzazavMain()
@@ -207,7 +238,8 @@ void TfrmREzazavMain::LayOutBeforeFirstShow()
     ui->mmoInfo->setMinimumHeight(twoLines);
     ui->lstSolutions->setMinimumHeight(twoLines);
     layout()->activate();
-    ui->splitMain->setSizes({leftPaneWidth, std::max(0, ui->splitMain->width() - leftPaneWidth - ui->splitMain->handleWidth())});
+    const int optionsWidth = settings.Int(optionsWidthKey, narrowestOptions, widestOptions, leftPaneWidth);
+    ui->splitMain->setSizes({optionsWidth, std::max(0, ui->splitMain->width() - optionsWidth - ui->splitMain->handleWidth())});
     ui->paneLeft->layout()->activate();
 }
 
@@ -350,9 +382,40 @@ void TfrmREzazavMain::ShowMapNode(const SearchTree::Path& node)
     runControl->ShowMapNode(node);
 }
 
+void TfrmREzazavMain::RestoreSettings()
+{
+    const Options defaults;
+    for (const auto& [key, option] : optionKeys)
+        options.*option = settings.Bool(key, defaults.*option);
+    const bool queens = settings.Choice(piecesKey, {"queens", "rooks"}, QStringLiteral("queens")) == u"queens";
+    (queens ? ui->radQueens : ui->radRooks)->setChecked(true);
+    const int delay = settings.Int(delayKey, 0, speedDelays.front(), -1);
+    const auto position = std::find(speedDelays.begin(), speedDelays.end(), delay);
+    if (position != speedDelays.end())
+        ui->barDelay->setValue(int(position - speedDelays.begin()));
+    // Maximised included; a place on a screen that is gone is moved onto the one there is.
+    placeRestored = restoreGeometry(settings.Bytes(placeKey));
+}
+
+void TfrmREzazavMain::KeepSettings()
+{
+    settings.Keep(sizeKey, ui->spnGridSize->value());
+    settings.Keep(piecesKey, queensMode ? QStringLiteral("queens") : QStringLiteral("rooks"));
+    for (const auto& [key, option] : optionKeys)
+        settings.Keep(key, options.*option);
+    settings.Keep(delayKey, speedDelays[std::size_t(ui->barDelay->value())]);
+}
+
+void TfrmREzazavMain::KeepWindowPlace()
+{
+    settings.Keep(placeKey, saveGeometry());
+    if (const int width = ui->splitMain->sizes().value(0); width >= narrowestOptions && width <= widestOptions)
+        settings.Keep(optionsWidthKey, width);
+}
+
 void TfrmREzazavMain::FormCreate()
 {
-    ui->spnGridSize->setValue(8);
+    ui->spnGridSize->setValue(settings.Int(sizeKey, ui->spnGridSize->minimum(), ui->spnGridSize->maximum(), 8));
     SetTrayHint(windowTitle());
     SetStatusText(2, versionText);
     PaintNow();
@@ -360,6 +423,7 @@ void TfrmREzazavMain::FormCreate()
 
 void TfrmREzazavMain::FormClose()
 {
+    KeepWindowPlace();
     stopRequested = 1;
     closing = true;
     runControl->ReleaseHold();
@@ -421,6 +485,7 @@ void TfrmREzazavMain::chkShowTextMessagesClick()
 // the drag has put one of the panes out of sight.
 void TfrmREzazavMain::SplitterDragEnded()
 {
+    KeepWindowPlace();
     const QList<int> panes = ui->splitMain->sizes();
     if (options.sizeWindowToBoard && panes.value(0) > 0 && panes.value(1) > 0)
         FitWindowToBoard();
@@ -728,11 +793,12 @@ void TfrmREzazavMain::showEvent(QShowEvent* event)
 {
     if (!shownBefore && !event->spontaneous()) {
         shownBefore = true;
-        // The first board, built before the user first sees the window, which is then centred.
+        // The first board, built before the user first sees the window, which is then centred
+        // unless it has its place from the last time.
         BuildBoardView();
         connect(windowHandle(), &QWindow::screenChanged, this, Guarded(this, &TfrmREzazavMain::ScreenChanged));
         FollowScreen();
-        if (const QScreen* display = screen()) {
+        if (const QScreen* display = screen(); display && !placeRestored) {
             QRect frame = frameGeometry();
             frame.moveCenter(display->availableGeometry().center());
             move(frame.topLeft());

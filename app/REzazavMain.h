@@ -3,6 +3,7 @@
 #include "FrameTimer.h"
 #include "GameBoard.h"
 #include "RunControl.h"
+#include "Settings.h"
 #include "VisualBoard.h"
 
 #include <QMainWindow>
@@ -110,6 +111,13 @@ protected:
 private:
     void FormCreate();
     void FormClose();
+    // The settings kept from the last time, each where it belongs; the size box's in FormCreate,
+    // the options pane's width in LayOutBeforeFirstShow.
+    void RestoreSettings();
+    // Keeps the settings as they are now: the size, the piece kind, the options and the speed.
+    // The window's place and the options pane's width are kept as the window closes.
+    void KeepSettings();
+    void KeepWindowPlace();
     void ConnectHandlers();
     void LayOutBeforeFirstShow();
     void SetUpRunButtons();
@@ -202,6 +210,8 @@ private:
     QMetaObject::Connection focusConnection;  // keeps the run buttons Tab stops
     QSystemTrayIcon* TrayIcon = nullptr;
     bool shownBefore = false;
+    TSettings settings;
+    bool placeRestored = false;  // the window's kept place and size were taken
     std::optional<bool> boardRunKind;  // queens: true; the kind of the search on the board, if any
     QString endCaption;
     bool closing = false;

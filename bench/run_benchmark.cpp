@@ -29,8 +29,10 @@
 #include <QKeyEvent>
 #include <QListView>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QSettings>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTimer>
@@ -154,6 +156,9 @@ int RunCase(const Case& c, int argc, char** argv)
     if (!std::getenv("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    // The window starts as on the first day, whatever the user's settings.
+    const QTemporaryDir settingsFolder;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
     TfrmREzazavMain window;
     window.show();
     // The window settles on the screen, without a busy loop that a profile would count.

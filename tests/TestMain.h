@@ -2,16 +2,21 @@
 
 #include "ErrorReport.h"
 
+#include <QSettings>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 
 // A test program's main() for widget tests: the program's own application class, so that
-// exceptions escaping event handlers are reported as in the program.
+// exceptions escaping event handlers are reported as in the program; the program's settings in a
+// folder of the test program's own, never the user's.
 #define TARNWICK_TEST_MAIN(TestClass)                                                              \
     int main(int argc, char* argv[])                                                               \
     {                                                                                              \
         TApplication application(argc, argv);                                                      \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        const QTemporaryDir settingsFolder;                                                        \
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());  \
         TestClass test;                                                                            \
         return QTest::qExec(&test, argc, argv);                                                    \
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "REzazavMain.h"
+#include "Settings.h"
 
 #include <QCheckBox>
 #include <QAbstractScrollArea>
@@ -27,10 +28,13 @@ T* FindControl(const QObject& window, const char* name)
 // QObject.
 class WindowTest {
 protected:
-    // A new window in place of any before it, shown and exposed unless `show` is false.
-    bool OpenWindow(bool show = true)
+    // A new window in place of any before it, shown and exposed unless `show` is false; it starts
+    // as on the first day, unless `keptSettings`.
+    bool OpenWindow(bool show = true, bool keptSettings = false)
     {
         window.reset();
+        if (!keptSettings)
+            TSettings::Reset();
         window = std::make_unique<TfrmREzazavMain>();
         if (!show)
             return true;

@@ -32,6 +32,10 @@ cleanup() {
     rm -rf "$workdir"
 }
 trap cleanup EXIT
+# The program keeps its settings in a folder of this run's own: the user's are neither read nor
+# written.
+export XDG_CONFIG_HOME="$workdir/config"
+mkdir -p "$XDG_CONFIG_HOME"
 
 # Xvfb picks a free display and writes its number on descriptor 3.
 Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$workdir/display" 2>"$workdir/xvfb.log" &

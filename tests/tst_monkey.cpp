@@ -7,6 +7,7 @@
 // (scripts/soak sets them); otherwise a fixed set of seeds runs.
 #include "LogView.h"
 #include "REzazavMain.h"
+#include "Settings.h"
 #include "Splitter.h"
 #include "StatusBar.h"
 #include "TestMain.h"
@@ -360,7 +361,9 @@ private:
             Fail(QString("after %1 status panel 0 shows \"%2\"").arg(action, shown));
         if (const int searches = SearchesOnStack(); searches > 1)
             Fail(QString("after %1 there are %2 searches on the stack").arg(action).arg(searches));
-        if (window.State() == PlayState::Playing && !Find<TPanelStatusBar>("barStatus")->Notice().isEmpty())
+        // A look-back's notice ("Showing line 5 of 9", "Showing solution 2"), not one said for a
+        // while ("Pause the run to show a solution").
+        if (window.State() == PlayState::Playing && Find<TPanelStatusBar>("barStatus")->Notice().startsWith("Showing"))
             Fail(QString("after %1 a playing run shows a past step").arg(action));
         const int n = Find<QSpinBox>("spnGridSize")->value();
         if (window.State() == PlayState::Stopped && (!window.Board() || window.Board()->RowCount() != n))
@@ -445,6 +448,7 @@ void TestMonkey::randomActions()
     QFETCH(unsigned, seed);
     QFETCH(int, actions);
     CollectedErrors errors;
+    TSettings::Reset();  // the last seed's actions are not this one's start
     TfrmREzazavMain window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

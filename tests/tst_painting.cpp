@@ -2,6 +2,7 @@
 // the screen, by a delay or a pause, must be painted before it is held.
 #include "LogView.h"
 #include "REzazavMain.h"
+#include "Settings.h"
 #include "TestMain.h"
 #include "WindowTest.h"
 #include "VisualBoard.h"
@@ -80,6 +81,7 @@ void TestPainting::heldStepsArePainted()
 {
     QFETCH(int, speed);
     QFETCH(bool, singleStep);
+    TSettings::Reset();
     TfrmREzazavMain window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -132,6 +134,7 @@ void TestPainting::followsTheDesktopPalette()
     dark.setColor(QPalette::HighlightedText, Qt::white);
     QApplication::setPalette(dark);
 
+    TSettings::Reset();
     TfrmREzazavMain window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

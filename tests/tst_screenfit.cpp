@@ -24,6 +24,7 @@ private slots:
     void fitsTheScreen();
     void followsTheScreensSize();
     void maximisedFillsTheScreen();
+    void maximisedIsKept();
     void everyOptionShown_data();
     void everyOptionShown();
 
@@ -174,6 +175,19 @@ void TestScreenFit::maximisedFillsTheScreen()
     window->showNormal();
     QTRY_COMPARE(window->Board()->TileSize(), 40);
     QTRY_COMPARE(window->size(), QSize(556 + 80, 341 + 80));
+}
+
+void TestScreenFit::maximisedIsKept()
+{
+    // Closed maximised, the window opens again maximised, its board of the size it was left at.
+    window->showMaximized();
+    QTRY_VERIFY(window->isMaximized());
+    Find<QSpinBox>("spnGridSize")->setValue(12);
+    window->close();
+    QVERIFY(OpenWindow(true, true));
+    QTRY_VERIFY(window->isMaximized());
+    QCOMPARE(window->Board()->RowCount(), 12);
+    QTRY_VERIFY(window->width() > window->screen()->availableGeometry().width() - 20);
 }
 
 void TestScreenFit::everyOptionShown_data()
