@@ -122,6 +122,7 @@ TfrmREzazavMain::TfrmREzazavMain(QWidget* parent) : QMainWindow(parent), ui(std:
     SetUpSolutionCount();
     LayOutBeforeFirstShow();
     ui->pnlBoard->installEventFilter(this);
+    ui->tabInfo->tabBar()->installEventFilter(this);
     runControl = new TRunControl(*this, {ui->mmoInfo, ui->barStatus, ui->barDelay, ui->spnGridSize, ui->pnlSearchMap,
                                          ui->lstSolutions});
     ConnectHandlers();
@@ -352,10 +353,26 @@ void TfrmREzazavMain::ShowSolutionCounts(std::int64_t solutions, std::int64_t di
 
 void TfrmREzazavMain::InfoTabChosen()
 {
-    // A tab chosen with its key or a click: its page takes the focus, so that the keys browse it
-    // at once. One chosen with the arrows on the tab bar leaves the focus there.
-    if (ui->tabInfo->tabBar()->hasFocus())
-        return;
+    // A tab chosen with a click: its page takes the focus, so that the keys browse it at once.
+    // One chosen with the arrows on the tab bar leaves the focus there.
+    if (!ui->tabInfo->tabBar()->hasFocus())
+        FocusInfoPage();
+}
+
+bool TfrmREzazavMain::InfoTabKey(const QKeySequence& key)
+{
+    for (int tab = 0; tab < ui->tabInfo->count(); ++tab) {
+        if (QKeySequence::mnemonic(ui->tabInfo->tabText(tab)) == key) {
+            ui->tabInfo->setCurrentIndex(tab);
+            FocusInfoPage();
+            return true;
+        }
+    }
+    return false;
+}
+
+void TfrmREzazavMain::FocusInfoPage()
+{
     if (ui->tabInfo->currentWidget() == ui->tabSolutions) {
         // The focus makes the first row current unseen, and a screen reader says only the list:
         // with none current, the first Down shows and says the first solution.
@@ -690,6 +707,11 @@ bool TfrmREzazavMain::eventFilter(QObject* watched, QEvent* event)
         mapLegend->setFixedHeight(mapLegend->heightForWidth(ui->pnlBoard->contentsRect().width()));
         FillPaneWithBoard();
     }
+    // A tab's key takes the focus to its page also when the tab is shown already, which the tab
+    // bar would leave as it is.
+    if (watched == ui->tabInfo->tabBar() && event->type() == QEvent::Shortcut &&
+        InfoTabKey(static_cast<QShortcutEvent*>(event)->key()))
+        return true;
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -188,6 +188,10 @@ private:
     void SayForAWhile(const QString& text);
     static constexpr int noticeTime = 8000;  // ms
     void InfoTabChosen();
+    // The log's or the solutions' tab, whichever has `key` as its mnemonic, is shown and its page
+    // takes the focus; whether one has it.
+    bool InfoTabKey(const QKeySequence& key);
+    void FocusInfoPage();
     // Enter or a double click on a row of the solutions list.
     void SolutionChosen(const QModelIndex& index);
     void ShowTrayHint();

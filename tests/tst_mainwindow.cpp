@@ -54,6 +54,7 @@ private slots:
     void controls();
     void tabOrder_data();
     void tabOrder();
+    void tabKeysFocusTheirPage();
     void syncOptionBoxesRunsOnlyChangedHandlers();
     void setPlayStateTexts_data();
     void setPlayStateTexts();
@@ -225,6 +226,22 @@ void TestMainWindow::tabOrder()
     if (pressed == QLatin1String("map"))
         expected.insert(expected.indexOf("barInfoTabs"), "pnlSearchMap");  // under the board
     QCOMPARE(order, expected);
+}
+
+void TestMainWindow::tabKeysFocusTheirPage()
+{
+    // Alt+O and Alt+L show the solutions or the log and put the focus in them, also when that
+    // tab is shown already.
+    const struct {
+        Qt::Key key;
+        const char* focused;
+    } presses[] = {{Qt::Key_O, "lstSolutions"}, {Qt::Key_L, "mmoInfo"}, {Qt::Key_L, "mmoInfo"},
+                   {Qt::Key_O, "lstSolutions"}, {Qt::Key_O, "lstSolutions"}};
+    for (const auto& [key, focused] : presses) {
+        Find("btnPlay")->setFocus();
+        QTest::keyClick(window.get(), key, Qt::AltModifier);
+        QCOMPARE(window->focusWidget() ? window->focusWidget()->objectName() : QString(), QString(focused));
+    }
 }
 
 void TestMainWindow::syncOptionBoxesRunsOnlyChangedHandlers()
