@@ -820,6 +820,10 @@ void TfrmREzazavMain::showEvent(QShowEvent* event)
         BuildBoardView();
         connect(windowHandle(), &QWindow::screenChanged, this, Guarded(this, &TfrmREzazavMain::ScreenChanged));
         FollowScreen();
+        // A kept size too small to show the controls (the window can be made so by hand, or the
+        // settings damaged) grows to what they and a board of the smallest squares need.
+        if (placeRestored && !isMaximized() && !isFullScreen())
+            ResizeOnScreen(size().expandedTo(BoardClientSize(ui->spnGridSize->value(), smallestFittedSquare)));
         if (const QScreen* display = screen(); display && !placeRestored) {
             QRect frame = frameGeometry();
             frame.moveCenter(display->availableGeometry().center());

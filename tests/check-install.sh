@@ -34,9 +34,10 @@ done
 desktop-file-validate "$prefix/share/applications/$app_id.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml"
 
-# The program runs until its window is closed: still running after three seconds is a start.
+# The program runs until its window is closed: still running after three seconds is a start. Its
+# settings are in a folder of its own, not the user's.
 status=0
-QT_QPA_PLATFORM=offscreen timeout 3 "$prefix/bin/tarnwick" 2>"$root/stderr" || status=$?
+XDG_CONFIG_HOME="$root/config" QT_QPA_PLATFORM=offscreen timeout 3 "$prefix/bin/tarnwick" 2>"$root/stderr" || status=$?
 if [ "$status" -ne 124 ]; then
     echo "the installed program ended with $status:" >&2
     cat "$root/stderr" >&2

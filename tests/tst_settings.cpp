@@ -23,6 +23,7 @@ private slots:
     void badValuesGiveDefaults_data();
     void badValuesGiveDefaults();
     void placeOffTheScreen();
+    void tooSmallAPlace();
 
 private:
     // The state a window starts in, as the user sees it.
@@ -124,6 +125,19 @@ void TestSettings::placeOffTheScreen()
                                                                     .arg(window->y())
                                                                     .arg(window->width())
                                                                     .arg(window->height())));
+}
+
+void TestSettings::tooSmallAPlace()
+{
+    // A window kept smaller than its controls need (not fitted to the board, so nothing else
+    // sizes it) opens large enough to show them all, and the progress.
+    QVERIFY(OpenWindow());
+    Find<QCheckBox>("chkSizeWindowToBoard")->click();
+    window->resize(60, 40);
+    window->close();
+    QVERIFY(OpenWindow(true, true));
+    QCOMPARE(OptionsCutOff(), QString());
+    QVERIFY2(window->width() >= 334, qPrintable(QString::number(window->width())));
 }
 
 TARNWICK_TEST_MAIN(TestSettings)
