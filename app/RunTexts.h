@@ -24,7 +24,7 @@ QString DistinctCountText(std::int64_t distinct);
 // The solutions list's description: the count and the distinct count, and how many the list
 // keeps where it cannot keep them all.
 QString SolutionListText(std::int64_t solutions, std::int64_t distinct, std::size_t kept);
-// Under the solutions list where it cannot keep them all: "The list keeps the first 1,198,372".
+// Under the solutions list where it cannot keep them all: "The list keeps the first 1,864,135".
 QString KeptSolutionsText(std::size_t kept);
 // The notice while the board shows a solution of the list: "Showing solution 4".
 QString SolutionShownText(std::size_t number);
