@@ -32,6 +32,15 @@ for file in bin/tarnwick share/applications/$app_id.desktop share/metainfo/$app_
     [ -e "$prefix/$file" ] || { echo "missing: $file" >&2; exit 1; }
 done
 desktop-file-validate "$prefix/share/applications/$app_id.desktop"
+# The menu's texts in each language the program speaks.
+for lang in de es fr; do
+    for entry in "GenericName\[$lang\]=" "Comment\[$lang\]=" "Keywords\[$lang\]="; do
+        grep -q "^$entry" "$prefix/share/applications/$app_id.desktop" ||
+            { echo "the desktop entry has no ${entry//\\/} line" >&2; exit 1; }
+    done
+    grep -q "<summary xml:lang=\"$lang\">" "$prefix/share/metainfo/$app_id.metainfo.xml" ||
+        { echo "the metainfo has no summary in $lang" >&2; exit 1; }
+done
 appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml"
 
 # The program runs until its window is closed: still running after three seconds is a start. Its
