@@ -59,29 +59,32 @@ std::optional<StepHistory::Position> TLookBack::ShowStep(TVisualBoard* board, st
     auto position = record.History().At(step, record.Steps());
     if (!position)
         return std::nullopt;
-    // The log shows its line's step when it can replay it.
-    if (MoveLogTo(step) && ShownStep() == step)
-        return position;
     const int n = record.BoardSize();
-    const std::vector<std::uint8_t> cells = CellsOf(n, position->columns.data(), position->columns.size());
-    const BoardMarks marks = MarksOf(n, position->event, position->i1, position->i2, position->i3, position->i4);
-    ShowPosition(board, cells.data(), marks, StepShownText(step, record.Steps()));
-    shownStep = step;
+    ShowRecordStep(board, step, position->columns,
+                   MarksOf(n, position->event, position->i1, position->i2, position->i3, position->i4),
+                   StepShownText(step, record.Steps()));
     return position;
 }
 
 void TLookBack::ShowSolution(TVisualBoard* board, std::size_t index)
 {
     const SolutionList& list = record.SolutionsKept();
-    const std::uint64_t step = list.Step(index);
-    if (!MoveLogTo(step) || ShownStep() != step) {
-        const std::vector<std::int32_t> columns = list.Columns(index);
-        ShowPosition(board, CellsOf(list.BoardSize(), columns.data(), columns.size()).data(), {}, {});
-    }
-    if (!active)
+    const QString notice = SolutionShownText(index + 1);
+    ShowRecordStep(board, list.Step(index), list.Columns(index), {}, notice);
+    // Said also where the log's line shows it.
+    if (active)
+        statusBar.ShowNotice(notice);
+}
+
+void TLookBack::ShowRecordStep(TVisualBoard* board, std::uint64_t step, const std::vector<std::int32_t>& columns,
+                               BoardMarks marks, const QString& notice)
+{
+    // The log shows its line's step when it can replay it.
+    if (MoveLogTo(step) && ShownStep() == step)
         return;
-    shownStep = step;
-    statusBar.ShowNotice(SolutionShownText(index + 1));
+    ShowPosition(board, CellsOf(record.BoardSize(), columns.data(), columns.size()).data(), marks, notice);
+    if (active)
+        shownStep = step;
 }
 
 bool TLookBack::MoveLogTo(std::uint64_t step)

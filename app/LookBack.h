@@ -87,6 +87,10 @@ private:
     {
         return row >= 0 && row < n && column >= 0 && column < n ? row * n + column : -1;
     }
+    // Shows step `step` of the record through the log's line where the log holds and replays it,
+    // else the pieces of `columns` from the top row with `marks`, saying `notice`.
+    void ShowRecordStep(TVisualBoard* board, std::uint64_t step, const std::vector<std::int32_t>& columns,
+                        BoardMarks marks, const QString& notice);
     // Keeps the board's live step, unless a past one is shown already.
     void Begin(TVisualBoard* board);
     void PutLiveStepBack(TVisualBoard* board);

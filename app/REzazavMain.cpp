@@ -673,9 +673,14 @@ void TfrmREzazavMain::radRooksToggled(bool selected)
         radRooksClick();
 }
 
+bool TfrmREzazavMain::SizedByTheDesktop() const
+{
+    return isMaximized() || isFullScreen();
+}
+
 bool TfrmREzazavMain::BoardFillsPane() const
 {
-    return !options.sizeWindowToBoard || isMaximized() || isFullScreen();
+    return !options.sizeWindowToBoard || SizedByTheDesktop();
 }
 
 int TfrmREzazavMain::PaneTileSize(int n) const
@@ -719,7 +724,7 @@ void TfrmREzazavMain::FitWindowToBoard()
 {
     const int n = ui->spnGridSize->value();
     ui->pnlSearchMap->setFixedHeight(SearchMapHeight(n));
-    if (isMaximized() || isFullScreen()) {
+    if (SizedByTheDesktop()) {
         // The window keeps the size it has; the board takes what room there is.
         FillPaneWithBoard();
         return;
@@ -783,7 +788,7 @@ QMargins TfrmREzazavMain::FrameMargins() const
 void TfrmREzazavMain::ResizeOnScreen(QSize size)
 {
     const QScreen* display = screen();
-    if (!display || !isVisible() || isMaximized() || isFullScreen()) {
+    if (!display || !isVisible() || SizedByTheDesktop()) {
         resize(size);
         return;
     }
@@ -822,7 +827,7 @@ void TfrmREzazavMain::showEvent(QShowEvent* event)
         FollowScreen();
         // A kept size too small to show the controls (the window can be made so by hand, or the
         // settings damaged) grows to what they and a board of the smallest squares need.
-        if (placeRestored && !isMaximized() && !isFullScreen())
+        if (placeRestored && !SizedByTheDesktop())
             ResizeOnScreen(size().expandedTo(BoardClientSize(ui->spnGridSize->value(), smallestFittedSquare)));
         if (const QScreen* display = screen(); display && !placeRestored) {
             QRect frame = frameGeometry();

@@ -135,6 +135,8 @@ private:
     int LeftPaneHeight() const;
     // The square size for a fitted window of an n x n board on its screen.
     int FittedTileSize(int n) const;
+    // Maximised or full screen: the window's size is not ours to choose.
+    bool SizedByTheDesktop() const;
     // Whether the board takes the largest squares that fit its pane: when the window is not
     // fitted to the board, or cannot be (maximised, full screen).
     bool BoardFillsPane() const;

@@ -405,14 +405,10 @@ void TRunControl::ShowRecordedStep(std::uint64_t step)
     const auto position = lookBack.ShowStep(window.Board(), step);
     if (!position)
         return;
-    // The map outlines the step's node: the pieces down to the one the step placed or lifts.
-    if (record.Map() && !position->columns.empty())
-        controls.searchMap->ShowNode(position->columns);
-    if (QAccessible::isActive()) {
-        controls.statusBar->Announce(HeldStepText(position->event, position->i1, position->i2, position->i3,
-                                                  position->i4, position->solution));
-    }
-    window.ShowStepButtons();
+    LookedBackTo(position->columns, [&] {
+        return HeldStepText(position->event, position->i1, position->i2, position->i3, position->i4,
+                            position->solution);
+    });
 }
 
 void TRunControl::ShowSolution(std::size_t index)
@@ -420,10 +416,16 @@ void TRunControl::ShowSolution(std::size_t index)
     if (!Steppable() || index >= record.SolutionsKept().Kept())
         return;
     lookBack.ShowSolution(window.Board(), index);
-    if (record.Map())
-        controls.searchMap->ShowNode(record.SolutionsKept().Columns(index));
+    LookedBackTo(record.SolutionsKept().Columns(index), [index] { return SolutionShownText(index + 1); });
+}
+
+void TRunControl::LookedBackTo(const std::vector<std::int32_t>& node, const std::function<QString()>& spoken)
+{
+    // The map outlines the step's node: the pieces down to the one the step placed or lifts.
+    if (record.Map() && !node.empty())
+        controls.searchMap->ShowNode(node);
     if (QAccessible::isActive())
-        controls.statusBar->Announce(SolutionShownText(index + 1));
+        controls.statusBar->Announce(spoken());
     window.ShowStepButtons();
 }
 

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QEventLoop;
 class QListView;
@@ -199,6 +200,9 @@ private:
     // Shows step `step` of the record: through its line, if the log holds it, else from the
     // record's history.
     void ShowRecordedStep(std::uint64_t step);
+    // After the board shows a past step of the record: the map outlines `node`, the step's pieces
+    // from the top row; a screen reader hears `spoken`; the step buttons follow.
+    void LookedBackTo(const std::vector<std::int32_t>& node, const std::function<QString()>& spoken);
     // The log's cursor, and the board where the step was not drawn, follow to a step that Step
     // forward let the search take.
     void ShowSteppedTo();

@@ -114,26 +114,31 @@ void RunRecord::StepLogged(std::uint64_t step, std::size_t line)
     loggedSteps.push_back({step, line, 1});
 }
 
-std::optional<std::size_t> RunRecord::LoggedLine(std::uint64_t step) const
+template <typename T>
+std::optional<std::pair<const RunRecord::LoggedSteps*, std::size_t>> RunRecord::LoggedRunHolding(
+        T value, T LoggedSteps::*first) const
 {
-    auto after = std::upper_bound(loggedSteps.begin(), loggedSteps.end(), step,
-                                  [](std::uint64_t s, const LoggedSteps& run) { return s < run.firstStep; });
+    const auto after = std::upper_bound(loggedSteps.begin(), loggedSteps.end(), value,
+                                        [first](T v, const LoggedSteps& run) { return v < run.*first; });
     if (after == loggedSteps.begin())
         return std::nullopt;
     const LoggedSteps& run = *std::prev(after);
-    if (step - run.firstStep >= run.count)
+    const auto offset = std::size_t(value - run.*first);
+    if (offset >= run.count)
         return std::nullopt;
-    return run.firstLine + std::size_t(step - run.firstStep);
+    return std::pair{&run, offset};
+}
+
+std::optional<std::size_t> RunRecord::LoggedLine(std::uint64_t step) const
+{
+    if (const auto found = LoggedRunHolding(step, &LoggedSteps::firstStep))
+        return found->first->firstLine + found->second;
+    return std::nullopt;
 }
 
 std::optional<std::uint64_t> RunRecord::StepOfLine(std::size_t line) const
 {
-    auto after = std::upper_bound(loggedSteps.begin(), loggedSteps.end(), line,
-                                  [](std::size_t l, const LoggedSteps& run) { return l < run.firstLine; });
-    if (after == loggedSteps.begin())
-        return std::nullopt;
-    const LoggedSteps& run = *std::prev(after);
-    if (line - run.firstLine >= run.count)
-        return std::nullopt;
-    return run.firstStep + (line - run.firstLine);
+    if (const auto found = LoggedRunHolding(line, &LoggedSteps::firstLine))
+        return found->first->firstStep + found->second;
+    return std::nullopt;
 }

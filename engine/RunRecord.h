@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // What a run of the search leaves behind, for the window's views to read once and while it
@@ -98,4 +99,9 @@ private:
         std::size_t count;
     };
     std::vector<LoggedSteps> loggedSteps;
+    // The run of logged steps whose steps (`first` = &LoggedSteps::firstStep) or lines
+    // (&LoggedSteps::firstLine) hold `value`, and how far into it; none where the log has no such
+    // step or line.
+    template <typename T>
+    std::optional<std::pair<const LoggedSteps*, std::size_t>> LoggedRunHolding(T value, T LoggedSteps::*first) const;
 };
