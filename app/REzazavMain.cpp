@@ -373,16 +373,10 @@ bool TfrmREzazavMain::InfoTabKey(const QKeySequence& key)
 
 void TfrmREzazavMain::FocusInfoPage()
 {
-    if (ui->tabInfo->currentWidget() == ui->tabSolutions) {
-        // The focus makes the first row current unseen, and a screen reader says only the list:
-        // with none current, the first Down shows and says the first solution.
-        QListView* const list = ui->lstSolutions;
-        list->setFocus(Qt::ShortcutFocusReason);
-        if (!list->selectionModel()->hasSelection())
-            list->selectionModel()->clearCurrentIndex();
-    } else {
+    if (ui->tabInfo->currentWidget() == ui->tabSolutions)
+        ui->lstSolutions->setFocus(Qt::ShortcutFocusReason);
+    else
         ui->mmoInfo->setFocus(Qt::ShortcutFocusReason);
-    }
 }
 
 void TfrmREzazavMain::SolutionChosen(const QModelIndex& index)

@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QListView>
 #include <QRegularExpression>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QSpinBox>
 #include <QToolButton>
 
@@ -667,6 +669,16 @@ void TestLookBack::solutionsListed()
     QCOMPARE(Find<QLabel>("lblDistinct")->text(), QString("12 distinct"));
     QVERIFY(Find<QLabel>("lblDistinct")->isVisible());
     QVERIFY(Find<QListView>("lstSolutions")->accessibleDescription().startsWith("92 solutions, 12 distinct"));
+
+    // Reached with Tab from its tab, the list's first Down shows the first solution.
+    auto* tabs = Find<QTabWidget>("tabInfo");
+    auto* list = Find<QListView>("lstSolutions");
+    tabs->tabBar()->setFocus();
+    tabs->setCurrentWidget(Find("tabSolutions"));
+    QTest::keyClick(tabs->tabBar(), Qt::Key_Tab);
+    QCOMPARE(window->focusWidget(), list);
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->currentIndex().row(), 0);
 }
 
 void TestLookBack::solutionShownFromTheList_data()
