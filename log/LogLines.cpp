@@ -12,16 +12,59 @@
 
 namespace {
 
-constexpr std::string_view collisionText = "Collision. ";
-constexpr std::string_view withText = " with ";
-constexpr std::string_view acceptedText = "Accepted at ";
-constexpr std::string_view backtrackText = "Backtracking to row ";
-constexpr std::string_view solutionText = "******* Solution *******";
-// The solution line as a screen reader says it: a word, as long as the line.
-constexpr std::string_view spokenSolutionText = "Solution                ";
-static_assert(spokenSolutionText.size() == solutionText.size());
-constexpr std::string_view noMoreText = "No more solutions.";
-constexpr std::string_view unknownText = "Unknown message.";
+// UTF-16 units of valid UTF-8: one for each character, two for those of four bytes.
+std::size_t Utf16Length(const std::uint8_t* text, std::size_t bytes)
+{
+    std::size_t units = 0;
+    for (std::size_t i = 0; i < bytes; ++i)
+        units += (text[i] & 0xC0) != 0x80 ? 1 + (text[i] >= 0xF0) : 0;
+    return units;
+}
+
+std::size_t Utf16Length(std::string_view text)
+{
+    return Utf16Length(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+}
+
+}  // namespace
+
+struct LogLines::Wording {
+    explicit Wording(const LogWords& words);
+
+    LogWords text;
+    // In UTF-16 units.
+    std::size_t collision, with, accepted, backtrack, solution, noMore, unknown, full;
+    // The solution line as a screen reader says it: its word, then spaces to the line's length.
+    std::string spokenSolution;
+};
+
+LogLines::Wording::Wording(const LogWords& words)
+    : text(words),
+      collision(Utf16Length(words.collision)),
+      with(Utf16Length(words.with)),
+      accepted(Utf16Length(words.accepted)),
+      backtrack(Utf16Length(words.backtrack)),
+      solution(Utf16Length(words.solution)),
+      noMore(Utf16Length(words.noMore)),
+      unknown(Utf16Length(words.unknown)),
+      full(Utf16Length(words.full))
+{
+    std::string_view word = words.solution;
+    const auto first = word.find_first_not_of("* ");
+    word = first == word.npos ? std::string_view() : word.substr(first, word.find_last_not_of("* ") + 1 - first);
+    spokenSolution = word;
+    spokenSolution.append(solution - std::min(solution, Utf16Length(word)), ' ');
+}
+
+namespace {
+
+// The words of stores made from now on.
+std::shared_ptr<const LogLines::Wording>& CurrentWording()
+{
+    static std::shared_ptr<const LogLines::Wording> wording =
+            std::make_shared<const LogLines::Wording>(LogLines::LogWords());
+    return wording;
+}
 
 void AppendNumber(std::string& out, long long value)
 {
@@ -38,33 +81,33 @@ void AppendPlace(std::string& out, long long row, long long column)
     AppendNumber(out, column + 1);
 }
 
-void AppendEventText(std::string& out, SolverEvent event, long long i1, long long i2, long long i3, long long i4)
+void AppendEventText(const LogLines::Wording& words, std::string& out, SolverEvent event, long long i1, long long i2, long long i3, long long i4)
 {
     switch (event) {
     case SolverEvent::Collision:
-        out += collisionText;
+        out += words.text.collision;
         AppendPlace(out, i1, i2);
-        out += withText;
+        out += words.text.with;
         AppendPlace(out, i3, i4);
         break;
     case SolverEvent::Accepted:
-        out += acceptedText;
+        out += words.text.accepted;
         AppendPlace(out, i1, i2);
         out += '.';
         break;
     case SolverEvent::Backtrack:
         // The row the search returns to, as sent.
-        out += backtrackText;
+        out += words.text.backtrack;
         AppendNumber(out, i1);
         break;
     case SolverEvent::Solution:
-        out += solutionText;
+        out += words.text.solution;
         break;
     case SolverEvent::NoMoreSolutions:
-        out += noMoreText;
+        out += words.text.noMore;
         break;
     default:
-        out += unknownText;
+        out += words.text.unknown;
         break;
     }
 }
@@ -78,32 +121,23 @@ std::size_t NumberLength(long long value)
 // The length of the text AppendEventText writes, for any code and value. AppendEvent counts the
 // lines of its small records itself, for values known to fit: a run appends millions of lines a
 // second, and this general count made a logged run of nine rooks about 8 % slower.
-std::size_t EventTextLength(SolverEvent event, long long i1, long long i2, long long i3, long long i4)
+std::size_t EventTextLength(const LogLines::Wording& words, SolverEvent event, long long i1, long long i2, long long i3, long long i4)
 {
     switch (event) {
     case SolverEvent::Collision:
-        return collisionText.size() + withText.size() + 2 + NumberLength(i1 + 1) + NumberLength(i2 + 1) +
+        return words.collision + words.with + 2 + NumberLength(i1 + 1) + NumberLength(i2 + 1) +
                NumberLength(i3 + 1) + NumberLength(i4 + 1);
     case SolverEvent::Accepted:
-        return acceptedText.size() + 2 + NumberLength(i1 + 1) + NumberLength(i2 + 1);
+        return words.accepted + 2 + NumberLength(i1 + 1) + NumberLength(i2 + 1);
     case SolverEvent::Backtrack:
-        return backtrackText.size() + NumberLength(i1);
+        return words.backtrack + NumberLength(i1);
     case SolverEvent::Solution:
-        return solutionText.size();
+        return words.solution;
     case SolverEvent::NoMoreSolutions:
-        return noMoreText.size();
+        return words.noMore;
     default:
-        return unknownText.size();
+        return words.unknown;
     }
-}
-
-// UTF-16 units of valid UTF-8: one for each character, two for those of four bytes.
-std::size_t Utf16Length(const std::uint8_t* text, std::size_t bytes)
-{
-    std::size_t units = 0;
-    for (std::size_t i = 0; i < bytes; ++i)
-        units += (text[i] & 0xC0) != 0x80 ? 1 + (text[i] >= 0xF0) : 0;
-    return units;
 }
 
 // Digits of 1 + value for 0 <= value < 16384.
@@ -114,23 +148,37 @@ std::size_t Digits(std::uint32_t value)
 
 }  // namespace
 
-LogLines::LogLines() : budget(MemoryBudget())
+LogLines::LogLines() : words(CurrentWording()), budget(MemoryBudget())
 {
+}
+
+void LogLines::SetWords(const LogWords& words)
+{
+    CurrentWording() = std::make_shared<const Wording>(words);
+}
+
+const LogLines::LogWords& LogLines::Words()
+{
+    return CurrentWording()->text;
 }
 
 std::string LogLines::EventText(SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3, std::int32_t i4)
 {
     std::string text;
-    AppendEventText(text, event, i1, i2, i3, i4);
+    AppendEventText(*CurrentWording(), text, event, i1, i2, i3, i4);
     return text;
 }
 
 void LogLines::MakeSpoken(std::string& line)
 {
-    if (line.starts_with(collisionText))
-        line[collisionText.size() - 2] = ':';
-    else if (line == solutionText)
-        line.replace(0, line.size(), spokenSolutionText);
+    const Wording& words = *CurrentWording();
+    const std::string& collision = words.text.collision;
+    if (line.starts_with(collision)) {
+        if (const auto stop = collision.rfind('.'); stop != collision.npos)
+            line[stop] = ':';
+    } else if (line == words.text.solution) {
+        line = words.spokenSolution;
+    }
 }
 
 namespace {
@@ -274,28 +322,28 @@ LogLines::Entry LogLines::Decode(const Byte* record)
     return entry;
 }
 
-void LogLines::AppendText(const Byte* record, std::string& out)
+void LogLines::AppendText(const Wording& words, const Byte* record, std::string& out)
 {
     if (record[0] >> kindShift == TextRecord) {
         out.append(reinterpret_cast<const char*>(record + 5), Get32(record + 1));
         return;
     }
     const Entry entry = Decode(record);
-    AppendEventText(out, entry.code, entry.values[0], entry.values[1], entry.values[2], entry.values[3]);
+    AppendEventText(words, out, entry.code, entry.values[0], entry.values[1], entry.values[2], entry.values[3]);
 }
 
-std::size_t LogLines::TextLength(const Byte* record)
+std::size_t LogLines::TextLength(const Wording& words, const Byte* record)
 {
     if (record[0] >> kindShift == TextRecord)
         return Utf16Length(record + 5, Get32(record + 1));
     const Entry entry = Decode(record);
-    return EventTextLength(entry.code, entry.values[0], entry.values[1], entry.values[2], entry.values[3]);
+    return EventTextLength(words, entry.code, entry.values[0], entry.values[1], entry.values[2], entry.values[3]);
 }
 
 std::size_t LogLines::LineLength(std::size_t index) const
 {
     std::size_t length = 0;
-    ForEachRecord(index, index + 1, [&](const Byte* record) { length = TextLength(record); });
+    ForEachRecord(index, index + 1, [&](const Byte* record) { length = TextLength(*words, record); });
     return length;
 }
 
@@ -306,7 +354,7 @@ std::uint64_t LogLines::CharacterOffset(std::size_t line) const
         return characters;
     const std::size_t block = line / textStride;
     std::uint64_t offset = lineStarts[block];
-    ForEachRecord(block * textStride, line, [&](const Byte* record) { offset += TextLength(record) + 1; });
+    ForEachRecord(block * textStride, line, [&](const Byte* record) { offset += TextLength(*words, record) + 1; });
     return offset;
 }
 
@@ -322,7 +370,7 @@ std::size_t LogLines::LineAtCharacter(std::uint64_t offset) const
     ForEachRecord(line, last, [&](const Byte* record) {
         if (found)
             return;
-        start += TextLength(record) + 1;
+        start += TextLength(*words, record) + 1;
         if (start > offset)
             found = true;
         else
@@ -350,46 +398,45 @@ bool LogLines::AppendEvent(SolverEvent event, std::int32_t i1, std::int32_t i2, 
     case SolverEvent::Collision:
         if (EncodeSmall<CollisionRecord>(values, record))
             return Add(record, layouts[CollisionRecord].bytes,
-                       collisionText.size() + withText.size() + 2 + Digits(i1) + Digits(i2) + Digits(i3) + Digits(i4));
+                       words->collision + words->with + 2 + Digits(i1) + Digits(i2) + Digits(i3) + Digits(i4));
         break;
     case SolverEvent::Accepted:
         if (EncodeSmall<AcceptedRecord>(values, record))
-            return Add(record, layouts[AcceptedRecord].bytes, acceptedText.size() + 2 + Digits(i1) + Digits(i2));
+            return Add(record, layouts[AcceptedRecord].bytes, words->accepted + 2 + Digits(i1) + Digits(i2));
         break;
     case SolverEvent::Backtrack:
         // The row is printed as sent, 0-based.
         if (EncodeSmall<BacktrackRecord>(values, record))
-            return Add(record, layouts[BacktrackRecord].bytes, backtrackText.size() + (i1 == 0 ? 1 : Digits(i1 - 1)));
+            return Add(record, layouts[BacktrackRecord].bytes, words->backtrack + (i1 == 0 ? 1 : Digits(i1 - 1)));
         break;
     case SolverEvent::Solution:
         EncodeSmall<SolutionRecord>(values, record);
-        return Add(record, layouts[SolutionRecord].bytes, solutionText.size());
+        return Add(record, layouts[SolutionRecord].bytes, words->solution);
     case SolverEvent::NoMoreSolutions:
         EncodeSmall<NoMoreRecord>(values, record);
-        return Add(record, layouts[NoMoreRecord].bytes, noMoreText.size());
+        return Add(record, layouts[NoMoreRecord].bytes, words->noMore);
     default:
         EncodeSmall<UnknownRecord>(values, record);
-        return Add(record, layouts[UnknownRecord].bytes, unknownText.size());
+        return Add(record, layouts[UnknownRecord].bytes, words->unknown);
     }
     record[0] = Byte(EventRecord << kindShift);
     record[1] = std::uint8_t(event);
     const std::int32_t integers[] = {i1, i2, i3, i4};
     std::memcpy(record + 2, integers, sizeof integers);
-    return Add(record, sizeof record, EventText(event, i1, i2, i3, i4).size());
+    return Add(record, sizeof record, EventTextLength(*words, event, i1, i2, i3, i4));
 }
 
 bool LogLines::Append(std::string_view line)
 {
     line = line.substr(0, maxTextLength - 5);
-    Byte* record = NewRecord(5 + line.size(), line.size(),
-                             Utf16Length(reinterpret_cast<const std::uint8_t*>(line.data()), line.size()));
+    Byte* record = NewRecord(5 + line.size(), Utf16Length(line));
     if (!record)
         return false;
     WriteText(record, line);
     return true;
 }
 
-bool LogLines::Add(const Byte* record, std::size_t bytes, std::size_t textLength)
+bool LogLines::Add(const Byte* record, std::size_t bytes, std::size_t textUnits)
 {
     // Nearly every line: room in the current chunk, and no index entry due (so the store holds
     // lines, and a chunk).
@@ -402,12 +449,12 @@ bool LogLines::Add(const Byte* record, std::size_t bytes, std::size_t textLength
         else
             std::memcpy(place, record, bytes);
         chunkUsed.back() += bytes;
-        longest = std::max(longest, textLength);
-        characters += textLength + 1;
+        longest = std::max(longest, textUnits);
+        characters += textUnits + 1;
         ++count;
         return true;
     }
-    Byte* place = NewRecord(bytes, textLength, textLength);
+    Byte* place = NewRecord(bytes, textUnits);
     if (!place)
         return false;
     std::copy_n(record, bytes, place);
@@ -416,12 +463,12 @@ bool LogLines::Add(const Byte* record, std::size_t bytes, std::size_t textLength
 
 // Room for the next line's record of `bytes` bytes; null when the store is or has just become
 // full.
-LogLines::Byte* LogLines::NewRecord(std::size_t bytes, std::size_t textLength, std::size_t textUnits)
+LogLines::Byte* LogLines::NewRecord(std::size_t bytes, std::size_t textUnits)
 {
     if (full)
         return nullptr;
     if (Byte* place = Reserve(bytes, true)) {
-        longest = std::max(longest, textLength);
+        longest = std::max(longest, textUnits);
         characters += textUnits + 1;
         ++count;
         return place;
@@ -429,10 +476,10 @@ LogLines::Byte* LogLines::NewRecord(std::size_t bytes, std::size_t textLength, s
     // The notice may take the store a little past its budget: a few bytes of their own. Where
     // memory has run out before the budget, even those may not be had.
     full = true;
-    if (Byte* notice = Reserve(5 + FullNotice.size(), false)) {
-        WriteText(notice, FullNotice);
-        longest = std::max(longest, FullNotice.size());
-        characters += FullNotice.size() + 1;
+    if (Byte* notice = Reserve(5 + words->text.full.size(), false)) {
+        WriteText(notice, words->text.full);
+        longest = std::max(longest, words->full);
+        characters += words->full + 1;
         ++count;
     }
     return nullptr;
@@ -521,6 +568,7 @@ void LogLines::Clear()
     longest = 0;
     bytesUsed = 0;
     full = false;
+    words = CurrentWording();
     if (!budgetFixed)
         budget = MemoryBudget();
 }
@@ -534,6 +582,6 @@ void LogLines::SetBudget(std::size_t bytes)
 std::string LogLines::Line(std::size_t index) const
 {
     std::string text;
-    ForEachRecord(index, index + 1, [&text](const Byte* record) { AppendText(record, text); });
+    ForEachRecord(index, index + 1, [&](const Byte* record) { AppendText(*words, record, text); });
     return text;
 }

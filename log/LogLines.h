@@ -17,12 +17,33 @@
 // most indexStride - 1 records.
 //
 // The store keeps to a memory budget. When the next line would take it past the budget it takes
-// no more lines; its last line then says so (FullNotice), once, and Append and AppendEvent
+// no more lines; its last line then says so (LogWords::full), once, and Append and AppendEvent
 // return false until Clear().
 class LogLines {
 public:
-    static constexpr std::string_view FullNotice = "Log full: later steps are not shown.";
     static constexpr std::size_t unlimited = std::numeric_limits<std::size_t>::max();
+
+    // The words of the lines a store makes, UTF-8: English unless SetWords() gave others. The
+    // solution line is the word between stars, and the collision's word ends in a full stop where
+    // a screen reader is given a colon (MakeSpoken).
+    struct LogWords {
+        std::string collision = "Collision. ";
+        std::string with = " with ";
+        std::string accepted = "Accepted at ";
+        std::string backtrack = "Backtracking to row ";
+        std::string solution = "******* Solution *******";
+        std::string noMore = "No more solutions.";
+        std::string unknown = "Unknown message.";
+        std::string full = "Log full: later steps are not shown.";
+    };
+    // The words of every store made or cleared from now on, and of EventText and MakeSpoken; a
+    // store keeps the words it had for the lines it holds. Not to be called while another thread
+    // uses a store.
+    static void SetWords(const LogWords& words);
+    static const LogWords& Words();
+    // The words with what follows from them: their lengths in UTF-16 units, and the spoken
+    // solution line.
+    struct Wording;
 
     // The budget is the one MemoryBudget() gives at construction and at every Clear(), unless
     // SetBudget() has fixed it.
@@ -66,7 +87,7 @@ public:
     // The length of the line's text in UTF-16 units; 0 <= index < Count().
     std::size_t LineLength(std::size_t index) const;
 
-    // Length in bytes of the longest line stored.
+    // Length in UTF-16 units of the longest line stored.
     std::size_t LongestLine() const { return longest; }
     // Heap memory held for the lines, in bytes.
     std::size_t BytesUsed() const { return bytesUsed; }
@@ -129,16 +150,17 @@ private:
     void ForEachRecord(std::size_t first, std::size_t last, Visit&& visit) const;
     static Entry Decode(const Byte* record);
     // The length of the record's line in UTF-16 units.
-    static std::size_t TextLength(const Byte* record);
+    static std::size_t TextLength(const Wording& words, const Byte* record);
 
     // Appends the text of the record at `record` to `out`.
-    static void AppendText(const Byte* record, std::string& out);
+    static void AppendText(const Wording& words, const Byte* record, std::string& out);
     static void WriteText(Byte* record, std::string_view text);
-    // textLength: the line's text in bytes; textUnits: in UTF-16 units.
-    bool Add(const Byte* record, std::size_t bytes, std::size_t textLength);
-    Byte* NewRecord(std::size_t bytes, std::size_t textLength, std::size_t textUnits);
+    // textUnits: the length of the line's text in UTF-16 units.
+    bool Add(const Byte* record, std::size_t bytes, std::size_t textUnits);
+    Byte* NewRecord(std::size_t bytes, std::size_t textUnits);
     Byte* Reserve(std::size_t bytes, bool withinBudget);
 
+    std::shared_ptr<const Wording> words;  // those of the lines held
     std::vector<Chunk> chunks;
     std::vector<std::size_t> chunkUsed;  // bytes used in each chunk
     std::vector<std::size_t> chunkCapacity;
@@ -175,7 +197,7 @@ void LogLines::ForEachLine(std::size_t first, std::size_t last, Visit&& visit) c
     std::string text;
     ForEachRecord(first, last, [&](const Byte* record) {
         text.clear();
-        AppendText(record, text);
+        AppendText(*words, record, text);
         visit(std::string_view(text));
     });
 }

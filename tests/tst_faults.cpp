@@ -97,7 +97,7 @@ void TestFaults::logRunsOutOfMemory()
     QCOMPARE(window->TrayHint(), QStringLiteral("(Done) Solutions found: 2"));
     const LogLines& log = Find<TLogView>("mmoInfo")->Lines();
     QCOMPARE(log.Count(), std::size_t(1));
-    QCOMPARE(log.Line(0), LogLines::FullNotice);
+    QCOMPARE(log.Line(0), LogLines::Words().full);
     ExpectWorkingWindow();
     QCOMPARE(log.Count(), std::size_t(77));
 }
@@ -131,9 +131,9 @@ void TestFaults::logReachesItsBudget()
     QCOMPARE(window->RunControl().Record().Solutions(), 40320);
     QCOMPARE(window->TrayHint(), QStringLiteral("(Done) Solutions found: 40320"));
     QVERIFY(log.BytesUsed() <= (1 << 20) + 64);
-    QCOMPARE(log.Line(log.Count() - 1), LogLines::FullNotice);
+    QCOMPARE(log.Line(log.Count() - 1), LogLines::Words().full);
     for (std::size_t i = 0; i + 1 < log.Count(); ++i)
-        QVERIFY(log.Line(i) != LogLines::FullNotice);
+        QVERIFY(log.Line(i) != LogLines::Words().full);
 }
 
 void TestFaults::cellsCannotBeAllocated()

@@ -58,6 +58,7 @@ private slots:
     void runsTakeAtMostFourBytesALine_data();
     void runsTakeAtMostFourBytesALine();
     void budget();
+    void characterOffsets_data();
     void characterOffsets();
     void timelineGivesEveryLinesStep_data();
     void timelineGivesEveryLinesStep();
@@ -198,7 +199,7 @@ void TestLogLines::budget()
     QVERIFY(taken > 200'000);
     QCOMPARE(lines.Count(), taken + 1);
     QCOMPARE(lines.Line(taken - 1), std::string_view("Collision. 8,4 with 7,3"));
-    QCOMPARE(lines.Line(taken), LogLines::FullNotice);
+    QCOMPARE(lines.Line(taken), LogLines::Words().full);
     QVERIFY(lines.BytesUsed() <= (1 << 20) + 64);
     // Full stays full, whatever comes, and says so once.
     QVERIFY(!lines.Append("more"));
@@ -211,7 +212,7 @@ void TestLogLines::budget()
     QCOMPARE(lines.Budget(), std::size_t(1 << 20));
     QVERIFY(!lines.Append(std::string(2 << 20, 'x')));
     QCOMPARE(lines.Count(), std::size_t(1));
-    QCOMPARE(lines.Line(0), LogLines::FullNotice);
+    QCOMPARE(lines.Line(0), LogLines::Words().full);
 }
 
 namespace {
@@ -250,11 +251,38 @@ TimelineRun* TimelineRun::active = nullptr;
 
 }  // namespace
 
+void TestLogLines::characterOffsets_data()
+{
+    QTest::addColumn<bool>("translated");
+    QTest::newRow("English") << false;
+    // Words of other lengths in bytes than in characters; the store keeps them for its lines
+    // when the words change after it was made.
+    QTest::newRow("translated") << true;
+}
+
 void TestLogLines::characterOffsets()
 {
     // A run's lines and text lines of two- and four-byte characters, over more lines than one
     // step of the offsets' index, asked for before and after more lines come, and after a Clear.
+    QFETCH(bool, translated);
+    if (translated) {
+        LogLines::LogWords words;
+        words.collision = "Kollision. ";
+        words.with = " mit ";
+        words.accepted = "Gesetzt auf ";
+        words.backtrack = "Zurück zu Zeile ";
+        words.solution = "******* Lösung *******";
+        LogLines::SetWords(words);
+        // The word and spaces, as long as the line; a colon for the collision's full stop.
+        std::string spoken = words.solution;
+        LogLines::MakeSpoken(spoken);
+        QCOMPARE(QString::fromStdString(spoken), QStringLiteral("Lösung") + QString(16, u' '));
+        spoken = LogLines::EventText(SolverEvent::Collision, 1, 0, 0, 0);
+        LogLines::MakeSpoken(spoken);
+        QCOMPARE(spoken, "Kollision: 2,1 mit 1,1");
+    }
     LogLines lines;
+    LogLines::SetWords({});
     lines.Append("Grüße, 1 × 1");
     runLog = &lines;
     GameBoard(8, &LogEvent).Solve(true);
@@ -281,6 +309,8 @@ void TestLogLines::characterOffsets()
             }
         }
         QCOMPARE(lines.LineAtCharacter(offset + 1000), lines.Count() - 1);
+        if (round < 2)
+            QVERIFY(lines.Line(1).starts_with(translated ? "Gesetzt auf 1,1." : "Accepted at 1,1."));
         if (round == 0) {
             for (int i = 0; i < 5000; ++i)
                 lines.AppendEvent(SolverEvent::Collision, i % 20, i % 7, 3, 4);
