@@ -7,6 +7,7 @@
 #include "SearchMapAccessible.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 
 namespace {
 
@@ -47,7 +48,8 @@ QString TRunButtonAccessible::text(QAccessible::Text t) const
     // Screen readers say a push button's pressed state nowhere, but they read its description.
     const QString text = QAccessibleWidget::text(t);
     if (t == QAccessible::Description && Button()->isChecked())
-        return text.isEmpty() ? QStringLiteral("Pressed") : QStringLiteral("Pressed; %1").arg(text);
+        return text.isEmpty() ? QCoreApplication::translate("TRunButtonAccessible", "Pressed")
+                              : QCoreApplication::translate("TRunButtonAccessible", "Pressed; %1").arg(text);
     return text;
 }
 

@@ -28,7 +28,7 @@ void ReportCurrentException() noexcept
     try {
         throw;
     } catch (const std::exception& e) {
-        message = QString::fromLocal8Bit(e.what());
+        message = QString::fromUtf8(e.what());
     } catch (...) {
         // Not a std::exception: reported with an empty message.
     }

@@ -29,8 +29,19 @@
 
 TfrmREzazavMain* frmREzazavMain = nullptr;
 std::int32_t stopRequested = 0;
-const QString stateTexts[3] = {QStringLiteral("Ready."), QStringLiteral("Paused..."), QStringLiteral("Playing...")};
-const QString versionText = QStringLiteral(" Version 0.9.2     ");
+
+QString StateText(PlayState state)
+{
+    switch (state) {
+    case PlayState::Paused:
+        return TfrmREzazavMain::tr("Paused...");
+    case PlayState::Playing:
+        return TfrmREzazavMain::tr("Playing...");
+    case PlayState::Stopped:
+        break;
+    }
+    return TfrmREzazavMain::tr("Ready.");
+}
 
 namespace {
 
@@ -113,7 +124,7 @@ TfrmREzazavMain::TfrmREzazavMain(QWidget* parent) : QMainWindow(parent), ui(std:
     ui->spnGridSize->findChild<QLineEdit*>()->setAccessibleName(ui->spnGridSize->accessibleName());
     setFont(WindowFont());
     ui->mmoInfo->setFont(LogFont());
-    SetStatusText(0, u' ' + stateTexts[int(PlayState::Stopped)]);
+    SetStatusText(0, u' ' + StateText(PlayState::Stopped));
     SetStatusText(1, u' ' + SolutionsFoundText(0));
     SetUpRunButtons();
     SetUpTrayIcon();
@@ -276,7 +287,7 @@ void TfrmREzazavMain::DescribeDelay()
 {
     const QString delay = DelayText(speedDelays[std::size_t(ui->barDelay->value())]);
     ui->lblDelay->setText(delay);
-    ui->barDelay->setAccessibleDescription(QStringLiteral("Delay between steps: ") + delay);
+    ui->barDelay->setAccessibleDescription(tr("Delay between steps: %1").arg(delay));
     // A screen reader says the slider's value as a bare number: the delay is told in words.
     if (ui->barDelay->hasFocus())
         ui->barStatus->Announce(delay);
@@ -428,7 +439,7 @@ void TfrmREzazavMain::FormCreate()
 {
     ui->spnGridSize->setValue(settings.Int(sizeKey, ui->spnGridSize->minimum(), ui->spnGridSize->maximum(), 8));
     SetTrayHint(windowTitle());
-    SetStatusText(2, versionText);
+    SetStatusText(2, u' ' + tr("Version %1").arg(QStringLiteral(TARNWICK_VERSION)) + QStringLiteral("     "));
     PaintNow();
 }
 
@@ -450,7 +461,7 @@ void TfrmREzazavMain::SetPlayState(PlayState state)
     playState = state;
     if (state != PlayState::Paused && runControl)
         runControl->ReleaseHold();
-    SetStatusText(0, u' ' + stateTexts[int(state)]);
+    SetStatusText(0, u' ' + StateText(state));
     ShowStateOnRunButtons();
     if (runControl)
         ShowStepButtons();
@@ -608,7 +619,7 @@ void TfrmREzazavMain::AssignPiecePictures()
 {
     if (!visualBoard)
         return;
-    visualBoard->SetPieceName(queensMode ? QStringLiteral("queen") : QStringLiteral("rook"));
+    visualBoard->SetPieceName(queensMode ? tr("queen") : tr("rook"));
     visualBoard->SetPieceOnDark(tilePictures->PieceOnDark(queensMode));
     visualBoard->SetPieceOnLight(tilePictures->PieceOnLight(queensMode));
 }
@@ -650,7 +661,9 @@ void TfrmREzazavMain::ShowEndCaption(const QString& text)
 
 void TfrmREzazavMain::ShowRemark()
 {
-    const QString next = boardRunKind && *boardRunKind != queensMode ? NextPieceKindText(queensMode) : QString();
+    const QString next = boardRunKind && *boardRunKind != queensMode
+                                 ? NextPieceKindText(queensMode, !endCaption.isEmpty())
+                                 : QString();
     ui->barStatus->ShowRemark(JoinedRemarks(endCaption, next));
 }
 

@@ -29,9 +29,8 @@ extern TfrmREzazavMain* frmREzazavMain;
 // Asks a running search to end: 0 no, 1 yes. Raised by StopRun and by closing the window,
 // cleared when a run starts afresh and when a search completes.
 extern std::int32_t stopRequested;
-// Indexed by PlayState.
-extern const QString stateTexts[3];
-extern const QString versionText;
+// The state panel's text: "Ready.", "Paused...", "Playing...".
+QString StateText(PlayState state);
 
 // The main window: the controls, the options that mirror the check boxes, the piece kind, the
 // run state, the status bar and the notification-area icon.

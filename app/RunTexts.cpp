@@ -1,7 +1,9 @@
 #include "RunTexts.h"
 
+#include "CountText.h"
 #include "LogLines.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -9,40 +11,46 @@
 
 namespace {
 
-const QString solutionsFound = QStringLiteral("Solutions found: ");
-const QString working = QStringLiteral("(Working) ");
-const QString done = QStringLiteral("(Done) Solutions found: ");
-const QString lookBack = QStringLiteral("Showing line %1 of %2");
-const QString pausedAtSolution = QStringLiteral("Paused at solution %1");
+// The context of these texts for translators.
+struct RunTexts {
+    Q_DECLARE_TR_FUNCTIONS(RunTexts)
+};
+
+const char* const join = QT_TRANSLATE_NOOP("RunTexts", "%1; %2");
+
+QString Joined(const QString& first, const QString& second)
+{
+    return RunTexts::tr(join).arg(first, second);
+}
 
 }  // namespace
 
 QString SolutionsFoundText(std::int64_t solutions)
 {
-    return solutionsFound + QString::number(solutions);
+    //: As the status bar's panel "Solutions found" shows its count; begins with the panel's name.
+    return RunTexts::tr("Solutions found: %1").arg(CountText(solutions));
 }
 
 QString DistinctSolutionsText(std::int64_t solutions, std::int64_t distinct)
 {
-    return QStringLiteral("%1 %2, %3 distinct up to rotation and reflection")
-            .arg(qlonglong(solutions))
-            .arg(solutions == 1 ? QStringLiteral("solution") : QStringLiteral("solutions"))
-            .arg(qlonglong(distinct));
+    return RunTexts::tr("%1 solution(s), %2 distinct up to rotation and reflection", nullptr, PluralCount(solutions))
+            .arg(CountText(solutions), CountText(distinct));
 }
 
 QString SolutionRowText(std::size_t number, const std::vector<std::int32_t>& columns, std::size_t firstOfClass)
 {
-    QString text = QStringLiteral("Solution %1:").arg(qulonglong(number));
+    QString text = RunTexts::tr("Solution %1:").arg(CountText(std::int64_t(number)));
     for (std::size_t row = 0; row < columns.size(); ++row)
         text += QStringLiteral(" %1,%2").arg(qulonglong(row + 1)).arg(columns[row] + 1);
     if (firstOfClass != number)
-        text += QStringLiteral(" (image of solution %1)").arg(qulonglong(firstOfClass));
+        text += RunTexts::tr(" (image of solution %1)").arg(CountText(std::int64_t(firstOfClass)));
     return text;
 }
 
 QString DistinctCountText(std::int64_t distinct)
 {
-    return QStringLiteral("%1 distinct").arg(QLocale().toString(qlonglong(distinct)));
+    //: Beside the solutions' tab: how many solutions differ up to rotation and reflection.
+    return RunTexts::tr("%1 distinct").arg(QLocale().toString(qlonglong(distinct)));
 }
 
 QString SolutionListText(std::int64_t solutions, std::int64_t distinct, std::size_t kept)
@@ -50,37 +58,40 @@ QString SolutionListText(std::int64_t solutions, std::int64_t distinct, std::siz
     const QString counts = DistinctSolutionsText(solutions, distinct);
     if (std::uint64_t(solutions) <= kept)
         return counts;
-    return counts + QStringLiteral("; ") + KeptSolutionsText(kept).toLower();
+    return Joined(counts, RunTexts::tr("the list keeps the first %1").arg(QLocale().toString(qulonglong(kept))));
 }
 
 QString KeptSolutionsText(std::size_t kept)
 {
-    return QStringLiteral("The list keeps the first %1").arg(QLocale().toString(qulonglong(kept)));
+    return RunTexts::tr("The list keeps the first %1").arg(QLocale().toString(qulonglong(kept)));
 }
 
 QString SolutionShownText(std::size_t number)
 {
-    return QStringLiteral("Showing solution %1").arg(qulonglong(number));
+    return RunTexts::tr("Showing solution %1").arg(CountText(std::int64_t(number)));
 }
 
 QString PauseToShowSolutionText()
 {
-    return QStringLiteral("Pause the run to show a solution");
+    return RunTexts::tr("Pause the run to show a solution");
 }
 
 QString WorkingHint(std::int64_t solutions)
 {
-    return working + SolutionsFoundText(solutions);
+    //: The notification icon's hint while a search runs.
+    return RunTexts::tr("(Working) Solutions found: %1").arg(CountText(solutions));
 }
 
 QString DoneHint(std::int64_t solutions)
 {
-    return done + QString::number(solutions);
+    //: The notification icon's hint once a search is complete.
+    return RunTexts::tr("(Done) Solutions found: %1").arg(CountText(solutions));
 }
 
 QString LookBackText(std::size_t line, std::size_t lineCount)
 {
-    return lookBack.arg(qulonglong(line) + 1).arg(qulonglong(lineCount));
+    return RunTexts::tr("Showing line %1 of %2")
+            .arg(CountText(std::int64_t(line) + 1), CountText(std::int64_t(lineCount)));
 }
 
 QString PercentText(double share)
@@ -89,29 +100,34 @@ QString PercentText(double share)
     const int decimals = percent < 10.0 && percent > 0.0 ? 1 : 0;
     const double unit = decimals ? 10.0 : 1.0;
     // Rounded down: never 100% before the end.
-    return QLocale().toString(std::floor(percent * unit) / unit, 'f', decimals) + QStringLiteral("%");
+    //: A share in per cent: "37%".
+    return RunTexts::tr("%1%").arg(QLocale().toString(std::floor(percent * unit) / unit, 'f', decimals));
 }
 
 QString DurationText(double seconds)
 {
+    enum Unit { Second, Minute, Hour, Day, Year };
     const struct {
         double length;  // in seconds
-        const char* one;
-        const char* many;
         double enough;  // the next unit from this many on
-    } units[] = {
-        {1, "1 second", "%1 seconds", 90},
-        {60, "1 minute", "%1 minutes", 90},
-        {3600, "1 hour", "%1 hours", 36},
-        {86400, "1 day", "%1 days", 700},
-        {365.25 * 86400, "1 year", "%1 years", 0},
-    };
-    for (const auto& unit : units) {
-        const double count = std::round(std::max(0.0, seconds) / unit.length);
-        if (unit.enough == 0 || count < unit.enough) {
-            if (count == 1)
-                return QString::fromLatin1(unit.one);
-            return QString::fromLatin1(unit.many).arg(QLocale().toString(count, 'f', 0));
+    } units[] = {{1, 90}, {60, 90}, {3600, 36}, {86400, 700}, {365.25 * 86400, 0}};
+    for (int unit = Second; unit <= Year; ++unit) {
+        const double count = std::round(std::max(0.0, seconds) / units[unit].length);
+        if (units[unit].enough != 0 && count >= units[unit].enough)
+            continue;
+        const QString number = QLocale().toString(count, 'f', 0);
+        const int n = PluralCount(std::uint64_t(std::min(count, 1e18)));
+        switch (Unit(unit)) {
+        case Second:
+            return RunTexts::tr("%1 second(s)", nullptr, n).arg(number);
+        case Minute:
+            return RunTexts::tr("%1 minute(s)", nullptr, n).arg(number);
+        case Hour:
+            return RunTexts::tr("%1 hour(s)", nullptr, n).arg(number);
+        case Day:
+            return RunTexts::tr("%1 day(s)", nullptr, n).arg(number);
+        case Year:
+            return RunTexts::tr("%1 year(s)", nullptr, n).arg(number);
         }
     }
     return {};
@@ -126,66 +142,67 @@ QString TimeLeftText(double seconds, double share)
     // Rounded to what is worth saying: five seconds under a minute and a half.
     if (left < 90)
         left = std::max(5.0, std::round(left / 5.0) * 5.0);
-    return QStringLiteral("about %1 left").arg(DurationText(left));
+    return RunTexts::tr("about %1 left").arg(DurationText(left));
 }
 
 QString ProgressDetailsText(std::uint64_t steps, double seconds, double share, bool finished)
 {
-    const QString done = QStringLiteral("%1 steps in %2, %3 of the search tree")
+    const QString done = RunTexts::tr("%1 steps in %2, %3 of the search tree")
                                  .arg(QLocale().toString(qulonglong(steps)), DurationText(seconds), PercentText(share));
     const QString left = finished ? QString() : TimeLeftText(seconds, share);
-    return left.isEmpty() ? done : done + QStringLiteral("; ") + left;
+    return left.isEmpty() ? done : Joined(done, left);
 }
 
 QString StepShownText(std::uint64_t step, std::uint64_t stepCount)
 {
-    return QStringLiteral("Showing step %1 of %2").arg(qulonglong(step) + 1).arg(qulonglong(stepCount));
+    return RunTexts::tr("Showing step %1 of %2")
+            .arg(CountText(std::int64_t(step) + 1), CountText(std::int64_t(stepCount)));
 }
 
 QString MapNodeText(const QString& path)
 {
-    return QStringLiteral("Showing %1, not in the log").arg(path);
+    //: %1 is a branch of the search: "1,1 / 2,4 / 3,2".
+    return RunTexts::tr("Showing %1, not in the log").arg(path);
 }
 
 QString PausedAtSolutionText(std::int64_t solution)
 {
-    return pausedAtSolution.arg(qlonglong(solution));
+    return RunTexts::tr("Paused at solution %1").arg(CountText(solution));
 }
 
 QString DelayText(int milliseconds)
 {
     switch (milliseconds) {
     case 100:
-        return QStringLiteral("a tenth of a second");
+        return RunTexts::tr("a tenth of a second");
     case 200:
-        return QStringLiteral("a fifth of a second");
+        return RunTexts::tr("a fifth of a second");
     case 250:
-        return QStringLiteral("a quarter of a second");
+        return RunTexts::tr("a quarter of a second");
     case 500:
-        return QStringLiteral("half a second");
+        return RunTexts::tr("half a second");
     case 1000:
-        return QStringLiteral("one second");
+        return RunTexts::tr("one second");
     case 1500:
-        return QStringLiteral("a second and a half");
+        return RunTexts::tr("a second and a half");
     default:
         break;
     }
     if (milliseconds <= 0)
-        return QStringLiteral("no delay");
-    if (milliseconds == 1)
-        return QStringLiteral("1 millisecond");
-    if (milliseconds % 1000 == 0)
-        return QStringLiteral("%1 seconds").arg(milliseconds / 1000);
-    if (milliseconds > 1000)
-        return QStringLiteral("%1 seconds").arg(milliseconds / 1000.0, 0, 'f', 1);
-    return QStringLiteral("%1 milliseconds").arg(milliseconds);
+        return RunTexts::tr("no delay");
+    if (milliseconds > 1000) {
+        const int decimals = milliseconds % 1000 == 0 ? 0 : 1;
+        return RunTexts::tr("%1 second(s)", nullptr, milliseconds / 1000)
+                .arg(QLocale().toString(milliseconds / 1000.0, 'f', decimals));
+    }
+    return RunTexts::tr("%1 millisecond(s)", nullptr, milliseconds).arg(milliseconds);
 }
 
 QString HeldStepText(SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3, std::int32_t i4,
                      std::int64_t solution)
 {
     if (event == SolverEvent::Solution)
-        return QStringLiteral("Solution %1").arg(qlonglong(solution));
+        return RunTexts::tr("Solution %1").arg(CountText(solution));
     std::string line = LogLines::EventText(event, i1, i2, i3, i4);
     LogLines::MakeSpoken(line);
     return QString::fromStdString(line);
@@ -193,7 +210,8 @@ QString HeldStepText(SolverEvent event, std::int32_t i1, std::int32_t i2, std::i
 
 QString StoppedText(std::int64_t solutions)
 {
-    return QStringLiteral("Stopped, ") + SolutionsFoundText(solutions).toLower();
+    //: Said when a run is stopped.
+    return RunTexts::tr("Stopped, solutions found: %1").arg(CountText(solutions));
 }
 
 QString WithSquareText(const QString& step, const QString& square)
@@ -201,38 +219,43 @@ QString WithSquareText(const QString& step, const QString& square)
     QString text = step;
     if (text.endsWith(u'.'))
         text.chop(1);
-    return text + QStringLiteral(", now ") + square;
+    //: A step, then the square under the board's cursor: "Accepted at 2,3, now Row 2, column 3: queen".
+    return RunTexts::tr("%1, now %2").arg(text, square);
 }
 
 QString BoardSizeText(int n)
 {
-    return QStringLiteral("Board %1 by %1").arg(n);
+    return RunTexts::tr("Board %1 by %1").arg(n);
 }
 
 QString BoardSizeRangeText(int smallest, int largest)
 {
-    return QStringLiteral("Board size is %1 to %2").arg(smallest).arg(largest);
+    return RunTexts::tr("Board size is %1 to %2").arg(smallest).arg(largest);
 }
 
 QString SavedLogText(std::size_t lines, const QString& fileName)
 {
-    return QStringLiteral("Saved %1 %2 to %3")
-            .arg(QLocale().toString(qulonglong(lines)), lines == 1 ? QStringLiteral("line") : QStringLiteral("lines"), fileName);
+    return RunTexts::tr("Saved %1 line(s) to %2", nullptr, PluralCount(lines))
+            .arg(QLocale().toString(qulonglong(lines)), fileName);
 }
 
-QString NextPieceKindText(bool queens)
+QString NextPieceKindText(bool queens, bool afterRemark)
 {
-    return queens ? QStringLiteral("Queens from the next search") : QStringLiteral("Rooks from the next search");
+    if (afterRemark) {
+        //: After another remark and a semicolon.
+        return queens ? RunTexts::tr("queens from the next search") : RunTexts::tr("rooks from the next search");
+    }
+    return queens ? RunTexts::tr("Queens from the next search") : RunTexts::tr("Rooks from the next search");
 }
 
 QString LastSolutionText(std::int64_t solution)
 {
-    return QStringLiteral("Showing solution %1, the last").arg(qlonglong(solution));
+    return RunTexts::tr("Showing solution %1, the last").arg(CountText(solution));
 }
 
 QString JoinedRemarks(const QString& first, const QString& second)
 {
     if (first.isEmpty() || second.isEmpty())
         return first + second;
-    return first + QStringLiteral("; ") + second.left(1).toLower() + second.mid(1);
+    return Joined(first, second);
 }

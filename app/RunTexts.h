@@ -71,10 +71,11 @@ QString BoardSizeText(int n);
 QString BoardSizeRangeText(int smallest, int largest);
 // What Save Log As wrote: "Saved 10,960,000 lines to queens.txt", the count as the locale writes it.
 QString SavedLogText(std::size_t lines, const QString& fileName);
-// The kind chosen during a search, which counts from the next: "Rooks from the next search".
-QString NextPieceKindText(bool queens);
+// The kind chosen during a search, which counts from the next: "Rooks from the next search", or
+// after another remark "rooks from the next search".
+QString NextPieceKindText(bool queens, bool afterRemark = false);
 // What the board shows once its search has ended: "Showing solution 92, the last".
 QString LastSolutionText(std::int64_t solution);
 // Two remarks in one: "Showing solution 92, the last; rooks from the next search"; either alone
-// where the other is empty.
+// where the other is empty. The second is written as it goes after another.
 QString JoinedRemarks(const QString& first, const QString& second);

@@ -18,7 +18,9 @@ constexpr int progressSteps = 1000;
 constexpr int progressWidth = 120;
 constexpr int narrowestProgress = 56;  // room for "99.9%"
 constexpr int progressHeight = 13;
-const char* const panelNames[] = {"State", "Solutions found", "Version"};
+const char* const panelNames[] = {QT_TRANSLATE_NOOP("TPanelStatusBar", "State"),
+                                  QT_TRANSLATE_NOOP("TPanelStatusBar", "Solutions found"),
+                                  QT_TRANSLATE_NOOP("TPanelStatusBar", "Version")};
 
 // A screen reader reads a panel's name alone: its text with what it is, "State: Ready.", once.
 QString SpokenName(const QString& name, const QString& text)

@@ -2,6 +2,8 @@
 
 #include "PieceDrawing.h"
 
+#include <QCoreApplication>
+
 #include <stdexcept>
 #include <string>
 
@@ -21,7 +23,8 @@ QPixmap LoadTile(const char* name, qreal ratio)
 {
     QPixmap picture = LoadPicture(TilePath(name), ratio);
     if (picture.isNull())
-        throw std::runtime_error(std::string("The picture ") + name + " is missing.");
+        throw std::runtime_error(
+                QCoreApplication::translate("TTilePictures", "The picture %1 is missing.").arg(QLatin1String(name)).toStdString());
     return picture;
 }
 

@@ -1,6 +1,7 @@
 #include "ErrorReport.h"
 #include "REzazavMain.h"
 #include "Settings.h"
+#include "Translations.h"
 
 #include <QCommandLineParser>
 
@@ -9,14 +10,15 @@ int main(int argc, char* argv[])
     TApplication application(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Tarnwick"));
     QGuiApplication::setDesktopFileName(QStringLiteral(TARNWICK_APP_ID));
+    const TTranslations translations;
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-            QStringLiteral("Shows step by step how a backtracking search places N queens or N rooks on a board."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+            "main", "Shows step by step how a backtracking search places N queens or N rooks on a board."));
     parser.addHelpOption();
     const QCommandLineOption resetSettings(
             QStringLiteral("reset-settings"),
-            QStringLiteral("Start as on the first day: forget the board size, piece kind, options, speed and window "
-                           "place kept from the last time."));
+            QCoreApplication::translate("main", "Start as on the first day: forget the board size, piece kind, "
+                                                "options, speed and window place kept from the last time."));
     parser.addOption(resetSettings);
     parser.process(application);
     if (parser.isSet(resetSettings))

@@ -2,6 +2,8 @@
 
 #include "VisualBoard.h"
 
+#include <QCoreApplication>
+
 TBoardAccessible::TBoardAccessible(TVisualBoard* board) : QAccessibleWidget(board, QAccessible::Table)
 {
 }
@@ -45,7 +47,8 @@ QAccessibleInterface* TBoardAccessible::focusChild() const
 QString TBoardAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Description && rowCount() > 0) {
-        return QStringLiteral("%1 rows and %2 columns; the arrow keys, Home and End move over the squares")
+        return QCoreApplication::translate("TVisualBoard",
+                                           "%1 rows and %2 columns; the arrow keys, Home and End move over the squares")
                 .arg(rowCount())
                 .arg(columnCount());
     }
@@ -71,12 +74,12 @@ int TBoardAccessible::rowCount() const
 
 QString TBoardAccessible::columnDescription(int column) const
 {
-    return QStringLiteral("Column %1").arg(column + 1);
+    return QCoreApplication::translate("TVisualBoard", "Column %1").arg(column + 1);
 }
 
 QString TBoardAccessible::rowDescription(int row) const
 {
-    return QStringLiteral("Row %1").arg(row + 1);
+    return QCoreApplication::translate("TVisualBoard", "Row %1").arg(row + 1);
 }
 
 // A square is a list item rather than a table cell, so that a screen reader, which reads a whole

@@ -1,5 +1,6 @@
 #include "SearchMapView.h"
 
+#include "CountText.h"
 #include "SearchMapAccessible.h"
 
 #include <QHelpEvent>
@@ -26,17 +27,15 @@ const struct {
     const char* name;
     const char* meaning;
 } legendEntries[] = {
-    {&TSearchMapView::Colors::placed, "blue", "placed"},
-    {&TSearchMapView::Colors::cut, "red", "attacked (cut off)"},
-    {&TSearchMapView::Colors::solution, "gold", "solution"},
-    {&TSearchMapView::Colors::image, "bronze", "image of an earlier solution"},
+    {&TSearchMapView::Colors::placed, QT_TRANSLATE_NOOP("TSearchMapView", "blue"),
+     QT_TRANSLATE_NOOP("TSearchMapView", "placed")},
+    {&TSearchMapView::Colors::cut, QT_TRANSLATE_NOOP("TSearchMapView", "red"),
+     QT_TRANSLATE_NOOP("TSearchMapView", "attacked (cut off)")},
+    {&TSearchMapView::Colors::solution, QT_TRANSLATE_NOOP("TSearchMapView", "gold"),
+     QT_TRANSLATE_NOOP("TSearchMapView", "solution")},
+    {&TSearchMapView::Colors::image, QT_TRANSLATE_NOOP("TSearchMapView", "bronze"),
+     QT_TRANSLATE_NOOP("TSearchMapView", "image of an earlier solution")},
 };
-
-const QString legend = QStringLiteral(
-        "The whole search, a band for each row of the board:\n"
-        "blue where pieces were placed, red where they were attacked,\n"
-        "gold for solutions, bronze for images of solutions found before.");
-const QString pauseHint = QStringLiteral("\nPause to point at a branch.");
 
 QRgb Blend(const QColor& from, const QColor& to, double share)
 {
@@ -73,7 +72,7 @@ QString TSearchMapView::LegendHtml()
     QStringList entries;
     for (const auto& entry : legendEntries) {
         entries << QStringLiteral("<span style=\"background-color:%1\">&nbsp;&nbsp;&nbsp;</span>&nbsp;%2")
-                           .arg((colors.*entry.color).name(), QString::fromLatin1(entry.meaning));
+                           .arg((colors.*entry.color).name(), tr(entry.meaning));
     }
     return entries.join(QStringLiteral(" &nbsp; "));
 }
@@ -82,8 +81,8 @@ QString TSearchMapView::LegendText()
 {
     QStringList entries;
     for (const auto& entry : legendEntries)
-        entries << QStringLiteral("%1: %2").arg(QString::fromLatin1(entry.name), QString::fromLatin1(entry.meaning));
-    return QStringLiteral("Map colours: ") + entries.join(QStringLiteral("; "));
+        entries << tr("%1: %2", "a colour and its meaning").arg(tr(entry.name), tr(entry.meaning));
+    return tr("Map colours: %1").arg(entries.join(QStringLiteral("; ")));
 }
 
 void TSearchMapView::ShowNode(const SearchTree::Path& node)
@@ -92,9 +91,16 @@ void TSearchMapView::ShowNode(const SearchTree::Path& node)
         Select(node);
 }
 
+QString TSearchMapView::Legend()
+{
+    return tr("The whole search, a band for each row of the board:\n"
+              "blue where pieces were placed, red where they were attacked,\n"
+              "gold for solutions, bronze for images of solutions found before.");
+}
+
 QString TSearchMapView::NoMapText()
 {
-    return QStringLiteral("The map starts with the next search");
+    return tr("The map starts with the next search");
 }
 
 void TSearchMapView::SetBrowsable(bool newBrowsable)
@@ -356,17 +362,17 @@ QString TSearchMapView::NodeText(const SearchTree::Path& node) const
     QString text = PathText(node);
     const auto summary = map ? map->Tree().Summarize(node) : std::nullopt;
     if (!summary)
-        return text + QStringLiteral("\nToo many steps under it to count here");
+        return text + u'\n' + tr("Too many steps under it to count here");
     if (summary->cut)
-        return text + QStringLiteral("\nCut off: attacked by a piece above");
+        return text + u'\n' + tr("Cut off: attacked by a piece above");
     // Still being searched: the node lies on the path.
     const bool open = SearchTree::OnPath(map->Tree().PlaceOf(node));
-    text += QStringLiteral("\n%1 %2, %3 %4")
-                    .arg(qulonglong(summary->solutions))
-                    .arg(summary->solutions == 1 ? QStringLiteral("solution") : QStringLiteral("solutions"))
-                    .arg(qulonglong(summary->steps))
-                    .arg(summary->steps == 1 ? QStringLiteral("step") : QStringLiteral("steps"));
-    return open ? text + QStringLiteral(" so far") : text;
+    const QString solutions = tr("%1 solution(s)", nullptr, PluralCount(summary->solutions))
+                                      .arg(CountText(std::int64_t(summary->solutions)));
+    const QString steps =
+            tr("%1 step(s)", nullptr, PluralCount(summary->steps)).arg(CountText(std::int64_t(summary->steps)));
+    const QString counts = tr("%1, %2", "solutions, steps").arg(solutions, steps);
+    return text + u'\n' + (open ? tr("%1 so far", "counts of a branch still being searched").arg(counts) : counts);
 }
 
 bool TSearchMapView::event(QEvent* event)
@@ -377,7 +383,8 @@ bool TSearchMapView::event(QEvent* event)
     if (const auto node = browsable ? NodeAt(help->pos()) : std::nullopt)
         QToolTip::showText(help->globalPos(), NodeText(*node), this, NodeRect(*node));
     else
-        QToolTip::showText(help->globalPos(), browsable ? legend : legend + pauseHint, this);
+        QToolTip::showText(help->globalPos(), browsable ? Legend() : Legend() + u'\n' + tr("Pause to point at a branch."),
+                           this);
     return true;
 }
 

@@ -141,7 +141,7 @@ TVisualBoard::TVisualBoard(QWidget* owner, int rowCount, int colCount, int tileS
     : QFrame(owner), colCount(colCount), rowCount(rowCount), tileSize(tileSize)
 {
     setObjectName(QStringLiteral("visualBoard"));
-    setAccessibleName(QStringLiteral("Board"));
+    setAccessibleName(tr("Board"));
     if (rowCount > 0 && colCount > 0)
         setFocusPolicy(Qt::StrongFocus);
     const auto count = std::size_t(rowCount) * std::size_t(colCount);
@@ -233,22 +233,23 @@ void TVisualBoard::SetMark(int index, TTile::Mark mark)
 
 QString TVisualBoard::SquareName(int row, int column) const
 {
-    const auto place = [](int row, int column) {
-        return QStringLiteral("row %1, column %2").arg(row + 1).arg(column + 1);
-    };
-    QString name = QStringLiteral("Row %1, column %2: ").arg(row + 1).arg(column + 1);
     const int index = row * colCount + column;
-    if (index == shownMarks.lifted)
-        return name + pieceName + QStringLiteral(" being lifted");
     const Square square = shownSquares[std::size_t(index)];
-    if (square != Square::PieceOnLight && square != Square::PieceOnDark)
-        return name + QStringLiteral("empty");
-    name += pieceName;
-    if (index == shownMarks.attacked && shownMarks.attacker >= 0)
-        name += QStringLiteral(", attacked by ") + place(shownMarks.attacker / colCount, shownMarks.attacker % colCount);
-    else if (index == shownMarks.attacker)
-        name += QStringLiteral(", attacker");
-    return name;
+    QString content = pieceName;
+    if (index == shownMarks.lifted) {
+        content = tr("%1 being lifted", "a piece").arg(pieceName);
+    } else if (square != Square::PieceOnLight && square != Square::PieceOnDark) {
+        content = tr("empty", "a square");
+    } else if (index == shownMarks.attacked && shownMarks.attacker >= 0) {
+        content = tr("%1, attacked by row %2, column %3")
+                          .arg(pieceName)
+                          .arg(shownMarks.attacker / colCount + 1)
+                          .arg(shownMarks.attacker % colCount + 1);
+    } else if (index == shownMarks.attacker) {
+        content = tr("%1, attacker", "a piece").arg(pieceName);
+    }
+    //: A square of the board and what is on it: "Row 2, column 3: queen".
+    return tr("Row %1, column %2: %3").arg(row + 1).arg(column + 1).arg(content);
 }
 
 void TVisualBoard::SetCursor(int row, int column)

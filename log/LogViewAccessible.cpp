@@ -1,5 +1,6 @@
 #include "LogViewAccessible.h"
 
+#include "CountText.h"
 #include "LogView.h"
 
 #include <QLocale>
@@ -50,8 +51,8 @@ QString TLogViewAccessible::text(QAccessible::Text t) const
     if (t == QAccessible::Description) {
         const LogLines& lines = View()->Lines();
         if (lines.Count() == 0)
-            return QStringLiteral("No lines");
-        return QStringLiteral("%1 lines; the cursor is on line %2")
+            return TLogView::tr("No lines");
+        return TLogView::tr("%1 line(s); the cursor is on line %2", nullptr, PluralCount(lines.Count()))
                 .arg(QLocale().toString(qulonglong(lines.Count())), QLocale().toString(qulonglong(View()->Cursor().line + 1)));
     }
     return QAccessibleWidget::text(t);

@@ -312,7 +312,7 @@ private:
 
     void Remember(const QString& name)
     {
-        recent.push_back(QString("#%1 %2 [%3]").arg(done).arg(name, stateTexts[int(window.State())]));
+        recent.push_back(QString("#%1 %2 [%3]").arg(done).arg(name, StateText(window.State())));
         if (recent.size() > 12)
             recent.pop_front();
     }
@@ -357,7 +357,7 @@ private:
     void Check(const QString& action)
     {
         const QString shown = Find<TPanelStatusBar>("barStatus")->PanelText(0);
-        if (shown != u' ' + stateTexts[int(window.State())])
+        if (shown != u' ' + StateText(window.State()))
             Fail(QString("after %1 status panel 0 shows \"%2\"").arg(action, shown));
         if (const int searches = SearchesOnStack(); searches > 1)
             Fail(QString("after %1 there are %2 searches on the stack").arg(action).arg(searches));

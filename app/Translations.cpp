@@ -1,0 +1,52 @@
+#include "Translations.h"
+
+#include "LogLines.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
+
+namespace {
+
+// The log's words in the language installed; LogLines is plain C++ and keeps them as UTF-8.
+LogLines::LogWords TranslatedLogWords()
+{
+    const auto word = [](const char* english) {
+        return QCoreApplication::translate("LogLines", english).toStdString();
+    };
+    LogLines::LogWords words;
+    words.collision = word(QT_TRANSLATE_NOOP("LogLines", "Collision. "));
+    words.with = word(QT_TRANSLATE_NOOP("LogLines", " with "));
+    words.accepted = word(QT_TRANSLATE_NOOP("LogLines", "Accepted at "));
+    words.backtrack = word(QT_TRANSLATE_NOOP("LogLines", "Backtracking to row "));
+    words.solution = word(QT_TRANSLATE_NOOP("LogLines", "******* Solution *******"));
+    words.noMore = word(QT_TRANSLATE_NOOP("LogLines", "No more solutions."));
+    words.unknown = word(QT_TRANSLATE_NOOP("LogLines", "Unknown message."));
+    words.full = word(QT_TRANSLATE_NOOP("LogLines", "Log full: later steps are not shown."));
+    return words;
+}
+
+}  // namespace
+
+TTranslations::TTranslations(const QLocale& locale)
+{
+    const QString programFolder = QStringLiteral(":/i18n");
+    if (program.load(locale, QStringLiteral("tarnwick"), QStringLiteral("_"), programFolder))
+        language = QFileInfo(program.filePath()).baseName().section(u'_', 1);
+    else if (program.load(QStringLiteral("tarnwick_en"), programFolder))
+        language = QStringLiteral("en");
+    QCoreApplication::installTranslator(&program);
+    // Qt's texts in the same language; English needs none.
+    if (language != u"en" &&
+        qt.load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qt);
+    LogLines::SetWords(TranslatedLogWords());
+}
+
+TTranslations::~TTranslations()
+{
+    QCoreApplication::removeTranslator(&qt);
+    QCoreApplication::removeTranslator(&program);
+    LogLines::SetWords({});
+}

@@ -1,0 +1,706 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>LogLines</name>
+    <message>
+        <source>Collision. </source>
+        <translation>Kollision. </translation>
+    </message>
+    <message>
+        <source> with </source>
+        <translation> mit </translation>
+    </message>
+    <message>
+        <source>Accepted at </source>
+        <translation>Gesetzt auf </translation>
+    </message>
+    <message>
+        <source>Backtracking to row </source>
+        <translation>Backtracking: zurück zu Zeile </translation>
+    </message>
+    <message>
+        <source>******* Solution *******</source>
+        <translation>******* Lösung *******</translation>
+    </message>
+    <message>
+        <source>No more solutions.</source>
+        <translation>Keine weiteren Lösungen.</translation>
+    </message>
+    <message>
+        <source>Unknown message.</source>
+        <translation>Unbekannte Meldung.</translation>
+    </message>
+    <message>
+        <source>Log full: later steps are not shown.</source>
+        <translation>Protokoll voll: Weitere Schritte werden nicht angezeigt.</translation>
+    </message>
+</context>
+<context>
+    <name>RunTexts</name>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Solutions found: %1</source>
+        <extracomment>As the status bar&apos;s panel &quot;Solutions found&quot; shows its count; begins with the panel&apos;s name.</extracomment>
+        <translation>Lösungen: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 solution(s), %2 distinct up to rotation and reflection</source>
+        <translation>
+            <numerusform>%1 Lösung, %2 verschiedene bis auf Drehung und Spiegelung</numerusform>
+            <numerusform>%1 Lösungen, %2 verschiedene bis auf Drehung und Spiegelung</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Solution %1:</source>
+        <translation>Lösung %1:</translation>
+    </message>
+    <message>
+        <source> (image of solution %1)</source>
+        <translation> (Abbild von Lösung %1)</translation>
+    </message>
+    <message>
+        <source>%1 distinct</source>
+        <extracomment>Beside the solutions&apos; tab: how many solutions differ up to rotation and reflection.</extracomment>
+        <translation>%1 verschiedene</translation>
+    </message>
+    <message>
+        <source>the list keeps the first %1</source>
+        <translation>die Liste enthält nur die ersten %1</translation>
+    </message>
+    <message>
+        <source>The list keeps the first %1</source>
+        <translation>Die Liste enthält nur die ersten %1</translation>
+    </message>
+    <message>
+        <source>Showing solution %1</source>
+        <translation>Lösung %1 wird angezeigt</translation>
+    </message>
+    <message>
+        <source>Pause the run to show a solution</source>
+        <translation>Suche pausieren, um eine Lösung anzuzeigen</translation>
+    </message>
+    <message>
+        <source>(Working) Solutions found: %1</source>
+        <extracomment>The notification icon&apos;s hint while a search runs.</extracomment>
+        <translation>(Läuft) Lösungen: %1</translation>
+    </message>
+    <message>
+        <source>(Done) Solutions found: %1</source>
+        <extracomment>The notification icon&apos;s hint once a search is complete.</extracomment>
+        <translation>(Fertig) Lösungen: %1</translation>
+    </message>
+    <message>
+        <source>Showing line %1 of %2</source>
+        <translation>Protokollzeile %1 von %2 wird angezeigt</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A share in per cent: &quot;37%&quot;.</extracomment>
+        <translation>%1 %</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 second(s)</source>
+        <translation>
+            <numerusform>%1 Sekunde</numerusform>
+            <numerusform>%1 Sekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 minute(s)</source>
+        <translation>
+            <numerusform>%1 Minute</numerusform>
+            <numerusform>%1 Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hour(s)</source>
+        <translation>
+            <numerusform>%1 Stunde</numerusform>
+            <numerusform>%1 Stunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 day(s)</source>
+        <translation>
+            <numerusform>%1 Tag</numerusform>
+            <numerusform>%1 Tage</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 year(s)</source>
+        <translation>
+            <numerusform>%1 Jahr</numerusform>
+            <numerusform>%1 Jahre</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>about %1 left</source>
+        <translation>noch etwa %1</translation>
+    </message>
+    <message>
+        <source>%1 steps in %2, %3 of the search tree</source>
+        <translation>%1 Schritte, Laufzeit %2, %3 des Suchbaums</translation>
+    </message>
+    <message>
+        <source>Showing step %1 of %2</source>
+        <translation>Schritt %1 von %2 wird angezeigt</translation>
+    </message>
+    <message>
+        <source>Showing %1, not in the log</source>
+        <extracomment>%1 is a branch of the search: &quot;1,1 / 2,4 / 3,2&quot;.</extracomment>
+        <translation>Zweig %1 wird angezeigt (nicht im Protokoll)</translation>
+    </message>
+    <message>
+        <source>Paused at solution %1</source>
+        <translation>Pausiert bei Lösung %1</translation>
+    </message>
+    <message>
+        <source>a tenth of a second</source>
+        <translation>eine Zehntelsekunde</translation>
+    </message>
+    <message>
+        <source>a fifth of a second</source>
+        <translation>eine Fünftelsekunde</translation>
+    </message>
+    <message>
+        <source>a quarter of a second</source>
+        <translation>eine Viertelsekunde</translation>
+    </message>
+    <message>
+        <source>half a second</source>
+        <translation>eine halbe Sekunde</translation>
+    </message>
+    <message>
+        <source>one second</source>
+        <translation>eine Sekunde</translation>
+    </message>
+    <message>
+        <source>a second and a half</source>
+        <translation>anderthalb Sekunden</translation>
+    </message>
+    <message>
+        <source>no delay</source>
+        <translation>keine Verzögerung</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 millisecond(s)</source>
+        <translation>
+            <numerusform>%1 Millisekunde</numerusform>
+            <numerusform>%1 Millisekunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Solution %1</source>
+        <translation>Lösung %1</translation>
+    </message>
+    <message>
+        <source>Stopped, solutions found: %1</source>
+        <extracomment>Said when a run is stopped.</extracomment>
+        <translation>Gestoppt, Lösungen: %1</translation>
+    </message>
+    <message>
+        <source>%1, now %2</source>
+        <extracomment>A step, then the square under the board&apos;s cursor: &quot;Accepted at 2,3, now Row 2, column 3: queen&quot;.</extracomment>
+        <translation>%1, jetzt %2</translation>
+    </message>
+    <message>
+        <source>Board %1 by %1</source>
+        <translation>Brett %1 mal %1</translation>
+    </message>
+    <message>
+        <source>Board size is %1 to %2</source>
+        <translation>Die Brettgröße muss zwischen %1 und %2 liegen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved %1 line(s) to %2</source>
+        <translation>
+            <numerusform>%1 Zeile in %2 gespeichert</numerusform>
+            <numerusform>%1 Zeilen in %2 gespeichert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>queens from the next search</source>
+        <extracomment>After another remark and a semicolon.</extracomment>
+        <translation>Damen ab der nächsten Suche</translation>
+    </message>
+    <message>
+        <source>rooks from the next search</source>
+        <translation>Türme ab der nächsten Suche</translation>
+    </message>
+    <message>
+        <source>Queens from the next search</source>
+        <translation>Damen ab der nächsten Suche</translation>
+    </message>
+    <message>
+        <source>Rooks from the next search</source>
+        <translation>Türme ab der nächsten Suche</translation>
+    </message>
+    <message>
+        <source>Showing solution %1, the last</source>
+        <translation>Lösung %1 (die letzte) wird angezeigt</translation>
+    </message>
+</context>
+<context>
+    <name>TLogView</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>The selection is %1 of text, more than can be copied with the memory left (%2). Select fewer lines, or save the log to a file with Save Log As... (Ctrl+S).</source>
+        <translation>Die Auswahl umfasst %1 Text, mehr als sich mit dem verbleibenden Speicher (%2) kopieren lässt. Weniger Zeilen auswählen oder das Protokoll mit „Protokoll speichern unter...“ (Strg+S) in einer Datei speichern.</translation>
+    </message>
+    <message>
+        <source>Save Log As</source>
+        <translation>Protokoll speichern unter</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Textdateien (*.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The log could not be saved to %1: %2</source>
+        <translation>Das Protokoll konnte nicht in %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Saving the log to %1...</source>
+        <translation>Das Protokoll wird in %1 gespeichert...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Saving the log to %1 was cancelled; no file was written.</source>
+        <translation>Das Speichern des Protokolls in %1 wurde abgebrochen; es wurde keine Datei geschrieben.</translation>
+    </message>
+    <message>
+        <source>The log was cleared while it was being saved to %1; no file was written.</source>
+        <translation>Das Protokoll wurde geleert, während es in %1 gespeichert wurde; es wurde keine Datei geschrieben.</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Alles auswählen</translation>
+    </message>
+    <message>
+        <source>Save Log &amp;As...</source>
+        <translation>Protokoll speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>No lines</source>
+        <translation>Keine Zeilen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 line(s); the cursor is on line %2</source>
+        <translation>
+            <numerusform>%1 Zeile; der Cursor steht in Zeile %2</numerusform>
+            <numerusform>%1 Zeilen; der Cursor steht in Zeile %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TPanelStatusBar</name>
+    <message>
+        <source>State</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Solutions found</source>
+        <translation>Lösungen</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>How much of the search is done</source>
+        <translation>Wie viel der Suche erledigt ist</translation>
+    </message>
+    <message>
+        <source>Search progress</source>
+        <translation>Suchfortschritt</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>The board shows the step of the current line of the log. Play goes on with the search.</source>
+        <translation>Das Brett zeigt den Schritt der aktuellen Protokollzeile. Start setzt die Suche fort.</translation>
+    </message>
+    <message>
+        <source>Play goes on with the search.</source>
+        <translation>Start setzt die Suche fort.</translation>
+    </message>
+</context>
+<context>
+    <name>TRunButtonAccessible</name>
+    <message>
+        <source>Pressed</source>
+        <translation>Gedrückt</translation>
+    </message>
+    <message>
+        <source>Pressed; %1</source>
+        <translation>Gedrückt; %1</translation>
+    </message>
+</context>
+<context>
+    <name>TSearchMapView</name>
+    <message>
+        <source>blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>placed</source>
+        <translation>gesetzt</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>attacked (cut off)</source>
+        <translation>angegriffen (abgeschnitten)</translation>
+    </message>
+    <message>
+        <source>gold</source>
+        <translation>Gold</translation>
+    </message>
+    <message>
+        <source>solution</source>
+        <translation>Lösung</translation>
+    </message>
+    <message>
+        <source>bronze</source>
+        <translation>Bronze</translation>
+    </message>
+    <message>
+        <source>image of an earlier solution</source>
+        <translation>Abbild einer früheren Lösung</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a colour and its meaning</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Map colours: %1</source>
+        <translation>Farben der Suchkarte: %1</translation>
+    </message>
+    <message>
+        <source>The whole search, a band for each row of the board:
+blue where pieces were placed, red where they were attacked,
+gold for solutions, bronze for images of solutions found before.</source>
+        <translation>Die ganze Suche, ein Streifen für jede Zeile des Bretts:
+Blau, wo Figuren gesetzt wurden, Rot, wo sie angegriffen wurden,
+Gold für Lösungen, Bronze für Abbilder früher gefundener Lösungen.</translation>
+    </message>
+    <message>
+        <source>The map starts with the next search</source>
+        <translation>Die Suchkarte beginnt mit der nächsten Suche</translation>
+    </message>
+    <message>
+        <source>Too many steps under it to count here</source>
+        <translation>Zu viele Schritte darunter, um sie hier zu zählen</translation>
+    </message>
+    <message>
+        <source>Cut off: attacked by a piece above</source>
+        <translation>Abgeschnitten: von einer Figur weiter oben angegriffen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 solution(s)</source>
+        <translation>
+            <numerusform>%1 Lösung</numerusform>
+            <numerusform>%1 Lösungen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 step(s)</source>
+        <translation>
+            <numerusform>%1 Schritt</numerusform>
+            <numerusform>%1 Schritte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>solutions, steps</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 so far</source>
+        <comment>counts of a branch still being searched</comment>
+        <translation>bisher %1</translation>
+    </message>
+    <message>
+        <source>Pause to point at a branch.</source>
+        <translation>Pausieren, um auf einen Zweig zu zeigen.</translation>
+    </message>
+</context>
+<context>
+    <name>TSplitterHandle</name>
+    <message>
+        <source>Show or hide the board</source>
+        <translation>Brett ein- oder ausblenden</translation>
+    </message>
+</context>
+<context>
+    <name>TTilePictures</name>
+    <message>
+        <source>The picture %1 is missing.</source>
+        <translation>Das Bild %1 fehlt.</translation>
+    </message>
+</context>
+<context>
+    <name>TVisualBoard</name>
+    <message>
+        <source>%1 rows and %2 columns; the arrow keys, Home and End move over the squares</source>
+        <translation>%1 Zeilen und %2 Spalten; Pfeiltasten, Pos1 und Ende wechseln zwischen den Feldern</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Brett</translation>
+    </message>
+    <message>
+        <source>%1 being lifted</source>
+        <comment>a piece</comment>
+        <translation>%1 wird angehoben</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <comment>a square</comment>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>%1, attacked by row %2, column %3</source>
+        <translation>%1, angegriffen von Zeile %2, Spalte %3</translation>
+    </message>
+    <message>
+        <source>%1, attacker</source>
+        <comment>a piece</comment>
+        <translation>%1, greift an</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <extracomment>A square of the board and what is on it: &quot;Row 2, column 3: queen&quot;.</extracomment>
+        <translation>Zeile %1, Spalte %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmREzazavMain</name>
+    <message>
+        <source>Tarnwick</source>
+        <translation>Tarnwick</translation>
+    </message>
+    <message>
+        <source>Stop/Pause/Play</source>
+        <translation>Stopp/Pause/Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Stop animation</source>
+        <translation>Stoppt die Animation</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Pause animation</source>
+        <translation>Pausiert die Animation</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Start/continue animation</source>
+        <translation>Startet die Animation oder setzt sie fort</translation>
+    </message>
+    <message>
+        <source>Step back</source>
+        <translation>Schritt zurück</translation>
+    </message>
+    <message>
+        <source>Show the step before</source>
+        <translation>Zeigt den vorigen Schritt</translation>
+    </message>
+    <message>
+        <source>Step forward</source>
+        <translation>Schritt vor</translation>
+    </message>
+    <message>
+        <source>Show the next step</source>
+        <translation>Zeigt den nächsten Schritt</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Board size</source>
+        <translation>Brettgröße</translation>
+    </message>
+    <message>
+        <source>Set board size, 1 to 20</source>
+        <translation>Legt die Brettgröße fest, 1 bis 20</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>How long each drawn step stays on the board</source>
+        <translation>Wie lange jeder gezeichnete Schritt auf dem Brett bleibt</translation>
+    </message>
+    <message>
+        <source>Show &amp;text messages</source>
+        <translation>Text&amp;meldungen anzeigen</translation>
+    </message>
+    <message>
+        <source>Display algorithm progress in window below</source>
+        <translation>Zeigt den Fortschritt des Algorithmus im Bereich darunter</translation>
+    </message>
+    <message>
+        <source>&amp;Pause after a solution is found</source>
+        <translation>&amp;Nach jeder Lösung pausieren</translation>
+    </message>
+    <message>
+        <source>Pauses the animation between solutions</source>
+        <translation>Pausiert die Animation nach jeder gefundenen Lösung</translation>
+    </message>
+    <message>
+        <source>&amp;Animate placements</source>
+        <translation>Setzen &amp;animieren</translation>
+    </message>
+    <message>
+        <source>Shows the algorithm&apos;s progress visually at each step</source>
+        <translation>Zeigt den Fortschritt des Algorithmus bei jedem Schritt auf dem Brett</translation>
+    </message>
+    <message>
+        <source>Size &amp;window to board</source>
+        <translation>&amp;Fenster ans Brett anpassen</translation>
+    </message>
+    <message>
+        <source>Make the program&apos;s window conform to the size of the board</source>
+        <translation>Passt die Größe des Programmfensters an das Brett an</translation>
+    </message>
+    <message>
+        <source>&amp;Single step (manual mode)</source>
+        <translation>&amp;Einzelschritt (manuell)</translation>
+    </message>
+    <message>
+        <source>Pauses the animation after each step in the algorithm</source>
+        <translation>Pausiert die Animation nach jedem Schritt des Algorithmus</translation>
+    </message>
+    <message>
+        <source>&amp;Queens</source>
+        <translation>&amp;Damen</translation>
+    </message>
+    <message>
+        <source>&amp;Rooks</source>
+        <translation>&amp;Türme</translation>
+    </message>
+    <message>
+        <source>Show search &amp;map</source>
+        <translation>&amp;Suchkarte anzeigen</translation>
+    </message>
+    <message>
+        <source>Draws the whole search tree under the board, one band a row</source>
+        <translation>Zeichnet den ganzen Suchbaum unter das Brett, einen Streifen je Zeile</translation>
+    </message>
+    <message>
+        <source>Log and solutions</source>
+        <translation>Protokoll und Lösungen</translation>
+    </message>
+    <message>
+        <source>&amp;Log</source>
+        <translation>&amp;Protokoll</translation>
+    </message>
+    <message>
+        <source>The steps of the search, a line each, while Show text messages is on</source>
+        <translation>Die Schritte der Suche, einer je Zeile, solange „Textmeldungen anzeigen“ eingeschaltet ist</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>S&amp;olutions</source>
+        <translation>&amp;Lösungen</translation>
+    </message>
+    <message>
+        <source>Every solution of the run, as it is found</source>
+        <translation>Jede Lösung der Suche, sobald sie gefunden ist</translation>
+    </message>
+    <message>
+        <source>Solutions</source>
+        <translation>Lösungen</translation>
+    </message>
+    <message>
+        <source>Enter or a double click shows a solution on the board while the run is paused or stopped</source>
+        <translation>Eingabetaste oder Doppelklick zeigt eine Lösung auf dem Brett, solange die Suche pausiert oder gestoppt ist</translation>
+    </message>
+    <message>
+        <source>Search map</source>
+        <translation>Suchkarte</translation>
+    </message>
+    <message>
+        <source>Paused...</source>
+        <translation>Pausiert...</translation>
+    </message>
+    <message>
+        <source>Playing...</source>
+        <translation>Läuft...</translation>
+    </message>
+    <message>
+        <source>Ready.</source>
+        <translation>Bereit.</translation>
+    </message>
+    <message>
+        <source>Delay between steps: %1</source>
+        <translation>Verzögerung zwischen den Schritten: %1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>queen</source>
+        <translation>Dame</translation>
+    </message>
+    <message>
+        <source>rook</source>
+        <translation>Turm</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Shows step by step how a backtracking search places N queens or N rooks on a board.</source>
+        <translation>Zeigt Schritt für Schritt, wie eine Backtracking-Suche N Damen oder N Türme auf ein Brett setzt.</translation>
+    </message>
+    <message>
+        <source>Start as on the first day: forget the board size, piece kind, options, speed and window place kept from the last time.</source>
+        <translation>Wie beim ersten Start beginnen: Brettgröße, Figurenart, Optionen, Tempo und Fensterposition vom letzten Mal vergessen.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,90 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>RunTexts</name>
+    <message numerus="yes">
+        <source>%1 solution(s), %2 distinct up to rotation and reflection</source>
+        <translation>
+            <numerusform>%1 solution, %2 distinct up to rotation and reflection</numerusform>
+            <numerusform>%1 solutions, %2 distinct up to rotation and reflection</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 second(s)</source>
+        <translation>
+            <numerusform>%1 second</numerusform>
+            <numerusform>%1 seconds</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 minute(s)</source>
+        <translation>
+            <numerusform>%1 minute</numerusform>
+            <numerusform>%1 minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hour(s)</source>
+        <translation>
+            <numerusform>%1 hour</numerusform>
+            <numerusform>%1 hours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 day(s)</source>
+        <translation>
+            <numerusform>%1 day</numerusform>
+            <numerusform>%1 days</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 year(s)</source>
+        <translation>
+            <numerusform>%1 year</numerusform>
+            <numerusform>%1 years</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 millisecond(s)</source>
+        <translation>
+            <numerusform>%1 millisecond</numerusform>
+            <numerusform>%1 milliseconds</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved %1 line(s) to %2</source>
+        <translation>
+            <numerusform>Saved %1 line to %2</numerusform>
+            <numerusform>Saved %1 lines to %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TLogView</name>
+    <message numerus="yes">
+        <source>%1 line(s); the cursor is on line %2</source>
+        <translation>
+            <numerusform>%1 line; the cursor is on line %2</numerusform>
+            <numerusform>%1 lines; the cursor is on line %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TSearchMapView</name>
+    <message numerus="yes">
+        <source>%1 solution(s)</source>
+        <translation>
+            <numerusform>%1 solution</numerusform>
+            <numerusform>%1 solutions</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 step(s)</source>
+        <translation>
+            <numerusform>%1 step</numerusform>
+            <numerusform>%1 steps</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,706 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>LogLines</name>
+    <message>
+        <source>Collision. </source>
+        <translation>Colisión. </translation>
+    </message>
+    <message>
+        <source> with </source>
+        <translation> con </translation>
+    </message>
+    <message>
+        <source>Accepted at </source>
+        <translation>Aceptada en </translation>
+    </message>
+    <message>
+        <source>Backtracking to row </source>
+        <translation>Vuelta atrás a la fila </translation>
+    </message>
+    <message>
+        <source>******* Solution *******</source>
+        <translation>******* Solución *******</translation>
+    </message>
+    <message>
+        <source>No more solutions.</source>
+        <translation>No hay más soluciones.</translation>
+    </message>
+    <message>
+        <source>Unknown message.</source>
+        <translation>Mensaje desconocido.</translation>
+    </message>
+    <message>
+        <source>Log full: later steps are not shown.</source>
+        <translation>Registro lleno: los pasos siguientes no se muestran.</translation>
+    </message>
+</context>
+<context>
+    <name>RunTexts</name>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Solutions found: %1</source>
+        <extracomment>As the status bar&apos;s panel &quot;Solutions found&quot; shows its count; begins with the panel&apos;s name.</extracomment>
+        <translation>Soluciones halladas: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 solution(s), %2 distinct up to rotation and reflection</source>
+        <translation>
+            <numerusform>%1 solución; distintas salvo rotaciones y reflexiones: %2</numerusform>
+            <numerusform>%1 soluciones; distintas salvo rotaciones y reflexiones: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Solution %1:</source>
+        <translation>Solución %1:</translation>
+    </message>
+    <message>
+        <source> (image of solution %1)</source>
+        <translation> (imagen de la solución %1)</translation>
+    </message>
+    <message>
+        <source>%1 distinct</source>
+        <extracomment>Beside the solutions&apos; tab: how many solutions differ up to rotation and reflection.</extracomment>
+        <translation>Distintas: %1</translation>
+    </message>
+    <message>
+        <source>the list keeps the first %1</source>
+        <translation>la lista conserva las primeras %1</translation>
+    </message>
+    <message>
+        <source>The list keeps the first %1</source>
+        <translation>La lista conserva las primeras %1</translation>
+    </message>
+    <message>
+        <source>Showing solution %1</source>
+        <translation>Mostrando la solución %1</translation>
+    </message>
+    <message>
+        <source>Pause the run to show a solution</source>
+        <translation>Para mostrar una solución, hay que pausar la ejecución</translation>
+    </message>
+    <message>
+        <source>(Working) Solutions found: %1</source>
+        <extracomment>The notification icon&apos;s hint while a search runs.</extracomment>
+        <translation>(En curso) Soluciones halladas: %1</translation>
+    </message>
+    <message>
+        <source>(Done) Solutions found: %1</source>
+        <extracomment>The notification icon&apos;s hint once a search is complete.</extracomment>
+        <translation>(Completada) Soluciones halladas: %1</translation>
+    </message>
+    <message>
+        <source>Showing line %1 of %2</source>
+        <translation>Mostrando la línea %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A share in per cent: &quot;37%&quot;.</extracomment>
+        <translation>%1 %</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 second(s)</source>
+        <translation>
+            <numerusform>%1 segundo</numerusform>
+            <numerusform>%1 segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 minute(s)</source>
+        <translation>
+            <numerusform>%1 minuto</numerusform>
+            <numerusform>%1 minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hour(s)</source>
+        <translation>
+            <numerusform>%1 hora</numerusform>
+            <numerusform>%1 horas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 day(s)</source>
+        <translation>
+            <numerusform>%1 día</numerusform>
+            <numerusform>%1 días</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 year(s)</source>
+        <translation>
+            <numerusform>%1 año</numerusform>
+            <numerusform>%1 años</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>about %1 left</source>
+        <translation>quedan aproximadamente %1</translation>
+    </message>
+    <message>
+        <source>%1 steps in %2, %3 of the search tree</source>
+        <translation>%1 pasos en %2, %3 del árbol de búsqueda</translation>
+    </message>
+    <message>
+        <source>Showing step %1 of %2</source>
+        <translation>Mostrando el paso %1 de %2</translation>
+    </message>
+    <message>
+        <source>Showing %1, not in the log</source>
+        <extracomment>%1 is a branch of the search: &quot;1,1 / 2,4 / 3,2&quot;.</extracomment>
+        <translation>Mostrando %1, que no está en el registro</translation>
+    </message>
+    <message>
+        <source>Paused at solution %1</source>
+        <translation>Pausa en la solución %1</translation>
+    </message>
+    <message>
+        <source>a tenth of a second</source>
+        <translation>una décima de segundo</translation>
+    </message>
+    <message>
+        <source>a fifth of a second</source>
+        <translation>un quinto de segundo</translation>
+    </message>
+    <message>
+        <source>a quarter of a second</source>
+        <translation>un cuarto de segundo</translation>
+    </message>
+    <message>
+        <source>half a second</source>
+        <translation>medio segundo</translation>
+    </message>
+    <message>
+        <source>one second</source>
+        <translation>un segundo</translation>
+    </message>
+    <message>
+        <source>a second and a half</source>
+        <translation>un segundo y medio</translation>
+    </message>
+    <message>
+        <source>no delay</source>
+        <translation>sin espera</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 millisecond(s)</source>
+        <translation>
+            <numerusform>%1 milisegundo</numerusform>
+            <numerusform>%1 milisegundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Solution %1</source>
+        <translation>Solución %1</translation>
+    </message>
+    <message>
+        <source>Stopped, solutions found: %1</source>
+        <extracomment>Said when a run is stopped.</extracomment>
+        <translation>Detenida, soluciones halladas: %1</translation>
+    </message>
+    <message>
+        <source>%1, now %2</source>
+        <extracomment>A step, then the square under the board&apos;s cursor: &quot;Accepted at 2,3, now Row 2, column 3: queen&quot;.</extracomment>
+        <translation>%1, ahora %2</translation>
+    </message>
+    <message>
+        <source>Board %1 by %1</source>
+        <translation>Tablero de %1 por %1</translation>
+    </message>
+    <message>
+        <source>Board size is %1 to %2</source>
+        <translation>El tamaño del tablero va de %1 a %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved %1 line(s) to %2</source>
+        <translation>
+            <numerusform>Se ha guardado %1 línea en %2</numerusform>
+            <numerusform>Se han guardado %1 líneas en %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>queens from the next search</source>
+        <extracomment>After another remark and a semicolon.</extracomment>
+        <translation>damas a partir de la próxima búsqueda</translation>
+    </message>
+    <message>
+        <source>rooks from the next search</source>
+        <translation>torres a partir de la próxima búsqueda</translation>
+    </message>
+    <message>
+        <source>Queens from the next search</source>
+        <translation>Damas a partir de la próxima búsqueda</translation>
+    </message>
+    <message>
+        <source>Rooks from the next search</source>
+        <translation>Torres a partir de la próxima búsqueda</translation>
+    </message>
+    <message>
+        <source>Showing solution %1, the last</source>
+        <translation>Mostrando la solución %1, la última</translation>
+    </message>
+</context>
+<context>
+    <name>TLogView</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>The selection is %1 of text, more than can be copied with the memory left (%2). Select fewer lines, or save the log to a file with Save Log As... (Ctrl+S).</source>
+        <translation>La selección ocupa %1 de texto, más de lo que se puede copiar con la memoria disponible (%2). Hay que seleccionar menos líneas o guardar el registro en un archivo con la orden Guardar registro como... (Ctrl+S).</translation>
+    </message>
+    <message>
+        <source>Save Log As</source>
+        <translation>Guardar registro como</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Archivos de texto (*.txt);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>The log could not be saved to %1: %2</source>
+        <translation>No se ha podido guardar el registro en %1: %2</translation>
+    </message>
+    <message>
+        <source>Saving the log to %1...</source>
+        <translation>Guardando el registro en %1...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Saving the log to %1 was cancelled; no file was written.</source>
+        <translation>Se ha cancelado el guardado del registro en %1; no se ha escrito ningún archivo.</translation>
+    </message>
+    <message>
+        <source>The log was cleared while it was being saved to %1; no file was written.</source>
+        <translation>El registro se ha vaciado mientras se guardaba en %1; no se ha escrito ningún archivo.</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Seleccionar &amp;todo</translation>
+    </message>
+    <message>
+        <source>Save Log &amp;As...</source>
+        <translation>&amp;Guardar registro como...</translation>
+    </message>
+    <message>
+        <source>No lines</source>
+        <translation>Sin líneas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 line(s); the cursor is on line %2</source>
+        <translation>
+            <numerusform>%1 línea; el cursor está en la línea %2</numerusform>
+            <numerusform>%1 líneas; el cursor está en la línea %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TPanelStatusBar</name>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Solutions found</source>
+        <translation>Soluciones halladas</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versión</translation>
+    </message>
+    <message>
+        <source>How much of the search is done</source>
+        <translation>Parte de la búsqueda ya realizada</translation>
+    </message>
+    <message>
+        <source>Search progress</source>
+        <translation>Progreso de la búsqueda</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>The board shows the step of the current line of the log. Play goes on with the search.</source>
+        <translation>El tablero muestra el paso de la línea actual del registro. Con Reproducir se reanuda la búsqueda.</translation>
+    </message>
+    <message>
+        <source>Play goes on with the search.</source>
+        <translation>Con Reproducir se reanuda la búsqueda.</translation>
+    </message>
+</context>
+<context>
+    <name>TRunButtonAccessible</name>
+    <message>
+        <source>Pressed</source>
+        <translation>Pulsado</translation>
+    </message>
+    <message>
+        <source>Pressed; %1</source>
+        <translation>Pulsado; %1</translation>
+    </message>
+</context>
+<context>
+    <name>TSearchMapView</name>
+    <message>
+        <source>blue</source>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>placed</source>
+        <translation>colocada</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rojo</translation>
+    </message>
+    <message>
+        <source>attacked (cut off)</source>
+        <translation>atacada (rama podada)</translation>
+    </message>
+    <message>
+        <source>gold</source>
+        <translation>dorado</translation>
+    </message>
+    <message>
+        <source>solution</source>
+        <translation>solución</translation>
+    </message>
+    <message>
+        <source>bronze</source>
+        <translation>bronce</translation>
+    </message>
+    <message>
+        <source>image of an earlier solution</source>
+        <translation>imagen de una solución anterior</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a colour and its meaning</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Map colours: %1</source>
+        <translation>Colores del mapa: %1</translation>
+    </message>
+    <message>
+        <source>The whole search, a band for each row of the board:
+blue where pieces were placed, red where they were attacked,
+gold for solutions, bronze for images of solutions found before.</source>
+        <translation>Toda la búsqueda, una franja por cada fila del tablero:
+azul donde se colocaron piezas, rojo donde fueron atacadas,
+dorado para las soluciones, bronce para imágenes de soluciones anteriores.</translation>
+    </message>
+    <message>
+        <source>The map starts with the next search</source>
+        <translation>El mapa empieza con la próxima búsqueda</translation>
+    </message>
+    <message>
+        <source>Too many steps under it to count here</source>
+        <translation>Demasiados pasos por debajo para contarlos aquí</translation>
+    </message>
+    <message>
+        <source>Cut off: attacked by a piece above</source>
+        <translation>Rama podada: la pieza está atacada por otra de más arriba</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 solution(s)</source>
+        <translation>
+            <numerusform>%1 solución</numerusform>
+            <numerusform>%1 soluciones</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 step(s)</source>
+        <translation>
+            <numerusform>%1 paso</numerusform>
+            <numerusform>%1 pasos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>solutions, steps</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 so far</source>
+        <comment>counts of a branch still being searched</comment>
+        <translation>%1 hasta ahora</translation>
+    </message>
+    <message>
+        <source>Pause to point at a branch.</source>
+        <translation>Con la ejecución en pausa se puede señalar una rama.</translation>
+    </message>
+</context>
+<context>
+    <name>TSplitterHandle</name>
+    <message>
+        <source>Show or hide the board</source>
+        <translation>Mostrar u ocultar el tablero</translation>
+    </message>
+</context>
+<context>
+    <name>TTilePictures</name>
+    <message>
+        <source>The picture %1 is missing.</source>
+        <translation>Falta la imagen %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TVisualBoard</name>
+    <message>
+        <source>%1 rows and %2 columns; the arrow keys, Home and End move over the squares</source>
+        <translation>%1 filas y %2 columnas; las teclas de flecha, Inicio y Fin recorren las casillas</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Columna %1</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Fila %1</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>%1 being lifted</source>
+        <comment>a piece</comment>
+        <translation>%1 que se retira</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <comment>a square</comment>
+        <translation>vacía</translation>
+    </message>
+    <message>
+        <source>%1, attacked by row %2, column %3</source>
+        <translation>%1, atacada por la fila %2, columna %3</translation>
+    </message>
+    <message>
+        <source>%1, attacker</source>
+        <comment>a piece</comment>
+        <translation>%1, atacante</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <extracomment>A square of the board and what is on it: &quot;Row 2, column 3: queen&quot;.</extracomment>
+        <translation>Fila %1, columna %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmREzazavMain</name>
+    <message>
+        <source>Tarnwick</source>
+        <translation>Tarnwick</translation>
+    </message>
+    <message>
+        <source>Stop/Pause/Play</source>
+        <translation>Detener/Pausa/Reproducir</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Stop animation</source>
+        <translation>Detener la animación</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Pause animation</source>
+        <translation>Pausar la animación</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>Start/continue animation</source>
+        <translation>Iniciar o reanudar la animación</translation>
+    </message>
+    <message>
+        <source>Step back</source>
+        <translation>Paso atrás</translation>
+    </message>
+    <message>
+        <source>Show the step before</source>
+        <translation>Mostrar el paso anterior</translation>
+    </message>
+    <message>
+        <source>Step forward</source>
+        <translation>Paso adelante</translation>
+    </message>
+    <message>
+        <source>Show the next step</source>
+        <translation>Mostrar el paso siguiente</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Board size</source>
+        <translation>Tamaño del tablero</translation>
+    </message>
+    <message>
+        <source>Set board size, 1 to 20</source>
+        <translation>Fijar el tamaño del tablero, de 1 a 20</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>How long each drawn step stays on the board</source>
+        <translation>Cuánto tiempo permanece en el tablero cada paso dibujado</translation>
+    </message>
+    <message>
+        <source>Show &amp;text messages</source>
+        <translation>Mostrar &amp;mensajes de texto</translation>
+    </message>
+    <message>
+        <source>Display algorithm progress in window below</source>
+        <translation>Mostrar el avance del algoritmo en el panel de abajo</translation>
+    </message>
+    <message>
+        <source>&amp;Pause after a solution is found</source>
+        <translation>&amp;Pausar tras cada solución</translation>
+    </message>
+    <message>
+        <source>Pauses the animation between solutions</source>
+        <translation>Pausa la animación entre soluciones</translation>
+    </message>
+    <message>
+        <source>&amp;Animate placements</source>
+        <translation>&amp;Animar colocaciones</translation>
+    </message>
+    <message>
+        <source>Shows the algorithm&apos;s progress visually at each step</source>
+        <translation>Muestra gráficamente el avance del algoritmo en cada paso</translation>
+    </message>
+    <message>
+        <source>Size &amp;window to board</source>
+        <translation>Ajustar &amp;ventana al tablero</translation>
+    </message>
+    <message>
+        <source>Make the program&apos;s window conform to the size of the board</source>
+        <translation>Ajustar la ventana del programa al tamaño del tablero</translation>
+    </message>
+    <message>
+        <source>&amp;Single step (manual mode)</source>
+        <translation>&amp;Ir paso a paso (modo manual)</translation>
+    </message>
+    <message>
+        <source>Pauses the animation after each step in the algorithm</source>
+        <translation>Pausa la animación tras cada paso del algoritmo</translation>
+    </message>
+    <message>
+        <source>&amp;Queens</source>
+        <translation>&amp;Damas</translation>
+    </message>
+    <message>
+        <source>&amp;Rooks</source>
+        <translation>&amp;Torres</translation>
+    </message>
+    <message>
+        <source>Show search &amp;map</source>
+        <translation>Mostrar mapa de la &amp;búsqueda</translation>
+    </message>
+    <message>
+        <source>Draws the whole search tree under the board, one band a row</source>
+        <translation>Dibuja todo el árbol de búsqueda bajo el tablero, una franja por fila</translation>
+    </message>
+    <message>
+        <source>Log and solutions</source>
+        <translation>Registro y soluciones</translation>
+    </message>
+    <message>
+        <source>&amp;Log</source>
+        <translation>&amp;Registro</translation>
+    </message>
+    <message>
+        <source>The steps of the search, a line each, while Show text messages is on</source>
+        <translation>Los pasos de la búsqueda, uno por línea, mientras la opción Mostrar mensajes de texto está activada</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>S&amp;olutions</source>
+        <translation>&amp;Soluciones</translation>
+    </message>
+    <message>
+        <source>Every solution of the run, as it is found</source>
+        <translation>Todas las soluciones de la ejecución, a medida que se hallan</translation>
+    </message>
+    <message>
+        <source>Solutions</source>
+        <translation>Soluciones</translation>
+    </message>
+    <message>
+        <source>Enter or a double click shows a solution on the board while the run is paused or stopped</source>
+        <translation>Intro o un doble clic muestra una solución en el tablero mientras la ejecución está en pausa o detenida</translation>
+    </message>
+    <message>
+        <source>Search map</source>
+        <translation>Mapa de la búsqueda</translation>
+    </message>
+    <message>
+        <source>Paused...</source>
+        <translation>En pausa...</translation>
+    </message>
+    <message>
+        <source>Playing...</source>
+        <translation>Reproduciendo...</translation>
+    </message>
+    <message>
+        <source>Ready.</source>
+        <translation>Listo.</translation>
+    </message>
+    <message>
+        <source>Delay between steps: %1</source>
+        <translation>Espera entre pasos: %1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>queen</source>
+        <translation>dama</translation>
+    </message>
+    <message>
+        <source>rook</source>
+        <translation>torre</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Shows step by step how a backtracking search places N queens or N rooks on a board.</source>
+        <translation>Muestra paso a paso cómo una búsqueda con vuelta atrás coloca N damas o N torres en un tablero.</translation>
+    </message>
+    <message>
+        <source>Start as on the first day: forget the board size, piece kind, options, speed and window place kept from the last time.</source>
+        <translation>Empezar como el primer día: olvidar el tamaño del tablero, el tipo de pieza, las opciones, la velocidad y la posición de la ventana guardados de la última vez.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,706 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>LogLines</name>
+    <message>
+        <source>Collision. </source>
+        <translation>Collision. </translation>
+    </message>
+    <message>
+        <source> with </source>
+        <translation> avec </translation>
+    </message>
+    <message>
+        <source>Accepted at </source>
+        <translation>Acceptée en </translation>
+    </message>
+    <message>
+        <source>Backtracking to row </source>
+        <translation>Retour à la rangée </translation>
+    </message>
+    <message>
+        <source>******* Solution *******</source>
+        <translation>******* Solution *******</translation>
+    </message>
+    <message>
+        <source>No more solutions.</source>
+        <translation>Aucune autre solution.</translation>
+    </message>
+    <message>
+        <source>Unknown message.</source>
+        <translation>Message inconnu.</translation>
+    </message>
+    <message>
+        <source>Log full: later steps are not shown.</source>
+        <translation>Journal plein : les étapes suivantes ne sont pas affichées.</translation>
+    </message>
+</context>
+<context>
+    <name>RunTexts</name>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1 ; %2</translation>
+    </message>
+    <message>
+        <source>Solutions found: %1</source>
+        <extracomment>As the status bar&apos;s panel &quot;Solutions found&quot; shows its count; begins with the panel&apos;s name.</extracomment>
+        <translation>Solutions trouvées : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 solution(s), %2 distinct up to rotation and reflection</source>
+        <translation>
+            <numerusform>%1 solution, %2 aux rotations et symétries près</numerusform>
+            <numerusform>%1 solutions, %2 aux rotations et symétries près</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Solution %1:</source>
+        <translation>Solution %1 :</translation>
+    </message>
+    <message>
+        <source> (image of solution %1)</source>
+        <translation> (image de la solution %1)</translation>
+    </message>
+    <message>
+        <source>%1 distinct</source>
+        <extracomment>Beside the solutions&apos; tab: how many solutions differ up to rotation and reflection.</extracomment>
+        <translation>Distinctes : %1</translation>
+    </message>
+    <message>
+        <source>the list keeps the first %1</source>
+        <translation>la liste ne garde que les %1 premières</translation>
+    </message>
+    <message>
+        <source>The list keeps the first %1</source>
+        <translation>La liste ne garde que les %1 premières</translation>
+    </message>
+    <message>
+        <source>Showing solution %1</source>
+        <translation>Affichage de la solution %1</translation>
+    </message>
+    <message>
+        <source>Pause the run to show a solution</source>
+        <translation>Mettre en pause pour afficher une solution</translation>
+    </message>
+    <message>
+        <source>(Working) Solutions found: %1</source>
+        <extracomment>The notification icon&apos;s hint while a search runs.</extracomment>
+        <translation>(En cours) Solutions trouvées : %1</translation>
+    </message>
+    <message>
+        <source>(Done) Solutions found: %1</source>
+        <extracomment>The notification icon&apos;s hint once a search is complete.</extracomment>
+        <translation>(Terminé) Solutions trouvées : %1</translation>
+    </message>
+    <message>
+        <source>Showing line %1 of %2</source>
+        <translation>Affichage de la ligne %1 sur %2</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A share in per cent: &quot;37%&quot;.</extracomment>
+        <translation>%1 %</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 second(s)</source>
+        <translation>
+            <numerusform>%1 seconde</numerusform>
+            <numerusform>%1 secondes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 minute(s)</source>
+        <translation>
+            <numerusform>%1 minute</numerusform>
+            <numerusform>%1 minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hour(s)</source>
+        <translation>
+            <numerusform>%1 heure</numerusform>
+            <numerusform>%1 heures</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 day(s)</source>
+        <translation>
+            <numerusform>%1 jour</numerusform>
+            <numerusform>%1 jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 year(s)</source>
+        <translation>
+            <numerusform>%1 an</numerusform>
+            <numerusform>%1 ans</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>about %1 left</source>
+        <translation>encore environ %1</translation>
+    </message>
+    <message>
+        <source>%1 steps in %2, %3 of the search tree</source>
+        <translation>%1 étapes en %2, %3 de l&apos;arbre de recherche</translation>
+    </message>
+    <message>
+        <source>Showing step %1 of %2</source>
+        <translation>Affichage de l&apos;étape %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Showing %1, not in the log</source>
+        <extracomment>%1 is a branch of the search: &quot;1,1 / 2,4 / 3,2&quot;.</extracomment>
+        <translation>Affichage de %1, absent du journal</translation>
+    </message>
+    <message>
+        <source>Paused at solution %1</source>
+        <translation>En pause à la solution %1</translation>
+    </message>
+    <message>
+        <source>a tenth of a second</source>
+        <translation>un dixième de seconde</translation>
+    </message>
+    <message>
+        <source>a fifth of a second</source>
+        <translation>un cinquième de seconde</translation>
+    </message>
+    <message>
+        <source>a quarter of a second</source>
+        <translation>un quart de seconde</translation>
+    </message>
+    <message>
+        <source>half a second</source>
+        <translation>une demi-seconde</translation>
+    </message>
+    <message>
+        <source>one second</source>
+        <translation>une seconde</translation>
+    </message>
+    <message>
+        <source>a second and a half</source>
+        <translation>une seconde et demie</translation>
+    </message>
+    <message>
+        <source>no delay</source>
+        <translation>aucun délai</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 millisecond(s)</source>
+        <translation>
+            <numerusform>%1 milliseconde</numerusform>
+            <numerusform>%1 millisecondes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Solution %1</source>
+        <translation>Solution %1</translation>
+    </message>
+    <message>
+        <source>Stopped, solutions found: %1</source>
+        <extracomment>Said when a run is stopped.</extracomment>
+        <translation>Arrêté, solutions trouvées : %1</translation>
+    </message>
+    <message>
+        <source>%1, now %2</source>
+        <extracomment>A step, then the square under the board&apos;s cursor: &quot;Accepted at 2,3, now Row 2, column 3: queen&quot;.</extracomment>
+        <translation>%1, maintenant %2</translation>
+    </message>
+    <message>
+        <source>Board %1 by %1</source>
+        <translation>Échiquier de %1 sur %1</translation>
+    </message>
+    <message>
+        <source>Board size is %1 to %2</source>
+        <translation>La taille de l&apos;échiquier va de %1 à %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved %1 line(s) to %2</source>
+        <translation>
+            <numerusform>%1 ligne enregistrée dans %2</numerusform>
+            <numerusform>%1 lignes enregistrées dans %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>queens from the next search</source>
+        <extracomment>After another remark and a semicolon.</extracomment>
+        <translation>dames dès la prochaine recherche</translation>
+    </message>
+    <message>
+        <source>rooks from the next search</source>
+        <translation>tours dès la prochaine recherche</translation>
+    </message>
+    <message>
+        <source>Queens from the next search</source>
+        <translation>Dames dès la prochaine recherche</translation>
+    </message>
+    <message>
+        <source>Rooks from the next search</source>
+        <translation>Tours dès la prochaine recherche</translation>
+    </message>
+    <message>
+        <source>Showing solution %1, the last</source>
+        <translation>Affichage de la solution %1, la dernière</translation>
+    </message>
+</context>
+<context>
+    <name>TLogView</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>The selection is %1 of text, more than can be copied with the memory left (%2). Select fewer lines, or save the log to a file with Save Log As... (Ctrl+S).</source>
+        <translation>La sélection fait %1 de texte, plus que la mémoire restante (%2) ne permet d&apos;en copier. Sélectionner moins de lignes, ou enregistrer le journal dans un fichier avec Enregistrer le journal sous... (Ctrl+S).</translation>
+    </message>
+    <message>
+        <source>Save Log As</source>
+        <translation>Enregistrer le journal sous</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Fichiers texte (*.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The log could not be saved to %1: %2</source>
+        <translation>Impossible d&apos;enregistrer le journal dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>Saving the log to %1...</source>
+        <translation>Enregistrement du journal dans %1...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Saving the log to %1 was cancelled; no file was written.</source>
+        <translation>Enregistrement du journal dans %1 annulé ; aucun fichier n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>The log was cleared while it was being saved to %1; no file was written.</source>
+        <translation>Le journal a été effacé pendant son enregistrement dans %1 ; aucun fichier n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Save Log &amp;As...</source>
+        <translation>Enregistrer le journal &amp;sous...</translation>
+    </message>
+    <message>
+        <source>No lines</source>
+        <translation>Aucune ligne</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 line(s); the cursor is on line %2</source>
+        <translation>
+            <numerusform>%1 ligne ; le curseur est à la ligne %2</numerusform>
+            <numerusform>%1 lignes ; le curseur est à la ligne %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TPanelStatusBar</name>
+    <message>
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Solutions found</source>
+        <translation>Solutions trouvées</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>How much of the search is done</source>
+        <translation>Part de la recherche déjà effectuée</translation>
+    </message>
+    <message>
+        <source>Search progress</source>
+        <translation>Progression de la recherche</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Avis</translation>
+    </message>
+    <message>
+        <source>The board shows the step of the current line of the log. Play goes on with the search.</source>
+        <translation>L&apos;échiquier montre l&apos;étape de la ligne courante du journal. Le bouton Lecture poursuit la recherche.</translation>
+    </message>
+    <message>
+        <source>Play goes on with the search.</source>
+        <translation>Le bouton Lecture poursuit la recherche.</translation>
+    </message>
+</context>
+<context>
+    <name>TRunButtonAccessible</name>
+    <message>
+        <source>Pressed</source>
+        <translation>Enfoncé</translation>
+    </message>
+    <message>
+        <source>Pressed; %1</source>
+        <translation>Enfoncé ; %1</translation>
+    </message>
+</context>
+<context>
+    <name>TSearchMapView</name>
+    <message>
+        <source>blue</source>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>placed</source>
+        <translation>placée</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>attacked (cut off)</source>
+        <translation>attaquée (élaguée)</translation>
+    </message>
+    <message>
+        <source>gold</source>
+        <translation>doré</translation>
+    </message>
+    <message>
+        <source>solution</source>
+        <translation>solution</translation>
+    </message>
+    <message>
+        <source>bronze</source>
+        <translation>bronze</translation>
+    </message>
+    <message>
+        <source>image of an earlier solution</source>
+        <translation>image d&apos;une solution antérieure</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a colour and its meaning</comment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Map colours: %1</source>
+        <translation>Couleurs de la carte : %1</translation>
+    </message>
+    <message>
+        <source>The whole search, a band for each row of the board:
+blue where pieces were placed, red where they were attacked,
+gold for solutions, bronze for images of solutions found before.</source>
+        <translation>Toute la recherche, une bande par rangée de l&apos;échiquier :
+bleu là où des pièces ont été placées, rouge là où elles étaient attaquées,
+doré pour les solutions, bronze pour les images de solutions déjà trouvées.</translation>
+    </message>
+    <message>
+        <source>The map starts with the next search</source>
+        <translation>La carte commence avec la prochaine recherche</translation>
+    </message>
+    <message>
+        <source>Too many steps under it to count here</source>
+        <translation>Trop d&apos;étapes sous cette branche pour les compter ici</translation>
+    </message>
+    <message>
+        <source>Cut off: attacked by a piece above</source>
+        <translation>Élaguée : attaquée par une pièce plus haut</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 solution(s)</source>
+        <translation>
+            <numerusform>%1 solution</numerusform>
+            <numerusform>%1 solutions</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 step(s)</source>
+        <translation>
+            <numerusform>%1 étape</numerusform>
+            <numerusform>%1 étapes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>solutions, steps</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 so far</source>
+        <comment>counts of a branch still being searched</comment>
+        <translation>%1 jusqu&apos;ici</translation>
+    </message>
+    <message>
+        <source>Pause to point at a branch.</source>
+        <translation>Mettre en pause pour désigner une branche.</translation>
+    </message>
+</context>
+<context>
+    <name>TSplitterHandle</name>
+    <message>
+        <source>Show or hide the board</source>
+        <translation>Afficher ou masquer l&apos;échiquier</translation>
+    </message>
+</context>
+<context>
+    <name>TTilePictures</name>
+    <message>
+        <source>The picture %1 is missing.</source>
+        <translation>L&apos;image %1 est manquante.</translation>
+    </message>
+</context>
+<context>
+    <name>TVisualBoard</name>
+    <message>
+        <source>%1 rows and %2 columns; the arrow keys, Home and End move over the squares</source>
+        <translation>%1 rangées et %2 colonnes ; les touches fléchées, Début et Fin permettent de parcourir les cases</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Colonne %1</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Rangée %1</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Échiquier</translation>
+    </message>
+    <message>
+        <source>%1 being lifted</source>
+        <comment>a piece</comment>
+        <translation>%1 soulevée</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <comment>a square</comment>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>%1, attacked by row %2, column %3</source>
+        <translation>%1, attaquée depuis la rangée %2, colonne %3</translation>
+    </message>
+    <message>
+        <source>%1, attacker</source>
+        <comment>a piece</comment>
+        <translation>%1, attaquante</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <extracomment>A square of the board and what is on it: &quot;Row 2, column 3: queen&quot;.</extracomment>
+        <translation>Rangée %1, colonne %2 : %3</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmREzazavMain</name>
+    <message>
+        <source>Tarnwick</source>
+        <translation>Tarnwick</translation>
+    </message>
+    <message>
+        <source>Stop/Pause/Play</source>
+        <translation>Exécution</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Stop animation</source>
+        <translation>Arrêter l&apos;animation</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Pause animation</source>
+        <translation>Mettre l&apos;animation en pause</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>Start/continue animation</source>
+        <translation>Lancer ou reprendre l&apos;animation</translation>
+    </message>
+    <message>
+        <source>Step back</source>
+        <translation>Étape précédente</translation>
+    </message>
+    <message>
+        <source>Show the step before</source>
+        <translation>Afficher l&apos;étape précédente</translation>
+    </message>
+    <message>
+        <source>Step forward</source>
+        <translation>Étape suivante</translation>
+    </message>
+    <message>
+        <source>Show the next step</source>
+        <translation>Afficher l&apos;étape suivante</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Board size</source>
+        <translation>Taille de l&apos;échiquier</translation>
+    </message>
+    <message>
+        <source>Set board size, 1 to 20</source>
+        <translation>Régler la taille de l&apos;échiquier, de 1 à 20</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>How long each drawn step stays on the board</source>
+        <translation>Durée d&apos;affichage de chaque étape sur l&apos;échiquier</translation>
+    </message>
+    <message>
+        <source>Show &amp;text messages</source>
+        <translation>Afficher les &amp;messages</translation>
+    </message>
+    <message>
+        <source>Display algorithm progress in window below</source>
+        <translation>Afficher la progression de l&apos;algorithme dans le volet ci-dessous</translation>
+    </message>
+    <message>
+        <source>&amp;Pause after a solution is found</source>
+        <translation>Pause à chaque &amp;solution</translation>
+    </message>
+    <message>
+        <source>Pauses the animation between solutions</source>
+        <translation>Met l&apos;animation en pause entre les solutions</translation>
+    </message>
+    <message>
+        <source>&amp;Animate placements</source>
+        <translation>&amp;Animer le placement</translation>
+    </message>
+    <message>
+        <source>Shows the algorithm&apos;s progress visually at each step</source>
+        <translation>Montre la progression de l&apos;algorithme à chaque étape, sur l&apos;échiquier</translation>
+    </message>
+    <message>
+        <source>Size &amp;window to board</source>
+        <translation>Ajuster la &amp;fenêtre</translation>
+    </message>
+    <message>
+        <source>Make the program&apos;s window conform to the size of the board</source>
+        <translation>Adapter la fenêtre du programme à la taille de l&apos;échiquier</translation>
+    </message>
+    <message>
+        <source>&amp;Single step (manual mode)</source>
+        <translation>&amp;Pas à pas (mode manuel)</translation>
+    </message>
+    <message>
+        <source>Pauses the animation after each step in the algorithm</source>
+        <translation>Met l&apos;animation en pause après chaque étape de l&apos;algorithme</translation>
+    </message>
+    <message>
+        <source>&amp;Queens</source>
+        <translation>&amp;Dames</translation>
+    </message>
+    <message>
+        <source>&amp;Rooks</source>
+        <translation>&amp;Tours</translation>
+    </message>
+    <message>
+        <source>Show search &amp;map</source>
+        <translation>Afficher la &amp;carte</translation>
+    </message>
+    <message>
+        <source>Draws the whole search tree under the board, one band a row</source>
+        <translation>Dessine tout l&apos;arbre de recherche sous l&apos;échiquier, une bande par rangée</translation>
+    </message>
+    <message>
+        <source>Log and solutions</source>
+        <translation>Journal et solutions</translation>
+    </message>
+    <message>
+        <source>&amp;Log</source>
+        <translation>&amp;Journal</translation>
+    </message>
+    <message>
+        <source>The steps of the search, a line each, while Show text messages is on</source>
+        <translation>Les étapes de la recherche, une par ligne, tant que l&apos;option Afficher les messages est cochée</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>S&amp;olutions</source>
+        <translation>S&amp;olutions</translation>
+    </message>
+    <message>
+        <source>Every solution of the run, as it is found</source>
+        <translation>Chaque solution de la recherche, dès qu&apos;elle est trouvée</translation>
+    </message>
+    <message>
+        <source>Solutions</source>
+        <translation>Solutions</translation>
+    </message>
+    <message>
+        <source>Enter or a double click shows a solution on the board while the run is paused or stopped</source>
+        <translation>Entrée ou un double clic affiche une solution sur l&apos;échiquier quand la recherche est en pause ou arrêtée</translation>
+    </message>
+    <message>
+        <source>Search map</source>
+        <translation>Carte de la recherche</translation>
+    </message>
+    <message>
+        <source>Paused...</source>
+        <translation>En pause...</translation>
+    </message>
+    <message>
+        <source>Playing...</source>
+        <translation>En cours...</translation>
+    </message>
+    <message>
+        <source>Ready.</source>
+        <translation>Prêt.</translation>
+    </message>
+    <message>
+        <source>Delay between steps: %1</source>
+        <translation>Délai entre les étapes : %1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>queen</source>
+        <translation>dame</translation>
+    </message>
+    <message>
+        <source>rook</source>
+        <translation>tour</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Shows step by step how a backtracking search places N queens or N rooks on a board.</source>
+        <translation>Montre pas à pas comment une recherche par retour sur trace place N dames ou N tours sur un échiquier.</translation>
+    </message>
+    <message>
+        <source>Start as on the first day: forget the board size, piece kind, options, speed and window place kept from the last time.</source>
+        <translation>Démarrer comme au premier jour : oublier la taille de l&apos;échiquier, le type de pièce, les options, la vitesse et la position de la fenêtre conservés depuis la dernière fois.</translation>
+    </message>
+</context>
+</TS>
