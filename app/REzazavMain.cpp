@@ -13,19 +13,23 @@
 #include "ui_REzazavMain.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QStyle>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolTip>
 #include <QWindow>
 
 #include <algorithm>
+#include <functional>
 
 TfrmREzazavMain* frmREzazavMain = nullptr;
 std::int32_t stopRequested = 0;
@@ -241,6 +245,59 @@ void TfrmREzazavMain::SetUpSolutionCount()
     ShowSolutionCounts(0, 0, 0);
 }
 
+int ShownTextWidth(const QWidget& control)
+{
+    const QStyle& style = *control.style();
+    const auto text = [&control](const QString& shown) {
+        return control.fontMetrics().size(Qt::TextShowMnemonic, shown).width();
+    };
+    if (const auto* label = qobject_cast<const QLabel*>(&control))
+        return text(label->text()) + 2 * label->margin();
+    if (const auto* box = qobject_cast<const QCheckBox*>(&control))
+        return style.pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box) +
+               style.pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, box) + text(box->text());
+    if (const auto* radio = qobject_cast<const QRadioButton*>(&control))
+        return style.pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, radio) +
+               style.pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, radio) + text(radio->text());
+    return 0;
+}
+
+namespace {
+
+// The controls of the options pane have fixed places, made for the English texts. A control whose
+// text is longer in the window's language is widened to it, and what stands to its right on the
+// panel moves along, a label that spans its right edge (the delay under the slider) widening
+// with it; the panel is then no narrower than its controls. English texts fit as they are.
+void FitControlsToTexts(QWidget& panel, const std::function<int(const QWidget&)>& neededWidth)
+{
+    QList<QWidget*> controls = panel.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    std::sort(controls.begin(), controls.end(), [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
+    int right = 0;
+    bool widened = false;
+    for (QWidget* control : controls) {
+        const int more = neededWidth(*control) - control->width();
+        if (more > 0) {
+            const int edge = control->x() + control->width();
+            control->resize(control->width() + more, control->height());
+            for (QWidget* other : controls) {
+                if (other == control)
+                    continue;
+                if (other->x() >= edge - 3)
+                    other->move(other->x() + more, other->y());
+                else if (qobject_cast<QLabel*>(other) && other->x() + other->width() > edge)
+                    other->resize(other->width() + more, other->height());
+            }
+            widened = true;
+        }
+    }
+    for (const QWidget* control : controls)
+        right = std::max(right, control->x() + control->width());
+    if (widened)
+        panel.setMinimumWidth(right + controls.front()->x());
+}
+
+}  // namespace
+
 // The window is fitted to the board while it is built, from the message pane's width, so the
 // panes get their places now rather than when the window is first shown.
 void TfrmREzazavMain::LayOutBeforeFirstShow()
@@ -249,8 +306,19 @@ void TfrmREzazavMain::LayOutBeforeFirstShow()
     const int twoLines = ui->mmoInfo->HeightForLines(2);
     ui->mmoInfo->setMinimumHeight(twoLines);
     ui->lstSolutions->setMinimumHeight(twoLines);
+    const auto textWidth = [this](const QWidget& control) {
+        if (&control != ui->lblDelay)
+            return ShownTextWidth(control);
+        int widest = 0;
+        for (const int delay : speedDelays)
+            widest = std::max(widest, control.fontMetrics().horizontalAdvance(DelayText(delay)));
+        return widest + 2 * ui->lblDelay->margin();
+    };
+    FitControlsToTexts(*ui->pnlBoardControls, textWidth);
+    FitControlsToTexts(*ui->pnlInfo, textWidth);
     layout()->activate();
-    const int optionsWidth = settings.Int(optionsWidthKey, narrowestOptions, widestOptions, leftPaneWidth);
+    const int optionsWidth = std::max(settings.Int(optionsWidthKey, narrowestOptions, widestOptions, leftPaneWidth),
+                                      ui->paneLeft->minimumSizeHint().width());
     ui->splitMain->setSizes({optionsWidth, std::max(0, ui->splitMain->width() - optionsWidth - ui->splitMain->handleWidth())});
     ui->paneLeft->layout()->activate();
 }

@@ -31,6 +31,9 @@ extern TfrmREzazavMain* frmREzazavMain;
 extern std::int32_t stopRequested;
 // The state panel's text: "Ready.", "Paused...", "Playing...".
 QString StateText(PlayState state);
+// The width a label's, check box's or radio button's text takes, with the box before it; a size
+// hint adds room for a focus frame. 0 for other controls.
+int ShownTextWidth(const QWidget& control);
 
 // The main window: the controls, the options that mirror the check boxes, the piece kind, the
 // run state, the status bar and the notification-area icon.

@@ -3,8 +3,8 @@
 #include "REzazavMain.h"
 #include "Settings.h"
 
-#include <QCheckBox>
 #include <QAbstractScrollArea>
+#include <QCheckBox>
 #include <QSpinBox>
 #include <QStringList>
 #include <QTest>
@@ -65,18 +65,20 @@ protected:
         return true;
     }
 
-    // Empty when every control of the left pane is shown whole inside the window and the log
-    // has room for two lines under its tab; else the names of those that are not.
+    // Empty when every control of the left pane is shown whole inside the window, with the whole
+    // of its text, and the log has room for two lines under its tab; else the names of those
+    // that are not.
     QString OptionsCutOff() const
     {
         QStringList cut;
         for (const char* name : {"btnStop", "btnPause", "btnPlay", "btnStepBack", "btnStepForward", "spnGridSize", "barDelay", "chkShowTextMessages",
                                  "chkPauseAfterSolution", "chkAnimatePlacements", "chkSizeWindowToBoard",
-                                 "chkSingleStep", "radQueens", "radRooks", "chkShowSearchMap"}) {
+                                 "chkSingleStep", "radQueens", "radRooks", "chkShowSearchMap", "Label1", "Label2",
+                                 "Label3", "lblDelay"}) {
             const QWidget* control = Find(name);
             const QRect inWindow(control->mapTo(window.get(), QPoint(0, 0)), control->size());
             if (!control->isVisible() || control->visibleRegion().boundingRect() != control->rect()
-                || !window->rect().contains(inWindow))
+                || !window->rect().contains(inWindow) || ShownTextWidth(*control) > control->width())
                 cut << name;
         }
         const auto* log = Find<QAbstractScrollArea>("mmoInfo");

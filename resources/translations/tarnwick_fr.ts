@@ -50,8 +50,8 @@
     <message numerus="yes">
         <source>%1 solution(s), %2 distinct up to rotation and reflection</source>
         <translation>
-            <numerusform>%1 solution, %2 aux rotations et symétries près</numerusform>
-            <numerusform>%1 solutions, %2 aux rotations et symétries près</numerusform>
+            <numerusform>%1 solution ; distinctes aux rotations et symétries près : %2</numerusform>
+            <numerusform>%1 solutions ; distinctes aux rotations et symétries près : %2</numerusform>
         </translation>
     </message>
     <message>
