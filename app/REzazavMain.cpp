@@ -316,6 +316,13 @@ void TfrmREzazavMain::LayOutBeforeFirstShow()
     };
     FitControlsToTexts(*ui->pnlBoardControls, textWidth);
     FitControlsToTexts(*ui->pnlInfo, textWidth);
+    // The tabs whole beside a count of distinct solutions up to a million, where the language's
+    // words need more than the pane's width at the start.
+    const int tabsAndCount = ui->tabInfo->tabBar()->sizeHint().width() +
+                             distinctCount->fontMetrics().horizontalAdvance(DistinctCountText(999'999)) +
+                             distinctCount->contentsMargins().left() + distinctCount->contentsMargins().right();
+    if (tabsAndCount > leftPaneWidth)
+        ui->tabInfo->setMinimumWidth(tabsAndCount);
     layout()->activate();
     const int optionsWidth = std::max(settings.Int(optionsWidthKey, narrowestOptions, widestOptions, leftPaneWidth),
                                       ui->paneLeft->minimumSizeHint().width());

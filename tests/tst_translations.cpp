@@ -10,6 +10,7 @@
 #include "WindowTest.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
@@ -17,6 +18,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTabBar>
 #include <QTemporaryDir>
 
 namespace {
@@ -234,6 +236,12 @@ void TestTranslations::windowInTheLanguage()
     }
     QVERIFY2(english_left.isEmpty(), qPrintable(english_left.join(u'\n')));
     QCOMPARE(OptionsCutOff(), QString());
+    // The tabs whole beside eight rooks' count of distinct solutions.
+    window->ShowSolutionCounts(40320, 5282, 40320);
+    QApplication::processEvents();
+    const auto* tabs = Find<QTabBar>("barInfoTabs");
+    for (int tab = 0; tab < tabs->count(); ++tab)
+        QVERIFY2(tabs->rect().contains(tabs->tabRect(tab)), qPrintable(tabs->tabText(tab)));
 
     const QStringList states = {StateText(PlayState::Stopped), StateText(PlayState::Paused),
                                 StateText(PlayState::Playing), SolutionsFoundText(14200)};
