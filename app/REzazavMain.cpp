@@ -282,6 +282,7 @@ void FitControlsToTexts(QWidget& panel, const std::function<int(const QWidget&)>
             for (QWidget* other : controls) {
                 if (other == control)
                     continue;
+                // Places in the layout overlap by a few pixels.
                 if (other->x() >= edge - 3)
                     other->move(other->x() + more, other->y());
                 else if (qobject_cast<QLabel*>(other) && other->x() + other->width() > edge)
