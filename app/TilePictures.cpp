@@ -24,7 +24,9 @@ QPixmap LoadTile(const char* name, qreal ratio)
     QPixmap picture = LoadPicture(TilePath(name), ratio);
     if (picture.isNull())
         throw std::runtime_error(
-                QCoreApplication::translate("TTilePictures", "The picture %1 is missing.").arg(QLatin1String(name)).toStdString());
+                QCoreApplication::translate("TTilePictures", "The picture %1 is missing.")
+                        .arg(QLatin1String(name))
+                        .toStdString());
     return picture;
 }
 

@@ -98,6 +98,11 @@ QString TSearchMapView::Legend()
               "gold for solutions, bronze for images of solutions found before.");
 }
 
+QString TSearchMapView::PauseHint()
+{
+    return tr("Pause to point at a branch.");
+}
+
 QString TSearchMapView::NoMapText()
 {
     return tr("The map starts with the next search");
@@ -383,8 +388,7 @@ bool TSearchMapView::event(QEvent* event)
     if (const auto node = browsable ? NodeAt(help->pos()) : std::nullopt)
         QToolTip::showText(help->globalPos(), NodeText(*node), this, NodeRect(*node));
     else
-        QToolTip::showText(help->globalPos(), browsable ? Legend() : Legend() + u'\n' + tr("Pause to point at a branch."),
-                           this);
+        QToolTip::showText(help->globalPos(), browsable ? Legend() : Legend() + u'\n' + PauseHint(), this);
     return true;
 }
 

@@ -83,8 +83,10 @@ public:
     // What the colours mean, as swatches and words (rich text), and in words alone.
     static QString LegendHtml();
     static QString LegendText();
-    // The map's tooltip: what its bands and colours show.
+    // The map's tooltip: what its bands and colours show, and while the map cannot be pointed at,
+    // how to make it so.
     static QString Legend();
+    static QString PauseHint();
     // The selected node as assistive technology sees it, while it listens: a new interface for
     // each node selected. Null when nothing is selected.
     QAccessibleInterface* SelectedAccessible() const;

@@ -81,7 +81,8 @@ void AppendPlace(std::string& out, long long row, long long column)
     AppendNumber(out, column + 1);
 }
 
-void AppendEventText(const LogLines::Wording& words, std::string& out, SolverEvent event, long long i1, long long i2, long long i3, long long i4)
+void AppendEventText(const LogLines::Wording& words, std::string& out, SolverEvent event, long long i1, long long i2,
+                     long long i3, long long i4)
 {
     switch (event) {
     case SolverEvent::Collision:
@@ -121,7 +122,8 @@ std::size_t NumberLength(long long value)
 // The length of the text AppendEventText writes, for any code and value. AppendEvent counts the
 // lines of its small records itself, for values known to fit: a run appends millions of lines a
 // second, and this general count made a logged run of nine rooks about 8 % slower.
-std::size_t EventTextLength(const LogLines::Wording& words, SolverEvent event, long long i1, long long i2, long long i3, long long i4)
+std::size_t EventTextLength(const LogLines::Wording& words, SolverEvent event, long long i1, long long i2, long long i3,
+                            long long i4)
 {
     switch (event) {
     case SolverEvent::Collision:

@@ -53,7 +53,8 @@ QString TLogViewAccessible::text(QAccessible::Text t) const
         if (lines.Count() == 0)
             return TLogView::tr("No lines");
         return TLogView::tr("%1 line(s); the cursor is on line %2", nullptr, PluralCount(lines.Count()))
-                .arg(QLocale().toString(qulonglong(lines.Count())), QLocale().toString(qulonglong(View()->Cursor().line + 1)));
+                .arg(QLocale().toString(qulonglong(lines.Count())),
+                     QLocale().toString(qulonglong(View()->Cursor().line + 1)));
     }
     return QAccessibleWidget::text(t);
 }

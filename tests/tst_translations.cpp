@@ -46,7 +46,8 @@ QList<Message> ReadMessages(const QString& path)
         for (QDomElement message = context.firstChildElement(u"message"_qs); !message.isNull();
              message = message.nextSiblingElement(u"message"_qs)) {
             const QDomElement translation = message.firstChildElement(u"translation"_qs);
-            Message read{name, message.firstChildElement(u"source"_qs).text(), {}, translation.hasAttribute(u"type"_qs)};
+            Message read{name, message.firstChildElement(u"source"_qs).text(), {},
+                         translation.hasAttribute(u"type"_qs)};
             const QDomNodeList forms = translation.elementsByTagName(u"numerusform"_qs);
             if (forms.isEmpty())
                 read.translations << translation.text();
@@ -196,8 +197,8 @@ void TestTranslations::everyTextOfTheCodeInTheFiles()
         if (!known.contains(message.context + u'\x1f' + message.source))
             missing << message.context + QStringLiteral(": ") + message.source;
     }
-    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("not in the translation files (build update_translations):\n") +
-                                           missing.join(u'\n')));
+    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("not in the translation files (build "
+                                                          "update_translations):\n") + missing.join(u'\n')));
 }
 
 void TestTranslations::windowInTheLanguage_data()
@@ -256,7 +257,9 @@ void TestTranslations::windowInTheLanguage()
     Play();
     const LogLines& log = Find<TLogView>("mmoInfo")->Lines();
     QVERIFY(log.Count() > 10);
-    const auto shape = [](std::string line) { return QString::fromStdString(line).remove(QRegularExpression(u"\\d"_qs)); };
+    const auto shape = [](const std::string& line) {
+        return QString::fromStdString(line).remove(QRegularExpression(u"\\d"_qs));
+    };
     QSet<QString> englishShapes;
     for (const SolverEvent event : {SolverEvent::Collision, SolverEvent::Accepted, SolverEvent::Backtrack,
                                     SolverEvent::NoMoreSolutions}) {
