@@ -45,7 +45,7 @@
     <message>
         <source>Solutions found: %1</source>
         <extracomment>As the status bar&apos;s panel &quot;Solutions found&quot; shows its count; begins with the panel&apos;s name.</extracomment>
-        <translation>Soluciones halladas: %1</translation>
+        <translation>Soluciones: %1</translation>
     </message>
     <message numerus="yes">
         <source>%1 solution(s), %2 distinct up to rotation and reflection</source>
@@ -86,12 +86,12 @@
     <message>
         <source>(Working) Solutions found: %1</source>
         <extracomment>The notification icon&apos;s hint while a search runs.</extracomment>
-        <translation>(En curso) Soluciones halladas: %1</translation>
+        <translation>(En curso) Soluciones: %1</translation>
     </message>
     <message>
         <source>(Done) Solutions found: %1</source>
         <extracomment>The notification icon&apos;s hint once a search is complete.</extracomment>
-        <translation>(Completada) Soluciones halladas: %1</translation>
+        <translation>(Completada) Soluciones: %1</translation>
     </message>
     <message>
         <source>Showing line %1 of %2</source>
@@ -200,7 +200,7 @@
     <message>
         <source>Stopped, solutions found: %1</source>
         <extracomment>Said when a run is stopped.</extracomment>
-        <translation>Detenida, soluciones halladas: %1</translation>
+        <translation>Detenida, soluciones: %1</translation>
     </message>
     <message>
         <source>%1, now %2</source>
@@ -314,7 +314,7 @@
     </message>
     <message>
         <source>Solutions found</source>
-        <translation>Soluciones halladas</translation>
+        <translation>Soluciones</translation>
     </message>
     <message>
         <source>Version</source>
@@ -509,7 +509,7 @@ dorado para las soluciones, bronce para imágenes de soluciones anteriores.</tra
     </message>
     <message>
         <source>Stop/Pause/Play</source>
-        <translation>Detener/Pausa/Reproducir</translation>
+        <translation>Ejecución</translation>
     </message>
     <message>
         <source>Stop</source>

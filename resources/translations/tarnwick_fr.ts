@@ -45,7 +45,7 @@
     <message>
         <source>Solutions found: %1</source>
         <extracomment>As the status bar&apos;s panel &quot;Solutions found&quot; shows its count; begins with the panel&apos;s name.</extracomment>
-        <translation>Solutions trouvées : %1</translation>
+        <translation>Solutions : %1</translation>
     </message>
     <message numerus="yes">
         <source>%1 solution(s), %2 distinct up to rotation and reflection</source>
@@ -86,12 +86,12 @@
     <message>
         <source>(Working) Solutions found: %1</source>
         <extracomment>The notification icon&apos;s hint while a search runs.</extracomment>
-        <translation>(En cours) Solutions trouvées : %1</translation>
+        <translation>(En cours) Solutions : %1</translation>
     </message>
     <message>
         <source>(Done) Solutions found: %1</source>
         <extracomment>The notification icon&apos;s hint once a search is complete.</extracomment>
-        <translation>(Terminé) Solutions trouvées : %1</translation>
+        <translation>(Terminé) Solutions : %1</translation>
     </message>
     <message>
         <source>Showing line %1 of %2</source>
@@ -152,7 +152,7 @@
     <message>
         <source>Showing %1, not in the log</source>
         <extracomment>%1 is a branch of the search: &quot;1,1 / 2,4 / 3,2&quot;.</extracomment>
-        <translation>Affichage de %1, absent du journal</translation>
+        <translation>Branche %1, absente du journal</translation>
     </message>
     <message>
         <source>Paused at solution %1</source>
@@ -200,7 +200,7 @@
     <message>
         <source>Stopped, solutions found: %1</source>
         <extracomment>Said when a run is stopped.</extracomment>
-        <translation>Arrêté, solutions trouvées : %1</translation>
+        <translation>Arrêté, solutions : %1</translation>
     </message>
     <message>
         <source>%1, now %2</source>
@@ -314,7 +314,7 @@
     </message>
     <message>
         <source>Solutions found</source>
-        <translation>Solutions trouvées</translation>
+        <translation>Solutions</translation>
     </message>
     <message>
         <source>Version</source>
