@@ -17,7 +17,7 @@
     {                                                                                              \
         TApplication application(argc, argv);                                                      \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
-        const TTranslations english(QLocale(QLocale::English));                                   \
+        const TTranslations english(QLocale(QLocale::English));                                    \
         const QTemporaryDir settingsFolder;                                                        \
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());  \
         TestClass test;                                                                            \
