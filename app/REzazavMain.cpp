@@ -272,7 +272,6 @@ void FitControlsToTexts(QWidget& panel, const std::function<int(const QWidget&)>
 {
     QList<QWidget*> controls = panel.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     std::sort(controls.begin(), controls.end(), [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
-    int right = 0;
     bool widened = false;
     for (QWidget* control : controls) {
         const int more = neededWidth(*control) - control->width();
@@ -291,10 +290,12 @@ void FitControlsToTexts(QWidget& panel, const std::function<int(const QWidget&)>
             widened = true;
         }
     }
+    if (!widened)
+        return;
+    int right = 0;
     for (const QWidget* control : controls)
         right = std::max(right, control->x() + control->width());
-    if (widened)
-        panel.setMinimumWidth(right + controls.front()->x());
+    panel.setMinimumWidth(right + controls.front()->x());
 }
 
 }  // namespace

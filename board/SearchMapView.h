@@ -83,10 +83,6 @@ public:
     // What the colours mean, as swatches and words (rich text), and in words alone.
     static QString LegendHtml();
     static QString LegendText();
-    // The map's tooltip: what its bands and colours show, and while the map cannot be pointed at,
-    // how to make it so.
-    static QString Legend();
-    static QString PauseHint();
     // The selected node as assistive technology sees it, while it listens: a new interface for
     // each node selected. Null when nothing is selected.
     QAccessibleInterface* SelectedAccessible() const;
@@ -106,6 +102,10 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // The map's tooltip: what its bands and colours show, and while the map cannot be pointed at,
+    // how to make it so.
+    static QString Legend();
+    static QString PauseHint();
     // The band's rows in the view: [top, bottom).
     std::pair<int, int> BandRows(int band) const;
     int BandAt(int y) const;

@@ -36,6 +36,8 @@ trap cleanup EXIT
 # written.
 export XDG_CONFIG_HOME="$workdir/config"
 mkdir -p "$XDG_CONFIG_HOME"
+# The tests read the program's English texts, whatever the machine's language.
+export LANG=C.UTF-8 LANGUAGE= LC_ALL=
 
 # Xvfb picks a free display and writes its number on descriptor 3.
 Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$workdir/display" 2>"$workdir/xvfb.log" &

@@ -116,7 +116,7 @@ private:
 void TestTranslations::cleanup()
 {
     CloseWindow();
-    QLocale::setDefault(QLocale::system());
+    QLocale::setDefault(QLocale::c());
 }
 
 void TestTranslations::Languages()
@@ -225,17 +225,16 @@ void TestTranslations::windowInTheLanguage()
     OpenWindow();
     const QMap<QString, QString> shown = ShownTexts(*window);
     // Words that are the same in the language and in English.
-    const QSet<QString> same = {u"Tarnwick"_qs, u"Pause"_qs, u"Solutions"_qs, u"Version 0.9.2"_qs, u"Stop"_qs,
-                                u"Tempo"_qs};
-    QStringList english_left;
+    const QSet<QString> same = {u"Tarnwick"_qs, u"Pause"_qs, u"Solutions"_qs, u"Version 0.9.2"_qs};
+    QStringList englishLeft;
     for (auto text = english.begin(); text != english.end(); ++text) {
         const QString plain = text.value().trimmed();
         if (plain.isEmpty() || !plain.contains(QRegularExpression(u"[A-Za-z]{2}"_qs)) || same.contains(plain))
             continue;
         if (shown.value(text.key()).trimmed() == plain)
-            english_left << text.key() + QStringLiteral(": ") + plain;
+            englishLeft << text.key() + QStringLiteral(": ") + plain;
     }
-    QVERIFY2(english_left.isEmpty(), qPrintable(english_left.join(u'\n')));
+    QVERIFY2(englishLeft.isEmpty(), qPrintable(englishLeft.join(u'\n')));
     QCOMPARE(OptionsCutOff(), QString());
     // The tabs whole beside eight rooks' count of distinct solutions.
     window->ShowSolutionCounts(40320, 5282, 40320);
