@@ -62,31 +62,7 @@ public:
     // The step of the run that the board shows in place of the live one, where it is known.
     std::optional<std::uint64_t> ShownStep() const { return active ? shownStep : std::nullopt; }
 
-    // The marks of a collision on an n x n board; none for a square off the board.
-    static BoardMarks CollisionMarks(int n, std::int32_t row, std::int32_t column, std::int32_t attackerRow,
-                                     std::int32_t attackerColumn)
-    {
-        return {SquareIndex(n, row, column), SquareIndex(n, attackerRow, attackerColumn)};
-    }
-    // The cells of an n x n board holding the pieces of `rows` rows from the top, a piece a row
-    // at the column `columns` gives.
-    static std::vector<std::uint8_t> CellsOf(int n, const std::int32_t* columns, std::size_t rows);
-    // The mark of the piece at (row, column) of an n x n board being lifted; none off the board.
-    static BoardMarks LiftedMark(int n, std::int32_t row, std::int32_t column)
-    {
-        return {-1, -1, SquareIndex(n, row, column)};
-    }
-    // The marks of an event's step on an n x n board: a Collision's two pieces; a Backtrack's
-    // exhausted row's piece, being lifted, so that no step looks like an illegal position.
-    static BoardMarks MarksOf(int n, SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3,
-                              std::int32_t i4);
-
 private:
-    // The board's tile index of (row, column); -1 off an n x n board.
-    static int SquareIndex(int n, std::int32_t row, std::int32_t column)
-    {
-        return row >= 0 && row < n && column >= 0 && column < n ? row * n + column : -1;
-    }
     // Shows step `step` of the record through the log's line where the log holds and replays it,
     // else the pieces of `columns` from the top row with `marks`, saying `notice`.
     void ShowRecordStep(TVisualBoard* board, std::uint64_t step, const std::vector<std::int32_t>& columns,

@@ -1,9 +1,18 @@
 #include "Settings.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString folder = QStringLiteral("tarnwick");
 const QString file = QStringLiteral("tarnwick");
+
+// The keys; the options' are in optionTable.
+const char* const sizeKey = "board/size";
+const char* const piecesKey = "board/pieces";
+const char* const delayKey = "speed/delay";
+const char* const placeKey = "window/geometry";
+const char* const optionsWidthKey = "window/optionsWidth";
 
 }  // namespace
 
@@ -34,23 +43,36 @@ bool TSettings::Bool(const char* key, bool fallback) const
     return fallback;
 }
 
-QString TSettings::Choice(const char* key, std::initializer_list<const char*> choices, const QString& fallback) const
+KeptSettings TSettings::Read() const
 {
-    const QString value = settings.value(QLatin1String(key)).toString();
-    for (const char* choice : choices) {
-        if (value == QLatin1String(choice))
-            return value;
-    }
-    return fallback;
+    KeptSettings kept;
+    kept.boardSize = Int(sizeKey, KeptSettings::smallestBoard, KeptSettings::largestBoard, kept.boardSize);
+    const QString pieces = settings.value(QLatin1String(piecesKey)).toString();
+    kept.queens = pieces != QLatin1String("rooks");
+    for (const OptionEntry& option : optionTable)
+        kept.options.*option.field = Bool(option.key, kept.options.*option.field);
+    const int delay = Int(delayKey, 0, speedDelays.front(), kept.delay);
+    if (std::find(speedDelays.begin(), speedDelays.end(), delay) != speedDelays.end())
+        kept.delay = delay;
+    const QVariant place = settings.value(QLatin1String(placeKey));
+    if (place.typeId() == QMetaType::QByteArray)
+        kept.place = place.toByteArray();
+    kept.optionsWidth = Int(optionsWidthKey, KeptSettings::narrowestOptions, KeptSettings::widestOptions, 0);
+    return kept;
 }
 
-QByteArray TSettings::Bytes(const char* key) const
+void TSettings::KeepRun(const KeptSettings& kept)
 {
-    const QVariant value = settings.value(QLatin1String(key));
-    return value.typeId() == QMetaType::QByteArray ? value.toByteArray() : QByteArray();
+    settings.setValue(QLatin1String(sizeKey), kept.boardSize);
+    settings.setValue(QLatin1String(piecesKey), kept.queens ? QStringLiteral("queens") : QStringLiteral("rooks"));
+    for (const OptionEntry& option : optionTable)
+        settings.setValue(QLatin1String(option.key), kept.options.*option.field);
+    settings.setValue(QLatin1String(delayKey), kept.delay);
 }
 
-void TSettings::Keep(const char* key, const QVariant& value)
+void TSettings::KeepPlace(const KeptSettings& kept)
 {
-    settings.setValue(QLatin1String(key), value);
+    settings.setValue(QLatin1String(placeKey), kept.place);
+    if (kept.optionsWidth >= KeptSettings::narrowestOptions && kept.optionsWidth <= KeptSettings::widestOptions)
+        settings.setValue(QLatin1String(optionsWidthKey), kept.optionsWidth);
 }

@@ -1,9 +1,25 @@
 #pragma once
 
+#include "RunOptions.h"
+
 #include <QByteArray>
 #include <QSettings>
 
-#include <initializer_list>
+// What the window keeps between starts.
+struct KeptSettings {
+    static constexpr int smallestBoard = 1;
+    static constexpr int largestBoard = 20;
+    // The options pane's widths that are kept; beyond them, the pane starts as at first.
+    static constexpr int narrowestOptions = 150;
+    static constexpr int widestOptions = 1200;
+
+    int boardSize = 8;
+    bool queens = true;
+    RunOptions options;
+    int delay = 0;            // ms, one of speedDelays
+    QByteArray place;         // the window's geometry as QWidget::saveGeometry gives it; empty: none
+    int optionsWidth = 0;     // 0: as at first
+};
 
 // What the program keeps between its starts, where the desktop keeps programs' settings: the
 // file tarnwick/tarnwick.conf in the XDG configuration folder (~/.config unless
@@ -16,14 +32,15 @@ public:
     // Forgets every setting kept, for a start as on the first day.
     static void Reset();
 
-    int Int(const char* key, int smallest, int largest, int fallback) const;
-    bool Bool(const char* key, bool fallback) const;
-    // One of `choices`, else `fallback`.
-    QString Choice(const char* key, std::initializer_list<const char*> choices, const QString& fallback) const;
-    QByteArray Bytes(const char* key) const;
-
-    void Keep(const char* key, const QVariant& value);
+    KeptSettings Read() const;
+    // Keeps the size, the piece kind, the options and the speed.
+    void KeepRun(const KeptSettings& kept);
+    // Keeps the window's place and the options pane's width, if it is one that is kept.
+    void KeepPlace(const KeptSettings& kept);
 
 private:
+    int Int(const char* key, int smallest, int largest, int fallback) const;
+    bool Bool(const char* key, bool fallback) const;
+
     QSettings settings;
 };

@@ -11,4 +11,7 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    // A row made current while the focus is elsewhere (the run holds at a solution) is not told
+    // to assistive technology as focused: a screen reader would leave the control the user is on.
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 };

@@ -22,6 +22,7 @@
 #include "LogView.h"
 #include "REzazavMain.h"
 
+#include <QSystemTrayIcon>
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>

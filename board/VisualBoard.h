@@ -4,6 +4,7 @@
 #include <QPixmap>
 
 #include "FrameTimer.h"
+#include "StepMarks.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -63,13 +64,8 @@ private:
     bool cursorShown = false;
 };
 
-// The squares of a collision on the board: tile indices (row * ColCount() + column), -1 for none.
-struct BoardMarks {
-    int attacked = -1;
-    int attacker = -1;
-    int lifted = -1;
-    bool operator==(const BoardMarks&) const = default;
-};
+// The squares a step marks on the board: tile indices (row * ColCount() + column), -1 for none.
+using BoardMarks = StepMarks;
 
 // The chessboard: one tile per square, row 0 at the top, column 0 at the left; the square of
 // row r and column c is light when r + c is even.

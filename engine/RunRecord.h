@@ -45,6 +45,8 @@ public:
     // reflection of one found before.
     bool Solution();
     void Finished();
+    // The search has ended with all its solutions found.
+    bool Complete() const { return done; }
 
     std::int32_t BoardSize() const { return boardSize; }
     // Accepted, Collision, Backtrack and Solution events so far; the step of the next one.

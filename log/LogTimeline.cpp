@@ -65,17 +65,6 @@ bool LogTimeline::StepOf(const LogLines& lines, std::size_t line, Step& step) co
         if (columns[row] >= 0)
             step.cells[row * n + std::size_t(columns[row])] = 1;
     }
-    if (last.code == SolverEvent::Collision) {
-        step.attackedRow = last.values[0];
-        step.attackedColumn = last.values[1];
-        step.attackerRow = last.values[2];
-        step.attackerColumn = last.values[3];
-    } else if (last.code == SolverEvent::Backtrack) {
-        const std::int32_t exhausted = last.values[0] + 1;
-        if (exhausted >= 0 && exhausted < boardSize && columns[std::size_t(exhausted)] >= 0) {
-            step.liftedRow = exhausted;
-            step.liftedColumn = columns[std::size_t(exhausted)];
-        }
-    }
+    step.marks = MarksOfStep(boardSize, last.code, last.values[0], last.values[1], last.values[2], last.values[3]);
     return true;
 }

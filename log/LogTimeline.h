@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LogLines.h"
+#include "StepMarks.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -18,9 +19,7 @@ public:
 
     struct Step {
         std::vector<std::uint8_t> cells;  // boardSize x boardSize, as the search passed them
-        int attackedRow = -1, attackedColumn = -1;  // a Collision's pieces; -1: not a collision
-        int attackerRow = -1, attackerColumn = -1;
-        int liftedRow = -1, liftedColumn = -1;  // a Backtrack's piece of the exhausted row; -1: none
+        StepMarks marks;                  // as the step was drawn
     };
 
     // For the log of a run on a boardSize x boardSize board, empty.

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QSpinBox>
 #include <QStringList>
+#include <QSystemTrayIcon>
 #include <QTest>
 
 #include <cstdint>
@@ -59,7 +60,7 @@ protected:
     // step `step`, counted from 0; whether it did.
     bool PlayOnTo(std::uint64_t step)
     {
-        if (window->RunControl().Record().Steps() > step)
+        if (window->Run().Record().Steps() > step)
             return false;
         Click("btnPlay");
         return true;

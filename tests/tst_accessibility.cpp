@@ -86,7 +86,7 @@ void TestAccessibility::Record(QAccessibleEvent* event)
 QStringList TestAccessibility::CellNames() const
 {
     QStringList names;
-    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(window->Board());
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(window->Run().Board());
     QAccessibleTableInterface* table = board->tableInterface();
     for (int row = 0; row < table->rowCount(); ++row)
         for (int column = 0; column < table->columnCount(); ++column)
@@ -163,7 +163,7 @@ void TestAccessibility::runButtonsArePushButtons()
     SetSize(4);
     QList<bool> playPressed, pausePressed;
     Driver driver([&] {
-        if (window->State() != PlayState::Paused)
+        if (window->Run().State() != PlayState::Paused)
             return true;
         playPressed << pressed("btnPlay");
         pausePressed << pressed("btnPause");
@@ -175,7 +175,7 @@ void TestAccessibility::runButtonsArePushButtons()
     QCOMPARE(pausePressed, QList<bool>{true});
     QCOMPARE(playPressed, QList<bool>{false});
     QVERIFY(pressed("btnStop"));
-    QCOMPARE(window->State(), PlayState::Stopped);
+    QCOMPARE(window->Run().State(), PlayState::Stopped);
 }
 
 void TestAccessibility::speedInWords_data()
@@ -209,7 +209,7 @@ void TestAccessibility::boardCursor()
     SetSize(5);
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    TVisualBoard* board = window->Board();
+    TVisualBoard* board = window->Run().Board();
     board->setFocus();
     QTRY_COMPARE(focused.value(focused.size() - 1), QStringLiteral("Row 1, column 1: empty"));
     const struct {
@@ -281,12 +281,12 @@ void TestAccessibility::singleStepsReadAndTold()
     QList<QStringList> boards;
     QList<int> piecesOnEngine;
     Driver driver([&] {
-        if (window->State() != PlayState::Paused)
+        if (window->Run().State() != PlayState::Paused)
             return true;
         const TLogView* log = Find<TLogView>("mmoInfo");
         lines << QString::fromStdString(log->Lines().Line(log->Lines().Count() - 1));
         boards << CellNames();
-        piecesOnEngine << int(std::count_if(window->RunControl().Engine()->Cells(), window->RunControl().Engine()->Cells() + 16,
+        piecesOnEngine << int(std::count_if(window->Run().Engine()->Cells(), window->Run().Engine()->Cells() + 16,
                                             [](std::uint8_t cell) { return cell != 0; }));
         if (!messages && lines.size() == 1)
             SetOption("chkShowTextMessages", false);
@@ -393,7 +393,7 @@ void TestAccessibility::steppedStepsAreSaid()
     SetSize(4);
     QStringList log;
     Driver logged([&] {
-        if (window->State() != PlayState::Paused)
+        if (window->Run().State() != PlayState::Paused)
             return true;
         if (PlayOnTo(18))
             return true;
@@ -410,7 +410,7 @@ void TestAccessibility::steppedStepsAreSaid()
     SetOption("chkShowTextMessages", messages);
     QStringList said;
     Driver stepped([&] {
-        if (window->State() != PlayState::Paused)
+        if (window->Run().State() != PlayState::Paused)
             return true;
         if (PlayOnTo(18))
             return true;
@@ -444,7 +444,7 @@ void TestAccessibility::pauseTellsTheHeldStep()
     Find<QSlider>("barDelay")->setValue(speed);
     QString lastLine, toldAtPause;
     int stage = 0;
-    QElapsedTimer clock;
+    QElapsedTimer clock, paused;
     clock.start();
     Driver driver([&] {
         TLogView* log = Find<TLogView>("mmoInfo");
@@ -452,7 +452,10 @@ void TestAccessibility::pauseTellsTheHeldStep()
             told.clear();
             Post(window.get(), [&] { Click("btnPause"); });
             stage = 1;
-        } else if (stage == 1 && window->State() == PlayState::Paused) {
+        } else if (stage == 1 && window->Run().State() == PlayState::Paused && !paused.isValid()) {
+            paused.start();
+        } else if (stage == 1 && paused.isValid() && (!told.isEmpty() || paused.hasExpired(1000))) {
+            // The hold tells its step as it begins, once the step being handled is done.
             lastLine = QString::fromStdString(log->Lines().Line(log->Lines().Count() - 1));
             toldAtPause = told.value(told.size() - 1);
             Click("btnStop");
@@ -466,7 +469,7 @@ void TestAccessibility::pauseTellsTheHeldStep()
         QVERIFY2(clock.elapsed() < 2500, "the wait held the window");
     QVERIFY(!lastLine.isEmpty());
     const QString expected = lastLine == u"******* Solution *******"
-                                     ? QStringLiteral("Solution %1").arg(window->RunControl().Record().Solutions())
+                                     ? QStringLiteral("Solution %1").arg(window->Run().Record().Solutions())
                                      : QString(lastLine).replace(QStringLiteral("Collision. "), QStringLiteral("Collision: "));
     QCOMPARE(toldAtPause, expected);
 }

@@ -1,5 +1,6 @@
 #include "BoardPictures.h"
 #include "REzazavMain.h"
+#include "RunDriver.h"
 #include "TestMain.h"
 #include "WindowTest.h"
 #include "VisualBoard.h"
@@ -112,19 +113,19 @@ void TestBoardSetup::windowFitsTheBoard()
     }
     QCOMPARE(OptionsCutOff(), QString());
     QVERIFY(Find("barProgress")->isVisible());
-    QCOMPARE(window->Board()->RowCount(), n);
-    QCOMPARE(window->Board()->ColCount(), n);
-    QCOMPARE(window->Board()->findChildren<TTile*>().size(), qsizetype(n) * n);
+    QCOMPARE(window->Run().Board()->RowCount(), n);
+    QCOMPARE(window->Run().Board()->ColCount(), n);
+    QCOMPARE(window->Run().Board()->findChildren<TTile*>().size(), qsizetype(n) * n);
     // The view fills the board panel, which the fit makes one pixel wider than the board, and as
     // high as the board or the options, whichever is higher; the board is at its top.
-    QCOMPARE(window->Board()->parentWidget(), Find("pnlBoard"));
-    QCOMPARE(window->Board()->geometry(), Find("pnlBoard")->contentsRect());
+    QCOMPARE(window->Run().Board()->parentWidget(), Find("pnlBoard"));
+    QCOMPARE(window->Run().Board()->geometry(), Find("pnlBoard")->contentsRect());
     if (clientSize.height() < 0)
-        QVERIFY(window->Board()->width() > n * 40);  // the window is wider than the board
+        QVERIFY(window->Run().Board()->width() > n * 40);  // the window is wider than the board
     else
-        QCOMPARE(window->Board()->width(), n * 40 + 1);
-    QCOMPARE(window->Board()->height(), std::max(n * 40, window->height() - 21));
-    QCOMPARE(window->Board()->Tile(0, 0)->pos(), QPoint(0, 0));
+        QCOMPARE(window->Run().Board()->width(), n * 40 + 1);
+    QCOMPARE(window->Run().Board()->height(), std::max(n * 40, window->height() - 21));
+    QCOMPARE(window->Run().Board()->Tile(0, 0)->pos(), QPoint(0, 0));
 }
 
 void TestBoardSetup::boardFillsItsPane_data()
@@ -154,7 +155,7 @@ void TestBoardSetup::boardFillsItsPane()
     Find<QSpinBox>("spnGridSize")->setValue(n);
     window->resize(windowSize);
     QTRY_COMPARE(window->size(), windowSize);
-    const TVisualBoard* board = window->Board();
+    const TVisualBoard* board = window->Run().Board();
     const int square = board->TileSize();
     const QRect pane = Find("pnlBoard")->contentsRect();
     // The map and its legend under it.
@@ -171,20 +172,26 @@ void TestBoardSetup::boardFillsItsPane()
 void TestBoardSetup::sizeChangeBuildsANewView()
 {
     ShowWindow();
-    window->SetPlayState(PlayState::Playing);
-    stopRequested = 0;
-    QPointer<TVisualBoard> old = window->Board();
-    const std::vector<std::uint8_t> cells(64, 1);
-    old->ShowCells(cells.data());
+    // Held in a single step on a piece of the 8 x 8 board, the size goes up.
+    Find<QCheckBox>("chkSingleStep")->setChecked(true);
+    QPointer<TVisualBoard> old;
+    Driver driver([&] {
+        if (window->Run().State() != PlayState::Paused)
+            return true;
+        old = window->Run().Board();
+        QTest::keyClick(Find("edtGridSize"), Qt::Key_Up);
+        return false;
+    });
+    Play();
+    Find<QCheckBox>("chkSingleStep")->setChecked(false);
 
-    QTest::keyClick(Find("edtGridSize"), Qt::Key_Up);
     QCOMPARE(Find<QSpinBox>("spnGridSize")->value(), 9);
     QVERIFY(old.isNull());
-    QCOMPARE(window->Board()->RowCount(), 9);
-    QCOMPARE(window->State(), PlayState::Stopped);
+    QCOMPARE(window->Run().Board()->RowCount(), 9);
+    QCOMPARE(window->Run().State(), PlayState::Stopped);
     QCOMPARE(stopRequested, 1);
-    QCOMPARE(TilePicture(window->Board(), 0, 0), Resource("light-square"));
-    QCOMPARE(TilePicture(window->Board(), 0, 1), Resource("dark-square"));
+    QCOMPARE(TilePicture(window->Run().Board(), 0, 0), Resource("light-square"));
+    QCOMPARE(TilePicture(window->Run().Board(), 0, 1), Resource("dark-square"));
 
     // The ends of the range do not wrap around.
     Find<QSpinBox>("spnGridSize")->setValue(20);
@@ -198,7 +205,7 @@ void TestBoardSetup::noFittingKeepsTheWindowSize()
     Find<QCheckBox>("chkSizeWindowToBoard")->setChecked(false);
     Find<QSpinBox>("spnGridSize")->setValue(12);
     QCOMPARE(window->size(), QSize(556, 341));
-    QCOMPARE(window->Board()->RowCount(), 12);
+    QCOMPARE(window->Run().Board()->RowCount(), 12);
     Find<QSpinBox>("spnGridSize")->setValue(3);
     QCOMPARE(window->size(), QSize(556, 341));
 }
@@ -206,7 +213,7 @@ void TestBoardSetup::noFittingKeepsTheWindowSize()
 void TestBoardSetup::switchPieceKindWithPiecesShown()
 {
     ShowWindow();
-    TVisualBoard* view = window->Board();
+    TVisualBoard* view = window->Run().Board();
     std::vector<std::uint8_t> cells(64, 0);
     cells[0] = 1;
     view->ShowCells(cells.data());
@@ -215,8 +222,8 @@ void TestBoardSetup::switchPieceKindWithPiecesShown()
     // The piece standing is drawn again as a rook at once (it once vanished until its square
     // changed), and so is every piece that comes.
     QTest::mouseClick(Find("radRooks"), Qt::LeftButton, {}, QPoint(6, 8));
-    QVERIFY(!window->QueensMode());
-    QCOMPARE(window->Board(), view);
+    QVERIFY(!window->Run().QueensMode());
+    QCOMPARE(window->Run().Board(), view);
     QCOMPARE(TilePicture(view, 0, 0), Resource("rook-on-light"));
     QCOMPARE(TilePicture(view, 0, 1), Resource("dark-square"));
 
@@ -229,7 +236,7 @@ void TestBoardSetup::switchPieceKindWithPiecesShown()
     QCOMPARE(TilePicture(view, 0, 1), Resource("rook-on-dark"));
 
     QTest::mouseClick(Find("radQueens"), Qt::LeftButton, {}, QPoint(6, 8));
-    QVERIFY(window->QueensMode());
+    QVERIFY(window->Run().QueensMode());
     cells[2] = 1;
     view->ShowCells(cells.data());
     QCOMPARE(TilePicture(view, 0, 2), Resource("queen-on-light"));
@@ -237,14 +244,14 @@ void TestBoardSetup::switchPieceKindWithPiecesShown()
 
 void TestBoardSetup::switchPieceKindBeforeTheFirstBoard()
 {
-    QCOMPARE(window->Board(), nullptr);
+    QCOMPARE(window->Run().Board(), nullptr);
     Find<QRadioButton>("radRooks")->setChecked(true);
-    QVERIFY(!window->QueensMode());
+    QVERIFY(!window->Run().QueensMode());
     ShowWindow();
     std::vector<std::uint8_t> cells(64, 0);
     cells[0] = 1;
-    window->Board()->ShowCells(cells.data());
-    QCOMPARE(TilePicture(window->Board(), 0, 0), Resource("rook-on-light"));
+    window->Run().Board()->ShowCells(cells.data());
+    QCOMPARE(TilePicture(window->Run().Board(), 0, 0), Resource("rook-on-light"));
 }
 
 void TestBoardSetup::clickingTheSelectedKindChangesNothing()
@@ -252,16 +259,16 @@ void TestBoardSetup::clickingTheSelectedKindChangesNothing()
     ShowWindow();
     std::vector<std::uint8_t> cells(64, 0);
     cells[0] = 1;
-    window->Board()->ShowCells(cells.data());
+    window->Run().Board()->ShowCells(cells.data());
     QTest::mouseClick(Find("radQueens"), Qt::LeftButton, {}, QPoint(6, 8));
-    QVERIFY(window->QueensMode());
-    QCOMPARE(TilePicture(window->Board(), 0, 0), Resource("queen-on-light"));
+    QVERIFY(window->Run().QueensMode());
+    QCOMPARE(TilePicture(window->Run().Board(), 0, 0), Resource("queen-on-light"));
 }
 
 void TestBoardSetup::boardLooksLikeMarble()
 {
     ShowWindow();
-    const QImage board = window->Board()->grab().toImage();
+    const QImage board = window->Run().Board()->grab().toImage();
     const qreal ratio = board.devicePixelRatio();
     const auto square = [&](int row, int column) {
         return QRect(QPoint(column * 40, row * 40) * ratio, QSize(40, 40) * ratio);
@@ -275,11 +282,11 @@ void TestBoardSetup::picturesMatchTheScreen()
 {
     // On a screen of double density the board draws its double-size pictures, so it stays sharp.
     ShowWindow();
-    const QPixmap& picture = window->Board()->Tile(0, 0)->Picture();
+    const QPixmap& picture = window->Run().Board()->Tile(0, 0)->Picture();
     const qreal ratio = window->devicePixelRatio();
     QCOMPARE(picture.devicePixelRatio(), ratio > 1 ? 2.0 : 1.0);
     QCOMPARE(picture.deviceIndependentSize(), QSizeF(40, 40));
-    QCOMPARE(window->Board()->Tile(0, 1)->geometry(), QRect(40, 0, 40, 40));
+    QCOMPARE(window->Run().Board()->Tile(0, 1)->geometry(), QRect(40, 0, 40, 40));
 }
 
 void TestBoardSetup::collisionMarks_data()
@@ -295,7 +302,7 @@ void TestBoardSetup::collisionMarks()
     QFETCH(QPoint, attacked);
     QFETCH(QPoint, attacker);
     ShowWindow();
-    TVisualBoard* view = window->Board();
+    TVisualBoard* view = window->Run().Board();
     std::vector<std::uint8_t> cells(64, 0);
     cells[std::size_t(attacked.y() * 8 + attacked.x())] = 1;
     cells[std::size_t(attacker.y() * 8 + attacker.x())] = 1;
@@ -522,7 +529,7 @@ void TestBoardSetup::liftedPiece()
     // lifted, faded into its square, plainly unlike a piece that stands, and unlike no piece.
     QFETCH(QPoint, square);
     ShowWindow();
-    TVisualBoard* view = window->Board();
+    TVisualBoard* view = window->Run().Board();
     const auto grab = [&] { return view->Tile(square.y(), square.x())->grab().toImage().convertToFormat(QImage::Format_RGB32); };
     const QImage empty = grab();
     std::vector<std::uint8_t> cells(64, 0);

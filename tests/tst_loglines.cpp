@@ -356,13 +356,22 @@ void TestLogLines::timelineGivesEveryLinesStep()
         QVERIFY(run.timeline.StepOf(run.lines, line, step));
         if (step.cells != run.cellsOfLine[line])
             QFAIL(qPrintable(QString("line %1, %2").arg(line).arg(QString::fromStdString(run.textOfLine[line]))));
+        const auto square = [n](std::int32_t index) {
+            return std::to_string(index / n + 1) + ',' + std::to_string(index % n + 1);
+        };
         if (run.textOfLine[line].starts_with("Collision")) {
             // The line's numbers are 1-based.
-            const std::string marks = "Collision. " + std::to_string(step.attackedRow + 1) + ',' + std::to_string(step.attackedColumn + 1)
-                    + " with " + std::to_string(step.attackerRow + 1) + ',' + std::to_string(step.attackerColumn + 1);
-            QCOMPARE(marks, run.textOfLine[line]);
+            QCOMPARE("Collision. " + square(step.marks.attacked) + " with " + square(step.marks.attacker),
+                     run.textOfLine[line]);
         } else {
-            QCOMPARE(step.attackedRow, -1);
+            QCOMPARE(step.marks.attacked, -1);
+        }
+        // A backtrack lifts the exhausted row's piece, which the board still shows.
+        if (run.textOfLine[line].starts_with("Backtracking")) {
+            QVERIFY(step.marks.lifted >= 0);
+            QCOMPARE(step.cells[std::size_t(step.marks.lifted)], 1);
+        } else {
+            QCOMPARE(step.marks.lifted, -1);
         }
     }
     QVERIFY(!run.timeline.StepOf(run.lines, run.lines.Count(), step));

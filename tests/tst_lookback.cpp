@@ -143,7 +143,7 @@ void TestLookBack::cleanup()
 
 QString TestLookBack::Board() const
 {
-    const TVisualBoard* view = window->Board();
+    const TVisualBoard* view = window->Run().Board();
     const int n = view->RowCount();
     const QImage queens[] = {Resource("queen-on-light"), Resource("queen-on-dark")};
     QString board;
@@ -215,7 +215,7 @@ void TestLookBack::duringASingleStepPause()
     QString liveAtPlay, nextStep;
     bool lookedBack = false;
     Driver driver([&] {
-        if (window->State() != PlayState::Paused)
+        if (window->Run().State() != PlayState::Paused)
             return true;
         if (!lookedBack && LineCount() < 42) {
             Click("btnPlay");
@@ -281,7 +281,7 @@ std::vector<TrueStep> TestLookBack::PlayWithAGap(std::size_t& linesBeforeGap)
         }
         else if (!messages->isChecked() && ++offFor == 300)
             messages->setChecked(true);
-        return window->SearchRunning();
+        return window->Run().SearchRunning();
     });
     Click("btnPlay");
     if (offFor < 300)
@@ -358,7 +358,7 @@ void TestLookBack::mapNodesAcrossAGapInTheLog()
         for (const QChar column : event.board.left(6))
             if (column != u'-')
                 node.push_back(column.digitValue());
-        window->RunControl().ShowMapNode(node);
+        window->Run().ShowMapNode(node);
         QCOMPARE(Board(), event.board);
         if (step < linesBeforeGap || step >= linesBeforeGap + missed) {
             const std::size_t line = step < linesBeforeGap ? step : step - missed;
@@ -387,7 +387,7 @@ void TestLookBack::mapPathDuringSingleSteps()
     QStringList failures;
     int pauses = 0;
     Driver driver([&] {
-        if (window->State() != PlayState::Paused)
+        if (window->Run().State() != PlayState::Paused)
             return true;
         const SearchMap* map = Map()->Map();
         const QString board = Board();
@@ -548,7 +548,7 @@ void TestLookBack::stepButtons()
     QList<std::size_t> lines;
     int clicks = 0;
     Driver driver([&] {
-        if (window->State() != PlayState::Paused)
+        if (window->Run().State() != PlayState::Paused)
             return true;
         if (clicks == 0 && PlayOnTo(20))
             return true;
@@ -603,7 +603,7 @@ void TestLookBack::mapLegendAndStepNode()
     Find<QCheckBox>("chkSingleStep")->setChecked(true);
     std::optional<SearchTree::Path> outlined;
     Driver driver([&] {
-        if (window->State() != PlayState::Paused)
+        if (window->Run().State() != PlayState::Paused)
             return true;
         if (PlayOnTo(9))
             return true;
@@ -693,8 +693,8 @@ void TestLookBack::solutionShownFromTheList_data()
 
 void TestLookBack::solutionShownFromTheList()
 {
-    // Enter on the second row, reached with the keys from the solutions' tab, shows solution 2
-    // on the board, the log's cursor on its line where it was logged; Step back goes on from it.
+    // Enter on the second row, reached with the keys from the solutions' tab (from the third, where
+    // the run holds), shows solution 2 on the board, the log's cursor on its line where it was logged; Step back goes on from it.
     // While the run plays, it is only said that the run must be paused for it.
     QFETCH(bool, messages);
     QFETCH(bool, held);
@@ -712,12 +712,18 @@ void TestLookBack::solutionShownFromTheList()
     QString shown, notice, back, whilePlaying;
     std::size_t line = 0;
     bool listFocused = false;
-    int rowChosen = -1;
+    int rowChosen = -1, rowHeld = -2;
     const auto choose = [&] {
         QTest::keyClick(window.get(), Qt::Key_O, Qt::AltModifier);
         listFocused = window->focusWidget() == list;
-        QTest::keyClick(list, Qt::Key_Down);
-        QTest::keyClick(list, Qt::Key_Down);
+        // A run held at a solution has it as the list's current row: one up is the second.
+        rowHeld = list->currentIndex().row();
+        if (held) {
+            QTest::keyClick(list, Qt::Key_Up);
+        } else {
+            QTest::keyClick(list, Qt::Key_Down);
+            QTest::keyClick(list, Qt::Key_Down);
+        }
         rowChosen = list->currentIndex().row();
         QTest::keyClick(list, Qt::Key_Return);
         shown = Board();
@@ -730,16 +736,16 @@ void TestLookBack::solutionShownFromTheList()
     Driver driver([&] {
         if (!held)
             return false;
-        if (window->State() == PlayState::Playing && list->model()->rowCount() > 0 && whilePlaying.isEmpty()) {
+        if (window->Run().State() == PlayState::Playing && list->model()->rowCount() > 0 && whilePlaying.isEmpty()) {
             list->setCurrentIndex(list->model()->index(0, 0));
             QTest::keyClick(list, Qt::Key_Return);
             whilePlaying = Notice();
             list->clearSelection();
             list->setCurrentIndex({});
         }
-        if (window->State() != PlayState::Paused)
+        if (window->Run().State() != PlayState::Paused)
             return true;
-        if (window->RunControl().Record().Solutions() < 3) {
+        if (window->Run().Record().Solutions() < 3) {
             Post(window.get(), [this] { Play(); });
             return true;
         }
@@ -754,6 +760,7 @@ void TestLookBack::solutionShownFromTheList()
     else
         QVERIFY(chosen);
     QVERIFY(listFocused);
+    QCOMPARE(rowHeld, held ? 2 : -1);
     QCOMPARE(rowChosen, 1);
     QCOMPARE(shown, steps[solutionSteps[1]].board);
     QCOMPARE(notice, QString("Showing solution 2"));

@@ -2,6 +2,7 @@
 #include "REzazavMain.h"
 #include "Splitter.h"
 #include "StatusBar.h"
+#include "RunDriver.h"
 #include "TestMain.h"
 #include "WindowTest.h"
 
@@ -27,16 +28,16 @@ namespace {
 
 struct OptionBox {
     const char* name;
-    bool TfrmREzazavMain::Options::*flag;
+    bool RunOptions::*flag;
 };
 
 const OptionBox optionBoxes[] = {
-    {"chkShowTextMessages", &TfrmREzazavMain::Options::showTextMessages},
-    {"chkPauseAfterSolution", &TfrmREzazavMain::Options::pauseAfterSolution},
-    {"chkAnimatePlacements", &TfrmREzazavMain::Options::animatePlacements},
-    {"chkSizeWindowToBoard", &TfrmREzazavMain::Options::sizeWindowToBoard},
-    {"chkSingleStep", &TfrmREzazavMain::Options::singleStep},
-    {"chkShowSearchMap", &TfrmREzazavMain::Options::showSearchMap},
+    {"chkShowTextMessages", &RunOptions::showTextMessages},
+    {"chkPauseAfterSolution", &RunOptions::pauseAfterSolution},
+    {"chkAnimatePlacements", &RunOptions::animatePlacements},
+    {"chkSizeWindowToBoard", &RunOptions::sizeWindowToBoard},
+    {"chkSingleStep", &RunOptions::singleStep},
+    {"chkShowSearchMap", &RunOptions::showSearchMap},
 };
 
 }  // namespace
@@ -56,8 +57,7 @@ private slots:
     void tabOrder();
     void tabKeysFocusTheirPage();
     void syncOptionBoxesRunsOnlyChangedHandlers();
-    void setPlayStateTexts_data();
-    void setPlayStateTexts();
+    void playStateTexts();
     void stopRunWhileStopped();
     void optionBoxChangesItsFlagAtOnce_data();
     void optionBoxChangesItsFlagAtOnce();
@@ -103,7 +103,7 @@ void TestMainWindow::startUpState()
     QCOMPARE(Find<QLabel>("barStatusPanel0")->width(), 100);
     QCOMPARE(Find<QLabel>("barStatusPanel1")->width(), 150);
     QCOMPARE(Find("barStatus")->height(), 19);
-    QCOMPARE(window->State(), PlayState::Stopped);
+    QCOMPARE(window->Run().State(), PlayState::Stopped);
     // The first board build stops "any run" and leaves the request raised until the first Play.
     QCOMPARE(stopRequested, 1);
 
@@ -111,9 +111,9 @@ void TestMainWindow::startUpState()
         const bool checkedAtStart = QByteArray(box.name) == "chkAnimatePlacements"
                 || QByteArray(box.name) == "chkSizeWindowToBoard";
         QCOMPARE(Find<QCheckBox>(box.name)->isChecked(), checkedAtStart);
-        QCOMPARE(window->RunOptions().*box.flag, checkedAtStart);
+        QCOMPARE(window->Run().Options().*box.flag, checkedAtStart);
     }
-    QVERIFY(window->QueensMode());
+    QVERIFY(window->Run().QueensMode());
     QVERIFY(Find<QRadioButton>("radQueens")->isChecked());
     QCOMPARE(Find<QSpinBox>("spnGridSize")->value(), 8);
     QCOMPARE(Find<QLineEdit>("edtGridSize")->text(), QStringLiteral("8"));
@@ -123,8 +123,8 @@ void TestMainWindow::startUpState()
         QVERIFY(!Find<QToolButton>(name)->isChecked());
     QCOMPARE(window->findChild<QSystemTrayIcon*>("TrayIcon")->toolTip(), QStringLiteral("Tarnwick"));
     QCOMPARE(Find<TLogView>("mmoInfo")->Lines().Count(), std::size_t(0));
-    QCOMPARE(window->RunControl().Record().Solutions(), 0);
-    QVERIFY(!window->RunControl().Engine());
+    QCOMPARE(window->Run().Record().Solutions(), 0);
+    QVERIFY(!window->Run().Engine());
 
     // Fitted to an 8 x 8 board beside a message pane of 226 pixels, and centred.
     QCOMPARE(window->size(), QSize(556, 341));
@@ -266,31 +266,34 @@ void TestMainWindow::syncOptionBoxesRunsOnlyChangedHandlers()
     QCOMPARE(handled, QStringList());
 }
 
-void TestMainWindow::setPlayStateTexts_data()
+void TestMainWindow::playStateTexts()
 {
-    QTest::addColumn<PlayState>("state");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("Paused") << PlayState::Paused << " Paused...";
-    QTest::newRow("Playing") << PlayState::Playing << " Playing...";
-    QTest::newRow("Stopped") << PlayState::Stopped << " Ready.";
-}
-
-void TestMainWindow::setPlayStateTexts()
-{
-    QFETCH(PlayState, state);
-    QFETCH(QString, text);
-    window->SetPlayState(PlayState::Playing);
-    window->SetPlayState(state);
-    QCOMPARE(window->State(), state);
-    QCOMPARE(Panel(0), text);
+    // Panel 0 says each state a run passes through: paused from inside the run, and resumed.
+    SetSize(4);
+    QStringList texts;
+    const auto seen = [&] {
+        if (texts.isEmpty() || texts.back() != Panel(0))
+            texts << Panel(0);
+    };
+    Driver driver([&] {
+        seen();
+        if (window->Run().State() == PlayState::Playing && !texts.contains(" Paused..."))
+            Click("btnPause");
+        else if (window->Run().State() == PlayState::Paused)
+            Click("btnPlay");
+        return window->Run().SearchRunning();
+    });
+    Play();
+    seen();
+    QCOMPARE(texts, QStringList({" Playing...", " Paused...", " Playing...", " Ready."}));
 }
 
 void TestMainWindow::stopRunWhileStopped()
 {
     stopRequested = 0;
-    window->StopRun();
+    window->Run().StopRun();
     QCOMPARE(stopRequested, 1);
-    QCOMPARE(window->State(), PlayState::Stopped);
+    QCOMPARE(window->Run().State(), PlayState::Stopped);
     QCOMPARE(Panel(0), QStringLiteral(" Ready."));
     QCOMPARE(Panel(1), QStringLiteral(" Solutions found: 0"));
     for (const char* name : {"btnStop", "btnPause", "btnPlay"})
@@ -309,18 +312,18 @@ void TestMainWindow::optionBoxChangesItsFlagAtOnce()
     QFETCH(int, index);
     const OptionBox& box = optionBoxes[index];
     auto* check = Find<QCheckBox>(box.name);
-    const bool before = window->RunOptions().*box.flag;
+    const bool before = window->Run().Options().*box.flag;
     QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(6, check->height() / 2));
-    QCOMPARE(window->RunOptions().*box.flag, !before);
+    QCOMPARE(window->Run().Options().*box.flag, !before);
     QTest::keyClick(check, Qt::Key_Space);
-    QCOMPARE(window->RunOptions().*box.flag, before);
+    QCOMPARE(window->Run().Options().*box.flag, before);
 }
 
 void TestMainWindow::sizeWindowToBoardBox()
 {
     auto* check = Find<QCheckBox>("chkSizeWindowToBoard");
     check->setChecked(false);
-    QVERIFY(!window->RunOptions().sizeWindowToBoard);
+    QVERIFY(!window->Run().Options().sizeWindowToBoard);
     window->resize(700, 500);
     QCOMPARE(window->size(), QSize(700, 500));  // clearing the box leaves the size alone
 
@@ -328,7 +331,7 @@ void TestMainWindow::sizeWindowToBoardBox()
     auto* splitter = Find<TSplitter>("splitMain");
     splitter->setSizes({300, 393});
     check->setChecked(true);
-    QVERIFY(window->RunOptions().sizeWindowToBoard);
+    QVERIFY(window->Run().Options().sizeWindowToBoard);
     QCOMPARE(window->size(), QSize(8 * 40 + 300 + 7 + 3, 8 * 40 + 19 + 2));
 }
 
@@ -416,7 +419,7 @@ void TestMainWindow::clickOnASquare()
     // the arrow keys go on from where the user clicked. (The cursor stayed at 1,1.)
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    TVisualBoard* board = window->Board();
+    TVisualBoard* board = window->Run().Board();
     QTest::mouseClick(board->Tile(2, 5), Qt::LeftButton);
     QVERIFY(board->hasFocus());
     QCOMPARE(board->CursorRow(), 2);
@@ -470,17 +473,17 @@ void TestMainWindow::typedSize()
     QFETCH(int, size);
     QFETCH(bool, refused);
     auto* edit = Find<QLineEdit>("edtGridSize");
-    const QPointer<TVisualBoard> board = window->Board();
+    const QPointer<TVisualBoard> board = window->Run().Board();
     QToolTip::hideText();
     edit->setFocus();
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClicks(edit, typed);
-    QCOMPARE(window->Board(), board.data());  // nothing until Enter
+    QCOMPARE(window->Run().Board(), board.data());  // nothing until Enter
     QTest::keyClick(edit, Qt::Key_Return);
     QCOMPARE(Find<QSpinBox>("spnGridSize")->value(), size);
-    QCOMPARE(window->Board()->RowCount(), size);
-    QCOMPARE(window->Board() == board, size == 8);
+    QCOMPARE(window->Run().Board()->RowCount(), size);
+    QCOMPARE(window->Run().Board() == board, size == 8);
     QCOMPARE(edit->text(), QString::number(size));
     if (refused)
         QTRY_COMPARE(QToolTip::text(), QStringLiteral("Board size is 1 to 20"));
@@ -510,7 +513,7 @@ void TestMainWindow::splitterDragRefitsTheWindow()
     QTest::mouseRelease(handle, Qt::LeftButton, {}, to);
     QTRY_COMPARE(splitter->sizes()[0], leftBefore + by);
     QTRY_COMPARE(window->width(), 556 + by);
-    QCOMPARE(window->Board()->width(), 8 * 40 + 1);
+    QCOMPARE(window->Run().Board()->width(), 8 * 40 + 1);
 }
 
 void TestMainWindow::splitterKeepsLeftPaneOnResize()
@@ -567,7 +570,7 @@ void TestMainWindow::exceptionInHandlerLeavesWindowWorking()
 
     auto* singleStep = Find<QCheckBox>("chkSingleStep");
     QTest::mouseClick(singleStep, Qt::LeftButton, {}, QPoint(6, singleStep->height() / 2));
-    QVERIFY(window->RunOptions().singleStep);
+    QVERIFY(window->Run().Options().singleStep);
 }
 
 TARNWICK_TEST_MAIN(TestMainWindow)

@@ -95,16 +95,16 @@ void TestPainting::heldStepsArePainted()
     int steps = 0, unpainted = 0;
     QTimer driver;  // fires after every step of the run, and in every pass of a pause
     driver.callOnTimeout([&] {
-        if (singleStep && window.State() != PlayState::Paused)
+        if (singleStep && window.Run().State() != PlayState::Paused)
             return;
         // A step that ends the run, or one after a solution, is not held by the delay.
         const bool held = singleStep || log->Lines().Count() < 2
                 || (log->Lines().Line(log->Lines().Count() - 1).starts_with("Co")
                     || log->Lines().Line(log->Lines().Count() - 1).starts_with("Ac")
                     || log->Lines().Line(log->Lines().Count() - 1).starts_with("Ba"));
-        if (held && window.SearchRunning()) {
+        if (held && window.Run().SearchRunning()) {
             ++steps;
-            unpainted += !recorder.BoardShowsItsPictures(*window.Board()) || !recorder.LogShowsItsLines(*log);
+            unpainted += !recorder.BoardShowsItsPictures(*window.Run().Board()) || !recorder.LogShowsItsLines(*log);
         }
         if (singleStep)
             window.findChild<QToolButton*>("btnPlay")->click();
@@ -160,7 +160,7 @@ void TestPainting::followsTheDesktopPalette()
     QCOMPARE(state.pixelColor(state.width() - 4, state.height() / 2), dark.color(QPalette::Window));
     QVERIFY(count(state, dark.color(QPalette::WindowText)) > 5);  // "Ready."
 
-    TTile* tile = window.Board()->Tile(1, 1);
+    TTile* tile = window.Run().Board()->Tile(1, 1);
     QCOMPARE(tile->grab().toImage().pixelColor(20, 20), tile->Picture().toImage().pixelColor(20, 20));
 }
 

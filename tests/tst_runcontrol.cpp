@@ -119,7 +119,7 @@ QString TestRunControl::LastLine() const
 bool TestRunControl::BoardIsEmpty() const
 {
     const QImage light = Resource("light-square"), dark = Resource("dark-square");
-    const TVisualBoard* board = window->Board();
+    const TVisualBoard* board = window->Run().Board();
     for (int row = 0; row < board->RowCount(); ++row) {
         for (int column = 0; column < board->ColCount(); ++column) {
             if (TilePicture(board, row, column) != ((row + column) % 2 == 0 ? light : dark))
@@ -151,9 +151,9 @@ void TestRunControl::fourQueensLog()
     QCOMPARE(window->findChild<QSystemTrayIcon*>("TrayIcon")->toolTip(), Hint());
     QCOMPARE(Find<QLabel>("barStatusPanel1")->text(), Panel(1));
     QVERIFY(Pressed("btnStop"));
-    QCOMPARE(window->State(), PlayState::Stopped);
+    QCOMPARE(window->Run().State(), PlayState::Stopped);
     QCOMPARE(stopRequested, 0);
-    QVERIFY(!window->SearchRunning());
+    QVERIFY(!window->Run().SearchRunning());
 }
 
 void TestRunControl::smallBoards_data()
@@ -207,7 +207,7 @@ void TestRunControl::completeRuns()
     if (!animate) {
         // Only solutions were drawn: the board shows the last one, rooks on the rising diagonal.
         for (int row = 0; row < 8; ++row)
-            QCOMPARE(TilePicture(window->Board(), row, 7 - row), Resource("rook-on-dark"));
+            QCOMPARE(TilePicture(window->Run().Board(), row, 7 - row), Resource("rook-on-dark"));
     }
 }
 
@@ -216,7 +216,7 @@ void TestRunControl::playAfterACompleteRunStartsAfresh()
     SetOption("chkShowTextMessages", true);
     SetSize(4);
     Play();
-    const QPointer<TVisualBoard> firstBoard = window->Board();
+    const QPointer<TVisualBoard> firstBoard = window->Run().Board();
 
     QString panelAtStart, hintAtStart;
     qsizetype linesAtStart = -1;
@@ -257,7 +257,7 @@ void TestRunControl::pauseWhileStopped()
 {
     stopRequested = 0;
     Click("btnPause");
-    QCOMPARE(window->State(), PlayState::Stopped);
+    QCOMPARE(window->Run().State(), PlayState::Stopped);
     QCOMPARE(Panel(0), QStringLiteral(" Ready."));
     // The button shows the state, which Pause did not change.
     QVERIFY(Pressed("btnStop"));
@@ -275,15 +275,15 @@ void TestRunControl::pauseWhilePaused()
         if (stage == 0 && LineCount() >= 10) {
             Post(window.get(), [&] { Click("btnPause"); });
             ++stage;
-        } else if ((stage == 1 || stage == 2) && window->State() == PlayState::Paused) {
+        } else if ((stage == 1 || stage == 2) && window->Run().State() == PlayState::Paused) {
             // Inside the pause: a second Pause changes nothing, and the search does not move.
             if (stage == 1)
                 linesAtPause = LineCount();
-            stayedPaused = stayedPaused && window->State() == PlayState::Paused
+            stayedPaused = stayedPaused && window->Run().State() == PlayState::Paused
                            && Panel(0) == " Paused..." && LineCount() == linesAtPause;
             Click("btnPause");
             ++stage;
-        } else if (stage == 3 && window->State() == PlayState::Paused) {
+        } else if (stage == 3 && window->Run().State() == PlayState::Paused) {
             Play();
             ++stage;
         }
@@ -303,7 +303,7 @@ void TestRunControl::stopDuringARun()
     qsizetype linesAtStop = 0;
     QString stateAtStop;
     Driver driver([&] {
-        if (window->RunControl().Record().Solutions() < 2)
+        if (window->Run().Record().Solutions() < 2)
             return true;
         Click("btnStop");
         linesAtStop = LineCount();
@@ -313,11 +313,11 @@ void TestRunControl::stopDuringARun()
     Play();
     QCOMPARE(stateAtStop, QStringLiteral(" Ready."));  // at once, before the search has returned
     QCOMPARE(LineCount(), linesAtStop);  // the search sent nothing after the stop but polls
-    QCOMPARE(window->State(), PlayState::Stopped);
+    QCOMPARE(window->Run().State(), PlayState::Stopped);
     QCOMPARE(Panel(1), QStringLiteral("Solutions found: 2"));
     QCOMPARE(Hint(), QStringLiteral("(Working) Solutions found: 2"));
     QVERIFY(Pressed("btnStop"));
-    QVERIFY(!window->SearchRunning());
+    QVERIFY(!window->Run().SearchRunning());
 }
 
 void TestRunControl::singleStepWithPauseAfterSolution()
@@ -328,7 +328,7 @@ void TestRunControl::singleStepWithPauseAfterSolution()
     SetSize(4);
     QList<qsizetype> linesAtPauses;
     Driver driver([&] {
-        if (window->State() == PlayState::Paused) {
+        if (window->Run().State() == PlayState::Paused) {
             linesAtPauses << LineCount();
             Play();
         }
@@ -346,7 +346,7 @@ void TestRunControl::singleStepWithPauseAfterSolution()
             expected << line;
     }
     QCOMPARE(linesAtPauses, expected);
-    QCOMPARE(window->State(), PlayState::Stopped);
+    QCOMPARE(window->Run().State(), PlayState::Stopped);
     QCOMPARE(Hint(), QStringLiteral("(Done) Solutions found: 2"));
     // With no assistive technology listening, no step was told to it.
     QVERIFY(Find<QLabel>("barStatusPanel0")->accessibleDescription().isEmpty());
@@ -361,7 +361,7 @@ void TestRunControl::sizeChangeWhilePaused()
         if (stage == 0 && LineCount() >= 5) {
             Post(window.get(), [&] { Click("btnPause"); });
             ++stage;
-        } else if (stage == 1 && window->State() == PlayState::Paused) {
+        } else if (stage == 1 && window->Run().State() == PlayState::Paused) {
             SetSize(5);
             ++stage;
         }
@@ -369,10 +369,10 @@ void TestRunControl::sizeChangeWhilePaused()
     });
     Play();
     QCOMPARE(stage, 2);
-    QCOMPARE(window->State(), PlayState::Stopped);
+    QCOMPARE(window->Run().State(), PlayState::Stopped);
     QCOMPARE(Panel(0), QStringLiteral(" Ready."));
     QVERIFY(Pressed("btnStop"));
-    QCOMPARE(window->Board()->RowCount(), 5);
+    QCOMPARE(window->Run().Board()->RowCount(), 5);
     QVERIFY(BoardIsEmpty());
 
     Play();
@@ -400,11 +400,11 @@ void TestRunControl::rooksChosenDuringAQueensRun()
     BoardMarks marksBefore, marksAfter;
     QString remark;
     Driver driver([&] {
-        TVisualBoard* board = window->Board();
+        TVisualBoard* board = window->Run().Board();
         if (!switched) {
-            if (paused ? window->State() != PlayState::Paused || !LastLine().startsWith("Collision") || LineCount() < 30
-                       : window->RunControl().Record().Solutions() < 5) {
-                if (paused && window->State() == PlayState::Paused)
+            if (paused ? window->Run().State() != PlayState::Paused || !LastLine().startsWith("Collision") || LineCount() < 30
+                       : window->Run().Record().Solutions() < 5) {
+                if (paused && window->Run().State() == PlayState::Paused)
                     Click("btnPlay");
                 return true;
             }
@@ -422,7 +422,7 @@ void TestRunControl::rooksChosenDuringAQueensRun()
                 Click("btnPlay");
             return true;
         }
-        if (paused && window->State() != PlayState::Paused)
+        if (paused && window->Run().State() != PlayState::Paused)
             return true;
         board->Flush();
         piecesAtNextStep = PiecesOnTheEngineBoard();
@@ -443,10 +443,10 @@ void TestRunControl::rooksChosenDuringAQueensRun()
         QVERIFY(marksBefore.attacked >= 0);
     QVERIFY(piecesAtNextStep > 0);
     QCOMPARE(queensAtNextStep, piecesAtNextStep);
-    QVERIFY(!window->QueensMode());
+    QVERIFY(!window->Run().QueensMode());
     // The search went on with queens, and its last board keeps them.
     QCOMPARE(Hint(), QStringLiteral("(Done) Solutions found: 92"));
-    window->Board()->Flush();
+    window->Run().Board()->Flush();
     QCOMPARE(PiecesShown("rook"), 0);
     QVERIFY(PiecesShown("queen") > 0);
     QCOMPARE(Find<TPanelStatusBar>("barStatus")->Remark(),
@@ -458,9 +458,9 @@ void TestRunControl::rooksChosenDuringAQueensRun()
     SetOption("chkPauseAfterSolution", true);
     int rooksAtSolution = -1;
     Driver atSolution([&] {
-        if (window->State() != PlayState::Paused)
+        if (window->Run().State() != PlayState::Paused)
             return true;
-        window->Board()->Flush();
+        window->Run().Board()->Flush();
         rooksAtSolution = PiecesShown("rook");
         Click("btnStop");
         return false;
@@ -472,7 +472,7 @@ void TestRunControl::rooksChosenDuringAQueensRun()
 int TestRunControl::PiecesShown(const QString& kind) const
 {
     const QImage onLight = Resource(qPrintable(kind + "-on-light")), onDark = Resource(qPrintable(kind + "-on-dark"));
-    const TVisualBoard* board = window->Board();
+    const TVisualBoard* board = window->Run().Board();
     int pieces = 0;
     for (int row = 0; row < board->RowCount(); ++row) {
         for (int column = 0; column < board->ColCount(); ++column)
@@ -483,8 +483,8 @@ int TestRunControl::PiecesShown(const QString& kind) const
 
 int TestRunControl::PiecesOnTheEngineBoard() const
 {
-    const int n = window->RunControl().Engine()->BoardSize();
-    const std::uint8_t* cells = window->RunControl().Engine()->Cells();
+    const int n = window->Run().Engine()->BoardSize();
+    const std::uint8_t* cells = window->Run().Engine()->Cells();
     return int(std::count(cells, cells + n * n, 1));
 }
 
@@ -509,7 +509,7 @@ void TestRunControl::lateSolutionAfterStop()
     bool stopped = false;
     int pausesAfterStop = 0;
     Driver driver([&] {
-        if (window->State() != PlayState::Paused)
+        if (window->Run().State() != PlayState::Paused)
             return true;
         if (stopped) {
             ++pausesAfterStop;
@@ -526,10 +526,10 @@ void TestRunControl::lateSolutionAfterStop()
     QVERIFY(stopped);
     QCOMPARE(pausesAfterStop, 0);
     QCOMPARE(LastLine(), lastLine);
-    QCOMPARE(window->RunControl().Record().Solutions(), 1);
+    QCOMPARE(window->Run().Record().Solutions(), 1);
     QCOMPARE(Panel(1), QStringLiteral("Solutions found: 1"));
     QCOMPARE(Hint(), hint);
-    QCOMPARE(window->State(), PlayState::Stopped);
+    QCOMPARE(window->Run().State(), PlayState::Stopped);
 }
 
 void TestRunControl::lateSolutionAfterSizeChange()
@@ -541,7 +541,7 @@ void TestRunControl::lateSolutionAfterSizeChange()
     SetSize(4);
     bool resized = false;
     Driver driver([&] {
-        if (window->State() == PlayState::Paused && !resized) {
+        if (window->Run().State() == PlayState::Paused && !resized) {
             if (LastLine().startsWith(QStringLiteral("Accepted at 4,"))) {
                 SetSize(5);
                 resized = true;
@@ -555,8 +555,8 @@ void TestRunControl::lateSolutionAfterSizeChange()
     QVERIFY(resized);
     QCOMPARE(LastLine(), QStringLiteral("******* Solution *******"));
     QCOMPARE(Panel(1), QStringLiteral("Solutions found: 1"));
-    QCOMPARE(window->State(), PlayState::Stopped);
-    QCOMPARE(window->Board()->RowCount(), 5);
+    QCOMPARE(window->Run().State(), PlayState::Stopped);
+    QCOMPARE(window->Run().Board()->RowCount(), 5);
     QVERIFY(BoardIsEmpty());
 }
 
@@ -582,7 +582,7 @@ void TestRunControl::playWhileAStoppedSearchUnwinds()
             if (now) {
                 if (stopFirst)
                     Click("btnStop");
-                unwindingAtPress = window->State() == PlayState::Stopped && window->SearchRunning();
+                unwindingAtPress = window->Run().State() == PlayState::Stopped && window->Run().SearchRunning();
                 Play();
                 pressed = true;
             }
@@ -597,7 +597,7 @@ void TestRunControl::playWhileAStoppedSearchUnwinds()
     QVERIFY(restarted);
     QCOMPARE(LineCount(), 77);
     QCOMPARE(Hint(), QStringLiteral("(Done) Solutions found: 2"));
-    QVERIFY(!window->SearchRunning());
+    QVERIFY(!window->Run().SearchRunning());
 }
 
 void TestRunControl::closeDuringARun_data()
@@ -616,7 +616,7 @@ void TestRunControl::closeDuringARun()
     Driver driver([&] {
         if (LineCount() < 10)
             return true;
-        if (paused && window->State() != PlayState::Paused) {
+        if (paused && window->Run().State() != PlayState::Paused) {
             if (!pausePosted)
                 Post(window.get(), [&] { Click("btnPause"); });
             pausePosted = true;
@@ -629,9 +629,9 @@ void TestRunControl::closeDuringARun()
     Play();
     QVERIFY(linesAtClose > 0);
     QVERIFY(!window->isVisible());
-    QVERIFY(!window->SearchRunning());
+    QVERIFY(!window->Run().SearchRunning());
     QCOMPARE(stopRequested, 1);
-    QCOMPARE(window->State(), paused ? PlayState::Paused : PlayState::Playing);
+    QCOMPARE(window->Run().State(), paused ? PlayState::Paused : PlayState::Playing);
     QVERIFY(LineCount() <= linesAtClose + 1);  // at most a late Solution
 }
 
@@ -660,10 +660,10 @@ void TestRunControl::progressOfTheSearch()
             atStart = bar->value();
         fell |= bar->value() < seen;
         seen = bar->value();
-        if (window->RunControl().Record().Solutions() == 46 && pausedAt < 0) {
+        if (window->Run().Record().Solutions() == 46 && pausedAt < 0) {
             Post(window.get(), [&] { Click("btnPause"); });
             pausedAt = 0;
-        } else if (pausedAt == 0 && window->State() == PlayState::Paused) {
+        } else if (pausedAt == 0 && window->Run().State() == PlayState::Paused) {
             // The 46th of the 92 solutions of 8 queens has its first queen in the fourth column.
             pausedAt = bar->value();
             Click("btnStop");
@@ -768,7 +768,7 @@ void TestRunControl::delayOfEachDrawnStep()
     // is no full-speed step, whose input is looked at only every so many events.
     qsizetype inputSentAt = -1, inputHandledAt = -1;
     bool inputLate = false;
-    window->RunControl().SetDelayWait([&](std::chrono::milliseconds wait) {
+    window->Run().SetDelayWait([&](std::chrono::milliseconds wait) {
         QCOMPARE(wait.count(), delay);
         waitedAt << LineCount();
         if (inputSentAt >= 0 && inputHandledAt < inputSentAt)
@@ -810,16 +810,16 @@ void TestRunControl::enterInTheSizeBox()
     Driver driver([&] {
         if (LineCount() < 20)
             return true;
-        if (paused && window->State() != PlayState::Paused) {
+        if (paused && window->Run().State() != PlayState::Paused) {
             if (!board)
                 Post(window.get(), [&] { Click("btnPause"); });
-            board = window->Board();
+            board = window->Run().Board();
             return true;
         }
-        board = window->Board();
+        board = window->Run().Board();
         for (const auto key : {Qt::Key_Return, Qt::Key_Enter})
             QTest::keyClick(Find("edtGridSize"), key);
-        stateAfterEnter = window->State();
+        stateAfterEnter = window->Run().State();
         pressed = true;
         Click(paused ? "btnPlay" : "btnStop");
         return false;
@@ -827,7 +827,7 @@ void TestRunControl::enterInTheSizeBox()
     Play();
     QVERIFY(pressed);
     QCOMPARE(stateAfterEnter, paused ? PlayState::Paused : PlayState::Playing);
-    QCOMPARE(window->Board(), board.data());
+    QCOMPARE(window->Run().Board(), board.data());
     QVERIFY(!BoardIsEmpty());
     QCOMPARE(Find<QSpinBox>("spnGridSize")->value(), 6);
     if (paused)
@@ -843,12 +843,12 @@ void TestRunControl::pauseAfterASolutionSaysWhy()
     auto* statusBar = Find<TPanelStatusBar>("barStatus");
     QStringList reasons, notices, states;
     Driver driver([&] {
-        if (window->State() == PlayState::Paused) {
+        if (window->Run().State() == PlayState::Paused) {
             reasons << statusBar->HoldReason();
             notices << Find<QLabel>("barNotice")->text().trimmed();
             states << Panel(0);
             Click("btnPlay");
-        } else if (window->State() == PlayState::Playing && !statusBar->HoldReason().isEmpty()) {
+        } else if (window->Run().State() == PlayState::Playing && !statusBar->HoldReason().isEmpty()) {
             reasons << "still held";
         }
         return true;
@@ -876,11 +876,11 @@ void TestRunControl::shortcutKeys()
         if (stage == 0 && LineCount() >= 10) {
             Post(window.get(), [&] { QTest::keyClick(window.get(), Qt::Key_F6); });
             stage = 1;
-        } else if (stage == 1 && window->State() == PlayState::Paused) {
+        } else if (stage == 1 && window->Run().State() == PlayState::Paused) {
             seen << Panel(0);
             QTest::keyClick(window.get(), Qt::Key_F5);
             stage = 2;
-        } else if (stage == 2 && window->State() == PlayState::Playing) {
+        } else if (stage == 2 && window->Run().State() == PlayState::Playing) {
             seen << Panel(0);
             QTest::keyClick(window.get(), Qt::Key_F5, Qt::ShiftModifier);
             seen << Panel(0);
@@ -891,7 +891,7 @@ void TestRunControl::shortcutKeys()
     QTest::keyClick(window.get(), Qt::Key_F5);  // returns when the run has ended
     QCOMPARE(seen, QStringList({" Paused...", " Playing...", " Ready."}));
     QVERIFY(Pressed("btnStop"));
-    QVERIFY(!window->SearchRunning());
+    QVERIFY(!window->Run().SearchRunning());
     QVERIFY(LineCount() > 10 && LineCount() < 200);
 }
 
@@ -905,7 +905,7 @@ void TestRunControl::heldRunWaitsForInput()
     auto* dispatcher = QThread::currentThread()->eventDispatcher();
     int passes = -1;
     QTimer::singleShot(100, window.get(), [&] {
-        QCOMPARE(window->State(), PlayState::Paused);
+        QCOMPARE(window->Run().State(), PlayState::Paused);
         passes = 0;
         const auto counter = connect(dispatcher, &QAbstractEventDispatcher::awake, [&] { ++passes; });
         QTimer::singleShot(500, window.get(), [&, counter] {
@@ -914,7 +914,7 @@ void TestRunControl::heldRunWaitsForInput()
         });
     });
     Play();
-    QCOMPARE(window->State(), PlayState::Stopped);
+    QCOMPARE(window->Run().State(), PlayState::Stopped);
     // Half a second held: a few passes for the frame's last paints and the timer that ends it,
     // not one every few milliseconds.
     QVERIFY2(passes >= 0 && passes < 15, qPrintable(QString::number(passes)));
@@ -950,14 +950,14 @@ void TestRunControl::runButtonsShowTheState()
     bool shownWhileRunning = true;
     bool ended = false;
     Driver driver([&] {
-        if (held && window->State() != PlayState::Paused)
+        if (held && window->Run().State() != PlayState::Paused)
             return true;
         if (LineCount() < 3) {
             if (held)
                 Play();
             return true;
         }
-        if (window->State() != PlayState::Stopped)
+        if (window->Run().State() != PlayState::Stopped)
             shownWhileRunning = shownWhileRunning && shows(held ? "btnPause" : "btnPlay");
         if (end == u"stop") {
             Click("btnStop");
@@ -978,7 +978,7 @@ void TestRunControl::runButtonsShowTheState()
     Play();
     QVERIFY(ended || end == u"end");
     QVERIFY(shownWhileRunning);
-    QCOMPARE(window->State(), PlayState::Stopped);
+    QCOMPARE(window->Run().State(), PlayState::Stopped);
     QVERIFY2(shows("btnStop"), qPrintable(QStringLiteral("Stop %1, Pause %2, Play %3")
                                                   .arg(Pressed("btnStop")).arg(Pressed("btnPause")).arg(Pressed("btnPlay"))));
 }
@@ -992,7 +992,7 @@ void TestRunControl::endOfASearchShowsTheLastSolution()
     SetSize(4);
     Play();
     QCOMPARE(Hint(), QStringLiteral("(Done) Solutions found: 2"));
-    TVisualBoard* board = window->Board();
+    TVisualBoard* board = window->Run().Board();
     board->Flush();
     const QStringList lastSolution{"Row 1, column 3: queen", "Row 2, column 1: queen", "Row 3, column 4: queen",
                                    "Row 4, column 2: queen"};
@@ -1024,7 +1024,7 @@ void TestRunControl::mappedWhenTheMapCanBeShown()
     // one. A run started with the map shown is mapped as it goes.
     SetSize(6);
     Play();
-    const RunRecord& record = window->RunControl().Record();
+    const RunRecord& record = window->Run().Record();
     QVERIFY(!record.Map());
     SetOption("chkShowSearchMap", true);
     QVERIFY(record.Map());
@@ -1033,8 +1033,8 @@ void TestRunControl::mappedWhenTheMapCanBeShown()
     QVERIFY(record.Map()->Tree().Done());
 
     Play();
-    QVERIFY(window->RunControl().Record().Map());
-    QCOMPARE(window->RunControl().Record().Map()->Tree().Solutions(), 4u);
+    QVERIFY(window->Run().Record().Map());
+    QCOMPARE(window->Run().Record().Map()->Tree().Solutions(), 4u);
 }
 
 TARNWICK_TEST_MAIN(TestRunControl)

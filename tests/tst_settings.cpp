@@ -1,6 +1,6 @@
-// What the window keeps between starts: closed as the user left it, it opens again so; a kept
-// value that is missing, of another type or out of range gives its default; no search starts by
-// itself.
+// What the window keeps between starts: the settings' file, whose keys and ranges are read as
+// they are written; a window closed as the user left it opens again so; a kept value that is
+// missing, of another type or out of range gives its default; no search starts by itself.
 #include "REzazavMain.h"
 #include "Settings.h"
 #include "Splitter.h"
@@ -18,14 +18,18 @@ class TestSettings : public QObject, private WindowTest {
 
 private slots:
     void cleanup() { CloseWindow(); }
+    void keysInTheFile();
+    void valuesRead_data();
+    void valuesRead();
     void firstStartUnchanged();
     void keptAndRestored();
-    void badValuesGiveDefaults_data();
-    void badValuesGiveDefaults();
+    void damagedPlace();
     void placeOffTheScreen();
     void tooSmallAPlace();
 
 private:
+    // The settings' file, as the program writes it.
+    static QSettings File() { return QSettings(QSettings::NativeFormat, QSettings::UserScope, "tarnwick", "tarnwick"); }
     // The state a window starts in, as the user sees it.
     QString StartState() const;
     static const QString firstDay;
@@ -48,14 +52,111 @@ QString TestSettings::StartState() const
     return QStringLiteral("%1 %2, board %3; options %4; speed %5; %6 x %7; options pane %8; %9, %10 steps")
             .arg(Find<QSpinBox>("spnGridSize")->value())
             .arg(Find<QRadioButton>("radQueens")->isChecked() ? "queens" : "rooks")
-            .arg(window->Board() ? window->Board()->RowCount() : 0)
+            .arg(window->Run().Board() ? window->Run().Board()->RowCount() : 0)
             .arg(options)
             .arg(Find<QSlider>("barDelay")->value())
             .arg(window->width())
             .arg(window->height())
             .arg(Find<TSplitter>("splitMain")->sizes().value(0))
-            .arg(window->State() == PlayState::Stopped ? "Stopped" : "running")
-            .arg(window->RunControl().Record().Steps());
+            .arg(window->Run().State() == PlayState::Stopped ? "Stopped" : "running")
+            .arg(window->Run().Record().Steps());
+}
+
+void TestSettings::keysInTheFile()
+{
+    // What is kept is found under the keys the program has always used: a key misspelt in both
+    // keeping and reading would pass a round trip, and lose the settings of every user.
+    TSettings::Reset();
+    KeptSettings kept;
+    kept.boardSize = 12;
+    kept.queens = false;
+    for (const OptionEntry& option : optionTable)
+        kept.options.*option.field = !(kept.options.*option.field);
+    kept.delay = 500;
+    kept.place = QByteArray("place");
+    kept.optionsWidth = 300;
+    TSettings settings;
+    settings.KeepRun(kept);
+    settings.KeepPlace(kept);
+
+    QSettings file = File();
+    file.sync();
+    QStringList keys = file.allKeys();
+    keys.sort();
+    QCOMPARE(keys, QStringList({"board/pieces", "board/size", "options/animatePlacements", "options/pauseAfterSolution",
+                                "options/showSearchMap", "options/showTextMessages", "options/singleStep",
+                                "options/sizeWindowToBoard", "speed/delay", "window/geometry", "window/optionsWidth"}));
+    QCOMPARE(file.value("board/size").toInt(), 12);
+    QCOMPARE(file.value("board/pieces").toString(), QStringLiteral("rooks"));
+    QCOMPARE(file.value("options/showTextMessages").toString(), QStringLiteral("true"));
+    QCOMPARE(file.value("options/animatePlacements").toString(), QStringLiteral("false"));
+    QCOMPARE(file.value("speed/delay").toInt(), 500);
+    QCOMPARE(file.value("window/optionsWidth").toInt(), 300);
+
+    const KeptSettings read = settings.Read();
+    QCOMPARE(read.boardSize, 12);
+    QCOMPARE(read.queens, false);
+    for (const OptionEntry& option : optionTable)
+        QCOMPARE(read.options.*option.field, kept.options.*option.field);
+    QCOMPARE(read.delay, 500);
+    QCOMPARE(read.place, QByteArray("place"));
+    QCOMPARE(read.optionsWidth, 300);
+}
+
+void TestSettings::valuesRead_data()
+{
+    // A value kept by hand, or damaged; what is read of it: the value, or -1 for its default.
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<int>("read");
+    QTest::newRow("size 1") << "board/size" << QVariant(1) << 1;
+    QTest::newRow("size 20") << "board/size" << QVariant(20) << 20;
+    QTest::newRow("size too large") << "board/size" << QVariant(21) << -1;
+    QTest::newRow("size too small") << "board/size" << QVariant(0) << -1;
+    QTest::newRow("size not a number") << "board/size" << QVariant("twelve") << -1;
+    QTest::newRow("pieces rooks") << "board/pieces" << QVariant("rooks") << 0;
+    QTest::newRow("pieces unknown") << "board/pieces" << QVariant("bishops") << -1;
+    QTest::newRow("option true") << "options/showSearchMap" << QVariant("true") << 1;
+    QTest::newRow("option not a truth") << "options/showSearchMap" << QVariant("maybe") << -1;
+    QTest::newRow("option a number") << "options/singleStep" << QVariant(7) << -1;
+    QTest::newRow("delay slowest") << "speed/delay" << QVariant(3000) << 3000;
+    QTest::newRow("delay fastest but none") << "speed/delay" << QVariant(1) << 1;
+    QTest::newRow("delay slower than any") << "speed/delay" << QVariant(3001) << -1;
+    QTest::newRow("delay not a slider's") << "speed/delay" << QVariant(42) << -1;
+    QTest::newRow("delay not a number") << "speed/delay" << QVariant("slow") << -1;
+    QTest::newRow("options pane narrowest") << "window/optionsWidth" << QVariant(150) << 150;
+    QTest::newRow("options pane widest") << "window/optionsWidth" << QVariant(1200) << 1200;
+    QTest::newRow("options pane too narrow") << "window/optionsWidth" << QVariant(149) << -1;
+    QTest::newRow("options pane too wide") << "window/optionsWidth" << QVariant(99999) << -1;
+    QTest::newRow("place a text") << "window/geometry" << QVariant("garbage") << -1;
+}
+
+void TestSettings::valuesRead()
+{
+    QFETCH(QString, key);
+    QFETCH(QVariant, value);
+    QFETCH(int, read);
+    TSettings::Reset();
+    File().setValue(key, value);
+    const KeptSettings defaults;
+    const KeptSettings kept = TSettings().Read();
+    // Each value as a number, the others as they are by default.
+    const auto number = [&key](const KeptSettings& settings) {
+        if (key == u"board/size")
+            return settings.boardSize;
+        if (key == u"board/pieces")
+            return int(settings.queens);
+        if (key == u"options/showSearchMap")
+            return int(settings.options.showSearchMap);
+        if (key == u"options/singleStep")
+            return int(settings.options.singleStep);
+        if (key == u"speed/delay")
+            return settings.delay;
+        if (key == u"window/optionsWidth")
+            return settings.optionsWidth;
+        return int(settings.place.size());
+    };
+    QCOMPARE(number(kept), read < 0 ? number(defaults) : read);
 }
 
 void TestSettings::firstStartUnchanged()
@@ -85,29 +186,11 @@ void TestSettings::keptAndRestored()
             "12 rooks, board 12; options TP--SM; speed 5; 1000 x 700; options pane 300; Stopped, 0 steps"));
 }
 
-void TestSettings::badValuesGiveDefaults_data()
+void TestSettings::damagedPlace()
 {
-    QTest::addColumn<QString>("key");
-    QTest::addColumn<QVariant>("value");
-    QTest::newRow("size not a number") << "board/size" << QVariant("twelve");
-    QTest::newRow("size too large") << "board/size" << QVariant(99);
-    QTest::newRow("size too small") << "board/size" << QVariant(0);
-    QTest::newRow("pieces unknown") << "board/pieces" << QVariant("bishops");
-    QTest::newRow("option not a truth") << "options/showSearchMap" << QVariant("maybe");
-    QTest::newRow("option a number") << "options/singleStep" << QVariant(7);
-    QTest::newRow("delay not a slider's") << "speed/delay" << QVariant(42);
-    QTest::newRow("delay not a number") << "speed/delay" << QVariant("slow");
-    QTest::newRow("place not a place") << "window/geometry" << QVariant(QByteArray("garbage"));
-    QTest::newRow("place a text") << "window/geometry" << QVariant("garbage");
-    QTest::newRow("options pane too wide") << "window/optionsWidth" << QVariant(99999);
-}
-
-void TestSettings::badValuesGiveDefaults()
-{
-    QFETCH(QString, key);
-    QFETCH(QVariant, value);
+    // A kept place that is no window's place leaves the window as on the first day.
     TSettings::Reset();
-    TSettings().Keep(qPrintable(key), value);
+    File().setValue("window/geometry", QByteArray("garbage"));
     QVERIFY(OpenWindow(true, true));
     QCOMPARE(StartState(), firstDay);
 }

@@ -100,7 +100,7 @@
     <message>
         <source>%1%</source>
         <extracomment>A share in per cent: &quot;37%&quot;.</extracomment>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message numerus="yes">
         <source>%1 second(s)</source>
@@ -245,6 +245,17 @@
     </message>
 </context>
 <context>
+    <name>TBoardArea</name>
+    <message>
+        <source>queen</source>
+        <translation>Dame</translation>
+    </message>
+    <message>
+        <source>rook</source>
+        <translation>Turm</translation>
+    </message>
+</context>
+<context>
     <name>TLogView</name>
     <message>
         <source>Copy</source>
@@ -353,6 +364,13 @@
     </message>
 </context>
 <context>
+    <name>TRunControls</name>
+    <message>
+        <source>Delay between steps: %1</source>
+        <translation>Verzögerung zwischen den Schritten: %1</translation>
+    </message>
+</context>
+<context>
     <name>TSearchMapView</name>
     <message>
         <source>blue</source>
@@ -442,6 +460,21 @@ Gold für Lösungen, Bronze für Abbilder früher gefundener Lösungen.</transla
     <message>
         <source>Pause to point at a branch.</source>
         <translation>Pausieren, um auf einen Zweig zu zeigen.</translation>
+    </message>
+</context>
+<context>
+    <name>TSearchRun</name>
+    <message>
+        <source>Paused...</source>
+        <translation>Pausiert...</translation>
+    </message>
+    <message>
+        <source>Playing...</source>
+        <translation>Läuft...</translation>
+    </message>
+    <message>
+        <source>Ready.</source>
+        <translation>Bereit.</translation>
     </message>
 </context>
 <context>
@@ -664,32 +697,8 @@ Gold für Lösungen, Bronze für Abbilder früher gefundener Lösungen.</transla
         <translation>Suchkarte</translation>
     </message>
     <message>
-        <source>Paused...</source>
-        <translation>Pausiert...</translation>
-    </message>
-    <message>
-        <source>Playing...</source>
-        <translation>Läuft...</translation>
-    </message>
-    <message>
-        <source>Ready.</source>
-        <translation>Bereit.</translation>
-    </message>
-    <message>
-        <source>Delay between steps: %1</source>
-        <translation>Verzögerung zwischen den Schritten: %1</translation>
-    </message>
-    <message>
         <source>Version %1</source>
         <translation>Version %1</translation>
-    </message>
-    <message>
-        <source>queen</source>
-        <translation>Dame</translation>
-    </message>
-    <message>
-        <source>rook</source>
-        <translation>Turm</translation>
     </message>
 </context>
 <context>

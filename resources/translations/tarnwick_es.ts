@@ -100,7 +100,7 @@
     <message>
         <source>%1%</source>
         <extracomment>A share in per cent: &quot;37%&quot;.</extracomment>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message numerus="yes">
         <source>%1 second(s)</source>
@@ -245,6 +245,17 @@
     </message>
 </context>
 <context>
+    <name>TBoardArea</name>
+    <message>
+        <source>queen</source>
+        <translation>dama</translation>
+    </message>
+    <message>
+        <source>rook</source>
+        <translation>torre</translation>
+    </message>
+</context>
+<context>
     <name>TLogView</name>
     <message>
         <source>Copy</source>
@@ -353,6 +364,13 @@
     </message>
 </context>
 <context>
+    <name>TRunControls</name>
+    <message>
+        <source>Delay between steps: %1</source>
+        <translation>Espera entre pasos: %1</translation>
+    </message>
+</context>
+<context>
     <name>TSearchMapView</name>
     <message>
         <source>blue</source>
@@ -442,6 +460,21 @@ dorado para las soluciones, bronce para imágenes de soluciones anteriores.</tra
     <message>
         <source>Pause to point at a branch.</source>
         <translation>Con la ejecución en pausa se puede señalar una rama.</translation>
+    </message>
+</context>
+<context>
+    <name>TSearchRun</name>
+    <message>
+        <source>Paused...</source>
+        <translation>En pausa...</translation>
+    </message>
+    <message>
+        <source>Playing...</source>
+        <translation>Reproduciendo...</translation>
+    </message>
+    <message>
+        <source>Ready.</source>
+        <translation>Listo.</translation>
     </message>
 </context>
 <context>
@@ -664,32 +697,8 @@ dorado para las soluciones, bronce para imágenes de soluciones anteriores.</tra
         <translation>Mapa de la búsqueda</translation>
     </message>
     <message>
-        <source>Paused...</source>
-        <translation>En pausa...</translation>
-    </message>
-    <message>
-        <source>Playing...</source>
-        <translation>Reproduciendo...</translation>
-    </message>
-    <message>
-        <source>Ready.</source>
-        <translation>Listo.</translation>
-    </message>
-    <message>
-        <source>Delay between steps: %1</source>
-        <translation>Espera entre pasos: %1</translation>
-    </message>
-    <message>
         <source>Version %1</source>
         <translation>Versión %1</translation>
-    </message>
-    <message>
-        <source>queen</source>
-        <translation>dama</translation>
-    </message>
-    <message>
-        <source>rook</source>
-        <translation>torre</translation>
     </message>
 </context>
 <context>

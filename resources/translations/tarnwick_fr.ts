@@ -245,6 +245,17 @@
     </message>
 </context>
 <context>
+    <name>TBoardArea</name>
+    <message>
+        <source>queen</source>
+        <translation>dame</translation>
+    </message>
+    <message>
+        <source>rook</source>
+        <translation>tour</translation>
+    </message>
+</context>
+<context>
     <name>TLogView</name>
     <message>
         <source>Copy</source>
@@ -353,6 +364,13 @@
     </message>
 </context>
 <context>
+    <name>TRunControls</name>
+    <message>
+        <source>Delay between steps: %1</source>
+        <translation>Délai entre les étapes : %1</translation>
+    </message>
+</context>
+<context>
     <name>TSearchMapView</name>
     <message>
         <source>blue</source>
@@ -442,6 +460,21 @@ doré pour les solutions, bronze pour les images de solutions déjà trouvées.<
     <message>
         <source>Pause to point at a branch.</source>
         <translation>Mettre en pause pour désigner une branche.</translation>
+    </message>
+</context>
+<context>
+    <name>TSearchRun</name>
+    <message>
+        <source>Paused...</source>
+        <translation>En pause...</translation>
+    </message>
+    <message>
+        <source>Playing...</source>
+        <translation>En cours...</translation>
+    </message>
+    <message>
+        <source>Ready.</source>
+        <translation>Prêt.</translation>
     </message>
 </context>
 <context>
@@ -664,32 +697,8 @@ doré pour les solutions, bronze pour les images de solutions déjà trouvées.<
         <translation>Carte de la recherche</translation>
     </message>
     <message>
-        <source>Paused...</source>
-        <translation>En pause...</translation>
-    </message>
-    <message>
-        <source>Playing...</source>
-        <translation>En cours...</translation>
-    </message>
-    <message>
-        <source>Ready.</source>
-        <translation>Prêt.</translation>
-    </message>
-    <message>
-        <source>Delay between steps: %1</source>
-        <translation>Délai entre les étapes : %1</translation>
-    </message>
-    <message>
         <source>Version %1</source>
         <translation>Version %1</translation>
-    </message>
-    <message>
-        <source>queen</source>
-        <translation>dame</translation>
-    </message>
-    <message>
-        <source>rook</source>
-        <translation>tour</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "SearchRun.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+class QBoxLayout;
+class QLabel;
+class QWidget;
+class TSearchMapView;
+class TTilePictures;
+
+// The board's pane of the window: the board at the top, the search map and its legend under it.
+// Builds each new board of the run in place of the old one, gives it its pictures at the size of
+// its squares and of the piece kind it shows, and sizes the map. The run writes the board's
+// cells; the window decides the squares' size.
+class TBoardArea : public QObject, public TBoardPane {
+    Q_OBJECT
+
+public:
+    // The smallest squares a board is given where it must shrink.
+    static constexpr int smallestSquare = 16;
+
+    // `layout` is `panel`'s, with the map in it.
+    TBoardArea(QWidget& panel, QBoxLayout& layout, TSearchMapView& map);
+    ~TBoardArea() override;
+
+    // How many pixels the squares of a new n x n board are.
+    void SetTileSizeFor(std::function<int(int n)> tileSizeFor) { this->tileSizeFor = std::move(tileSizeFor); }
+    TVisualBoard& BuildBoard(int n, bool queens) override;
+    void DrawPieces(bool queens) override;
+    // The board built last; null before the first.
+    TVisualBoard* Board() const { return board; }
+    // Gives the board, where there is one, squares of `square` pixels, if it has others.
+    void Retile(int square);
+    // The squares' size of the pictures as drawn.
+    int NaturalTileSize() const;
+
+    // Shows or hides the map and its legend, at the map's height for an n x n board.
+    void ShowMap(bool shown, int n);
+    // The map's height for an n x n board: a few pixels a band, and no more than a quarter of the
+    // screen; 0 while the map is hidden.
+    int SearchMapHeight(int n) const;
+    // The room the map takes under an n x n board in a pane `width` wide: its height and its
+    // legend's; 0 while it is hidden.
+    int MapRoom(int n, int width) const;
+    // The largest square size with which an n x n board, and the map when shown, fit the pane.
+    int PaneTileSize(int n) const;
+    // The pane's contents' width.
+    int Width() const;
+
+signals:
+    // The pane changed size: with the window, by hand or maximised, or with the bar between the
+    // panes.
+    void resized();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Hands the board the square pictures at `size` and the pieces of the kind it shows.
+    void GivePictures(int size);
+    // Hands the queen or rook pictures, as `queens` says, to the board view.
+    void AssignPiecePictures();
+
+    QWidget& panel;
+    QBoxLayout& layout;
+    TSearchMapView& map;
+    QLabel* legend;  // under the map, while it is shown
+    std::unique_ptr<TTilePictures> pictures;
+    std::function<int(int)> tileSizeFor;
+    TVisualBoard* board = nullptr;  // owned by the panel; null until the first board
+    bool queens = true;
+    bool mapShown = false;
+};

@@ -1,0 +1,683 @@
+#include "SearchRun.h"
+
+#include "LogView.h"
+#include "RunTexts.h"
+#include "SearchMapView.h"
+#include "SolutionListModel.h"
+#include "StatusBar.h"
+
+#include <QAbstractEventDispatcher>
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QScopeGuard>
+#include <QThread>
+#include <QTimer>
+
+#include <utility>
+
+std::int32_t stopRequested = 0;
+
+QString StateText(PlayState state)
+{
+    switch (state) {
+    case PlayState::Paused:
+        return TSearchRun::tr("Paused...");
+    case PlayState::Playing:
+        return TSearchRun::tr("Playing...");
+    case PlayState::Stopped:
+        break;
+    }
+    return TSearchRun::tr("Ready.");
+}
+
+namespace {
+
+// The search map's pixels a band: more than the map is wide on any screen today, so that the view
+// only ever sums them.
+constexpr std::int32_t searchMapWidth = 4096;
+
+// The run that the search's callback reaches: the one whose search is on the stack (one at a time,
+// since a Play while a search unwinds waits for it to return), else the one made last.
+TSearchRun* callbackRun = nullptr;
+
+// Marks a run's search as being on the call stack for as long as it is, also when it throws.
+class SearchOnStack {
+public:
+    SearchOnStack(TSearchRun& run, bool& flag) : flag(flag), outer(std::exchange(callbackRun, &run))
+    {
+        flag = true;
+    }
+    ~SearchOnStack()
+    {
+        flag = false;
+        callbackRun = outer;
+    }
+    SearchOnStack(const SearchOnStack&) = delete;
+    SearchOnStack& operator=(const SearchOnStack&) = delete;
+
+private:
+    bool& flag;
+    TSearchRun* outer;
+};
+
+std::int64_t SteadyMilliseconds()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+}
+
+}  // namespace
+
+bool InputPacer::ClockDue()
+{
+    eventsSinceInput = 0;
+    return std::chrono::steady_clock::now() - lastInput >= inputInterval;
+}
+
+void InputPacer::Process()
+{
+    // As QCoreApplication::processEvents(), but telling whether anything was handled.
+    inputFound = QThread::currentThread()->eventDispatcher()->processEvents(QEventLoop::AllEvents);
+    eventsSinceInput = 0;
+    lastInput = std::chrono::steady_clock::now();
+}
+
+TSearchRun::TSearchRun(TBoardPane& pane, Views views, QObject* parent)
+    : QObject(parent),
+      pane(pane),
+      views(views),
+      lookBack(views.log, views.statusBar, record),
+      delayWait([this](std::chrono::milliseconds delay) { WaitForDelay(delay); }),
+      clock(&SteadyMilliseconds),
+      countFrame(views.statusBar, [this] { ShowCountNow(); }),
+      solutionRows(new TSolutionListModel(record, this))
+{
+    progressTimer.setInterval(1000 / 60);
+    progressTimer.callOnTimeout(this, &TSearchRun::ShowProgress);
+    callbackRun = this;
+}
+
+TSearchRun::~TSearchRun()
+{
+    if (callbackRun == this)
+        callbackRun = nullptr;
+}
+
+void TSearchRun::SetPlayState(PlayState state)
+{
+    playState = state;
+    // A hold ends once the run leaves Paused; a step's delay once it leaves Playing.
+    ReleaseHold();
+    emit stateChanged(state);
+    views.searchMap.SetBrowsable(state != PlayState::Playing);
+}
+
+void TSearchRun::SetOption(bool RunOptions::*field, bool on)
+{
+    options.*field = on;
+    // The log misses the steps while it is off: the next line logged cannot be replayed from
+    // the last one before.
+    if (field == &RunOptions::showTextMessages && on)
+        lookBack.StepsMissed();
+    if (field == &RunOptions::showSearchMap && on)
+        MapShown();
+    for (std::size_t option = 0; option < std::size(optionTable); ++option) {
+        if (optionTable[option].field == field)
+            emit optionChanged(option);
+    }
+}
+
+void TSearchRun::SetQueensMode(bool queens)
+{
+    if (queensMode == queens)
+        return;
+    queensMode = queens;
+    // The pieces of a run on the board keep their kind's pictures, so that no collision seems to
+    // break the other kind's rules.
+    if (!boardHoldsRun && board)
+        pane.DrawPieces(queens);
+    emit pieceKindChanged(queens);
+}
+
+void TSearchRun::SetBoardSize(int n)
+{
+    // The box also reports its value when it has not changed (Enter in its edit).
+    if (n == boardSize && board)
+        return;
+    boardSize = n;
+    BuildBoard();
+}
+
+void TSearchRun::BuildBoard()
+{
+    StopRun();
+    // What the views showed of the run belongs to the old board. The record stays: a search that
+    // unwinds still counts into it, and the status bar keeps its count.
+    boardHoldsRun = false;
+    solutionRows->Restart();
+    views.searchMap.SetMap(nullptr);
+    shownProgress = 0.0;
+    views.statusBar.SetProgress(0.0);
+    views.statusBar.SetProgressDetails({});
+    // Where the new board cannot be built, there is none rather than the destroyed one.
+    board = nullptr;
+    board = &pane.BuildBoard(boardSize, queensMode);
+    emit boardRebuilt(boardSize);
+    emit countsChanged();
+    emit stepShown();
+}
+
+void TSearchRun::StartOrResume()
+{
+    if (playState == PlayState::Playing)
+        return;
+    if (playState == PlayState::Paused) {
+        EndLookBack();
+        SetPlayState(PlayState::Playing);
+        return;
+    }
+    if (searchRunning) {
+        // A finished or stopped search is still below us on the stack, using its engine and
+        // yet to see its stop. The fresh run starts as soon as that search has returned.
+        restartPending = true;
+        return;
+    }
+    do {
+        restartPending = false;
+        StartRun();
+    } while (restartPending && !closing);
+    PaintNow();
+}
+
+void TSearchRun::StartRun()
+{
+    BuildBoard();
+    stopRequested = 0;
+    stepOnce = false;
+    countFrame.Cancel();
+    views.log.Clear();
+    SetPlayState(PlayState::Playing);
+    // Only a run that starts with its map shown is mapped: the map costs as much as the rest
+    // of a run that draws and logs nothing. The view draws the new record's map before the old
+    // record goes.
+    RunRecord fresh(boardSize, queensMode, options.showSearchMap, searchMapWidth);
+    views.searchMap.SetMap(fresh.Map());
+    record = std::move(fresh);
+    runQueens = queensMode;
+    boardHoldsRun = true;
+    solutionRows->Restart();
+    ShowCountNow();
+    lookBack.Clear(boardSize);
+    inputPacer.Reset();
+    runStart = clock();
+    heldTime = 0;
+    heldSince.reset();
+    ShowProgressDetails(false);
+    gameBoard.reset();
+    gameBoard = std::make_unique<GameBoard>(boardSize, &SolverEventHandler);
+    const SearchOnStack onStack(*this, searchRunning);
+    progressTimer.start();
+    views.log.SetFollowingNewest(true);
+    const auto stopProgress = qScopeGuard([this] {
+        progressTimer.stop();
+        views.log.SetFollowingNewest(false);
+    });
+    gameBoard->Solve(runQueens);
+}
+
+void TSearchRun::MapShown()
+{
+    if (boardHoldsRun && !record.Map() && record.MapByReplay(searchMapWidth))
+        views.searchMap.SetMap(record.Map());
+}
+
+void TSearchRun::ShowProgress()
+{
+    // Read from the engine's board while its search runs; the bar keeps what it showed last
+    // once the search has returned, after a Stop as after the end.
+    if (!gameBoard || !gameBoard->Cells() || !boardHoldsRun)
+        return;
+    const double progress = gameBoard->Progress();
+    if (progress > shownProgress) {
+        shownProgress = progress;
+        views.statusBar.SetProgress(progress);
+    }
+    // A few times a second: the words change slower than the eye reads them.
+    if (clock() - detailsShown >= 250)
+        ShowProgressDetails(false);
+    views.searchMap.Refresh();
+}
+
+double TSearchRun::RunSeconds() const
+{
+    const std::int64_t now = clock();
+    const std::int64_t held = heldTime + (heldSince ? now - *heldSince : 0);
+    return double(now - runStart - held) / 1000.0;
+}
+
+void TSearchRun::ShowProgressDetails(bool finished)
+{
+    detailsShown = clock();
+    views.statusBar.SetProgressDetails(ProgressDetailsText(record.Steps(), RunSeconds(), shownProgress, finished));
+}
+
+void TSearchRun::PauseRun()
+{
+    // The run holds once the event being handled is done with: a step's delay ends now.
+    if (playState == PlayState::Playing)
+        SetPlayState(PlayState::Paused);
+}
+
+void TSearchRun::StopRun()
+{
+    lookBack.End(board);
+    restartPending = false;
+    stopRequested = 1;
+    SetPlayState(PlayState::Stopped);
+    emit stepShown();
+}
+
+void TSearchRun::Stop()
+{
+    const bool running = playState != PlayState::Stopped;
+    StopRun();
+    if (running && QAccessible::isActive())
+        views.statusBar.Announce(StoppedText(record.Solutions()));
+}
+
+void TSearchRun::Close()
+{
+    closing = true;
+    stopRequested = 1;
+    ReleaseHold();
+}
+
+void TSearchRun::AnnounceStep(const Step& step)
+{
+    if (!QAccessible::isActive())
+        return;
+    const QString text = HeldStepText(step.event, step.i1, step.i2, step.i3, step.i4, record.Solutions());
+    const QString square = board ? board->TakeCursorSquareChange() : QString();
+    views.statusBar.Announce(square.isEmpty() ? text : WithSquareText(text, square));
+}
+
+void TSearchRun::WaitWhilePaused(bool atSolution)
+{
+    if (atSolution)
+        views.statusBar.ShowHoldReason(PausedAtSolutionText(record.Solutions()));
+    const auto reasonGone = qScopeGuard([this, atSolution] {
+        if (atSolution)
+            views.statusBar.ShowHoldReason({});
+    });
+    if (playState != PlayState::Paused)
+        SetPlayState(PlayState::Paused);
+    stepHeld = true;
+    PaintNow();
+    AnnounceStep(heldStep);
+    if (heldStep.event == SolverEvent::Solution && record.Solutions() > 0 &&
+        std::uint64_t(record.Solutions()) <= record.SolutionsKept().Kept())
+        emit solutionShown(std::size_t(record.Solutions() - 1));
+    emit stepShown();
+    // Nothing changes the engine's cells while the run is held, but a handler may rebuild the
+    // board: it keeps its own copy of them.
+    KeepLentCells();
+    // The progress cannot change while held: its timer would only wake the window.
+    progressTimer.stop();
+    QEventLoop hold;
+    QEventLoop* const outerHold = std::exchange(holdLoop, &hold);
+    heldSince = clock();
+    const auto restore = qScopeGuard([this, outerHold] {
+        heldTime += clock() - *heldSince;
+        heldSince.reset();
+        holdLoop = outerHold;
+        if (searchRunning && !stopRequested)
+            progressTimer.start();
+    });
+    // Waits for input and answers it at once; ReleaseHold ends the wait. An application that is
+    // quitting runs no event loop: the run stops rather than spin.
+    while (playState == PlayState::Paused && !stopRequested) {
+        if (hold.exec() < 0)
+            StopRun();
+    }
+}
+
+void TSearchRun::ReleaseHold()
+{
+    if (holdLoop)
+        holdLoop->quit();
+}
+
+void TSearchRun::LogEvent(const std::uint8_t* cells, SolverEvent event, std::int32_t i1, std::int32_t i2,
+                          std::int32_t i3, std::int32_t i4)
+{
+    const std::size_t line = views.log.Lines().Count();
+    views.log.AppendEvent(event, i1, i2, i3, i4);
+    if (views.log.Lines().Count() == line)
+        return;
+    lookBack.LineAdded(line, cells);
+    // The record has counted this event: it is the last step.
+    if (event != SolverEvent::NoMoreSolutions)
+        record.StepLogged(record.Steps() - 1, line);
+}
+
+void TSearchRun::ShowCount()
+{
+    if (countFrame.Cancel())
+        ShowCountNow();
+}
+
+void TSearchRun::ShowCountNow()
+{
+    if (boardHoldsRun)
+        solutionRows->Update();
+    emit countsChanged();
+}
+
+void TSearchRun::FinishRun()
+{
+    record.Finished();
+    countFrame.Cancel();
+    stopRequested = 0;
+    SetPlayState(PlayState::Stopped);
+    if (boardHoldsRun) {
+        shownProgress = 1.0;
+        views.statusBar.SetProgress(1.0);
+        ShowProgressDetails(true);
+        ShowLastSolution();
+    }
+    ShowCountNow();
+    emit runEnded();
+    AnnounceStep({SolverEvent::NoMoreSolutions});
+}
+
+void TSearchRun::ShowLastSolution()
+{
+    const std::vector<std::int32_t>& last = record.LastSolution();
+    if (!last.empty())
+        ShowStep(CellsOfColumns(std::int32_t(last.size()), last.data(), last.size()).data());
+}
+
+void TSearchRun::ShowStep(const std::uint8_t* cells, BoardMarks marks, bool lend)
+{
+    // A search that is unwinding after a size change still sends its last Solution, with the
+    // cells of the old size. The view draws them at the next frame; a step that stays on the
+    // screen is painted by PaintNow before it stays.
+    EndLookBack();
+    if (!board || !boardHoldsRun)
+        return;
+    if (lend)
+        board->LendCells(cells, marks);
+    else
+        board->TakeCells(cells, marks);
+}
+
+void TSearchRun::KeepLentCells()
+{
+    if (board)
+        board->KeepLentCells();
+}
+
+void TSearchRun::ProcessInput()
+{
+    KeepLentCells();
+    inputPacer.Process();
+}
+
+void TSearchRun::WaitForDelay(std::chrono::milliseconds delay)
+{
+    // A handler may rebuild the board meanwhile: it keeps its own copy of the cells.
+    KeepLentCells();
+    QEventLoop wait;
+    QTimer::singleShot(delay, &wait, &QEventLoop::quit);
+    QEventLoop* const outerHold = std::exchange(holdLoop, &wait);
+    const auto restore = qScopeGuard([this, outerHold] { holdLoop = outerHold; });
+    if (playState == PlayState::Playing && !stopRequested)
+        wait.exec();
+}
+
+void TSearchRun::DrawStep(const std::uint8_t* cells, BoardMarks marks, bool lend)
+{
+    ShowStep(cells, marks, lend);
+    // A step asked for with Step forward holds at once.
+    if (stepDelay != 0 && !stepOnce) {
+        // At full speed the board is painted once a screen frame; a step that is held on the
+        // screen is painted before it is held.
+        stepHeld = true;
+        PaintNow();
+        delayWait(std::chrono::milliseconds(stepDelay));
+    }
+}
+
+void TSearchRun::ShowLogLine(std::size_t line)
+{
+    // Only a step that stays on the board can be looked back from.
+    if (playState == PlayState::Playing || !boardHoldsRun)
+        return;
+    lookBack.Show(board, line);
+    emit stepShown();
+}
+
+bool TSearchRun::Steppable() const
+{
+    return playState != PlayState::Playing && record.Steps() > 0 && board && boardHoldsRun;
+}
+
+std::uint64_t TSearchRun::ShownStep() const
+{
+    return lookBack.ShownStep().value_or(record.Steps() - 1);
+}
+
+bool TSearchRun::CanStepBack() const
+{
+    return Steppable() && ShownStep() > record.History().First(record.Steps());
+}
+
+bool TSearchRun::CanStepForward() const
+{
+    if (!Steppable())
+        return false;
+    // A solution shown from the list may be older than the steps kept.
+    const std::uint64_t next = ShownStep() + 1;
+    if (next < record.Steps())
+        return next >= record.History().First(record.Steps());
+    return playState == PlayState::Paused && searchRunning && !stopRequested;
+}
+
+void TSearchRun::StepBack()
+{
+    if (CanStepBack())
+        ShowRecordedStep(ShownStep() - 1);
+}
+
+void TSearchRun::StepForward()
+{
+    if (!CanStepForward())
+        return;
+    if (ShownStep() + 1 < record.Steps()) {
+        ShowRecordedStep(ShownStep() + 1);
+        return;
+    }
+    // The search takes its next step, and holds on it.
+    stepOnce = true;
+    EndLookBack();
+    SetPlayState(PlayState::Playing);
+}
+
+void TSearchRun::ShowRecordedStep(std::uint64_t step)
+{
+    const auto position = lookBack.ShowStep(board, step);
+    if (!position)
+        return;
+    LookedBackTo(position->columns, [&] {
+        return HeldStepText(position->event, position->i1, position->i2, position->i3, position->i4,
+                            position->solution);
+    });
+}
+
+bool TSearchRun::ShowSolution(std::size_t index)
+{
+    if (playState == PlayState::Playing)
+        return false;
+    if (!Steppable() || index >= record.SolutionsKept().Kept())
+        return true;
+    lookBack.ShowSolution(board, index);
+    LookedBackTo(record.SolutionsKept().Columns(index), [index] { return SolutionShownText(index + 1); });
+    return true;
+}
+
+void TSearchRun::LookedBackTo(const std::vector<std::int32_t>& node, const std::function<QString()>& spoken)
+{
+    // The map outlines the step's node: the pieces down to the one the step placed or lifts.
+    if (record.Map() && !node.empty())
+        views.searchMap.ShowNode(node);
+    if (QAccessible::isActive())
+        views.statusBar.Announce(spoken());
+    emit stepShown();
+}
+
+void TSearchRun::ShowSteppedTo()
+{
+    // The hold that follows says the step. A playing run's board is its own: where the step was
+    // drawn, the log's cursor alone follows.
+    const std::uint64_t step = record.Steps() - 1;
+    if (options.animatePlacements)
+        lookBack.MoveLogTo(step);
+    else
+        lookBack.ShowStep(board, step);
+}
+
+void TSearchRun::EndLookBack()
+{
+    if (!lookBack.Active())
+        return;
+    lookBack.End(board);
+    emit stepShown();
+}
+
+void TSearchRun::ShowMapNode(const SearchTree::Path& node)
+{
+    if (playState == PlayState::Playing || node.empty() || !record.Map() || !boardHoldsRun)
+        return;
+    if (QAccessible::isActive())
+        views.statusBar.Announce(views.searchMap.SpokenNodeText(node));
+    lookBack.ShowMapNode(board, node);
+    emit stepShown();
+}
+
+void TSearchRun::PaintNow()
+{
+    ShowProgress();
+    ShowCount();
+    if (board)
+        board->Flush();
+    views.searchMap.Flush();
+    views.log.Flush();
+    views.statusBar.Flush();
+}
+
+std::int32_t TSearchRun::HandleEvent(const std::uint8_t* cells, SolverEvent event, std::int32_t i1, std::int32_t i2,
+                                     std::int32_t i3, std::int32_t i4)
+{
+    // The record counts each event first (a step here, a solution in ShowEvent). A step of a run
+    // that shows nothing, playing at full speed, ends here after a few tests: what ShowEvent does
+    // for it comes to the same.
+    if (event <= SolverEvent::Backtrack) {
+        record.Step(event, i1, i2, i3);
+        if (!options.showTextMessages && !options.animatePlacements && !options.singleStep && !stepHeld &&
+            playState == PlayState::Playing) {
+            if (inputPacer.Due(true)) {
+                heldStep = {event, i1, i2, i3, i4};
+                HoldAndTakeInput(false);
+            }
+            return 0;
+        }
+    }
+    return ShowEvent(cells, event, i1, i2, i3, i4);
+}
+
+std::int32_t TSearchRun::ShowEvent(const std::uint8_t* cells, SolverEvent event, std::int32_t i1, std::int32_t i2,
+                                   std::int32_t i3, std::int32_t i4)
+{
+    try {
+        const bool solution = event == SolverEvent::Solution;
+        if (solution)
+            record.Solution();
+        // A Pause clicked while the step is drawn and waits holds on this event.
+        heldStep = {event, i1, i2, i3, i4};
+        // The log keeps the event, and makes its line's text when the line is shown.
+        if (options.showTextMessages)
+            LogEvent(cells, event, i1, i2, i3, i4);
+        if (event <= SolverEvent::Backtrack) {
+            if (options.animatePlacements)
+                DrawEvent(cells, event, i1, i2, i3, i4);
+        } else if (solution) {
+            // Its texts follow once a frame.
+            countFrame.Request();
+            ShowStep(cells);
+        } else if (event == SolverEvent::NoMoreSolutions) {
+            FinishRun();
+        } else {
+            return 0;
+        }
+
+        // Whether the run may hold on this event: then, as after a drawn step, the input is
+        // handled after it whatever the pace.
+        const bool playing = playState == PlayState::Playing;
+        const bool holdAtSolution = playing && solution && options.pauseAfterSolution;
+        const bool fullSpeed = playing && !stepHeld && !holdAtSolution && !options.singleStep;
+        stepHeld = false;
+        if (inputPacer.Due(fullSpeed))
+            HoldAndTakeInput(holdAtSolution);
+    } catch (...) {
+        // The engine's cells are gone once the exception has left the search.
+        KeepLentCells();
+        throw;
+    }
+    return 0;
+}
+
+void TSearchRun::DrawEvent(const std::uint8_t* cells, SolverEvent event, std::int32_t i1, std::int32_t i2,
+                           std::int32_t i3, std::int32_t i4)
+{
+    // Each of these steps is followed by another drawn step, or by this event's own input
+    // handling, before the engine changes its cells, so the board may draw them from the
+    // engine's own. A Backtrack to row 0 may be followed by the end, which keeps the step before
+    // it on the board.
+    const bool lend = event != SolverEvent::Backtrack || i1 > 0;
+    DrawStep(cells, MarksOfStep(record.BoardSize(), event, i1, i2, i3, i4), lend);
+}
+
+void TSearchRun::HoldAndTakeInput(bool atSolution)
+{
+    // Step forward asked for this event, not for one that a hold here is let go on to.
+    const bool stepAskedFor = std::exchange(stepOnce, false);
+    // A Pause taken while the step waited for its delay holds here, on the step it saw.
+    bool pausedMeanwhile = playState == PlayState::Paused;
+    if (atSolution && !pausedMeanwhile)
+        WaitWhilePaused(true);
+    if ((options.singleStep || stepAskedFor) && playState == PlayState::Playing) {
+        if (stepAskedFor)
+            ShowSteppedTo();
+        WaitWhilePaused();
+    }
+    ProcessInput();
+    // A Pause among the input holds on the step the board shows, until Play, a step or a stop;
+    // a hold may take more input that pauses again.
+    pausedMeanwhile = pausedMeanwhile || playState == PlayState::Paused;
+    while (pausedMeanwhile && playState == PlayState::Paused && !stopRequested) {
+        WaitWhilePaused();
+        pausedMeanwhile = false;
+        ProcessInput();
+        pausedMeanwhile = playState == PlayState::Paused;
+    }
+}
+
+std::int32_t SolverEventHandler(const std::uint8_t* cells, SolverEvent event, std::int32_t i1, std::int32_t i2,
+                                std::int32_t i3, std::int32_t i4)
+{
+    // Half of all events are polls: answered here, at the cost of a load.
+    if (event == SolverEvent::QueryStop)
+        return stopRequested;
+    return callbackRun ? callbackRun->HandleEvent(cells, event, i1, i2, i3, i4) : 0;
+}

@@ -1,0 +1,320 @@
+#pragma once
+
+#include "FrameTimer.h"
+#include "GameBoard.h"
+#include "LookBack.h"
+#include "RunOptions.h"
+#include "RunRecord.h"
+#include "SearchTree.h"
+#include "VisualBoard.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QEventLoop;
+class TLogView;
+class TPanelStatusBar;
+class TSearchMapView;
+class TSolutionListModel;
+
+enum class PlayState : std::int8_t { Stopped = 0, Paused = 1, Playing = 2 };
+// The state panel's text: "Ready.", "Paused...", "Playing...".
+QString StateText(PlayState state);
+
+// Asks the search on the stack to end: 0 no, 1 yes. Written by TSearchRun alone: raised by a stop
+// and by closing, cleared when a run starts afresh and when a search completes.
+extern std::int32_t stopRequested;
+
+// The callback of every search: hands each event to the run whose search is on the stack, else to
+// the run made last. Answers QueryStop with stopRequested.
+std::int32_t SolverEventHandler(const std::uint8_t* cells, SolverEvent event, std::int32_t i1, std::int32_t i2,
+                                std::int32_t i3, std::int32_t i4);
+
+// Where the run's board lives: builds it, and gives it the pictures of a piece kind. The run
+// writes the board's cells; the pane arranges and sizes it.
+class TBoardPane {
+public:
+    virtual ~TBoardPane() = default;
+    // An empty n x n board in place of the one before (which is destroyed), its pieces queens'
+    // or rooks'.
+    virtual TVisualBoard& BuildBoard(int n, bool queens) = 0;
+    // The board draws queens' or rooks' pieces from now on; redrawn as the empty board.
+    virtual void DrawPieces(bool queens) = 0;
+};
+
+// Lets the window handle its pending input after each event of a search. At full speed (playing,
+// with no delay or pause in this event) only once about a millisecond has passed since it last
+// did, unless that time it found something to handle: input comes in bursts (a drag, keys held
+// down), and the first event of a run follows a click. Otherwise after every event.
+class InputPacer {
+public:
+    // The next event handles pending input whatever the speed.
+    void Reset() { inputFound = true; }
+    // Whether the event that has just been handled is to be followed by Process().
+    bool Due(bool fullSpeed)
+    {
+        if (!fullSpeed || inputFound)
+            return true;
+        return ++eventsSinceInput >= clockStride && ClockDue();
+    }
+    void Process();
+
+private:
+    // Whether inputInterval has passed since the last pass; starts the count of events anew.
+    [[gnu::noinline]] bool ClockDue();
+
+    // At full speed the clock is read once every clockStride events (a few microseconds of
+    // search), so that an event costs a fraction of a nanosecond for it.
+    static constexpr unsigned clockStride = 128;
+    static constexpr auto inputInterval = std::chrono::milliseconds(1);
+
+    bool inputFound = false;  // the last pass handled something
+    unsigned eventsSinceInput = 0;
+    std::chrono::steady_clock::time_point lastInput;
+};
+
+// A run of the search and everything it owns: the play state, the stop request, the options the
+// run reads, the piece kind and board size of the next run, the engine, the run's record (its
+// steps, solutions and map), the look-back and the solutions list's rows. Each changes in one
+// place here, and the views learn of it through the signals below; the run writes the board's
+// cells, the log's lines and the status bar's progress, notices and speech.
+//
+// Everything runs on the window's thread: the search runs inside StartOrResume and keeps the
+// window alive by handling pending input after every event, so any handler of the window may
+// run between two events. A run holds (Pause, single step, a solution) in one place, waiting on
+// events.
+class TSearchRun : public QObject {
+    Q_OBJECT
+
+public:
+    struct Views {
+        TLogView& log;
+        TPanelStatusBar& statusBar;
+        TSearchMapView& searchMap;
+    };
+    // `pane` and the views outlive the run.
+    TSearchRun(TBoardPane& pane, Views views, QObject* parent);
+    ~TSearchRun() override;
+
+    PlayState State() const { return playState; }
+    // True while a search is on the call stack, also while it unwinds after a stop.
+    bool SearchRunning() const { return searchRunning; }
+    // The window is closing: no search is to start.
+    bool Closing() const { return closing; }
+    // The engine of the current or the last run; null before the first.
+    const GameBoard* Engine() const { return gameBoard.get(); }
+    // What the current or the last run has left; an empty record before the first.
+    const RunRecord& Record() const { return record; }
+    // Whether the board shows the current or the last run: from its start until the board is
+    // built anew for another size. Until then, the views show the run's solutions, map, progress
+    // and steps; after it, none of them.
+    bool BoardHoldsRun() const { return boardHoldsRun; }
+    // The kind of the run on the board (queens: true), while the board holds it.
+    std::optional<bool> BoardRunKind() const
+    {
+        return boardHoldsRun ? std::optional<bool>(runQueens) : std::nullopt;
+    }
+    // The rows of the solutions list: the run's solutions while the board holds it.
+    TSolutionListModel& SolutionRows() { return *solutionRows; }
+    // The board; null until the first is built.
+    TVisualBoard* Board() const { return board; }
+
+    const RunOptions& Options() const { return options; }
+    // Sets an option of optionTable, also to the value it has; a run that goes on reads it from
+    // its next event.
+    void SetOption(bool RunOptions::*field, bool on);
+    // The piece kind of the next run: queens or rooks. The pieces of a run on the board keep
+    // their kind's pictures until the board is built anew.
+    bool QueensMode() const { return queensMode; }
+    void SetQueensMode(bool queens);
+    // The size of the next run's board, 1 to RunRecord::maxBoardSize; a new size stops the run
+    // and builds an empty board of it.
+    int BoardSize() const { return boardSize; }
+    void SetBoardSize(int n);
+    // The delay of a drawn step, in ms; from the next drawn step on.
+    void SetDelay(int milliseconds) { stepDelay = milliseconds; }
+
+    // Stops the run and builds an empty board of BoardSize(): the one way a board is built.
+    void BuildBoard();
+    // A run happens inside StartOrResume: it returns when the search has ended.
+    // Starts a run when Stopped, resumes when Paused, does nothing when Playing.
+    void StartOrResume();
+    // Holds a playing run after the event being handled, until Play, a step or a stop.
+    void PauseRun();
+    // Asks a running search to stop and enters Stopped; does not wait for the search.
+    void StopRun();
+    // The user's Stop: StopRun, and a screen reader hears what the run found.
+    void Stop();
+    // The window is closing: the search stops at its next poll, and the state stays.
+    void Close();
+
+    // While the run is held or stopped, StepBack shows the step before the one the board shows,
+    // through its log line where it was logged; StepForward the one after it, and from the
+    // search's own step it lets a held search take one more step and hold again. Play goes on
+    // from the search's own step.
+    void StepBack();
+    void StepForward();
+    bool CanStepBack() const;
+    bool CanStepForward() const;
+    // While the run is held or stopped, shows solution `index` (from 0) of the record's list,
+    // through its log line where it was logged; the step buttons go on from it. Whether it
+    // could: not while the run plays.
+    bool ShowSolution(std::size_t index);
+    // While the run is held or stopped, shows the step of the log's line `line`, until the run
+    // goes on.
+    void ShowLogLine(std::size_t line);
+    // While the run is held or stopped, shows the first step of the node of the search map:
+    // through the log's line when that step was logged, else the node's position.
+    void ShowMapNode(const SearchTree::Path& node);
+
+    // Paints the board, the map, the log, the status bar and the counts as they are now, rather
+    // than at the next screen frame.
+    void PaintNow();
+    // The time the current or last search has run, its holds left out, in seconds.
+    double RunSeconds() const;
+
+    // Handles one event of the running search but a QueryStop poll, which SolverEventHandler
+    // answers itself.
+    std::int32_t HandleEvent(const std::uint8_t* cells, SolverEvent event, std::int32_t i1, std::int32_t i2,
+                             std::int32_t i3, std::int32_t i4);
+
+    // How a drawn step waits for its delay; tests replace it to see the delays asked for. The
+    // window handles its input meanwhile: Pause, Stop or closing the window end the wait.
+    using DelayWait = std::function<void(std::chrono::milliseconds)>;
+    void SetDelayWait(DelayWait wait) { delayWait = std::move(wait); }
+    // The clock of the run's time, in ms from any start; tests drive their own.
+    using Clock = std::function<std::int64_t()>;
+    void SetClock(Clock clock) { this->clock = std::move(clock); }
+
+signals:
+    void stateChanged(PlayState state);
+    // The counts of the run changed: at most once a screen frame, and at once where the run
+    // holds or ends.
+    void countsChanged();
+    // The search has found all its solutions.
+    void runEnded();
+    // The board was built anew, empty, of n x n squares.
+    void boardRebuilt(int n);
+    // The board shows another step of the run: a held one, or one looked back to.
+    void stepShown();
+    // The run holds at solution `index` (from 0) of the list, or shows it.
+    void solutionShown(std::size_t index);
+    // The piece kind of the next run changed.
+    void pieceKindChanged(bool queens);
+    // Option optionTable[option] was set, through SetOption.
+    void optionChanged(std::size_t option);
+
+private:
+    // An event of the search as the engine sent it.
+    struct Step {
+        SolverEvent event = SolverEvent::NoMoreSolutions;
+        std::int32_t i1 = 0, i2 = 0, i3 = 0, i4 = 0;
+    };
+
+    // Sets the run state; the one place it changes.
+    void SetPlayState(PlayState state);
+    // All HandleEvent does for an event once the record has it: the log, the board, the
+    // solutions' texts, the end and the holds. Out of line, like everything a step of a run that
+    // shows nothing passes by.
+    [[gnu::noinline]] std::int32_t ShowEvent(const std::uint8_t* cells, SolverEvent event, std::int32_t i1,
+                                             std::int32_t i2, std::int32_t i3, std::int32_t i4);
+    void StartRun();
+    // The one place where a run holds, on heldStep: at a solution when asked to, in single
+    // steps, after a step asked for with Step forward, and after input that paused the run.
+    [[gnu::noinline]] void HoldAndTakeInput(bool atSolution);
+    // Holds the run on heldStep until Play, a step or a stop releases it; `atSolution` says
+    // why in the status bar.
+    void WaitWhilePaused(bool atSolution = false);
+    // Ends the innermost wait of the run (a hold, a step's delay).
+    void ReleaseHold();
+    // Tells a screen reader, if one listens, of the step the run holds on.
+    void AnnounceStep(const Step& step);
+    // Appends the line of an event to the log; the log keeps the event and makes the line's
+    // text when it shows it.
+    [[gnu::noinline]] void LogEvent(const std::uint8_t* cells, SolverEvent event, std::int32_t i1, std::int32_t i2,
+                                    std::int32_t i3, std::int32_t i4);
+    // The counts' texts follow once a frame; ShowCount shows one that is due now.
+    void ShowCount();
+    void ShowCountNow();
+    // Ends a complete search.
+    [[gnu::noinline]] void FinishRun();
+    // At the end of a complete search, the board shows its last solution, plain, rather than
+    // the last step's lifted piece.
+    void ShowLastSolution();
+    // Draws the step of an Accepted, Collision or Backtrack event, when animating.
+    [[gnu::noinline]] void DrawEvent(const std::uint8_t* cells, SolverEvent event, std::int32_t i1, std::int32_t i2,
+                                     std::int32_t i3, std::int32_t i4);
+    // Shows one step of the search on the board, with its marks, and waits for the delay.
+    void DrawStep(const std::uint8_t* cells, BoardMarks marks = {}, bool lend = false);
+    // Draws cells of the running search, while the board holds it. `lend`: the next event draws
+    // a step too, so the board need not copy these cells.
+    void ShowStep(const std::uint8_t* cells, BoardMarks marks = {}, bool lend = false);
+    // Lets the window handle its pending input; the board first copies any cells lent to it.
+    void ProcessInput();
+    void KeepLentCells();
+    // Handles input for `delay`, or until a stop or a pause ends the wait.
+    void WaitForDelay(std::chrono::milliseconds delay);
+    // Whether the steps of the record can be shown on the board: the run is held or stopped,
+    // and the board holds it.
+    bool Steppable() const;
+    // The step the board shows: a looked-back step where it is known, else the search's last.
+    std::uint64_t ShownStep() const;
+    // Shows step `step` of the record: through its line, if the log holds it, else from the
+    // record's history.
+    void ShowRecordedStep(std::uint64_t step);
+    // After the board shows a past step of the record: the map outlines `node`, the step's pieces
+    // from the top row; a screen reader hears `spoken`.
+    void LookedBackTo(const std::vector<std::int32_t>& node, const std::function<QString()>& spoken);
+    // The log's cursor, and the board where the step was not drawn, follow to a step that Step
+    // forward let the search take.
+    void ShowSteppedTo();
+    void EndLookBack();
+    // The map was turned on: a run that was not mapped gets its map now, when it is short
+    // enough to be run again (RunRecord::MapByReplay) in a moment.
+    void MapShown();
+    // Shows in the status bar how much of the running search is done, if more than before.
+    void ShowProgress();
+    void ShowProgressDetails(bool finished);
+
+    TBoardPane& pane;
+    Views views;
+    TVisualBoard* board = nullptr;  // the pane's, built by BuildBoard
+    RunOptions options;
+    bool queensMode = true;
+    bool runQueens = true;  // the kind of the run on the board
+    int boardSize = 8;
+    int stepDelay = 0;  // ms
+    PlayState playState = PlayState::Stopped;
+    bool closing = false;
+    bool boardHoldsRun = false;
+    TLookBack lookBack;
+    InputPacer inputPacer;
+    DelayWait delayWait;
+    Clock clock;
+    std::unique_ptr<GameBoard> gameBoard;
+    RunRecord record;  // held in place: an event reaches it in one step
+    QEventLoop* holdLoop = nullptr;  // the innermost wait of the run, while there is one
+    bool searchRunning = false;
+    bool restartPending = false;  // Play was pressed while a stopped search was still unwinding
+    bool stepHeld = false;        // the current event waited for the speed delay or held
+    bool stepOnce = false;        // Step forward let a held search go on: the next event holds
+    // The event a hold holds on: set by ShowEvent before it draws, and by the quiet path only
+    // where it takes input, so that an event at full speed stores nothing.
+    Step heldStep;
+    double shownProgress = 0.0;
+    std::int64_t runStart = 0;  // ms of `clock`
+    std::int64_t heldTime = 0;  // ms
+    std::optional<std::int64_t> heldSince;
+    std::int64_t detailsShown = 0;  // ms of `clock`, when the details were last shown
+    QTimer progressTimer;  // while a search runs, once a screen frame
+    TFrameTimer countFrame;
+    TSolutionListModel* solutionRows;  // a child
+};

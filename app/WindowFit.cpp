@@ -1,0 +1,144 @@
+#include "WindowFit.h"
+
+#include "BoardArea.h"
+#include "ErrorReport.h"
+#include "SearchRun.h"
+#include "StatusBar.h"
+
+#include <QLayout>
+#include <QMainWindow>
+#include <QScreen>
+#include <QSplitter>
+#include <QWindow>
+
+#include <algorithm>
+
+TWindowFit::TWindowFit(QMainWindow& window, TBoardArea& area, Around around, const TSearchRun& run)
+    : QObject(&window), window(window), area(area), around(around), run(run)
+{
+    area.SetTileSizeFor([this](int n) { return TileSizeFor(n); });
+    connect(&area, &TBoardArea::resized, this, &TWindowFit::FillPaneWithBoard);
+}
+
+void TWindowFit::FitWindowToBoard()
+{
+    const int n = run.BoardSize();
+    area.ShowMap(run.Options().showSearchMap, n);
+    if (!run.Options().sizeWindowToBoard || SizedByTheDesktop()) {
+        // The window keeps the size it has; the board takes what room there is.
+        FillPaneWithBoard();
+        return;
+    }
+    const int square = FittedTileSize(n);
+    // The screen has changed under a board: the same board, with squares of the new size.
+    if (area.Board() && area.Board()->RowCount() == n)
+        area.Retile(square);
+    ResizeOnScreen(BoardClientSize(n, square));
+}
+
+bool TWindowFit::SizedByTheDesktop() const
+{
+    return window.isMaximized() || window.isFullScreen();
+}
+
+bool TWindowFit::BoardFillsPane() const
+{
+    return !run.Options().sizeWindowToBoard || SizedByTheDesktop();
+}
+
+int TWindowFit::TileSizeFor(int n) const
+{
+    return BoardFillsPane() ? area.PaneTileSize(n) : FittedTileSize(n);
+}
+
+void TWindowFit::FillPaneWithBoard()
+{
+    if (area.Board() && BoardFillsPane())
+        area.Retile(area.PaneTileSize(area.Board()->RowCount()));
+}
+
+QSize TWindowFit::BoardClientSize(int n, int square) const
+{
+    const QSize aside = AroundTheBoard();
+    // No narrower than the status bar needs to show the search's progress.
+    const int width = std::max(n * square + aside.width(), TPanelStatusBar::WidthForProgress());
+    // Every option whole, and the log or the solutions with room for two lines under their tabs:
+    // a small board's window is no lower.
+    const int leftPane = around.leftPane.layout()->minimumSize().height();
+    return {width, std::max(n * square + area.MapRoom(n, width - aside.width()), leftPane) + aside.height()};
+}
+
+QSize TWindowFit::AroundTheBoard() const
+{
+    return {around.log.width() + around.splitter.handleWidth() + 3, around.statusBar.height() + 2};
+}
+
+int TWindowFit::FittedTileSize(int n) const
+{
+    const int natural = area.NaturalTileSize();
+    const QScreen* display = window.screen();
+    if (!display)
+        return natural;
+    const QMargins frame = FrameMargins();
+    const QSize room = display->availableGeometry().size() - QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    const QSize fixed = AroundTheBoard();
+    // The legend's lines as at full squares: a board that needs smaller ones is wide anyway.
+    const int map = area.MapRoom(n, std::max(n * natural, TPanelStatusBar::WidthForProgress() - fixed.width()));
+    const int square = std::min(room.width() - fixed.width(), room.height() - fixed.height() - map) / std::max(1, n);
+    return std::clamp(square, TBoardArea::smallestSquare, natural);
+}
+
+// The frame is known once the window manager has framed the window; before the window is first
+// shown it counts as none, and the window then starts at a size that fits anyway. Asked of the
+// platform window, which follows the window manager's changes, not of the frame the widget
+// remembers from its last move.
+QMargins TWindowFit::FrameMargins() const
+{
+    const QWindow* handle = window.windowHandle();
+    return handle ? handle->frameMargins() : QMargins();
+}
+
+// Size and place go to the window manager in one request: a resize and a move sent one after the
+// other may be placed against each other.
+void TWindowFit::ResizeOnScreen(QSize size)
+{
+    const QScreen* display = window.screen();
+    if (!display || !window.isVisible() || SizedByTheDesktop()) {
+        window.resize(size);
+        return;
+    }
+    const QMargins margins = FrameMargins();
+    const QRect free = display->availableGeometry();
+    QRect frame = QRect(window.geometry().topLeft(), size).marginsAdded(margins);
+    frame.moveLeft(std::max(free.left(), std::min(frame.left(), free.right() + 1 - frame.width())));
+    frame.moveTop(std::max(free.top(), std::min(frame.top(), free.bottom() + 1 - frame.height())));
+    window.setGeometry(frame.marginsRemoved(margins));
+}
+
+void TWindowFit::GrowToTheControls()
+{
+    if (!SizedByTheDesktop())
+        ResizeOnScreen(window.size().expandedTo(BoardClientSize(run.BoardSize(), TBoardArea::smallestSquare)));
+}
+
+// A fitted window follows its screen: to another one, or as the screen's free area changes.
+void TWindowFit::FollowScreen()
+{
+    connect(window.windowHandle(), &QWindow::screenChanged, this, Guarded(this, &TWindowFit::ScreenChanged));
+    WatchScreen();
+}
+
+void TWindowFit::WatchScreen()
+{
+    disconnect(screenConnection);
+    if (QScreen* display = window.screen())
+        screenConnection = connect(display, &QScreen::availableGeometryChanged, this,
+                                   Guarded(this, &TWindowFit::ScreenChanged));
+}
+
+void TWindowFit::ScreenChanged()
+{
+    WatchScreen();
+    if (run.Options().sizeWindowToBoard)
+        FitWindowToBoard();
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QMargins>
+#include <QObject>
+#include <QSize>
+
+class QMainWindow;
+class QSplitter;
+class QWidget;
+class TBoardArea;
+class TSearchRun;
+
+// Fits the window to its board: with "Size window to board", the client area takes the board of
+// the run's size at 40-pixel squares, or at the largest smaller squares with which the window
+// fits its screen's free area, and the window moves onto that area where it must; otherwise, or
+// where the desktop sizes the window (maximised, full screen), the board takes the largest
+// squares that fit its pane. Follows the window's screen.
+class TWindowFit : public QObject {
+    Q_OBJECT
+
+public:
+    // What stands around the board: the options pane, the bar between the panes, the status bar.
+    struct Around {
+        QWidget& leftPane;
+        QWidget& log;  // the options pane's width is the log's
+        QSplitter& splitter;
+        QWidget& statusBar;
+    };
+    TWindowFit(QMainWindow& window, TBoardArea& area, Around around, const TSearchRun& run);
+
+    // With "Size window to board" and a window the desktop does not size: sizes the client area
+    // so that the n x n board fits beside the options pane at its current width, n the run's
+    // size; else fills the pane. The map takes its height for n either way.
+    void FitWindowToBoard();
+    // Gives the board the squares of the pane where it fills it.
+    void FillPaneWithBoard();
+    // The squares of a new n x n board.
+    int TileSizeFor(int n) const;
+    // Maximised or full screen: the window's size is not ours to choose.
+    bool SizedByTheDesktop() const;
+    // A window of the size kept from the last time grows to what its controls and a board of
+    // the smallest squares need.
+    void GrowToTheControls();
+    // The window is shown: from now on it follows its screen.
+    void FollowScreen();
+
+private:
+    void WatchScreen();
+    bool BoardFillsPane() const;
+    // The client area that fits an n x n board of squares of `square` pixels.
+    QSize BoardClientSize(int n, int square) const;
+    // The client area besides the board.
+    QSize AroundTheBoard() const;
+    int FittedTileSize(int n) const;
+    QMargins FrameMargins() const;
+    // Gives the client area `size`, moving the window when it must so that all of it with its
+    // frame lies in the screen's free area.
+    void ResizeOnScreen(QSize size);
+    void ScreenChanged();
+
+    QMainWindow& window;
+    TBoardArea& area;
+    Around around;
+    const TSearchRun& run;
+    QMetaObject::Connection screenConnection;
+};

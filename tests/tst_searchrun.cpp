@@ -1,0 +1,442 @@
+// The run on its own, without the window: the real engine, the log, status bar and map views, and a
+// board pane of the test's own. Play, Pause, single steps, steps back and forward, pauses at
+// solutions, Stop, a size change and the end, each against the engine's own steps.
+#include "LogView.h"
+#include "RunDriver.h"
+#include "SearchMapView.h"
+#include "SearchRun.h"
+#include "SolutionListModel.h"
+#include "StatusBar.h"
+#include "TestMain.h"
+
+#include <QPixmap>
+#include <QProgressBar>
+#include <QSignalSpy>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Builds plain boards in a widget of the test's, and counts what it is asked for.
+class FakeBoardPane : public TBoardPane {
+public:
+    explicit FakeBoardPane(QWidget& host) : host(host) {}
+
+    TVisualBoard& BuildBoard(int n, bool queens) override
+    {
+        delete std::exchange(board, nullptr);
+        board = new TVisualBoard(&host, n, n, 4);
+        for (const auto& [set, colour] : {std::pair{&TVisualBoard::SetLightSquare, Qt::white},
+                                          std::pair{&TVisualBoard::SetDarkSquare, Qt::gray},
+                                          std::pair{&TVisualBoard::SetPieceOnLight, Qt::red},
+                                          std::pair{&TVisualBoard::SetPieceOnDark, Qt::darkRed}}) {
+            QPixmap picture(4, 4);
+            picture.fill(colour);
+            (board->*set)(picture);
+        }
+        board->ArrangeTiles();
+        kind = queens;
+        return *board;
+    }
+    void DrawPieces(bool queens) override { kind = queens; }
+
+    QWidget& host;
+    TVisualBoard* board = nullptr;  // a child of host
+    bool kind = true;
+};
+
+// The board as it shows now: a row of columns of pieces ("1302"; '-' for a row without one),
+// with the marks of the step ("x21 a11" attacked and attacker, "l13" lifted, as row and column
+// from 1).
+QString Shown(TVisualBoard& board)
+{
+    board.Flush();
+    const int n = board.RowCount();
+    QString shown;
+    for (int row = 0; row < n; ++row) {
+        QChar column = u'-';
+        for (int c = 0; c < n; ++c) {
+            if (!board.SquareName(row, c).endsWith(QLatin1String(": empty")))
+                column = QChar(u'0' + c + 1);
+        }
+        shown += column;
+    }
+    const BoardMarks marks = board.ShownMarks();
+    const auto square = [n](int index) { return QString::number(index / n + 1) + QString::number(index % n + 1); };
+    if (marks.attacked >= 0)
+        shown += QStringLiteral(" x") + square(marks.attacked) + QStringLiteral(" a") + square(marks.attacker);
+    if (marks.lifted >= 0)
+        shown += QStringLiteral(" l") + square(marks.lifted);
+    return shown;
+}
+
+// Every step of the search on an n x n board as the board should show it, solutions included,
+// in the engine's order.
+std::vector<QString> EngineSteps(int n, bool queens)
+{
+    static std::vector<QString>* steps;
+    static int size;
+    std::vector<QString> found;
+    steps = &found;
+    size = n;
+    GameBoard(n, [](const std::uint8_t* cells, SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3,
+                    std::int32_t i4) -> std::int32_t {
+        if (event == SolverEvent::QueryStop || event == SolverEvent::NoMoreSolutions)
+            return 0;
+        QString shown;
+        for (int row = 0; row < size; ++row) {
+            QChar column = u'-';
+            for (int c = 0; c < size; ++c) {
+                if (cells[row * size + c])
+                    column = QChar(u'0' + c + 1);
+            }
+            shown += column;
+        }
+        const StepMarks marks = MarksOfStep(size, event, i1, i2, i3, i4);
+        const auto square = [](int index) { return QString::number(index / size + 1) + QString::number(index % size + 1); };
+        if (marks.attacked >= 0)
+            shown += QStringLiteral(" x") + square(marks.attacked) + QStringLiteral(" a") + square(marks.attacker);
+        if (marks.lifted >= 0)
+            shown += QStringLiteral(" l") + square(marks.lifted);
+        steps->push_back(shown);
+        return 0;
+    }).Solve(queens);
+    return found;
+}
+
+}  // namespace
+
+class TestSearchRun : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void singleStepsShowEveryStep_data();
+    void singleStepsShowEveryStep();
+    void oneStepForwardIsOneStep_data();
+    void oneStepForwardIsOneStep();
+    void heldAtEachSolution();
+    void sizeChangeLeavesNothingOfTheRun();
+    void completeRunEnds();
+    void runTimeLeavesHoldsOut();
+    void newRunShowsItsOwnProgress();
+    void stepBackStopsAtTheFirstStepKept();
+
+private:
+    void SetBoardSize(int n) { run->SetBoardSize(n); }
+    QString Board() const { return Shown(*pane->board); }
+    int ProgressShown() const { return status->findChild<QProgressBar*>("barProgress")->value(); }
+
+    std::unique_ptr<QWidget> host;
+    std::unique_ptr<FakeBoardPane> pane;
+    TLogView* log = nullptr;  // children of host
+    TPanelStatusBar* status = nullptr;
+    TSearchMapView* map = nullptr;
+    std::unique_ptr<TSearchRun> run;
+};
+
+void TestSearchRun::init()
+{
+    host = std::make_unique<QWidget>();
+    pane = std::make_unique<FakeBoardPane>(*host);
+    log = new TLogView(host.get());
+    status = new TPanelStatusBar(host.get());
+    map = new TSearchMapView(host.get());
+    run = std::make_unique<TSearchRun>(*pane, TSearchRun::Views{*log, *status, *map}, nullptr);
+    // As the window connects them.
+    connect(log, &TLogView::CursorMoved, run.get(), &TSearchRun::ShowLogLine);
+    connect(map, &TSearchMapView::NodeChosen, run.get(), &TSearchRun::ShowMapNode);
+    run->SetBoardSize(4);
+}
+
+void TestSearchRun::cleanup()
+{
+    run.reset();
+    pane.reset();
+    host.reset();
+}
+
+void TestSearchRun::singleStepsShowEveryStep_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<bool>("queens");
+    QTest::addColumn<bool>("animate");
+    QTest::addColumn<bool>("logged");
+    QTest::newRow("4 queens") << 4 << true << true << true;
+    QTest::newRow("5 queens, not logged") << 5 << true << true << false;
+    QTest::newRow("4 rooks, not animated") << 4 << false << false << true;
+    QTest::newRow("1 queen") << 1 << true << true << true;
+}
+
+void TestSearchRun::singleStepsShowEveryStep()
+{
+    // Held on every step in turn, the board shows each step of the engine, with its marks, and
+    // the log's last line is its line; held where the board does not draw steps, each is shown
+    // from the record by a step back and forward. The end holds no more.
+    QFETCH(int, n);
+    QFETCH(bool, queens);
+    QFETCH(bool, animate);
+    QFETCH(bool, logged);
+    SetBoardSize(n);
+    run->SetQueensMode(queens);
+    run->SetOption(&RunOptions::singleStep, true);
+    run->SetOption(&RunOptions::animatePlacements, animate);
+    run->SetOption(&RunOptions::showTextMessages, logged);
+    std::vector<QString> seen;
+    std::uint64_t unloggedHolds = 0;
+    QSignalSpy states(run.get(), &TSearchRun::stateChanged);
+    Driver driver([&] {
+        if (run->State() != PlayState::Paused)
+            return true;
+        if (!animate && run->Record().Steps() > 1) {
+            // Only solutions are drawn: the step is seen from the record.
+            run->StepBack();
+            run->StepForward();
+        }
+        if (animate || run->Record().Steps() > 1)
+            seen.push_back(Board());
+        if (logged && log->Lines().Count() != run->Record().Steps())
+            ++unloggedHolds;
+        run->StartOrResume();
+        return true;
+    });
+    run->StartOrResume();
+    std::vector<QString> expected = EngineSteps(n, queens);
+    if (!animate)
+        expected.erase(expected.begin());
+    QCOMPARE(seen, expected);
+    QCOMPARE(unloggedHolds, 0u);
+    QCOMPARE(run->State(), PlayState::Stopped);
+    QVERIFY(run->Record().Complete());
+    QCOMPARE(states.takeLast().at(0).value<PlayState>(), PlayState::Stopped);
+}
+
+void TestSearchRun::oneStepForwardIsOneStep_data()
+{
+    QTest::addColumn<QString>("hold");
+    QTest::newRow("Pause while a step waits") << "pause";
+    QTest::newRow("Pause, then a step back") << "back";
+    QTest::newRow("a pause at a solution") << "solution";
+    QTest::newRow("a look back through the log") << "log";
+}
+
+void TestSearchRun::oneStepForwardIsOneStep()
+{
+    // Playing at a third of a second a step, the run is held; each Step forward after that shows
+    // the next step of the engine, one at a time, however the run came to hold.
+    QFETCH(QString, hold);
+    SetBoardSize(5);
+    run->SetOption(&RunOptions::showTextMessages, true);
+    run->SetOption(&RunOptions::pauseAfterSolution, hold == u"solution");
+    run->SetDelay(hold == u"solution" ? 0 : 350);
+    const std::vector<QString> steps = EngineSteps(5, true);
+    std::vector<QString> seen, expected;
+    QList<std::uint64_t> stepsTaken;
+    std::uint64_t heldOn = 0;
+    int stage = 0;
+    Driver driver([&] {
+        if (run->State() == PlayState::Playing) {
+            // Pause is pressed while a drawn step waits its delay.
+            if (stage == 0 && run->Record().Steps() >= 3 && hold != u"solution") {
+                run->PauseRun();
+                stage = 1;
+            }
+            return true;
+        }
+        if (run->State() != PlayState::Paused)
+            return true;
+        if (stage <= 1) {
+            heldOn = run->Record().Steps() - 1;
+            if (hold == u"back") {
+                run->StepBack();
+                run->StepForward();
+            } else if (hold == u"log") {
+                log->SetCurrentLine(std::size_t(heldOn - 2));
+                run->StepForward();
+                run->StepForward();
+            }
+            expected.push_back(steps[heldOn]);
+            stage = 2;
+        } else {
+            // The step that Step forward let the search take.
+            expected.push_back(steps[heldOn + std::uint64_t(stage) - 1]);
+            stepsTaken << run->Record().Steps() - heldOn;
+            ++stage;
+        }
+        seen.push_back(Board());
+        if (stage < 5) {
+            run->StepForward();
+            return true;
+        }
+        run->Stop();
+        return false;
+    });
+    run->StartOrResume();
+    QCOMPARE(stage, 5);
+    QCOMPARE(seen, expected);
+    QCOMPARE(stepsTaken, QList<std::uint64_t>({2, 3, 4}));
+}
+
+void TestSearchRun::heldAtEachSolution()
+{
+    // Held after each solution, the run says which solution it holds at, and the list has its
+    // row; its rows are the solutions found so far.
+    SetBoardSize(6);
+    run->SetOption(&RunOptions::pauseAfterSolution, true);
+    QSignalSpy shown(run.get(), &TSearchRun::solutionShown);
+    QList<int> rows;
+    Driver driver([&] {
+        if (run->State() == PlayState::Paused) {
+            rows << run->SolutionRows().rowCount();
+            run->StartOrResume();
+        }
+        return true;
+    });
+    run->StartOrResume();
+    QCOMPARE(run->Record().Solutions(), 4);
+    QCOMPARE(shown.count(), 4);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(shown.at(i).at(0).value<std::size_t>(), std::size_t(i));
+    QCOMPARE(rows, QList<int>({1, 2, 3, 4}));
+}
+
+void TestSearchRun::sizeChangeLeavesNothingOfTheRun()
+{
+    // A size change while the run is held stops it; the new board shows nothing of the old run:
+    // no solutions listed, no map, no progress, no steps to go through, no line of its log
+    // looked back to. The count stays the last run's.
+    run->SetOption(&RunOptions::showTextMessages, true);
+    run->SetOption(&RunOptions::showSearchMap, true);
+    run->SetOption(&RunOptions::pauseAfterSolution, true);
+    QSignalSpy rebuilt(run.get(), &TSearchRun::boardRebuilt);
+    QString before;
+    Driver driver([&] {
+        if (run->State() != PlayState::Paused)
+            return true;
+        if (run->Record().Solutions() < 2) {
+            run->StartOrResume();
+            return true;
+        }
+        before = QStringLiteral("%1 %2 %3 %4")
+                         .arg(run->BoardHoldsRun())
+                         .arg(run->SolutionRows().rowCount())
+                         .arg(ProgressShown() > 0)
+                         .arg(run->CanStepBack());
+        SetBoardSize(6);
+        return false;
+    });
+    run->StartOrResume();
+    QCOMPARE(before, QStringLiteral("1 2 1 1"));
+    QCOMPARE(rebuilt.count(), 2);  // at the start of the run, and the new size
+    QCOMPARE(rebuilt.last().at(0).toInt(), 6);
+    QCOMPARE(run->State(), PlayState::Stopped);
+    QCOMPARE(stopRequested, 1);
+    QVERIFY(!run->BoardHoldsRun());
+    QVERIFY(!run->BoardRunKind());
+    QCOMPARE(run->SolutionRows().rowCount(), 0);
+    QCOMPARE(ProgressShown(), 0);
+    QVERIFY(status->findChild<QProgressBar*>("barProgress")->toolTip().isEmpty());
+    QVERIFY(!run->CanStepBack());
+    QVERIFY(!run->CanStepForward());
+    QCOMPARE(run->Record().Solutions(), 2);
+    QCOMPARE(pane->board->RowCount(), 6);
+    const QString empty = Board();
+    QCOMPARE(empty, QStringLiteral("------"));
+    log->SetCurrentLine(3);
+    run->ShowLogLine(3);
+    QCOMPARE(Board(), empty);
+    QCOMPARE(status->Notice(), QString());
+    map->Flush();  // the map has no run to draw
+}
+
+void TestSearchRun::completeRunEnds()
+{
+    // The end: Stopped, once; the last solution on the board, plain; the record complete.
+    QSignalSpy ended(run.get(), &TSearchRun::runEnded);
+    QSignalSpy counts(run.get(), &TSearchRun::countsChanged);
+    run->StartOrResume();
+    QCOMPARE(ended.count(), 1);
+    QVERIFY(counts.count() >= 1);
+    QCOMPARE(run->State(), PlayState::Stopped);
+    QVERIFY(run->Record().Complete());
+    QCOMPARE(run->Record().Solutions(), 2);
+    QCOMPARE(Board(), QStringLiteral("3142"));
+    QCOMPARE(ProgressShown(), 1000);
+    QCOMPARE(stopRequested, 0);
+    QVERIFY(run->BoardRunKind() && *run->BoardRunKind());
+}
+
+void TestSearchRun::runTimeLeavesHoldsOut()
+{
+    // The time a run has run leaves out the time it was held, and a new run counts from nothing,
+    // on a clock of the test's.
+    std::int64_t now = 1'000'000;
+    run->SetClock([&now] { return now; });
+    run->SetOption(&RunOptions::singleStep, true);
+    QList<double> seconds;
+    Driver driver([&] {
+        if (run->State() != PlayState::Paused)
+            return true;
+        seconds << run->RunSeconds();
+        if (seconds.size() == 1)
+            now += 10'000;  // held ten seconds
+        if (seconds.size() % 2 == 0)
+            run->Stop();
+        else
+            run->StartOrResume();
+        return true;
+    });
+    run->StartOrResume();
+    now += 500;  // between the runs
+    run->StartOrResume();
+    QCOMPARE(seconds, QList<double>({0.0, 0.0, 0.0, 0.0}));
+}
+
+void TestSearchRun::newRunShowsItsOwnProgress()
+{
+    // After a complete run has shown 100%, the next one on the same board shows its own share as
+    // it goes.
+    run->StartOrResume();
+    QCOMPARE(ProgressShown(), 1000);
+    run->SetOption(&RunOptions::singleStep, true);
+    int shown = -1;
+    Driver driver([&] {
+        if (run->State() != PlayState::Paused)
+            return true;
+        if (run->Record().Steps() < 10) {
+            run->StartOrResume();
+            return true;
+        }
+        shown = ProgressShown();
+        run->Stop();
+        return false;
+    });
+    run->StartOrResume();
+    QVERIFY2(shown > 0 && shown < 1000, qPrintable(QString::number(shown)));
+}
+
+void TestSearchRun::stepBackStopsAtTheFirstStepKept()
+{
+    // 10 queens make more steps than the run keeps: from the line of the first step kept there
+    // is no step back; from the next, there is.
+    SetBoardSize(10);
+    run->SetOption(&RunOptions::showTextMessages, true);
+    run->SetOption(&RunOptions::animatePlacements, false);
+    run->StartOrResume();
+    const RunRecord& record = run->Record();
+    const std::uint64_t first = record.History().First(record.Steps());
+    QVERIFY(first > 0);
+    const auto showStep = [&](std::uint64_t step) {
+        run->ShowLogLine(record.LoggedLine(step).value());
+        return std::pair{run->CanStepBack(), run->CanStepForward()};
+    };
+    QCOMPARE(showStep(first), std::pair(false, true));
+    QCOMPARE(showStep(first + 1), std::pair(true, true));
+    QCOMPARE(showStep(record.Steps() - 1), std::pair(true, false));
+}
+
+TARNWICK_TEST_MAIN(TestSearchRun)
+#include "tst_searchrun.moc"
