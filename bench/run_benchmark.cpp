@@ -22,7 +22,6 @@
 #include "LogView.h"
 #include "REzazavMain.h"
 
-#include <QSystemTrayIcon>
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -36,6 +35,7 @@
 #include <QSettings>
 #include <QSlider>
 #include <QSpinBox>
+#include <QSystemTrayIcon>
 #include <QTimer>
 #include <QToolButton>
 
