@@ -73,6 +73,7 @@ private slots:
     void runButtonsShowTheState_data();
     void runButtonsShowTheState();
     void endOfASearchShowsTheLastSolution();
+    void newSizeShowsNothingOfTheLastRun();
     void solutionListOutOfRoom();
 
 private:
@@ -1035,6 +1036,37 @@ void TestRunControl::mappedWhenTheMapCanBeShown()
     Play();
     QVERIFY(window->Run().Record().Map());
     QCOMPARE(window->Run().Record().Map()->Tree().Solutions(), 4u);
+}
+
+void TestRunControl::newSizeShowsNothingOfTheLastRun()
+{
+    // After a complete run of 4 queens, size 6 shows an empty board with nothing of that run
+    // beside it: no solutions listed, no map, no distinct count, no progress; its log's lines show
+    // no step on the new board. The status bar keeps the last run's count.
+    SetOption("chkShowTextMessages", true);
+    SetOption("chkShowSearchMap", true);
+    SetSize(4);
+    Play();
+    auto* list = Find<QListView>("lstSolutions");
+    auto* progress = Find<QProgressBar>("barProgress");
+    QCOMPARE(list->model()->rowCount(), 2);
+    QCOMPARE(Find<QLabel>("lblDistinct")->text(), QStringLiteral("1 distinct"));
+    QCOMPARE(progress->value(), progress->maximum());
+    QVERIFY(Find<TSearchMapView>("pnlSearchMap")->Map());
+
+    SetSize(6);
+    QCOMPARE(list->model()->rowCount(), 0);
+    QCOMPARE(Find<QLabel>("lblDistinct")->text(), QStringLiteral("0 distinct"));
+    QCOMPARE(progress->value(), 0);
+    QVERIFY(!Find<TSearchMapView>("pnlSearchMap")->Map());
+    QCOMPARE(Panel(1), QStringLiteral("Solutions found: 2"));
+    QVERIFY(!Find<QToolButton>("btnStepBack")->isEnabled());
+    QVERIFY(!Find<QToolButton>("btnStepForward")->isEnabled());
+    auto* log = Find<TLogView>("mmoInfo");
+    log->SetCurrentLine(5);
+    QVERIFY(BoardIsEmpty());
+    QCOMPARE(Find<TPanelStatusBar>("barStatus")->Notice(), QString());
+    QCOMPARE(Find<TPanelStatusBar>("barStatus")->Remark(), QString());
 }
 
 TARNWICK_TEST_MAIN(TestRunControl)

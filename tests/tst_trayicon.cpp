@@ -21,9 +21,10 @@ private:
 void TestTrayIcon::initTestCase()
 {
     expectTray = qEnvironmentVariableIntValue("TARNWICK_EXPECT_TRAY") == 1;
-    // The notification area may come up a moment after the X server.
+    // The notification area may come up a while after the X server on a busy machine: the test
+    // goes on as soon as it is there.
     if (expectTray)
-        QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), 60000);
     else
         QVERIFY(!QSystemTrayIcon::isSystemTrayAvailable());
 }
@@ -52,8 +53,10 @@ void TestTrayIcon::minimise()
 {
     window->showMinimized();
     if (!expectTray) {
-        // No icon could bring a hidden window back: it stays an ordinary minimised window.
-        QTest::qWait(100);
+        // No icon could bring a hidden window back: it stays an ordinary minimised window, also
+        // once what follows the state change has been handled.
+        QTRY_VERIFY(window->isMinimized());
+        QCoreApplication::processEvents();
         QVERIFY(window->isVisible());
         return;
     }
