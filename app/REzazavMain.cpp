@@ -34,6 +34,8 @@ TfrmREzazavMain* frmREzazavMain = nullptr;
 namespace {
 
 constexpr int leftPaneWidth = 226;
+// How long a notice of the status bar stands.
+constexpr int noticeTime = 8000;  // ms
 
 QFont WindowFont()
 {
@@ -68,12 +70,11 @@ TfrmREzazavMain::TfrmREzazavMain(QWidget* parent) : QMainWindow(parent), ui(std:
     ui->mmoInfo->setFont(LogFont());
     SetStatusText(0, u' ' + StateText(PlayState::Stopped));
     SetStatusText(1, u' ' + SolutionsFoundText(0));
-    boardArea = new TBoardArea(*ui->pnlBoard, *ui->layoutBoard, *ui->pnlSearchMap);
+    auto* boardArea = new TBoardArea(*ui->pnlBoard, *ui->layoutBoard, *ui->pnlSearchMap);
     run = new TSearchRun(*boardArea, {*ui->mmoInfo, *ui->barStatus, *ui->pnlSearchMap}, this);
     fit = new TWindowFit(*this, *boardArea, {*ui->paneLeft, *ui->mmoInfo, *ui->splitMain, *ui->barStatus}, *run);
     tray = new TTrayIcon(*this, *run);
     controls = new TRunControls(*this, *ui, *run);
-    SetUpSolutionCount();
     LayOutBeforeFirstShow();
     ui->tabInfo->tabBar()->installEventFilter(this);
     FollowRun();
@@ -93,18 +94,6 @@ TfrmREzazavMain::~TfrmREzazavMain()
 {
     if (frmREzazavMain == this)
         frmREzazavMain = nullptr;
-}
-
-void TfrmREzazavMain::SetUpSolutionCount()
-{
-    ui->lstSolutions->setModel(&run->SolutionRows());
-    // Beside the tabs, seen whichever is shown; the status bar counts them all.
-    distinctCount = new QLabel(ui->tabInfo);
-    distinctCount->setObjectName(QStringLiteral("lblDistinct"));
-    distinctCount->setContentsMargins(4, 0, 4, 0);
-    ui->tabInfo->setCornerWidget(distinctCount);
-    ui->tabInfo->tabBar()->setObjectName(QStringLiteral("barInfoTabs"));
-    ShowCounts();
 }
 
 int ShownTextWidth(const QWidget& control)
@@ -166,6 +155,15 @@ void FitControlsToTexts(QWidget& panel, const std::function<int(const QWidget&)>
 // panes get their places now rather than when the window is first shown.
 void TfrmREzazavMain::LayOutBeforeFirstShow()
 {
+    ui->lstSolutions->setModel(&run->SolutionRows());
+    // Beside the tabs, seen whichever is shown; the status bar counts them all.
+    distinctCount = new QLabel(ui->tabInfo);
+    distinctCount->setObjectName(QStringLiteral("lblDistinct"));
+    distinctCount->setContentsMargins(4, 0, 4, 0);
+    ui->tabInfo->setCornerWidget(distinctCount);
+    ui->tabInfo->tabBar()->setObjectName(QStringLiteral("barInfoTabs"));
+    ShowCounts();
+
     // Two lines under the tabs, with every option whole: as high as a board of 8.
     const int twoLines = ui->mmoInfo->HeightForLines(2);
     ui->mmoInfo->setMinimumHeight(twoLines);
@@ -196,7 +194,8 @@ void TfrmREzazavMain::LayOutBeforeFirstShow()
 
 void TfrmREzazavMain::FollowRun()
 {
-    connect(run, &TSearchRun::stateChanged, this, &TfrmREzazavMain::ShowState);
+    connect(run, &TSearchRun::stateChanged, this,
+            [this](PlayState state) { SetStatusText(0, u' ' + StateText(state)); });
     connect(run, &TSearchRun::countsChanged, this, &TfrmREzazavMain::ShowCounts);
     connect(run, &TSearchRun::runEnded, this, &TfrmREzazavMain::RunEnded);
     connect(run, &TSearchRun::boardRebuilt, this, &TfrmREzazavMain::BoardRebuilt);
@@ -209,11 +208,6 @@ void TfrmREzazavMain::FollowRun()
     connect(ui->lstSolutions, &QListView::activated, this, Guarded(this, &TfrmREzazavMain::SolutionChosen));
     connect(ui->tabInfo, &QTabWidget::currentChanged, this, &TfrmREzazavMain::InfoTabChosen);
     connect(ui->splitMain, &TSplitter::DragEnded, this, Guarded(this, &TfrmREzazavMain::SplitterDragEnded));
-}
-
-void TfrmREzazavMain::ShowState(PlayState state)
-{
-    SetStatusText(0, u' ' + StateText(state));
 }
 
 void TfrmREzazavMain::ShowCounts()

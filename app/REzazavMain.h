@@ -10,7 +10,6 @@
 
 class QLabel;
 class QModelIndex;
-class TBoardArea;
 class TfrmREzazavMain;
 class TRunControls;
 class TTrayIcon;
@@ -57,7 +56,6 @@ private:
     void FormCreate();
     void FormClose();
     void LayOutBeforeFirstShow();
-    void SetUpSolutionCount();
     // The status bar, the solutions list, the distinct count and the window's size follow the run.
     void FollowRun();
     // The settings kept from the last time, each where it belongs; the options pane's width in
@@ -68,7 +66,6 @@ private:
     void KeepSettings();
     void KeepWindowPlace();
 
-    void ShowState(PlayState state);
     void ShowCounts();
     void RunEnded();
     void BoardRebuilt();
@@ -82,9 +79,8 @@ private:
     void SplitterDragEnded();
     // Says in the status bar what Save Log As wrote.
     void LogSaved(std::size_t lines, const QString& path);
-    // Shows `text` as the status bar's notice for noticeTime, and has a screen reader say it.
+    // Shows `text` as the status bar's notice for a while, and has a screen reader say it.
     void SayForAWhile(const QString& text);
-    static constexpr int noticeTime = 8000;  // ms
     void InfoTabChosen();
     // The log's or the solutions' tab, whichever has `key` as its mnemonic, is shown and its page
     // takes the focus; whether one has it.
@@ -96,8 +92,7 @@ private:
     // The controls of the layout file. Held through a pointer so that the form's generated code
     // is compiled here alone, not in every program that includes this header.
     std::unique_ptr<Ui::TfrmREzazavMain> ui;
-    TBoardArea* boardArea = nullptr;  // children of the window, each made once in the constructor
-    TSearchRun* run = nullptr;
+    TSearchRun* run = nullptr;  // children of the window, each made once in the constructor
     TWindowFit* fit = nullptr;
     TTrayIcon* tray = nullptr;
     TRunControls* controls = nullptr;
