@@ -34,7 +34,7 @@ void AppendToStore(benchmark::State& state)
     ReportPerLine(state, count, bytes);
 }
 
-// The records of a run's events, as the run control appends them.
+// The records of a run's events, as the run appends them.
 void AppendEventsToStore(benchmark::State& state)
 {
     const auto count = std::size_t(state.range(0));
@@ -51,7 +51,7 @@ void AppendEventsToStore(benchmark::State& state)
     ReportPerLine(state, count, bytes);
 }
 
-// As the run control does it: append, then let the event loop run.
+// As the run does it: append, then let the event loop run.
 void AppendToShownView(benchmark::State& state)
 {
     const auto count = std::size_t(state.range(0));

@@ -51,7 +51,7 @@ public:
 
     // Returns false when the line was not taken, the store being full.
     bool Append(std::string_view line);
-    // The line of a search event, as the run control writes it; any code and any values.
+    // The line of a search event, as the run writes it; any code and any values.
     bool AppendEvent(SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3, std::int32_t i4);
     void Clear();
 

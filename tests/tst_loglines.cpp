@@ -9,7 +9,7 @@
 
 namespace {
 
-// The lines as the run control formatted them before the log kept events: the reference that
+// The lines as the run formatted them before the log kept events: the reference that
 // every record must read back as.
 std::string FormattedLine(SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3, std::int32_t i4)
 {
