@@ -47,9 +47,21 @@ public:
     bool kind = true;
 };
 
+// The marks of a step on an n x n board: " x21 a11", attacked and attacker, " l13", lifted, as
+// row and column from 1.
+QString MarksText(int n, StepMarks marks)
+{
+    const auto square = [n](int index) { return QString::number(index / n + 1) + QString::number(index % n + 1); };
+    QString text;
+    if (marks.attacked >= 0)
+        text += QStringLiteral(" x") + square(marks.attacked) + QStringLiteral(" a") + square(marks.attacker);
+    if (marks.lifted >= 0)
+        text += QStringLiteral(" l") + square(marks.lifted);
+    return text;
+}
+
 // The board as it shows now: a row of columns of pieces ("1302"; '-' for a row without one),
-// with the marks of the step ("x21 a11" attacked and attacker, "l13" lifted, as row and column
-// from 1).
+// with the marks of the step.
 QString Shown(TVisualBoard& board)
 {
     board.Flush();
@@ -63,13 +75,7 @@ QString Shown(TVisualBoard& board)
         }
         shown += column;
     }
-    const BoardMarks marks = board.ShownMarks();
-    const auto square = [n](int index) { return QString::number(index / n + 1) + QString::number(index % n + 1); };
-    if (marks.attacked >= 0)
-        shown += QStringLiteral(" x") + square(marks.attacked) + QStringLiteral(" a") + square(marks.attacker);
-    if (marks.lifted >= 0)
-        shown += QStringLiteral(" l") + square(marks.lifted);
-    return shown;
+    return shown + MarksText(n, board.ShownMarks());
 }
 
 // Every step of the search on an n x n board as the board should show it, solutions included,
@@ -94,13 +100,7 @@ std::vector<QString> EngineSteps(int n, bool queens)
             }
             shown += column;
         }
-        const StepMarks marks = MarksOfStep(size, event, i1, i2, i3, i4);
-        const auto square = [](int index) { return QString::number(index / size + 1) + QString::number(index % size + 1); };
-        if (marks.attacked >= 0)
-            shown += QStringLiteral(" x") + square(marks.attacked) + QStringLiteral(" a") + square(marks.attacker);
-        if (marks.lifted >= 0)
-            shown += QStringLiteral(" l") + square(marks.lifted);
-        steps->push_back(shown);
+        steps->push_back(shown + MarksText(size, MarksOfStep(size, event, i1, i2, i3, i4)));
         return 0;
     }).Solve(queens);
     return found;
