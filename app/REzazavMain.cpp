@@ -367,7 +367,8 @@ void TfrmREzazavMain::KeepSettings()
     kept.queens = run->QueensMode();
     kept.options = run->Options();
     kept.delay = speedDelays[std::size_t(ui->barDelay->value())];
-    settings.KeepRun(kept);
+    if (const QString failure = settings.KeepRun(kept); !failure.isEmpty())
+        SayForAWhile(failure);
 }
 
 void TfrmREzazavMain::KeepWindowPlace()
@@ -375,7 +376,8 @@ void TfrmREzazavMain::KeepWindowPlace()
     KeptSettings kept;
     kept.place = saveGeometry();
     kept.optionsWidth = ui->splitMain->sizes().value(0);
-    settings.KeepPlace(kept);
+    if (const QString failure = settings.KeepPlace(kept); !failure.isEmpty())
+        SayForAWhile(failure);
 }
 
 void TfrmREzazavMain::FormCreate()

@@ -1,5 +1,8 @@
 #include "Settings.h"
 
+#include <QCoreApplication>
+#include <QDir>
+
 #include <algorithm>
 
 namespace {
@@ -61,18 +64,30 @@ KeptSettings TSettings::Read() const
     return kept;
 }
 
-void TSettings::KeepRun(const KeptSettings& kept)
+QString TSettings::Write()
+{
+    settings.sync();
+    if (settings.status() == QSettings::NoError || failureTold)
+        return {};
+    failureTold = true;
+    return QCoreApplication::translate("TSettings", "The settings cannot be kept: %1 cannot be written.")
+            .arg(QDir::toNativeSeparators(settings.fileName()));
+}
+
+QString TSettings::KeepRun(const KeptSettings& kept)
 {
     settings.setValue(QLatin1String(sizeKey), kept.boardSize);
     settings.setValue(QLatin1String(piecesKey), kept.queens ? QStringLiteral("queens") : QStringLiteral("rooks"));
     for (const OptionEntry& option : optionTable)
         settings.setValue(QLatin1String(option.key), kept.options.*option.field);
     settings.setValue(QLatin1String(delayKey), kept.delay);
+    return Write();
 }
 
-void TSettings::KeepPlace(const KeptSettings& kept)
+QString TSettings::KeepPlace(const KeptSettings& kept)
 {
     settings.setValue(QLatin1String(placeKey), kept.place);
     if (kept.optionsWidth >= KeptSettings::narrowestOptions && kept.optionsWidth <= KeptSettings::widestOptions)
         settings.setValue(QLatin1String(optionsWidthKey), kept.optionsWidth);
+    return Write();
 }

@@ -33,14 +33,21 @@ public:
     static void Reset();
 
     KeptSettings Read() const;
-    // Keeps the size, the piece kind, the options and the speed.
-    void KeepRun(const KeptSettings& kept);
-    // Keeps the window's place and the options pane's width, if it is one that is kept.
-    void KeepPlace(const KeptSettings& kept);
+    // Keeps the size, the piece kind, the options and the speed, written at once. Where they
+    // cannot be written (a folder that is not writable, a full disk), the first time says so;
+    // else empty.
+    QString KeepRun(const KeptSettings& kept);
+    // Keeps the window's place and the options pane's width, if it is one that is kept; as
+    // KeepRun.
+    QString KeepPlace(const KeptSettings& kept);
 
 private:
+    // Writes what is kept; what a failure says, the first time.
+    QString Write();
+
     int Int(const char* key, int smallest, int largest, int fallback) const;
     bool Bool(const char* key, bool fallback) const;
 
     QSettings settings;
+    bool failureTold = false;
 };

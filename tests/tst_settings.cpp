@@ -8,6 +8,9 @@
 #include "WindowTest.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QScopeGuard>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSlider>
@@ -21,6 +24,7 @@ private slots:
     void keysInTheFile();
     void valuesRead_data();
     void valuesRead();
+    void notWritable();
     void firstStartUnchanged();
     void keptAndRestored();
     void damagedPlace();
@@ -157,6 +161,24 @@ void TestSettings::valuesRead()
         return int(settings.place.size());
     };
     QCOMPARE(number(kept), read < 0 ? number(defaults) : read);
+}
+
+void TestSettings::notWritable()
+{
+    // Settings that cannot be written are said once, not lost silently: here the file's place
+    // is taken by a folder, which even the superuser cannot write as a file.
+    TSettings::Reset();
+    const QString path = File().fileName();
+    QFile::remove(path);
+    QVERIFY(QDir().mkpath(path));
+    const auto removeFolder = qScopeGuard([&path] { QDir(path).removeRecursively(); });
+    TSettings settings;
+    KeptSettings kept;
+    const QString failure = settings.KeepRun(kept);
+    QVERIFY2(failure.startsWith(QLatin1String("The settings cannot be kept: ")) && failure.contains(path),
+             qPrintable(failure));
+    QCOMPARE(settings.KeepPlace(kept), QString());
+    QCOMPARE(settings.KeepRun(kept), QString());
 }
 
 void TestSettings::firstStartUnchanged()

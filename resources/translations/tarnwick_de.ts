@@ -478,6 +478,13 @@ Gold für Lösungen, Bronze für Abbilder früher gefundener Lösungen.</transla
     </message>
 </context>
 <context>
+    <name>TSettings</name>
+    <message>
+        <source>The settings cannot be kept: %1 cannot be written.</source>
+        <translation>Die Einstellungen können nicht gespeichert werden: %1 lässt sich nicht schreiben.</translation>
+    </message>
+</context>
+<context>
     <name>TSplitterHandle</name>
     <message>
         <source>Show or hide the board</source>
@@ -710,6 +717,14 @@ Gold für Lösungen, Bronze für Abbilder früher gefundener Lösungen.</transla
     <message>
         <source>Start as on the first day: forget the board size, piece kind, options, speed and window place kept from the last time.</source>
         <translation>Wie beim ersten Start beginnen: Brettgröße, Figurenart, Optionen, Tempo und Fensterposition vom letzten Mal vergessen.</translation>
+    </message>
+    <message>
+        <source>Try &apos;tarnwick --help&apos; for the options.</source>
+        <translation>Die Optionen zeigt &apos;tarnwick --help&apos;.</translation>
+    </message>
+    <message>
+        <source>no display to open the window on (DISPLAY is not set).</source>
+        <translation>kein Bildschirm, auf dem sich das Fenster öffnen ließe (DISPLAY ist nicht gesetzt).</translation>
     </message>
 </context>
 </TS>

@@ -478,6 +478,13 @@ dorado para las soluciones, bronce para imágenes de soluciones anteriores.</tra
     </message>
 </context>
 <context>
+    <name>TSettings</name>
+    <message>
+        <source>The settings cannot be kept: %1 cannot be written.</source>
+        <translation>No se pueden guardar los ajustes: no se puede escribir %1.</translation>
+    </message>
+</context>
+<context>
     <name>TSplitterHandle</name>
     <message>
         <source>Show or hide the board</source>
@@ -710,6 +717,14 @@ dorado para las soluciones, bronce para imágenes de soluciones anteriores.</tra
     <message>
         <source>Start as on the first day: forget the board size, piece kind, options, speed and window place kept from the last time.</source>
         <translation>Empezar como el primer día: olvidar el tamaño del tablero, el tipo de pieza, las opciones, la velocidad y la posición de la ventana guardados de la última vez.</translation>
+    </message>
+    <message>
+        <source>Try &apos;tarnwick --help&apos; for the options.</source>
+        <translation>Las opciones: «tarnwick --help».</translation>
+    </message>
+    <message>
+        <source>no display to open the window on (DISPLAY is not set).</source>
+        <translation>no hay pantalla en la que abrir la ventana (DISPLAY no está definido).</translation>
     </message>
 </context>
 </TS>

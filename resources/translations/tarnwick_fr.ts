@@ -478,6 +478,13 @@ doré pour les solutions, bronze pour les images de solutions déjà trouvées.<
     </message>
 </context>
 <context>
+    <name>TSettings</name>
+    <message>
+        <source>The settings cannot be kept: %1 cannot be written.</source>
+        <translation>Les réglages ne peuvent pas être conservés : impossible d’écrire %1.</translation>
+    </message>
+</context>
+<context>
     <name>TSplitterHandle</name>
     <message>
         <source>Show or hide the board</source>
@@ -710,6 +717,14 @@ doré pour les solutions, bronze pour les images de solutions déjà trouvées.<
     <message>
         <source>Start as on the first day: forget the board size, piece kind, options, speed and window place kept from the last time.</source>
         <translation>Démarrer comme au premier jour : oublier la taille de l&apos;échiquier, le type de pièce, les options, la vitesse et la position de la fenêtre conservés depuis la dernière fois.</translation>
+    </message>
+    <message>
+        <source>Try &apos;tarnwick --help&apos; for the options.</source>
+        <translation>Les options : « tarnwick --help ».</translation>
+    </message>
+    <message>
+        <source>no display to open the window on (DISPLAY is not set).</source>
+        <translation>aucun écran où ouvrir la fenêtre (DISPLAY n’est pas défini).</translation>
     </message>
 </context>
 </TS>
