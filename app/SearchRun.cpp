@@ -302,7 +302,7 @@ void TSearchRun::AnnounceStep(const Step& step)
     views.statusBar.Announce(square.isEmpty() ? text : WithSquareText(text, square));
 }
 
-void TSearchRun::WaitWhilePaused(bool atSolution)
+void TSearchRun::WaitWhilePaused(bool atSolution, bool told)
 {
     if (atSolution)
         views.statusBar.ShowHoldReason(PausedAtSolutionText(record.Solutions()));
@@ -314,7 +314,8 @@ void TSearchRun::WaitWhilePaused(bool atSolution)
         SetPlayState(PlayState::Paused);
     stepHeld = true;
     PaintNow();
-    AnnounceStep(heldStep);
+    if (!told)
+        AnnounceStep(heldStep);
     if (heldStep.event == SolverEvent::Solution && record.Solutions() > 0 &&
         std::uint64_t(record.Solutions()) <= record.SolutionsKept().Kept())
         emit solutionShown(std::size_t(record.Solutions() - 1));
@@ -654,12 +655,14 @@ void TSearchRun::HoldAndTakeInput(bool atSolution)
     const bool stepAskedFor = std::exchange(stepOnce, false);
     // A Pause taken while the step waited for its delay holds here, on the step it saw.
     bool pausedMeanwhile = playState == PlayState::Paused;
-    if (atSolution && !pausedMeanwhile)
+    const bool heldAtSolution = atSolution && !pausedMeanwhile;
+    if (heldAtSolution)
         WaitWhilePaused(true);
     if ((options.singleStep || stepAskedFor) && playState == PlayState::Playing) {
         if (stepAskedFor)
             ShowSteppedTo();
-        WaitWhilePaused();
+        // A single step's hold on the solution held at just before says it no more.
+        WaitWhilePaused(false, heldAtSolution);
     }
     ProcessInput();
     // A Pause among the input holds on the step the board shows, until Play, a step or a stop;

@@ -231,8 +231,8 @@ private:
     // steps, after a step asked for with Step forward, and after input that paused the run.
     [[gnu::noinline]] void HoldAndTakeInput(bool atSolution);
     // Holds the run on heldStep until Play, a step or a stop releases it; `atSolution` says
-    // why in the status bar.
-    void WaitWhilePaused(bool atSolution = false);
+    // why in the status bar; `told`: a screen reader has heard the step already.
+    void WaitWhilePaused(bool atSolution = false, bool told = false);
     // Ends the innermost wait of the run (a hold, a step's delay).
     void ReleaseHold();
     // Tells a screen reader, if one listens, of the step the run holds on.

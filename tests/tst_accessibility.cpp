@@ -36,6 +36,7 @@ private slots:
     void steppedStepsAreSaid();
     void pauseTellsTheHeldStep_data();
     void pauseTellsTheHeldStep();
+    void solutionToldOnceInSingleSteps();
 
 private:
     static void Record(QAccessibleEvent* event);
@@ -180,16 +181,17 @@ void TestAccessibility::runButtonsArePushButtons()
 
 void TestAccessibility::speedInWords_data()
 {
+    // Every position of the slider, from its left end.
     QTest::addColumn<int>("value");
     QTest::addColumn<QString>("description");
-    // The right end, the fine steps beside it, the middle and the left end.
-    QTest::newRow("full speed") << 23 << "no delay";
-    QTest::newRow("1 ms") << 22 << "1 millisecond";
-    QTest::newRow("25 ms") << 14 << "25 milliseconds";
-    QTest::newRow("a tenth") << 10 << "a tenth of a second";
-    QTest::newRow("half a second") << 5 << "half a second";
-    QTest::newRow("a second and a half") << 2 << "a second and a half";
-    QTest::newRow("slowest") << 0 << "3 seconds";
+    const char* const words[] = {"3 seconds",       "2 seconds",       "a second and a half",   "one second",
+                                 "700 milliseconds", "half a second",   "350 milliseconds",      "a quarter of a second",
+                                 "a fifth of a second", "150 milliseconds", "a tenth of a second", "70 milliseconds",
+                                 "50 milliseconds",  "35 milliseconds", "25 milliseconds",       "20 milliseconds",
+                                 "15 milliseconds",  "10 milliseconds", "7 milliseconds",        "5 milliseconds",
+                                 "3 milliseconds",   "2 milliseconds",  "1 millisecond",         "no delay"};
+    for (int value = 0; value < int(std::size(words)); ++value)
+        QTest::addRow("%d", value) << value << QString::fromLatin1(words[value]);
 }
 
 void TestAccessibility::speedInWords()
@@ -472,6 +474,31 @@ void TestAccessibility::pauseTellsTheHeldStep()
                                      ? QStringLiteral("Solution %1").arg(window->Run().Record().Solutions())
                                      : QString(lastLine).replace(QStringLiteral("Collision. "), QStringLiteral("Collision: "));
     QCOMPARE(toldAtPause, expected);
+}
+
+void TestAccessibility::solutionToldOnceInSingleSteps()
+{
+    // In single steps with a pause after each solution, a solution holds twice (its pause, then
+    // its single step): it is told once.
+    SetSize(4);
+    SetOption("chkSingleStep", true);
+    SetOption("chkPauseAfterSolution", true);
+    told.clear();
+    int holds = 0;
+    Driver driver([&] {
+        if (window->Run().State() != PlayState::Paused)
+            return true;
+        if (window->Run().Record().Solutions() >= 1 && ++holds == 3) {
+            Click("btnStop");
+            return false;
+        }
+        if (window->Run().Record().Solutions() == 0)
+            holds = 0;
+        Play();
+        return true;
+    });
+    Play();
+    QCOMPARE(told.count(QStringLiteral("Solution 1")), 1);
 }
 
 TARNWICK_TEST_MAIN(TestAccessibility)

@@ -720,6 +720,8 @@ void TestRunControl::progressInWords_data()
     QTest::newRow("nothing done") << 5.0 << 0.0 << "0%" << "";
     QTest::newRow("seconds") << 2.0 << 0.05 << "5.0%" << "about 40 seconds left";
     QTest::newRow("nearly done") << 100.0 << 0.9999 << "99%" << "about 5 seconds left";
+    QTest::newRow("just under a minute and a half") << 85.0 << 0.5 << "50%" << "about 85 seconds left";
+    QTest::newRow("a minute and a half") << 90.0 << 0.5 << "50%" << "about 2 minutes left";
     QTest::newRow("minutes") << 60.0 << 0.1 << "10%" << "about 9 minutes left";
     QTest::newRow("hours") << 100.0 << 0.004 << "0.4%" << "about 7 hours left";
     QTest::newRow("days") << 3600.0 << 0.01 << "1.0%" << "about 4 days left";
