@@ -109,6 +109,9 @@ void TSearchRun::SetPlayState(PlayState state)
     playState = state;
     // A hold ends once the run leaves Paused; a step's delay once it leaves Playing.
     ReleaseHold();
+    // A run that plays tells no square's change; a held or stopped one tells what changed.
+    if (board)
+        board->SetReportingChanges(state != PlayState::Playing);
     emit stateChanged(state);
     views.searchMap.SetBrowsable(state != PlayState::Playing);
 }

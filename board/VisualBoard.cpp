@@ -156,6 +156,7 @@ TVisualBoard::TVisualBoard(QWidget* owner, int rowCount, int colCount, int tileS
     shownCells.assign(count, -1);
     shownSquares.assign(count, Square::Light);
     paintPending.assign(count, false);
+    untold.assign(count, false);
     takenCells.assign(count, 0);
 }
 
@@ -304,8 +305,25 @@ void TVisualBoard::ReportSquareChanged(std::size_t index)
 {
     if (!QAccessible::isActive())
         return;
+    if (!reportingChanges) {
+        untold[index] = true;
+        return;
+    }
     QAccessibleEvent event(tiles[index], QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
+}
+
+void TVisualBoard::SetReportingChanges(bool reporting)
+{
+    reportingChanges = reporting;
+    if (!reporting)
+        return;
+    for (std::size_t index = 0; index < untold.size(); ++index) {
+        if (untold[index]) {
+            untold[index] = false;
+            ReportSquareChanged(index);
+        }
+    }
 }
 
 void TVisualBoard::keyPressEvent(QKeyEvent* event)

@@ -179,6 +179,11 @@ public:
     int CursorColumn() const { return cursorColumn; }
     // Moves the keyboard's cursor, clamped to the board.
     void SetCursor(int row, int column);
+    // Whether each square whose name changes is told to assistive technology at once. A run
+    // that plays changes thousands a second, which a screen reader would answer with as many
+    // queries, falling behind the keys: while not, the squares changed are noted, and each is
+    // told once when reporting is set again.
+    void SetReportingChanges(bool reporting);
     // While the board has the focus: the name of the square under the cursor if it has changed
     // since assistive technology was last told of it (the cursor moved there, or this said it),
     // so that a screen reader hears what a step did to the focused square. Empty otherwise.
@@ -233,5 +238,7 @@ private:
     int cursorRow = 0;
     int cursorColumn = 0;
     QString toldCursorSquare;  // the cursor's square's name as last told, while focused
+    bool reportingChanges = true;
+    std::vector<bool> untold;  // per tile: its name changed while changes were not reported
     TFrameTimer frameTimer{*this, [this] { PaintPending(); }};
 };

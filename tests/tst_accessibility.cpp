@@ -37,6 +37,7 @@ private slots:
     void pauseTellsTheHeldStep_data();
     void pauseTellsTheHeldStep();
     void solutionToldOnceInSingleSteps();
+    void noSquareToldWhilePlaying();
 
 private:
     static void Record(QAccessibleEvent* event);
@@ -49,6 +50,7 @@ private:
     // What the window sent assistive technology: the announcements, in order; the names of what
     // took the focus.
     static inline QStringList told;
+    static inline int squaresRenamed = 0;
     static inline QStringList focused;
     static inline QList<int> carets;
 };
@@ -82,6 +84,8 @@ void TestAccessibility::Record(QAccessibleEvent* event)
         focused << event->accessibleInterface()->text(QAccessible::Name);
     if (event->type() == QAccessible::TextCaretMoved)
         carets << static_cast<QAccessibleTextCursorEvent*>(event)->cursorPosition();
+    if (event->type() == QAccessible::NameChanged && qobject_cast<TTile*>(event->object()))
+        ++squaresRenamed;
 }
 
 QStringList TestAccessibility::CellNames() const
@@ -499,6 +503,35 @@ void TestAccessibility::solutionToldOnceInSingleSteps()
     });
     Play();
     QCOMPARE(told.count(QStringLiteral("Solution 1")), 1);
+}
+
+void TestAccessibility::noSquareToldWhilePlaying()
+{
+    // A run that plays, animated, changes thousands of squares a second: none is told one by one,
+    // which would bury the keys under a screen reader's queries. Held, the squares changed are
+    // told, each once.
+    SetSize(8);
+    int whilePlaying = -1, atPause = -1;
+    bool started = false;
+    Driver driver([&] {
+        // The new board's squares are told as it is built; from the first step on, none.
+        if (window->Run().State() == PlayState::Playing && !started) {
+            started = true;
+            squaresRenamed = 0;
+        }
+        if (window->Run().State() == PlayState::Playing && window->Run().Record().Steps() > 2000 && whilePlaying < 0) {
+            whilePlaying = squaresRenamed;
+            Click("btnPause");
+        } else if (window->Run().State() == PlayState::Paused) {
+            atPause = squaresRenamed;
+            Click("btnStop");
+            return false;
+        }
+        return true;
+    });
+    Play();
+    QCOMPARE(whilePlaying, 0);
+    QVERIFY2(atPause > 0 && atPause <= 64, qPrintable(QString::number(atPause)));
 }
 
 TARNWICK_TEST_MAIN(TestAccessibility)
