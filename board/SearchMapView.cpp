@@ -368,8 +368,14 @@ QString TSearchMapView::NodeText(const SearchTree::Path& node) const
     const auto summary = map ? map->Tree().Summarize(node) : std::nullopt;
     if (!summary)
         return text + u'\n' + tr("Too many steps under it to count here");
-    if (summary->cut)
-        return text + u'\n' + tr("Cut off: attacked by a piece above");
+    if (summary->cut) {
+        // Named as the board names the attacker of a piece.
+        const std::int32_t attacker = map->Tree().AttackerRow(node);
+        if (attacker < 0 || std::size_t(attacker) >= node.size())
+            return text + u'\n' + tr("Cut off: attacked by a piece above");
+        return text + u'\n' +
+               tr("Cut off: attacked by row %1, column %2").arg(attacker + 1).arg(node[std::size_t(attacker)] + 1);
+    }
     // Still being searched: the node lies on the path.
     const bool open = SearchTree::OnPath(map->Tree().PlaceOf(node));
     const QString solutions = tr("%1 solution(s)", nullptr, PluralCount(summary->solutions))

@@ -176,7 +176,7 @@ def run(program):
         return
     wait_for(lambda: search_map.description.startswith("1,1\n"), 10, "the first branch described")
     keys("Down")
-    wait_for(lambda: search_map.description == "1,1 / 2,1\nCut off: attacked by a piece above", 10,
+    wait_for(lambda: search_map.description == "1,1 / 2,1\nCut off: attacked by row 1, column 1", 10,
              "the branch below described, not %r" % search_map.description)
     keys("Return")
     table = find(app, "Board", pyatspi.ROLE_TABLE).queryTable()

@@ -168,9 +168,9 @@ def run(program):
     if check("Search map tree" in texts, "Tab reaches the search map"):
         check(texts[texts.index("Search map tree") + 1:][:1] == ["1,1: 1 solution, 982 steps so far"],
               "the first branch read: %r" % texts)
-        heard_once("Down", "1,1 / 2,1: Cut off: attacked by a piece above")
-        heard_once("Right", "1,1 / 2,2: Cut off: attacked by a piece above")
-        heard_once("Return", "1,1 / 2,2: Cut off: attacked by a piece above")
+        heard_once("Down", "1,1 / 2,1: Cut off: attacked by row 1, column 1")
+        heard_once("Right", "1,1 / 2,2: Cut off: attacked by row 1, column 1")
+        heard_once("Return", "1,1 / 2,2: Cut off: attacked by row 1, column 1")
 
     heard_once("shift+F5", "Stopped, solutions found: 1")
 

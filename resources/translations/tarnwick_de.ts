@@ -461,6 +461,10 @@ Gold für Lösungen, Bronze für Abbilder früher gefundener Lösungen.</transla
         <source>Pause to point at a branch.</source>
         <translation>Pausieren, um auf einen Zweig zu zeigen.</translation>
     </message>
+    <message>
+        <source>Cut off: attacked by row %1, column %2</source>
+        <translation>Abgeschnitten: angegriffen von Zeile %1, Spalte %2</translation>
+    </message>
 </context>
 <context>
     <name>TSearchRun</name>

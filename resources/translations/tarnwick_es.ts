@@ -461,6 +461,10 @@ dorado para las soluciones, bronce para imágenes de soluciones anteriores.</tra
         <source>Pause to point at a branch.</source>
         <translation>Con la ejecución en pausa se puede señalar una rama.</translation>
     </message>
+    <message>
+        <source>Cut off: attacked by row %1, column %2</source>
+        <translation>Rama podada: atacada por la fila %1, columna %2</translation>
+    </message>
 </context>
 <context>
     <name>TSearchRun</name>

@@ -461,6 +461,10 @@ doré pour les solutions, bronze pour les images de solutions déjà trouvées.<
         <source>Pause to point at a branch.</source>
         <translation>Mettre en pause pour désigner une branche.</translation>
     </message>
+    <message>
+        <source>Cut off: attacked by row %1, column %2</source>
+        <translation>Élaguée : attaquée depuis la rangée %1, colonne %2</translation>
+    </message>
 </context>
 <context>
     <name>TSearchRun</name>
