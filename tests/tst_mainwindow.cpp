@@ -1,4 +1,5 @@
 #include "LogView.h"
+#include "GridSizeBox.h"
 #include "REzazavMain.h"
 #include "Splitter.h"
 #include "StatusBar.h"
@@ -474,6 +475,7 @@ void TestMainWindow::typedSize()
     QFETCH(bool, refused);
     auto* edit = Find<QLineEdit>("edtGridSize");
     const QPointer<TVisualBoard> board = window->Run().Board();
+    QSignalSpy refusals(Find<TGridSizeBox>("spnGridSize"), &TGridSizeBox::SizeRefused);
     QToolTip::hideText();
     edit->setFocus();
     edit->selectAll();
@@ -489,6 +491,9 @@ void TestMainWindow::typedSize()
         QTRY_COMPARE(QToolTip::text(), QStringLiteral("Board size is 1 to 20"));
     else
         QCOMPARE(QToolTip::text(), QString());
+    // Said once, also where the box puts the text back more than once.
+    QTest::qWait(50);
+    QCOMPARE(refusals.count(), refused ? 1 : 0);
 }
 
 void TestMainWindow::splitterDragRefitsTheWindow_data()
