@@ -232,7 +232,10 @@ void TfrmREzazavMain::ShowSolutionCounts(std::int64_t solutions, std::int64_t di
     distinctCount->setText(DistinctCountText(distinct));
     const QString counts = SolutionListText(solutions, distinct, kept);
     distinctCount->setToolTip(counts);
-    ui->lstSolutions->setAccessibleDescription(counts);
+    // Told to assistive technology at every call: only a new text is worth it, and a run that
+    // plays shows its counts once a screen frame.
+    if (ui->lstSolutions->accessibleDescription() != counts)
+        ui->lstSolutions->setAccessibleDescription(counts);
     const bool allKept = std::uint64_t(solutions) <= kept;
     ui->lblSolutionsKept->setVisible(!allKept);
     if (!allKept)
