@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QListView>
 #include <QRegularExpression>
 #include <QSlider>
 #include <QToolButton>
@@ -38,6 +39,7 @@ private slots:
     void pauseTellsTheHeldStep();
     void solutionToldOnceInSingleSteps();
     void noSquareToldWhilePlaying();
+    void solutionsToldByTheirNumbers();
 
 private:
     static void Record(QAccessibleEvent* event);
@@ -532,6 +534,41 @@ void TestAccessibility::noSquareToldWhilePlaying()
     Play();
     QCOMPARE(whilePlaying, 0);
     QVERIFY2(atPause > 0 && atPause <= 64, qPrintable(QString::number(atPause)));
+}
+
+void TestAccessibility::solutionsToldByTheirNumbers()
+{
+    // Held at the third solution of 6 queens (only one of them distinct): a solution chosen in the
+    // list is told by its own number, counted from 1; so is its step reached again with Step
+    // forward and back; Stop tells the solutions found, not the distinct ones.
+    SetSize(6);
+    SetOption("chkPauseAfterSolution", true);
+    QStringList heard;
+    Driver driver([&] {
+        if (window->Run().State() != PlayState::Paused)
+            return true;
+        if (window->Run().Record().Solutions() < 3) {
+            Play();
+            return true;
+        }
+        auto* list = Find<QListView>("lstSolutions");
+        list->setFocus();
+        list->setCurrentIndex(list->model()->index(1, 0));
+        told.clear();
+        QTest::keyClick(list, Qt::Key_Return);
+        heard << told.value(told.size() - 1);
+        Click("btnStepForward");
+        told.clear();
+        Click("btnStepBack");
+        heard << told.value(told.size() - 1);
+        told.clear();
+        Click("btnStop");
+        heard << told.value(told.size() - 1);
+        return false;
+    });
+    Play();
+    QCOMPARE(window->Run().Record().DistinctSolutions(), 1);
+    QCOMPARE(heard, QStringList({"Showing solution 2", "Solution 2", "Stopped, solutions found: 3"}));
 }
 
 TARNWICK_TEST_MAIN(TestAccessibility)
