@@ -196,6 +196,9 @@ void TfrmREzazavMain::FollowRun()
 {
     connect(run, &TSearchRun::stateChanged, this,
             [this](PlayState state) { SetStatusText(0, u' ' + StateText(state)); });
+    // Its branches can be pointed at while the run's board stays.
+    connect(run, &TSearchRun::stateChanged, ui->pnlSearchMap,
+            [map = ui->pnlSearchMap](PlayState state) { map->SetBrowsable(state != PlayState::Playing); });
     connect(run, &TSearchRun::countsChanged, this, &TfrmREzazavMain::ShowCounts);
     connect(run, &TSearchRun::runEnded, this, &TfrmREzazavMain::RunEnded);
     connect(run, &TSearchRun::boardRebuilt, this, &TfrmREzazavMain::BoardRebuilt);
@@ -347,8 +350,10 @@ void TfrmREzazavMain::FocusInfoPage()
 void TfrmREzazavMain::SolutionChosen(const QModelIndex& index)
 {
     // The board of a playing run is the search's own.
-    if (!run->ShowSolution(std::size_t(index.row())))
+    if (run->State() == PlayState::Playing)
         SayForAWhile(PauseToShowSolutionText());
+    else
+        run->ShowSolution(std::size_t(index.row()));
 }
 
 void TfrmREzazavMain::RestoreSettings()

@@ -186,10 +186,8 @@ void TRunControls::OptionBoxClicked(const OptionEntry& option, bool on)
 void TRunControls::edtGridSizeChange()
 {
     const int n = ui.spnGridSize->value();
-    if (n == run.BoardSize() && run.Board())
-        return;
-    run.SetBoardSize(n);
-    ui.barStatus->Announce(BoardSizeText(n));
+    if (run.SetBoardSize(n))
+        ui.barStatus->Announce(BoardSizeText(n));
 }
 
 void TRunControls::SizeRefused()

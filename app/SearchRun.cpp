@@ -113,7 +113,6 @@ void TSearchRun::SetPlayState(PlayState state)
     if (board)
         board->SetReportingChanges(state != PlayState::Playing);
     emit stateChanged(state);
-    views.searchMap.SetBrowsable(state != PlayState::Playing);
 }
 
 void TSearchRun::SetOption(bool RunOptions::*field, bool on)
@@ -143,21 +142,23 @@ void TSearchRun::SetQueensMode(bool queens)
     emit pieceKindChanged(queens);
 }
 
-void TSearchRun::SetBoardSize(int n)
+bool TSearchRun::SetBoardSize(int n)
 {
     // The box also reports its value when it has not changed (Enter in its edit).
     if (n == boardSize && board)
-        return;
+        return false;
     boardSize = n;
     BuildBoard();
+    return true;
 }
 
 void TSearchRun::BuildBoard()
 {
-    StopRun();
-    // What the views showed of the run belongs to the old board. The record stays: a search that
-    // unwinds still counts into it, and the status bar keeps its count.
+    // What the views showed of the run belongs to the old board, the step buttons included, which
+    // follow the stop. The record stays: a search that unwinds still counts into it, and the
+    // status bar keeps its count.
     boardHoldsRun = false;
+    StopRun();
     solutionRows->Restart();
     views.searchMap.SetMap(nullptr);
     shownProgress = 0.0;
@@ -168,7 +169,6 @@ void TSearchRun::BuildBoard()
     board = &pane.BuildBoard(boardSize, queensMode);
     emit boardRebuilt(boardSize);
     emit countsChanged();
-    emit stepShown();
 }
 
 void TSearchRun::StartOrResume()
@@ -278,7 +278,6 @@ void TSearchRun::StopRun()
     restartPending = false;
     stopRequested = 1;
     SetPlayState(PlayState::Stopped);
-    emit stepShown();
 }
 
 void TSearchRun::Stop()
@@ -519,15 +518,12 @@ void TSearchRun::ShowRecordedStep(std::uint64_t step)
     });
 }
 
-bool TSearchRun::ShowSolution(std::size_t index)
+void TSearchRun::ShowSolution(std::size_t index)
 {
-    if (playState == PlayState::Playing)
-        return false;
     if (!Steppable() || index >= record.SolutionsKept().Kept())
-        return true;
+        return;
     lookBack.ShowSolution(board, index);
     LookedBackTo(record.SolutionsKept().Columns(index), [index] { return SolutionShownText(index + 1); });
-    return true;
 }
 
 void TSearchRun::LookedBackTo(const std::vector<std::int32_t>& node, const std::function<QString()>& spoken)
@@ -656,26 +652,21 @@ void TSearchRun::HoldAndTakeInput(bool atSolution)
 {
     // Step forward asked for this event, not for one that a hold here is let go on to.
     const bool stepAskedFor = std::exchange(stepOnce, false);
-    // A Pause taken while the step waited for its delay holds here, on the step it saw.
-    bool pausedMeanwhile = playState == PlayState::Paused;
-    const bool heldAtSolution = atSolution && !pausedMeanwhile;
-    if (heldAtSolution)
+    // `atSolution` comes only with a playing run: a solution waits no delay that a Pause could end.
+    if (atSolution)
         WaitWhilePaused(true);
     if ((options.singleStep || stepAskedFor) && playState == PlayState::Playing) {
         if (stepAskedFor)
             ShowSteppedTo();
         // A single step's hold on the solution held at just before says it no more.
-        WaitWhilePaused(false, heldAtSolution);
+        WaitWhilePaused(false, atSolution);
     }
     ProcessInput();
-    // A Pause among the input holds on the step the board shows, until Play, a step or a stop;
-    // a hold may take more input that pauses again.
-    pausedMeanwhile = pausedMeanwhile || playState == PlayState::Paused;
-    while (pausedMeanwhile && playState == PlayState::Paused && !stopRequested) {
+    // A Pause taken while the step waited for its delay, or among the input, holds on the step
+    // the board shows, until Play, a step or a stop; a hold may take more input that pauses again.
+    while (playState == PlayState::Paused && !stopRequested) {
         WaitWhilePaused();
-        pausedMeanwhile = false;
         ProcessInput();
-        pausedMeanwhile = playState == PlayState::Paused;
     }
 }
 

@@ -107,8 +107,6 @@ public:
     PlayState State() const { return playState; }
     // True while a search is on the call stack, also while it unwinds after a stop.
     bool SearchRunning() const { return searchRunning; }
-    // The window is closing: no search is to start.
-    bool Closing() const { return closing; }
     // The engine of the current or the last run; null before the first.
     const GameBoard* Engine() const { return gameBoard.get(); }
     // What the current or the last run has left; an empty record before the first.
@@ -136,9 +134,9 @@ public:
     bool QueensMode() const { return queensMode; }
     void SetQueensMode(bool queens);
     // The size of the next run's board, 1 to RunRecord::maxBoardSize; a new size stops the run
-    // and builds an empty board of it.
+    // and builds an empty board of it. Whether it did.
     int BoardSize() const { return boardSize; }
-    void SetBoardSize(int n);
+    bool SetBoardSize(int n);
     // The delay of a drawn step, in ms; from the next drawn step on.
     void SetDelay(int milliseconds) { stepDelay = milliseconds; }
 
@@ -165,9 +163,8 @@ public:
     bool CanStepBack() const;
     bool CanStepForward() const;
     // While the run is held or stopped, shows solution `index` (from 0) of the record's list,
-    // through its log line where it was logged; the step buttons go on from it. Whether it
-    // could: not while the run plays.
-    bool ShowSolution(std::size_t index);
+    // through its log line where it was logged; the step buttons go on from it.
+    void ShowSolution(std::size_t index);
     // While the run is held or stopped, shows the step of the log's line `line`, until the run
     // goes on.
     void ShowLogLine(std::size_t line);
@@ -293,7 +290,7 @@ private:
     int boardSize = 8;
     int stepDelay = 0;  // ms
     PlayState playState = PlayState::Stopped;
-    bool closing = false;
+    bool closing = false;  // no search is to start
     bool boardHoldsRun = false;
     TLookBack lookBack;
     InputPacer inputPacer;

@@ -23,12 +23,9 @@ TTrayIcon::TTrayIcon(QMainWindow& window, const TSearchRun& run)
     if (QSystemTrayIcon::isSystemTrayAvailable())
         icon->show();
     connect(&run, &TSearchRun::countsChanged, this, &TTrayIcon::FollowRun);
-    connect(&run, &TSearchRun::runEnded, this, [this] {
-        FollowRun();
-        ShowHint();
-    });
-    // A run that holds or ends stays: its hint is shown now.
+    // A run that holds or ends stays: its hint is shown now. The end's counts come before it.
     connect(&run, &TSearchRun::stateChanged, this, &TTrayIcon::ShowHint);
+    connect(&run, &TSearchRun::runEnded, this, &TTrayIcon::ShowHint);
     SetHint(window.windowTitle());
     ShowHint();
 }

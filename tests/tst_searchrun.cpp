@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -236,6 +237,8 @@ void TestSearchRun::oneStepForwardIsOneStep()
     std::vector<QString> seen, expected;
     QList<std::uint64_t> stepsTaken;
     std::uint64_t heldOn = 0;
+    std::optional<std::uint64_t> pausedOn;  // the steps when Paused was first seen
+    bool movedWhilePaused = false;
     int stage = 0;
     Driver driver([&] {
         if (run->State() == PlayState::Playing) {
@@ -249,6 +252,12 @@ void TestSearchRun::oneStepForwardIsOneStep()
         if (run->State() != PlayState::Paused)
             return true;
         if (stage <= 1) {
+            // Held, the run takes no step until it is let go.
+            if (!pausedOn) {
+                pausedOn = run->Record().Steps();
+                return true;
+            }
+            movedWhilePaused = run->Record().Steps() != *pausedOn;
             heldOn = run->Record().Steps() - 1;
             if (hold == u"back") {
                 run->StepBack();
@@ -276,6 +285,7 @@ void TestSearchRun::oneStepForwardIsOneStep()
     });
     run->StartOrResume();
     QCOMPARE(stage, 5);
+    QVERIFY(!movedWhilePaused);
     QCOMPARE(seen, expected);
     QCOMPARE(stepsTaken, QList<std::uint64_t>({2, 3, 4}));
 }
