@@ -1,6 +1,7 @@
 #include "RunRecord.h"
 
 #include "Symmetry.h"
+#include "TreeEstimate.h"
 
 #include <algorithm>
 #include <iterator>
@@ -141,4 +142,14 @@ std::optional<std::uint64_t> RunRecord::StepOfLine(std::size_t line) const
     if (const auto found = LoggedRunHolding(line, &LoggedSteps::firstLine))
         return found->first->firstStep + found->second;
     return std::nullopt;
+}
+
+double RunRecord::StepsLeft(unsigned probes, std::uint64_t seed) const
+{
+    if (steps == 0 || done)
+        return 0;
+    const auto last = history.At(steps - 1, steps);
+    if (!last)
+        return 0;
+    return RemainingSteps(boardSize, queens, last->event, last->i1, last->columns, probes, seed);
 }

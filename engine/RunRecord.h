@@ -64,6 +64,11 @@ public:
     static constexpr std::uint64_t maxReplaySteps = std::uint64_t{1} << 24;
     bool MapByReplay(std::int32_t mapWidth);
 
+    // The steps the search has still to take after its last one: counted exactly with `probes`
+    // 0 (small boards only), else estimated with that many random walks down each subtree ahead
+    // (see RemainingSteps). 0 before the first step and once the search is complete.
+    double StepsLeft(unsigned probes, std::uint64_t seed) const;
+
     // The run's last steps, each of which can be shown again; a solution is a step of its own.
     const StepHistory& History() const { return history; }
     // The run's first solutions, as many as the list's budget holds.

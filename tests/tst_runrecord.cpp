@@ -1,8 +1,11 @@
 // What a run's record keeps of its steps: which line of the log holds which step, and which steps
 // the history keeps to be shown again.
 #include "RunRecord.h"
+#include "TreeEstimate.h"
 
 #include <QTest>
+
+#include <functional>
 
 #include <optional>
 #include <utility>
@@ -16,6 +19,10 @@ private slots:
     void stepsAndLines();
     void firstStepKept_data();
     void firstStepKept();
+    void stepsLeftCounted_data();
+    void stepsLeftCounted();
+    void stepsLeftEstimated_data();
+    void stepsLeftEstimated();
 };
 
 using Pairs = std::vector<std::pair<std::uint64_t, std::size_t>>;  // (step, line)
@@ -88,6 +95,87 @@ void TestRunRecord::firstStepKept()
     QVERIFY(record.History().At(steps - 1, steps));
     if (first > 0)
         QVERIFY(!record.History().At(first - 1, steps));
+}
+
+namespace {
+
+// Runs a whole search of an n x n board into `record`, calling `atStep` after each of its steps.
+void RunSearch(RunRecord& record, std::int32_t n, bool queens, const std::function<void()>& atStep)
+{
+    static RunRecord* fed = nullptr;
+    static const std::function<void()>* after = nullptr;
+    fed = &record;
+    after = &atStep;
+    GameBoard engine(n, [](const std::uint8_t*, SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3,
+                           std::int32_t) -> std::int32_t {
+        if (event <= SolverEvent::Backtrack)
+            fed->Step(event, i1, i2, i3);
+        else if (event == SolverEvent::Solution)
+            fed->Solution();
+        else
+            return 0;
+        (*after)();
+        return 0;
+    });
+    engine.Solve(queens);
+    record.Finished();
+}
+
+}  // namespace
+
+void TestRunRecord::stepsLeftCounted_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<bool>("queens");
+    for (int n : {1, 2, 3, 4, 5, 6})
+        QTest::addRow("%d queens", n) << n << true;
+    for (int n : {1, 2, 4, 5})
+        QTest::addRow("%d rooks", n) << n << false;
+}
+
+void TestRunRecord::stepsLeftCounted()
+{
+    // Counted exactly, the steps left after each step and the steps taken make the whole search.
+    QFETCH(int, n);
+    QFETCH(bool, queens);
+    RunRecord record(n, queens, false, 1);
+    const std::uint64_t total = StepsOfSearch(n, queens);
+    std::uint64_t wrong = 0;
+    RunSearch(record, n, queens, [&] {
+        const double left = record.StepsLeft(0, 0);
+        if (left != double(total - record.Steps()) && wrong++ == 0)
+            qWarning("after step %llu of %llu: %.0f left", qulonglong(record.Steps()), qulonglong(total), left);
+    });
+    QCOMPARE(record.Steps(), total);
+    QCOMPARE(wrong, 0u);
+    QCOMPARE(record.StepsLeft(0, 0), 0.0);
+}
+
+void TestRunRecord::stepsLeftEstimated_data()
+{
+    QTest::addColumn<int>("n");
+    for (int n : {8, 9, 10, 11})
+        QTest::addRow("%d queens", n) << n;
+}
+
+void TestRunRecord::stepsLeftEstimated()
+{
+    // Estimated by random walks as a run estimates it, within a factor of 3 of the truth from 5%
+    // of the search on.
+    QFETCH(int, n);
+    RunRecord record(n, true, false, 1);
+    const std::uint64_t total = StepsOfSearch(n, true);
+    const std::uint64_t every = total / 40;
+    double worst = 1;
+    RunSearch(record, n, true, [&] {
+        const std::uint64_t done = record.Steps();
+        if (done < total / 20 || done % every != 0 || done == total)
+            return;
+        const double truth = double(total - done);
+        const double left = record.StepsLeft(64, done);
+        worst = std::max({worst, left / truth, truth / left});
+    });
+    QVERIFY2(worst <= 3, qPrintable(QString::number(worst)));
 }
 
 QTEST_APPLESS_MAIN(TestRunRecord)
