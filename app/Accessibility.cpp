@@ -4,6 +4,7 @@
 
 #include "BoardAccessible.h"
 #include "LogViewAccessible.h"
+#include "ProgressBar.h"
 #include "SearchMapAccessible.h"
 
 #include <QAbstractButton>
@@ -75,4 +76,5 @@ void InstallAccessibleInterfaces()
     QAccessible::installFactory(&LogViewAccessibleFactory);
     QAccessible::installFactory(&AnnouncerAccessibleFactory);
     QAccessible::installFactory(&SearchMapAccessibleFactory);
+    QAccessible::installFactory(&ProgressBarAccessibleFactory);
 }

@@ -194,8 +194,10 @@ void TfrmREzazavMain::LayOutBeforeFirstShow()
 
 void TfrmREzazavMain::FollowRun()
 {
-    connect(run, &TSearchRun::stateChanged, this,
-            [this](PlayState state) { SetStatusText(0, u' ' + StateText(state)); });
+    connect(run, &TSearchRun::stateChanged, this, [this](PlayState state) {
+        SetStatusText(0, u' ' + StateText(state));
+        countsReport.SetPaced(state == PlayState::Playing);
+    });
     // Its branches can be pointed at while the run's board stays.
     connect(run, &TSearchRun::stateChanged, ui->pnlSearchMap,
             [map = ui->pnlSearchMap](PlayState state) { map->SetBrowsable(state != PlayState::Playing); });
@@ -235,14 +237,22 @@ void TfrmREzazavMain::ShowSolutionCounts(std::int64_t solutions, std::int64_t di
     distinctCount->setText(DistinctCountText(distinct));
     const QString counts = SolutionListText(solutions, distinct, kept);
     distinctCount->setToolTip(counts);
-    // Told to assistive technology at every call: only a new text is worth it, and a run that
-    // plays shows its counts once a screen frame.
-    if (ui->lstSolutions->accessibleDescription() != counts)
-        ui->lstSolutions->setAccessibleDescription(counts);
+    countsReport.Request();
     const bool allKept = std::uint64_t(solutions) <= kept;
     ui->lblSolutionsKept->setVisible(!allKept);
     if (!allKept)
         ui->lblSolutionsKept->setText(KeptSolutionsText(kept));
+}
+
+void TfrmREzazavMain::ReportCounts()
+{
+    // A label with a name of its own tells no change of its text. Each is told only where its
+    // text changed: a run that plays shows its counts once a screen frame.
+    if (distinctCount->accessibleName() != distinctCount->text())
+        distinctCount->setAccessibleName(distinctCount->text());
+    const QString counts = distinctCount->toolTip();
+    if (ui->lstSolutions->accessibleDescription() != counts)
+        ui->lstSolutions->setAccessibleDescription(counts);
 }
 
 void TfrmREzazavMain::RunEnded()

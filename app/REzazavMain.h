@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ReportPace.h"
 #include "SearchRun.h"
 #include "Settings.h"
 
@@ -88,6 +89,7 @@ private:
     void FocusInfoPage();
     // Enter or a double click on a row of the solutions list.
     void SolutionChosen(const QModelIndex& index);
+    void ReportCounts();
 
     // The controls of the layout file. Held through a pointer so that the form's generated code
     // is compiled here alone, not in every program that includes this header.
@@ -97,6 +99,9 @@ private:
     TTrayIcon* tray = nullptr;
     TRunControls* controls = nullptr;
     QLabel* distinctCount = nullptr;  // beside the log's and the solutions' tabs
+    // What the distinct count and the solutions list tell assistive technology of the counts;
+    // paced while the run plays.
+    TReportPace countsReport{[this] { ReportCounts(); }};
     TSettings settings;
     bool placeRestored = false;  // the window's kept place and size were taken
     bool shownBefore = false;

@@ -28,7 +28,7 @@ QString Joined(const QString& first, const QString& second)
 QString SolutionsFoundText(std::int64_t solutions)
 {
     //: As the status bar's panel "Solutions found" shows its count; begins with the panel's name.
-    return RunTexts::tr("Solutions found: %1").arg(CountText(solutions));
+    return RunTexts::tr("Solutions found: %1").arg(SolutionCountText(solutions));
 }
 
 QString DistinctSolutionsText(std::int64_t solutions, std::int64_t distinct)
@@ -50,7 +50,7 @@ QString SolutionRowText(std::size_t number, const std::vector<std::int32_t>& col
 QString DistinctCountText(std::int64_t distinct)
 {
     //: Beside the solutions' tab: how many solutions differ up to rotation and reflection.
-    return RunTexts::tr("%1 distinct").arg(QLocale().toString(qlonglong(distinct)));
+    return RunTexts::tr("%1 distinct").arg(CountText(distinct));
 }
 
 QString SolutionListText(std::int64_t solutions, std::int64_t distinct, std::size_t kept)
@@ -58,12 +58,12 @@ QString SolutionListText(std::int64_t solutions, std::int64_t distinct, std::siz
     const QString counts = DistinctSolutionsText(solutions, distinct);
     if (std::uint64_t(solutions) <= kept)
         return counts;
-    return Joined(counts, RunTexts::tr("the list keeps the first %1").arg(QLocale().toString(qulonglong(kept))));
+    return Joined(counts, RunTexts::tr("the list keeps the first %1").arg(CountText(std::int64_t(kept))));
 }
 
 QString KeptSolutionsText(std::size_t kept)
 {
-    return RunTexts::tr("The list keeps the first %1").arg(QLocale().toString(qulonglong(kept)));
+    return RunTexts::tr("The list keeps the first %1").arg(CountText(std::int64_t(kept)));
 }
 
 QString SolutionShownText(std::size_t number)
@@ -79,13 +79,13 @@ QString PauseToShowSolutionText()
 QString WorkingHint(std::int64_t solutions)
 {
     //: The notification icon's hint while a search runs.
-    return RunTexts::tr("(Working) Solutions found: %1").arg(CountText(solutions));
+    return RunTexts::tr("(Working) Solutions found: %1").arg(SolutionCountText(solutions));
 }
 
 QString DoneHint(std::int64_t solutions)
 {
     //: The notification icon's hint once a search is complete.
-    return RunTexts::tr("(Done) Solutions found: %1").arg(CountText(solutions));
+    return RunTexts::tr("(Done) Solutions found: %1").arg(SolutionCountText(solutions));
 }
 
 QString LookBackText(std::size_t line, std::size_t lineCount)
@@ -106,16 +106,17 @@ QString PercentText(double share)
 
 QString DurationText(double seconds)
 {
-    enum Unit { Second, Minute, Hour, Day, Year };
+    enum Unit { Second, Minute, Hour, Day, Week, Month, Year };
+    constexpr double day = 86400;
     const struct {
         double length;  // in seconds
         double enough;  // the next unit from this many on
-    } units[] = {{1, 90}, {60, 90}, {3600, 36}, {86400, 700}, {365.25 * 86400, 0}};
+    } units[] = {{1, 90}, {60, 90}, {3600, 36}, {day, 14}, {7 * day, 9}, {365.25 / 12 * day, 18}, {365.25 * day, 0}};
     for (int unit = Second; unit <= Year; ++unit) {
         const double count = std::round(std::max(0.0, seconds) / units[unit].length);
         if (units[unit].enough != 0 && count >= units[unit].enough)
             continue;
-        const QString number = QLocale().toString(count, 'f', 0);
+        const QString number = CountText(std::int64_t(std::min(count, 1e18)));
         const int n = PluralCount(std::uint64_t(std::min(count, 1e18)));
         switch (Unit(unit)) {
         case Second:
@@ -126,6 +127,10 @@ QString DurationText(double seconds)
             return RunTexts::tr("%1 hour(s)", nullptr, n).arg(number);
         case Day:
             return RunTexts::tr("%1 day(s)", nullptr, n).arg(number);
+        case Week:
+            return RunTexts::tr("%1 week(s)", nullptr, n).arg(number);
+        case Month:
+            return RunTexts::tr("%1 month(s)", nullptr, n).arg(number);
         case Year:
             return RunTexts::tr("%1 year(s)", nullptr, n).arg(number);
         }
@@ -133,23 +138,27 @@ QString DurationText(double seconds)
     return {};
 }
 
-QString TimeLeftText(double seconds, double share)
+QString TimeLeftText(std::optional<double> secondsLeft)
 {
-    // Less than a second of running, or nothing done, tells no rate.
-    if (seconds < 1.0 || share <= 1e-15 || share >= 1.0)
+    if (!secondsLeft || !(*secondsLeft >= 0))
         return {};
-    double left = seconds * (1.0 - share) / share;
+    double left = *secondsLeft;
     // Rounded to what is worth saying: five seconds under a minute and a half.
     if (left < 90)
         left = std::max(5.0, std::round(left / 5.0) * 5.0);
     return RunTexts::tr("about %1 left").arg(DurationText(left));
 }
 
-QString ProgressDetailsText(std::uint64_t steps, double seconds, double share, bool finished)
+QString FinishedInText(double seconds)
+{
+    return RunTexts::tr("done in %1").arg(DurationText(seconds));
+}
+
+QString ProgressDetailsText(std::uint64_t steps, double seconds, double share, std::optional<double> secondsLeft)
 {
     const QString done = RunTexts::tr("%1 steps in %2, %3 of the search tree")
-                                 .arg(QLocale().toString(qulonglong(steps)), DurationText(seconds), PercentText(share));
-    const QString left = finished ? QString() : TimeLeftText(seconds, share);
+                                 .arg(CountText(std::int64_t(steps)), DurationText(seconds), PercentText(share));
+    const QString left = TimeLeftText(secondsLeft);
     return left.isEmpty() ? done : Joined(done, left);
 }
 
@@ -214,6 +223,19 @@ QString StoppedText(std::int64_t solutions)
     return RunTexts::tr("Stopped, solutions found: %1").arg(CountText(solutions));
 }
 
+QString EndOfSearchText(std::int64_t solutions)
+{
+    //: Said when a search is complete.
+    return RunTexts::tr("No more solutions. %1 solution(s) found.", nullptr, PluralCount(std::uint64_t(solutions)))
+            .arg(CountText(solutions));
+}
+
+QString RunSummaryText(std::int64_t solutions, double share)
+{
+    //: Said every few seconds while a run plays fast: the solutions found, and the share of the search done.
+    return RunTexts::tr("Solutions found: %1, %2").arg(CountText(solutions), PercentText(share));
+}
+
 QString WithSquareText(const QString& step, const QString& square)
 {
     QString text = step;
@@ -236,7 +258,7 @@ QString BoardSizeRangeText(int smallest, int largest)
 QString SavedLogText(std::size_t lines, const QString& fileName)
 {
     return RunTexts::tr("Saved %1 line(s) to %2", nullptr, PluralCount(lines))
-            .arg(QLocale().toString(qulonglong(lines)), fileName);
+            .arg(CountText(std::int64_t(lines)), fileName);
 }
 
 QString NextPieceKindText(bool queens, bool afterRemark)

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // The texts that show a run's counts, exact for any count a search can reach: 13 rooks alone have
@@ -40,14 +41,16 @@ QString LookBackText(std::size_t line, std::size_t lineCount);
 // How much of the search is done, as a per cent: one decimal below 10%, so that a long search is
 // seen to move ("0.4%", "37%").
 QString PercentText(double share);
-// A span of time in words: "5 seconds", "2 minutes", "3 hours", "4 days", "3 years".
+// A span of time in words: "5 seconds", "2 minutes", "3 hours", "4 days", "3 weeks", "5 months",
+// "3 years".
 QString DurationText(double seconds);
-// The time a search that has done `share` of its tree in `seconds` of running may still take, at
-// that rate: "about 40 seconds left"; "" while too little is done to tell.
-QString TimeLeftText(double seconds, double share);
+// The time a search may still take, in words: "about 40 seconds left"; "" where it is not known.
+QString TimeLeftText(std::optional<double> secondsLeft);
+// Said beside the progress of a complete search: "done in 3 seconds".
+QString FinishedInText(double seconds);
 // The progress bar's details: "12,345 steps in 3 seconds, 4.2% of the search tree; about 40
 // seconds left".
-QString ProgressDetailsText(std::uint64_t steps, double seconds, double share, bool finished);
+QString ProgressDetailsText(std::uint64_t steps, double seconds, double share, std::optional<double> secondsLeft);
 // The notice while the board shows a past step that the log does not: step is 0-based.
 QString StepShownText(std::uint64_t step, std::uint64_t stepCount);
 // The status bar's notice while the board shows a node of the search map whose step the log does
@@ -62,6 +65,10 @@ QString HeldStepText(SolverEvent event, std::int32_t i1, std::int32_t i2, std::i
                      std::int64_t solution);
 // What a screen reader is told when a run is stopped: "Stopped, solutions found: 2".
 QString StoppedText(std::int64_t solutions);
+// Said at the end of a complete search: "No more solutions. 92 solutions found."
+QString EndOfSearchText(std::int64_t solutions);
+// Said now and then while a run plays too fast to say its steps: "Solutions found: 40, 12%".
+QString RunSummaryText(std::int64_t solutions, double share);
 // A step told with what it did to the square under the board's cursor: "Accepted at 2,3, now
 // Row 2, column 3: queen".
 QString WithSquareText(const QString& step, const QString& square);

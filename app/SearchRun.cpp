@@ -109,9 +109,13 @@ void TSearchRun::SetPlayState(PlayState state)
     playState = state;
     // A hold ends once the run leaves Paused; a step's delay once it leaves Playing.
     ReleaseHold();
-    // A run that plays tells no square's change; a held or stopped one tells what changed.
+    // A run that plays tells no square's change, and its counts, progress and log at most once a
+    // second; a held or stopped one tells what changed at once.
+    const bool playing = state == PlayState::Playing;
     if (board)
-        board->SetReportingChanges(state != PlayState::Playing);
+        board->SetReportingChanges(!playing);
+    views.statusBar.SetPacedReports(playing);
+    views.log.SetPacedReports(playing);
     emit stateChanged(state);
 }
 
@@ -124,6 +128,9 @@ void TSearchRun::SetOption(bool RunOptions::*field, bool on)
         lookBack.StepsMissed();
     if (field == &RunOptions::showSearchMap && on)
         MapShown();
+    // The steps are drawn, or no longer: another pace.
+    if (field == &RunOptions::animatePlacements)
+        SetDelay(stepDelay);
     for (std::size_t option = 0; option < std::size(optionTable); ++option) {
         if (optionTable[option].field == field)
             emit optionChanged(option);
@@ -163,7 +170,7 @@ void TSearchRun::BuildBoard()
     views.searchMap.SetMap(nullptr);
     shownProgress = 0.0;
     views.statusBar.SetProgress(0.0);
-    views.statusBar.SetProgressDetails({});
+    views.statusBar.SetProgressDetails({}, {});
     // Where the new board cannot be built, there is none rather than the destroyed one.
     board = nullptr;
     board = &pane.BuildBoard(boardSize, queensMode);
@@ -216,7 +223,12 @@ void TSearchRun::StartRun()
     runStart = clock();
     heldTime = 0;
     heldSince.reset();
-    ShowProgressDetails(false);
+    stepsInAll = 0.0;
+    summarySaid = runStart;
+    stepCost.reset();
+    delayed = 0;
+    RestartPace();
+    ShowProgressDetails(RunEnd::None);
     gameBoard.reset();
     gameBoard = std::make_unique<GameBoard>(boardSize, &SolverEventHandler);
     const SearchOnStack onStack(*this, searchRunning);
@@ -237,19 +249,75 @@ void TSearchRun::MapShown()
 
 void TSearchRun::ShowProgress()
 {
-    // Read from the engine's board while its search runs; the bar keeps what it showed last
-    // once the search has returned, after a Stop as after the end.
-    if (!gameBoard || !gameBoard->Cells() || !boardHoldsRun)
+    // Read while the search runs; the bar keeps what it showed last once the search has
+    // returned, after a Stop as after the end.
+    if (!gameBoard || !gameBoard->Cells() || !boardHoldsRun || record.Complete())
         return;
-    const double progress = gameBoard->Progress();
-    if (progress > shownProgress) {
+    if (stepsInAll == 0.0 || clock() - estimated >= 1000)
+        EstimateProgress();
+    // The share grows with the steps between two estimates; never all before the end.
+    const double progress = stepsInAll > 0 ? std::min(double(record.Steps()) / stepsInAll, 0.999) : 0.0;
+    if (progress != shownProgress) {
         shownProgress = progress;
         views.statusBar.SetProgress(progress);
     }
     // A few times a second: the words change slower than the eye reads them.
     if (clock() - detailsShown >= 250)
-        ShowProgressDetails(false);
+        ShowProgressDetails(RunEnd::None);
+    // A screen reader hears how far a run is that plays too fast to say its steps, now and then.
+    if (playState == PlayState::Playing && !SpeaksSteps() && clock() - summarySaid >= summaryInterval) {
+        summarySaid = clock();
+        if (QAccessible::isActive())
+            views.statusBar.Announce(RunSummaryText(record.Solutions(), shownProgress));
+    }
     views.searchMap.Refresh();
+}
+
+void TSearchRun::EstimateProgress()
+{
+    estimated = clock();
+    const std::uint64_t steps = record.Steps();
+    // Counted exactly where that takes a moment (up to 10 x 10), else by random walks; a new
+    // estimate is averaged with the one before, both of the same whole.
+    const bool exact = record.BoardSize() <= 10;
+    const double inAll = double(steps) + record.StepsLeft(exact ? 0 : 64, steps);
+    stepsInAll = exact || stepsInAll == 0.0 ? inAll : (stepsInAll + inAll) / 2;
+
+    // The pace from half a second of running at least: the first moments of a run, its first
+    // paint among them, tell little.
+    const double seconds = RunSeconds();
+    if (steps == paceSteps || seconds - paceSeconds < 0.5)
+        return;
+    const double cost =
+            std::max(0.0, (seconds - paceSeconds - double(delayed - paceDelayed) / 1000.0) / double(steps - paceSteps));
+    stepCost = stepCost ? (*stepCost + 3 * cost) / 4 : cost;
+    RestartPace();
+}
+
+void TSearchRun::RestartPace()
+{
+    paceSteps = record.Steps();
+    paceSeconds = RunSeconds();
+    paceDelayed = delayed;
+}
+
+std::optional<double> TSearchRun::SecondsLeft() const
+{
+    if (stepsInAll == 0.0)
+        return std::nullopt;
+    // Every step of the search is drawn while animated, and waits for the delay.
+    const double delay = options.animatePlacements ? stepDelay / 1000.0 : 0.0;
+    if (!stepCost && delay == 0.0)
+        return std::nullopt;
+    return std::max(0.0, stepsInAll - double(record.Steps())) * (stepCost.value_or(0.0) + delay);
+}
+
+void TSearchRun::SetDelay(int milliseconds)
+{
+    stepDelay = milliseconds;
+    RestartPace();
+    if (searchRunning && boardHoldsRun && !stopRequested)
+        ShowProgressDetails(RunEnd::None);
 }
 
 double TSearchRun::RunSeconds() const
@@ -259,10 +327,13 @@ double TSearchRun::RunSeconds() const
     return double(now - runStart - held) / 1000.0;
 }
 
-void TSearchRun::ShowProgressDetails(bool finished)
+void TSearchRun::ShowProgressDetails(RunEnd end)
 {
     detailsShown = clock();
-    views.statusBar.SetProgressDetails(ProgressDetailsText(record.Steps(), RunSeconds(), shownProgress, finished));
+    const double seconds = RunSeconds();
+    const std::optional<double> left = end == RunEnd::None ? SecondsLeft() : std::nullopt;
+    const QString words = end == RunEnd::Finished ? FinishedInText(seconds) : TimeLeftText(left);
+    views.statusBar.SetProgressDetails(ProgressDetailsText(record.Steps(), seconds, shownProgress, left), words);
 }
 
 void TSearchRun::PauseRun()
@@ -276,6 +347,9 @@ void TSearchRun::StopRun()
 {
     lookBack.End(board);
     restartPending = false;
+    // A stopped search has no time left.
+    if (searchRunning && !stopRequested && boardHoldsRun)
+        ShowProgressDetails(RunEnd::Stopped);
     stopRequested = 1;
     SetPlayState(PlayState::Stopped);
 }
@@ -386,12 +460,13 @@ void TSearchRun::FinishRun()
     if (boardHoldsRun) {
         shownProgress = 1.0;
         views.statusBar.SetProgress(1.0);
-        ShowProgressDetails(true);
+        ShowProgressDetails(RunEnd::Finished);
         ShowLastSolution();
     }
     ShowCountNow();
     emit runEnded();
-    AnnounceStep({SolverEvent::NoMoreSolutions});
+    if (QAccessible::isActive())
+        views.statusBar.Announce(EndOfSearchText(record.Solutions()));
 }
 
 void TSearchRun::ShowLastSolution()
@@ -448,6 +523,10 @@ void TSearchRun::DrawStep(const std::uint8_t* cells, BoardMarks marks, bool lend
         // screen is painted before it is held.
         stepHeld = true;
         PaintNow();
+        // A step that holds says itself.
+        if (SpeaksSteps() && playState == PlayState::Playing && !options.singleStep)
+            AnnounceStep(heldStep);
+        delayed += stepDelay;
         delayWait(std::chrono::milliseconds(stepDelay));
     }
 }
@@ -626,6 +705,8 @@ std::int32_t TSearchRun::ShowEvent(const std::uint8_t* cells, SolverEvent event,
         const bool playing = playState == PlayState::Playing;
         const bool holdAtSolution = playing && solution && options.pauseAfterSolution;
         const bool fullSpeed = playing && !stepHeld && !holdAtSolution && !options.singleStep;
+        if (solution && playing && !holdAtSolution && !options.singleStep && SpeaksSteps())
+            AnnounceStep(heldStep);
         stepHeld = false;
         if (inputPacer.Due(fullSpeed))
             HoldAndTakeInput(holdAtSolution);

@@ -137,8 +137,9 @@ public:
     // and builds an empty board of it. Whether it did.
     int BoardSize() const { return boardSize; }
     bool SetBoardSize(int n);
-    // The delay of a drawn step, in ms; from the next drawn step on.
-    void SetDelay(int milliseconds) { stepDelay = milliseconds; }
+    // The delay of a drawn step, in ms; from the next drawn step on, and the time left is told at
+    // the new pace at once.
+    void SetDelay(int milliseconds);
 
     // Stops the run and builds an empty board of BoardSize(): the one way a board is built.
     void BuildBoard();
@@ -234,6 +235,10 @@ private:
     void ReleaseHold();
     // Tells a screen reader, if one listens, of the step the run holds on.
     void AnnounceStep(const Step& step);
+    // Whether a screen reader hears each step of a playing run: drawn at a pace a person follows.
+    // Faster, it hears a summary every summaryInterval.
+    bool SpeaksSteps() const { return options.animatePlacements && stepDelay >= 500; }
+    static constexpr std::int64_t summaryInterval = 5000;  // ms
     // Appends the line of an event to the log; the log keeps the event and makes the line's
     // text when it shows it.
     [[gnu::noinline]] void LogEvent(const std::uint8_t* cells, SolverEvent event, std::int32_t i1, std::int32_t i2,
@@ -277,9 +282,17 @@ private:
     // The map was turned on: a run that was not mapped gets its map now, when it is short
     // enough to be run again (RunRecord::MapByReplay) in a moment.
     void MapShown();
-    // Shows in the status bar how much of the running search is done, if more than before.
+    // Shows in the status bar how much of the running search is done, and the time it has left.
     void ShowProgress();
-    void ShowProgressDetails(bool finished);
+    enum class RunEnd : std::int8_t { None, Finished, Stopped };
+    void ShowProgressDetails(RunEnd end);
+    // Estimates again the steps the search still takes, and the time a step takes at the pace
+    // of the last estimate.
+    void EstimateProgress();
+    // The time the search has left at the pace it goes now; none before the pace is known.
+    std::optional<double> SecondsLeft() const;
+    // The pace is measured afresh from now on: the speed or what a step shows changed.
+    void RestartPace();
 
     TBoardPane& pane;
     Views views;
@@ -307,10 +320,21 @@ private:
     // where it takes input, so that an event at full speed stores nothing.
     Step heldStep;
     double shownProgress = 0.0;
+    // The steps of the whole search, as last estimated; 0 before the first estimate.
+    double stepsInAll = 0.0;
+    std::int64_t estimated = 0;  // ms of `clock`, when stepsInAll was last estimated
+    // The pace: the time a step takes besides its delay, in seconds, from the steps, the run's
+    // time and the delays asked for since the last estimate.
+    std::optional<double> stepCost;
+    std::uint64_t paceSteps = 0;
+    double paceSeconds = 0.0;
+    std::int64_t delayed = 0;  // ms of delay asked for by the drawn steps of the run
+    std::int64_t paceDelayed = 0;
     std::int64_t runStart = 0;  // ms of `clock`
     std::int64_t heldTime = 0;  // ms
     std::optional<std::int64_t> heldSince;
     std::int64_t detailsShown = 0;  // ms of `clock`, when the details were last shown
+    std::int64_t summarySaid = 0;   // ms of `clock`, when a screen reader last heard a summary
     QTimer progressTimer;  // while a search runs, once a screen frame
     TFrameTimer countFrame;
     TSolutionListModel* solutionRows;  // a child

@@ -1,11 +1,12 @@
 #include "StatusBar.h"
 
 #include "Announcer.h"
+#include "ProgressBar.h"
 #include "RunTexts.h"
 
 #include <QAccessible>
 #include <QLabel>
-#include <QProgressBar>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -14,10 +15,9 @@ namespace {
 constexpr int panelWidths[] = {100, 150};
 constexpr int gap = 2;
 constexpr int gripWidth = 16;
-constexpr int progressSteps = 1000;
 constexpr int progressWidth = 120;
 constexpr int narrowestProgress = 56;  // room for "99.9%"
-constexpr int progressHeight = 13;
+constexpr int narrowestNotice = 160;
 const char* const panelNames[] = {QT_TRANSLATE_NOOP("TPanelStatusBar", "State"),
                                   QT_TRANSLATE_NOOP("TPanelStatusBar", "Solutions found"),
                                   QT_TRANSLATE_NOOP("TPanelStatusBar", "Version")};
@@ -47,15 +47,17 @@ TPanelStatusBar::TPanelStatusBar(QWidget* parent) : QStatusBar(parent)
         panel->setAlignment(Qt::AlignVCenter | (i == 2 ? Qt::AlignRight : Qt::AlignLeft));
         panels[i] = panel;
     }
-    progress = new QProgressBar(panels[2]);
+    progress = new TProgressBar(panels[2]);
     progress->setObjectName(QStringLiteral("barProgress"));
-    progress->setRange(0, progressSteps);
-    progress->setValue(0);
-    progress->setTextVisible(true);
-    progress->setAlignment(Qt::AlignCenter);
-    progress->setFormat(PercentText(0.0));
+    progress->SetShare(0.0, PercentText(0.0));
     progress->setToolTip(tr("How much of the search is done"));
     progress->setAccessibleName(tr("Search progress"));
+    timeLeft = new QLabel(panels[2]);
+    timeLeft->setObjectName(QStringLiteral("barTimeLeft"));
+    // The bar's description says it to a screen reader.
+    timeLeft->setAccessibleName(tr("Time left"));
+    timeLeft->setAutoFillBackground(true);
+    timeLeft->hide();
     notice = new QLabel(panels[2]);
     notice->setObjectName(QStringLiteral("barNotice"));
     notice->setAccessibleName(tr("Notice"));
@@ -83,26 +85,55 @@ void TPanelStatusBar::SetPanelToolTip(int index, const QString& text)
 void TPanelStatusBar::Flush()
 {
     frameTimer.Cancel();
+    bool changed = false;
     for (std::size_t i = 0; i < panels.size(); ++i) {
         if (panels[i]->text() != texts[i]) {
+            changed = true;
+            // A label with a name of its own tells no change of its text: the name follows in
+            // Report, paced.
             panels[i]->setText(texts[i]);
-            panels[i]->setAccessibleName(SpokenName(tr(panelNames[i]), texts[i]));
             if (i == 2)
                 PlacePanels();
         }
     }
+    if (changed)
+        reportPace.Request();
+}
+
+void TPanelStatusBar::Report()
+{
+    for (std::size_t i = 0; i < panels.size(); ++i) {
+        const QString name = SpokenName(tr(panelNames[i]), panels[i]->text());
+        if (panels[i]->accessibleName() != name)
+            panels[i]->setAccessibleName(name);
+    }
+    progress->Report();
 }
 
 void TPanelStatusBar::SetProgress(double share)
 {
-    progress->setValue(int(std::lround(std::clamp(share, 0.0, 1.0) * progressSteps)));
-    progress->setFormat(PercentText(share));
+    progress->SetShare(share, PercentText(share));
+    reportPace.Request();
 }
 
-void TPanelStatusBar::SetProgressDetails(const QString& details)
+void TPanelStatusBar::SetProgressDetails(const QString& details, const QString& left)
 {
+    progress->SetDetails(details);
     progress->setToolTip(details);
-    progress->setAccessibleDescription(details);
+    // A tooltip that is shown follows the details.
+    if (QToolTip::isVisible() && progress->underMouse())
+        QToolTip::showText(QCursor::pos(), details, progress);
+    if (timeLeft->text() != left) {
+        timeLeft->setText(left);
+        timeLeft->setToolTip(details);
+        PlacePanels();
+    }
+    reportPace.Request();
+}
+
+QString TPanelStatusBar::TimeLeft() const
+{
+    return timeLeft->text();
 }
 
 int TPanelStatusBar::WidthForProgress()
@@ -164,11 +195,23 @@ void TPanelStatusBar::PlacePanels()
     }
     panels[2]->setGeometry(left, top, std::max(0, width() - left - gripWidth), height);
 
-    // Left of the panel's text, where the text leaves room for it.
+    // Left of the panel's text, where the text leaves room for it; the bar as high as the panel
+    // holds, so that its per cent is not cut.
+    const QRect inside = panels[2]->contentsRect();
     const int textWidth = panels[2]->fontMetrics().horizontalAdvance(texts[2]) + 2 * gap;
-    const int room = panels[2]->width() - textWidth - 3 * gap;
+    const int room = inside.width() - textWidth - 3 * gap;
     const int bar = std::clamp(room, narrowestProgress, progressWidth);
-    progress->setGeometry(2 * gap, (height - progressHeight) / 2 - 1, bar, progressHeight);
-    progress->setVisible(panels[2]->width() >= bar + 3 * gap);
-    notice->setGeometry(panels[2]->contentsRect());
+    progress->setGeometry(inside.left() + gap, inside.top(), bar, inside.height());
+    progress->setVisible(inside.width() >= bar + 2 * gap);
+    // The time left beside the bar; over the whole of the panel's own text where it would reach
+    // into it.
+    const int wordsLeft = progress->geometry().right() + 1 + 2 * gap;
+    const int wordsRoom = std::max(0, inside.right() + 1 - wordsLeft);
+    const int words = timeLeft->sizeHint().width() <= wordsRoom - textWidth ? timeLeft->sizeHint().width() : wordsRoom;
+    timeLeft->setGeometry(wordsLeft, inside.top(), words, inside.height());
+    timeLeft->setVisible(!timeLeft->text().isEmpty() && words > 0);
+    // A notice right of them where it has room, else over the words.
+    const int afterWords = timeLeft->isVisible() ? timeLeft->geometry().right() + 1 + gap : wordsLeft;
+    const int noticeLeft = inside.right() + 1 - afterWords >= narrowestNotice ? afterWords : wordsLeft - gap;
+    notice->setGeometry(QRect(QPoint(noticeLeft, inside.top()), inside.bottomRight()));
 }

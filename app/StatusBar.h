@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FrameTimer.h"
+#include "ReportPace.h"
 
 #include <QStatusBar>
 
@@ -8,14 +9,16 @@
 
 class QLabel;
 class TAnnouncer;
-class QProgressBar;
+class TProgressBar;
 
 // A status bar of three sunken panels at fixed places: 100 and 150 pixels wide, the third
 // reaching to the size grip. Panels are cut off, never squeezed, when the bar is narrow. A
-// progress bar with its per cent stands in the third panel, left of its right-aligned text, and
-// over that text where the bar is narrow.
+// progress bar with its per cent stands in the third panel, and the time left in words beside it,
+// left of the panel's right-aligned text and over that text where the bar is narrow; a notice
+// stands right of them.
 // A panel's text changes at once but is shown at the next frame of the screen, since a fast run
-// changes the count thousands of times a second; Flush() shows it now.
+// changes the count thousands of times a second; Flush() shows it now. What assistive technology
+// is told of the panels and the progress can be paced (SetPacedReports).
 class TPanelStatusBar : public QStatusBar {
     Q_OBJECT
 
@@ -29,9 +32,14 @@ public:
     void SetPanelToolTip(int index, const QString& text);
     void Flush();
     // share: 0 to 1, shown with its per cent at once; the caller sets it no more than once a
-    // frame. `details` (steps, time, what is left) is the bar's tooltip and description.
+    // frame. `details` (steps, time, what is left) is the bar's tooltip and description;
+    // `timeLeft` the words beside it ("about 3 weeks left").
     void SetProgress(double share);
-    void SetProgressDetails(const QString& details);
+    void SetProgressDetails(const QString& details, const QString& timeLeft);
+    QString TimeLeft() const;
+    // While a run plays, a screen reader is told of the panels' texts and of the progress at most
+    // once a second; otherwise at once.
+    void SetPacedReports(bool paced) { reportPace.SetPaced(paced); }
     // The width the bar needs to show the progress with its per cent beside the other panels.
     static int WidthForProgress();
     // Shows `text` highlighted over the third panel, at once; an empty text takes it away.
@@ -53,11 +61,14 @@ protected:
 
 private:
     void PlacePanels();
+    // Tells assistive technology of the panels' texts and the progress as they are now.
+    void Report();
     // The notice, else the hold reason, else the remark.
     void ShowNoticeOrReason();
 
     std::array<QLabel*, 3> panels;
-    QProgressBar* progress;
+    TProgressBar* progress;
+    QLabel* timeLeft;
     QLabel* notice;
     TAnnouncer* announcer;
     std::array<QString, 3> texts;
@@ -65,4 +76,5 @@ private:
     QString holdReason;
     QString remark;
     TFrameTimer frameTimer{*this, [this] { Flush(); }};
+    TReportPace reportPace{[this] { Report(); }};
 };

@@ -75,7 +75,7 @@ void TLogView::Clear()
 
 void TLogView::Refresh()
 {
-    UpdateScrollBars();
+    scrollBarPace.Request();
     if (linesAdded) {
         linesAdded = false;
         // Followed once a frame, not at every line.
@@ -131,9 +131,14 @@ std::size_t TLogView::MaxTopLine() const
 void TLogView::SetTopLine(std::size_t top)
 {
     topLine = std::min(top, MaxTopLine());
-    settingScrollBar = true;
-    verticalScrollBar()->setValue(scrollScale.BarValue(topLine));
-    settingScrollBar = false;
+    // A paced bar takes the new top line with its next range.
+    if (!scrollBarPace.Paced()) {
+        settingScrollBar = true;
+        verticalScrollBar()->setValue(scrollScale.BarValue(topLine));
+        settingScrollBar = false;
+    } else {
+        scrollBarPace.Request();
+    }
     viewport()->update();
 }
 
@@ -153,8 +158,10 @@ void TLogView::UpdateScrollBars()
     settingScrollBar = true;
     verticalScrollBar()->setRange(0, scrollScale.BarMaximum());
     verticalScrollBar()->setPageStep(VisibleLineCount());
+    topLine = std::min(topLine, MaxTopLine());
+    verticalScrollBar()->setValue(scrollScale.BarValue(topLine));
     settingScrollBar = false;
-    SetTopLine(topLine);
+    viewport()->update();
 
     const qint64 textWidth = qint64(std::min(lines.LongestLine(), limit / 64)) * charWidth + 2 * textMargin;
     horizontalScrollBar()->setRange(0, int(std::max<qint64>(0, textWidth - viewport()->width())));

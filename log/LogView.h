@@ -2,6 +2,7 @@
 
 #include "FrameTimer.h"
 #include "LogLines.h"
+#include "ReportPace.h"
 #include "ScrollScale.h"
 
 #include <QAbstractScrollArea>
@@ -73,6 +74,9 @@ public:
     // the board back to a past step (no CursorMoved); only the focus's arrival tells assistive
     // technology.
     void SetFollowingNewest(bool following) { followingNewest = following; }
+    // Paced, the scroll bars follow the lines that come at most once a second: each of their
+    // moves is told to assistive technology. The lines are painted at every frame all the same.
+    void SetPacedReports(bool paced) { scrollBarPace.SetPaced(paced); }
 
     // The view's context menu (Copy, Select All, Save Log As), owned by the caller.
     std::unique_ptr<QMenu> CreateContextMenu();
@@ -154,6 +158,7 @@ private:
     bool cursorOnNewest = true;  // the cursor, with nothing selected, was put on the newest line
     std::size_t fixedMemoryLeft = 0;  // 0: the machine's
     TFrameTimer refreshFrame{*this, [this] { Refresh(); }};
+    TReportPace scrollBarPace{[this] { UpdateScrollBars(); }};
     // The first line shown. The vertical scroll bar follows it through scrollScale, since a log
     // can have more lines than the bar has values.
     std::size_t topLine = 0;

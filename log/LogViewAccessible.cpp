@@ -3,7 +3,6 @@
 #include "CountText.h"
 #include "LogView.h"
 
-#include <QLocale>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
@@ -53,8 +52,7 @@ QString TLogViewAccessible::text(QAccessible::Text t) const
         if (lines.Count() == 0)
             return TLogView::tr("No lines");
         return TLogView::tr("%1 line(s); the cursor is on line %2", nullptr, PluralCount(lines.Count()))
-                .arg(QLocale().toString(qulonglong(lines.Count())),
-                     QLocale().toString(qulonglong(View()->Cursor().line + 1)));
+                .arg(CountText(std::int64_t(lines.Count())), CountText(std::int64_t(View()->Cursor().line + 1)));
     }
     return QAccessibleWidget::text(t);
 }

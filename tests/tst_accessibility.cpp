@@ -40,6 +40,9 @@ private slots:
     void solutionToldOnceInSingleSteps();
     void noSquareToldWhilePlaying();
     void solutionsToldByTheirNumbers();
+    void stepsToldWhilePlaying_data();
+    void stepsToldWhilePlaying();
+    void fewChangesToldWhilePlaying();
 
 private:
     static void Record(QAccessibleEvent* event);
@@ -53,6 +56,7 @@ private:
     // took the focus.
     static inline QStringList told;
     static inline int squaresRenamed = 0;
+    static inline int eventsTold = 0;  // of any kind
     static inline QStringList focused;
     static inline QList<int> carets;
 };
@@ -79,6 +83,7 @@ void TestAccessibility::cleanupTestCase()
 
 void TestAccessibility::Record(QAccessibleEvent* event)
 {
+    ++eventsTold;
     // A screen reader speaks the announcer's name as it is shown.
     if (event->type() == QAccessible::ObjectShow && event->object() && event->object()->objectName() == u"announcer")
         told << static_cast<QWidget*>(event->object())->accessibleName();
@@ -334,8 +339,8 @@ void TestAccessibility::singleStepsReadAndTold()
         expected << (line == u"******* Solution *******" ? QStringLiteral("Solution %1").arg(++solutions)
                                                          : QString(line).replace(QStringLiteral("Collision. "), QStringLiteral("Collision: ")));
     }
-    QCOMPARE(told.last(), QStringLiteral("No more solutions."));
-    told.removeAll(QStringLiteral("No more solutions."));
+    QCOMPARE(told.last(), QStringLiteral("No more solutions. 2 solutions found."));
+    told.removeAll(told.last());
     expected.removeAll(QStringLiteral("No more solutions."));
     expected.removeDuplicates();
     QStringList toldOnce = told;
@@ -569,6 +574,74 @@ void TestAccessibility::solutionsToldByTheirNumbers()
     Play();
     QCOMPARE(window->Run().Record().DistinctSolutions(), 1);
     QCOMPARE(heard, QStringList({"Showing solution 2", "Solution 2", "Stopped, solutions found: 3"}));
+}
+
+void TestAccessibility::stepsToldWhilePlaying_data()
+{
+    QTest::addColumn<int>("delay");  // ms
+    QTest::addColumn<bool>("animate");
+    QTest::addColumn<bool>("eachStep");
+    QTest::newRow("half a second") << 500 << true << true;
+    QTest::newRow("a second and a half") << 1500 << true << true;
+    QTest::newRow("a fifth of a second") << 200 << true << false;
+    QTest::newRow("half a second, not drawn") << 500 << false << false;
+}
+
+void TestAccessibility::stepsToldWhilePlaying()
+{
+    // A run that plays at a pace a person can follow says each of its steps as it is drawn, as a
+    // screen reader reads its log line, and a solution by its number; faster, none. The end says
+    // what the run found.
+    QFETCH(int, delay);
+    QFETCH(bool, animate);
+    QFETCH(bool, eachStep);
+    SetSize(4);
+    SetOption("chkShowTextMessages", true);
+    SetOption("chkAnimatePlacements", animate);
+    window->Run().SetDelay(delay);
+    window->Run().SetDelayWait([](std::chrono::milliseconds) {});
+    told.clear();
+    Play();
+    QStringList expected;
+    if (eachStep) {
+        int solutions = 0;
+        const TLogView& log = *Find<TLogView>("mmoInfo");
+        log.Lines().ForEachLine(0, log.Lines().Count() - 1, [&](std::string_view line) {
+            const QString text = QString::fromUtf8(line.data(), qsizetype(line.size()));
+            expected << (text == u"******* Solution *******" ? QStringLiteral("Solution %1").arg(++solutions)
+                                                             : QString(text).replace(QStringLiteral("Collision. "), QStringLiteral("Collision: ")));
+        });
+        QCOMPARE(expected.size(), 76);
+    }
+    expected << QStringLiteral("No more solutions. 2 solutions found.");
+    QCOMPARE(told, expected);
+}
+
+void TestAccessibility::fewChangesToldWhilePlaying()
+{
+    // 8 queens at a millisecond a step, drawn and logged, change squares, lines, counts and the
+    // progress hundreds of times a second: a screen reader is told of at most 30 changes a second,
+    // or it falls behind the user's keys.
+    SetSize(8);
+    SetOption("chkShowTextMessages", true);
+    window->Run().SetDelay(1);
+    QElapsedTimer playing;
+    int atStart = -1, counted = -1;
+    Driver driver([&] {
+        if (window->Run().State() != PlayState::Playing)
+            return true;
+        if (atStart < 0) {
+            playing.start();
+            atStart = eventsTold;
+        } else if (playing.elapsed() >= 2000) {
+            counted = eventsTold - atStart;
+            Click("btnStop");
+            return false;
+        }
+        return true;
+    });
+    Play();
+    QVERIFY2(counted >= 0 && counted <= 2 * 30, qPrintable(QString::number(counted)));
 }
 
 TARNWICK_TEST_MAIN(TestAccessibility)

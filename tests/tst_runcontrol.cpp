@@ -1,5 +1,6 @@
 #include "BoardPictures.h"
 #include "LogView.h"
+#include "ProgressBar.h"
 #include "REzazavMain.h"
 #include "RunTexts.h"
 #include "RunDriver.h"
@@ -7,6 +8,7 @@
 #include "StatusBar.h"
 #include "TestMain.h"
 #include "WindowTest.h"
+#include "TreeEstimate.h"
 #include "VisualBoard.h"
 
 #include <QAbstractEventDispatcher>
@@ -15,7 +17,6 @@
 #include <QListView>
 #include <QRegularExpression>
 #include <QPointer>
-#include <QProgressBar>
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
@@ -203,7 +204,8 @@ void TestRunControl::completeRuns()
     Play();
     QCOMPARE(Hint(), QStringLiteral("(Done) Solutions found: %1").arg(solutions));
     QCOMPARE(Find("barStatusPanel1")->toolTip(),
-             QStringLiteral("%1 solutions, %2 distinct up to rotation and reflection").arg(solutions).arg(distinct));
+             QStringLiteral("%1 solutions, %2 distinct up to rotation and reflection")
+                     .arg(QLocale(QLocale::English).toString(solutions), QLocale(QLocale::English).toString(distinct)));
     QCOMPARE(LineCount(), 0);  // text messages are off
     if (!animate) {
         // Only solutions were drawn: the board shows the last one, rooks on the rising diagonal.
@@ -653,20 +655,27 @@ void TestRunControl::unknownEventCode()
 
 void TestRunControl::progressOfTheSearch()
 {
-    const auto* bar = Find<QProgressBar>("barProgress");
+    // The bar shows the share of the search's steps taken, which 8 queens count exactly: it never
+    // falls, keeps its value after Stop, and is full at the end alone.
+    const auto* bar = Find<TProgressBar>("barProgress");
+    const std::uint64_t steps = StepsOfSearch(8, true);
     int atStart = -1, seen = 0, pausedAt = -1;
+    std::uint64_t pausedStep = 0;
     bool fell = false;
     Driver driver([&] {
         if (atStart < 0)
-            atStart = bar->value();
-        fell |= bar->value() < seen;
-        seen = bar->value();
-        if (window->Run().Record().Solutions() == 46 && pausedAt < 0) {
+            atStart = bar->Value();
+        fell |= bar->Value() < seen;
+        seen = bar->Value();
+        if (window->Run().Record().Solutions() == 46 && pausedAt == -1) {
             Post(window.get(), [&] { Click("btnPause"); });
             pausedAt = 0;
         } else if (pausedAt == 0 && window->Run().State() == PlayState::Paused) {
-            // The 46th of the 92 solutions of 8 queens has its first queen in the fourth column.
-            pausedAt = bar->value();
+            // The hold paints the bar before its wait, where the next pass comes.
+            pausedAt = -2;
+        } else if (pausedAt == -2) {
+            pausedAt = bar->Value();
+            pausedStep = window->Run().Record().Steps();
             Click("btnStop");
             return false;
         }
@@ -675,13 +684,15 @@ void TestRunControl::progressOfTheSearch()
     Play();
     QCOMPARE(atStart, 0);
     QVERIFY(!fell);
-    QVERIFY2(pausedAt >= bar->maximum() * 3 / 8 && pausedAt < bar->maximum() / 2, qPrintable(QString::number(pausedAt)));
+    QCOMPARE(pausedAt, int(std::lround(1000.0 * double(pausedStep) / double(steps))));
     QTest::qWait(50);
-    QCOMPARE(bar->value(), pausedAt);  // kept after Stop
+    QCOMPARE(bar->Value(), pausedAt);  // kept after Stop
+    QCOMPARE(Find<TPanelStatusBar>("barStatus")->TimeLeft(), QString());
 
     Play();
     QCOMPARE(Hint(), QStringLiteral("(Done) Solutions found: 92"));
-    QCOMPARE(bar->value(), bar->maximum());
+    QCOMPARE(bar->Value(), 1000);
+    QVERIFY(Find<TPanelStatusBar>("barStatus")->TimeLeft().startsWith("done in "));
 }
 
 void TestRunControl::countsPastThirtyTwoBits_data()
@@ -705,40 +716,43 @@ void TestRunControl::countsPastThirtyTwoBits()
     QCOMPARE(WorkingHint(before + 1), "(Working) Solutions found: " + after);
     QCOMPARE(DoneHint(before + 1), "(Done) Solutions found: " + after);
 
-    // Lines of the log count the same way.
+    // Lines of the log count the same way, their thousands grouped as every other count.
     const auto lines = std::size_t(before);
-    QCOMPARE(LookBackText(lines, lines + 1), "Showing line " + after + " of " + after);
+    const QString grouped = QLocale(QLocale::English).toString(after.toLongLong());
+    QCOMPARE(LookBackText(lines, lines + 1), "Showing line " + grouped + " of " + grouped);
 }
 
 void TestRunControl::progressInWords_data()
 {
-    QTest::addColumn<double>("seconds");
     QTest::addColumn<double>("share");
     QTest::addColumn<QString>("percent");
+    QTest::addColumn<double>("secondsLeft");  // negative: not known
     QTest::addColumn<QString>("left");
-    QTest::newRow("too soon to tell") << 0.5 << 0.5 << "50%" << "";
-    QTest::newRow("nothing done") << 5.0 << 0.0 << "0%" << "";
-    QTest::newRow("seconds") << 2.0 << 0.05 << "5.0%" << "about 40 seconds left";
-    QTest::newRow("nearly done") << 100.0 << 0.9999 << "99%" << "about 5 seconds left";
-    QTest::newRow("just under a minute and a half") << 85.0 << 0.5 << "50%" << "about 85 seconds left";
-    QTest::newRow("a minute and a half") << 90.0 << 0.5 << "50%" << "about 2 minutes left";
-    QTest::newRow("minutes") << 60.0 << 0.1 << "10%" << "about 9 minutes left";
-    QTest::newRow("hours") << 100.0 << 0.004 << "0.4%" << "about 7 hours left";
-    QTest::newRow("days") << 3600.0 << 0.01 << "1.0%" << "about 4 days left";
-    QTest::newRow("years, as at 20 queens") << 3.0 << 1e-9 << "0.0%" << "about 95 years left";
-    QTest::newRow("done") << 10.0 << 1.0 << "100%" << "";
+    QTest::newRow("not known yet") << 0.0 << "0%" << -1.0 << "";
+    QTest::newRow("seconds") << 0.05 << "5.0%" << 38.0 << "about 40 seconds left";
+    QTest::newRow("nearly done") << 0.9999 << "99%" << 0.2 << "about 5 seconds left";
+    QTest::newRow("just under a minute and a half") << 0.5 << "50%" << 85.0 << "about 85 seconds left";
+    QTest::newRow("a minute and a half") << 0.5 << "50%" << 90.0 << "about 2 minutes left";
+    QTest::newRow("minutes") << 0.1 << "10%" << 540.0 << "about 9 minutes left";
+    QTest::newRow("hours") << 0.004 << "0.4%" << 7 * 3600.0 << "about 7 hours left";
+    QTest::newRow("days") << 0.01 << "1.0%" << 4 * 86400.0 << "about 4 days left";
+    QTest::newRow("two weeks") << 0.01 << "1.0%" << 14 * 86400.0 << "about 2 weeks left";
+    QTest::newRow("two months") << 0.0 << "0%" << 63 * 86400.0 << "about 2 months left";
+    QTest::newRow("a year and a half") << 0.0 << "0%" << 548 * 86400.0 << "about 2 years left";
+    QTest::newRow("years, as at 20 queens") << 1e-9 << "0.0%" << 3e9 << "about 95 years left";
+    QTest::newRow("done") << 1.0 << "100%" << -1.0 << "";
 }
 
 void TestRunControl::progressInWords()
 {
-    // The bar's per cent never reaches 100% before the end; the time left is the time so far at
-    // the same rate, in the unit a person would use.
-    QFETCH(double, seconds);
+    // The bar's per cent never reaches 100% before the end; the time left is in the unit a person
+    // would use.
     QFETCH(double, share);
     QFETCH(QString, percent);
+    QFETCH(double, secondsLeft);
     QFETCH(QString, left);
     QCOMPARE(PercentText(share), percent);
-    QCOMPARE(TimeLeftText(seconds, share), left);
+    QCOMPARE(TimeLeftText(secondsLeft < 0 ? std::nullopt : std::optional<double>(secondsLeft)), left);
 }
 
 void TestRunControl::delayOfEachDrawnStep_data()
@@ -1050,16 +1064,16 @@ void TestRunControl::newSizeShowsNothingOfTheLastRun()
     SetSize(4);
     Play();
     auto* list = Find<QListView>("lstSolutions");
-    auto* progress = Find<QProgressBar>("barProgress");
+    auto* progress = Find<TProgressBar>("barProgress");
     QCOMPARE(list->model()->rowCount(), 2);
     QCOMPARE(Find<QLabel>("lblDistinct")->text(), QStringLiteral("1 distinct"));
-    QCOMPARE(progress->value(), progress->maximum());
+    QCOMPARE(progress->Value(), 1000);
     QVERIFY(Find<TSearchMapView>("pnlSearchMap")->Map());
 
     SetSize(6);
     QCOMPARE(list->model()->rowCount(), 0);
     QCOMPARE(Find<QLabel>("lblDistinct")->text(), QStringLiteral("0 distinct"));
-    QCOMPARE(progress->value(), 0);
+    QCOMPARE(progress->Value(), 0);
     QVERIFY(!Find<TSearchMapView>("pnlSearchMap")->Map());
     QCOMPARE(Panel(1), QStringLiteral("Solutions found: 2"));
     QVERIFY(!Find<QToolButton>("btnStepBack")->isEnabled());

@@ -2,6 +2,7 @@
 // board pane of the test's own. Play, Pause, single steps, steps back and forward, pauses at
 // solutions, Stop, a size change and the end, each against the engine's own steps.
 #include "LogView.h"
+#include "ProgressBar.h"
 #include "RunDriver.h"
 #include "SearchMapView.h"
 #include "SearchRun.h"
@@ -10,7 +11,6 @@
 #include "TestMain.h"
 
 #include <QPixmap>
-#include <QProgressBar>
 #include <QSignalSpy>
 
 #include <memory>
@@ -129,7 +129,7 @@ private slots:
 private:
     void SetBoardSize(int n) { run->SetBoardSize(n); }
     QString Board() const { return Shown(*pane->board); }
-    int ProgressShown() const { return status->findChild<QProgressBar*>("barProgress")->value(); }
+    int ProgressShown() const { return status->findChild<TProgressBar*>("barProgress")->Value(); }
 
     std::unique_ptr<QWidget> host;
     std::unique_ptr<FakeBoardPane> pane;
@@ -348,7 +348,7 @@ void TestSearchRun::sizeChangeLeavesNothingOfTheRun()
     QVERIFY(!run->BoardRunKind());
     QCOMPARE(run->SolutionRows().rowCount(), 0);
     QCOMPARE(ProgressShown(), 0);
-    QVERIFY(status->findChild<QProgressBar*>("barProgress")->toolTip().isEmpty());
+    QVERIFY(status->findChild<TProgressBar*>("barProgress")->toolTip().isEmpty());
     QVERIFY(!run->CanStepBack());
     QVERIFY(!run->CanStepForward());
     QCOMPARE(run->Record().Solutions(), 2);

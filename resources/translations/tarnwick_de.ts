@@ -243,6 +243,37 @@
         <source>Showing solution %1, the last</source>
         <translation>Lösung %1 (die letzte) wird angezeigt</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 week(s)</source>
+        <translation>
+            <numerusform>%1 Woche</numerusform>
+            <numerusform>%1 Wochen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 month(s)</source>
+        <translation>
+            <numerusform>%1 Monat</numerusform>
+            <numerusform>%1 Monate</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>done in %1</source>
+        <translation>fertig in %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>No more solutions. %1 solution(s) found.</source>
+        <extracomment>Said when a search is complete.</extracomment>
+        <translation>
+            <numerusform>Keine weiteren Lösungen. %1 Lösung gefunden.</numerusform>
+            <numerusform>Keine weiteren Lösungen. %1 Lösungen gefunden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Solutions found: %1, %2</source>
+        <extracomment>Said every few seconds while a run plays fast: the solutions found, and the share of the search done.</extracomment>
+        <translation>Lösungen: %1, %2</translation>
+    </message>
 </context>
 <context>
     <name>TBoardArea</name>
@@ -350,6 +381,10 @@
     <message>
         <source>Play goes on with the search.</source>
         <translation>Start setzt die Suche fort.</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Verbleibende Zeit</translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,28 @@
             <numerusform>Saved %1 lines to %2</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 week(s)</source>
+        <translation>
+            <numerusform>%1 week</numerusform>
+            <numerusform>%1 weeks</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 month(s)</source>
+        <translation>
+            <numerusform>%1 month</numerusform>
+            <numerusform>%1 months</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No more solutions. %1 solution(s) found.</source>
+        <extracomment>Said when a search is complete.</extracomment>
+        <translation>
+            <numerusform>No more solutions. %1 solution found.</numerusform>
+            <numerusform>No more solutions. %1 solutions found.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TLogView</name>

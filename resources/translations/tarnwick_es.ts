@@ -243,6 +243,37 @@
         <source>Showing solution %1, the last</source>
         <translation>Mostrando la solución %1, la última</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 week(s)</source>
+        <translation>
+            <numerusform>%1 semana</numerusform>
+            <numerusform>%1 semanas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 month(s)</source>
+        <translation>
+            <numerusform>%1 mes</numerusform>
+            <numerusform>%1 meses</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>done in %1</source>
+        <translation>terminado en %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>No more solutions. %1 solution(s) found.</source>
+        <extracomment>Said when a search is complete.</extracomment>
+        <translation>
+            <numerusform>No hay más soluciones. %1 solución encontrada.</numerusform>
+            <numerusform>No hay más soluciones. %1 soluciones encontradas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Solutions found: %1, %2</source>
+        <extracomment>Said every few seconds while a run plays fast: the solutions found, and the share of the search done.</extracomment>
+        <translation>Soluciones: %1, %2</translation>
+    </message>
 </context>
 <context>
     <name>TBoardArea</name>
@@ -350,6 +381,10 @@
     <message>
         <source>Play goes on with the search.</source>
         <translation>Con Reproducir se reanuda la búsqueda.</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Tiempo restante</translation>
     </message>
 </context>
 <context>

@@ -243,6 +243,37 @@
         <source>Showing solution %1, the last</source>
         <translation>Affichage de la solution %1, la dernière</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 week(s)</source>
+        <translation>
+            <numerusform>%1 semaine</numerusform>
+            <numerusform>%1 semaines</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 month(s)</source>
+        <translation>
+            <numerusform>%1 mois</numerusform>
+            <numerusform>%1 mois</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>done in %1</source>
+        <translation>terminé en %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>No more solutions. %1 solution(s) found.</source>
+        <extracomment>Said when a search is complete.</extracomment>
+        <translation>
+            <numerusform>Aucune autre solution. %1 solution trouvée.</numerusform>
+            <numerusform>Aucune autre solution. %1 solutions trouvées.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Solutions found: %1, %2</source>
+        <extracomment>Said every few seconds while a run plays fast: the solutions found, and the share of the search done.</extracomment>
+        <translation>Solutions : %1, %2</translation>
+    </message>
 </context>
 <context>
     <name>TBoardArea</name>
@@ -350,6 +381,10 @@
     <message>
         <source>Play goes on with the search.</source>
         <translation>Le bouton Lecture poursuit la recherche.</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Temps restant</translation>
     </message>
 </context>
 <context>
