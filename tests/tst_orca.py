@@ -5,13 +5,16 @@ speech-dispatcher write. Hears the speed in words as it moves. Steps 8 queens wi
 each step once, soon after its key; moves over the board with the arrow keys while the run is held
 and hears one square a key, and a step that changes the square under the cursor; hears a solution
 the run holds on; reads the log's newest lines; goes through the search map with the arrow keys;
-hears Stop.
+hears Stop. Then hears runs that play, each started anew with its settings kept: each step at a
+second a step; Pause, a step and Stop answered at once at a millisecond a step; the end of a run
+at full speed with its count.
 
 Usage: run-with-x.sh --wm --a11y --orca tst_orca.py PATH-TO-TARNWICK
 """
 import os
 import re
 import subprocess
+import sys
 import time
 
 from program_test import check, main
@@ -22,6 +25,12 @@ SPEECH = os.environ["TARNWICK_SPEECH"]
 # (a held run that polled took 3 to 5 seconds).
 ANSWER_WITHIN = 1.5
 HELD = {"ctrl+End", "ctrl+Home"}
+# A playing run answers Pause, a step and Stop within half a second in a release build; the margin
+# is for the sanitizers.
+PLAYING_ANSWER_WITHIN = 1.5
+# The end of a 10-queens run at full speed is heard in a few seconds in a release build.
+END_WITHIN = 30
+PROGRAM = sys.argv[1] if len(sys.argv) > 1 else None
 
 
 def spoken():
@@ -98,7 +107,8 @@ def tab_until(text, limit=12):
     return texts
 
 
-def run(program):
+def show(program):
+    """Waits for the program's window and gives it the keyboard; whether it showed."""
     window = None
     for _ in range(100):
         found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(program.pid)],
@@ -108,7 +118,7 @@ def run(program):
             break
         time.sleep(0.1)
     if not check(window is not None, "the program showed no window"):
-        return
+        return False
     # Keys held long on a busy machine would repeat.
     subprocess.run(["xset", "r", "off"], check=False)
     # The window manager may not answer yet.
@@ -117,6 +127,90 @@ def run(program):
             break
         time.sleep(0.2)
     time.sleep(2)
+    return True
+
+
+def started_with(settings):
+    """The program started again with `settings` kept ({"board/size": 4, ...}), as a user who set
+    them last time starts it."""
+    folder = os.path.join(os.environ["XDG_CONFIG_HOME"], "tarnwick")
+    os.makedirs(folder, exist_ok=True)
+    groups = {}
+    for key, value in settings.items():
+        group, _, name = key.partition("/")
+        groups.setdefault(group, []).append("%s=%s" % (name, str(value).lower()))
+    with open(os.path.join(folder, "tarnwick.conf"), "w", encoding="utf-8") as f:
+        for group, lines in groups.items():
+            f.write("[%s]\n%s\n" % (group, "\n".join(lines)))
+    return subprocess.Popen([PROGRAM])
+
+
+def heard_within(heard, expect, seconds, what):
+    """Checks that `expect` is among what was heard, within `seconds` of the key."""
+    times = [when for when, text in heard if text == expect]
+    if check(times, "%s: %r not heard, only %r" % (what, expect, [text for _, text in heard])):
+        check(times[0] <= seconds, "%s: %r heard after %.2f s" % (what, expect, times[0]))
+
+
+def while_playing():
+    """What a run that plays says: each step at a second a step; the keys' answers at a
+    millisecond a step, logged; the end of a run at full speed, with its count."""
+    program = started_with({"board/size": 4, "speed/delay": 1000, "options/animatePlacements": True})
+    try:
+        if show(program):
+            heard = press("F5", "Collision: 2,2 with 1,1", settle=0.3, timeout=6)
+            texts = [text for _, text in heard]
+            check(texts[:3] == ["Accepted at 1,1", "Collision: 2,1 with 1,1", "Collision: 2,2 with 1,1"],
+                  "steps heard at a second a step: %r" % texts)
+            check(len(heard) >= 3 and 1.5 <= heard[2][0] - heard[0][0] <= 3.0,
+                  "a step a second: %r" % heard)
+            heard_once("shift+F5", "Stopped, solutions found: 0")
+    finally:
+        program.kill()
+        program.wait()
+
+    program = started_with({"board/size": 8, "speed/delay": 1, "options/animatePlacements": True,
+                            "options/showTextMessages": True})
+    try:
+        if show(program):
+            press("F5", settle=0.2, timeout=1.5)
+            heard = press("F6", settle=0.3)
+            step = re.compile(r"(Accepted at|Collision:|Backtracking to row) \d")
+            held = [text for _, text in heard if step.match(text)]
+            if check(held, "F6 while playing: a held step not heard, only %r" % heard):
+                heard_within(heard, held[0], PLAYING_ANSWER_WITHIN, "F6 while playing")
+            heard = press("F8", settle=0.3)
+            stepped = [text for _, text in heard if step.match(text)]
+            if check(stepped, "F8 after F6: a step not heard, only %r" % heard):
+                heard_within(heard, stepped[0], PLAYING_ANSWER_WITHIN, "F8 after F6")
+            press("F5", settle=0.2, timeout=1.5)
+            heard = press("shift+F5", settle=0.3)
+            stopped = [text for _, text in heard if text.startswith("Stopped, solutions found: ")]
+            if check(stopped, "Shift+F5 while playing: not heard, only %r" % heard):
+                heard_within(heard, stopped[0], PLAYING_ANSWER_WITHIN, "Shift+F5 while playing")
+    finally:
+        program.kill()
+        program.wait()
+
+    # 10 queens at full speed, drawn and logged: the end is heard soon after it, not behind a
+    # queue of what the run did.
+    program = started_with({"board/size": 10, "speed/delay": 0, "options/animatePlacements": True,
+                            "options/showTextMessages": True})
+    try:
+        if show(program):
+            heard = press("F5", "No more solutions", settle=0.5, timeout=END_WITHIN)
+            texts = [text for _, text in heard]
+            # Orca says the two sentences one after the other.
+            check(" ".join(texts).endswith("No more solutions 724 solutions found"),
+                  "the end of a run at full speed: %r" % texts)
+    finally:
+        program.kill()
+        program.wait()
+
+
+def run(program):
+    if not show(program):
+        return
 
     # The speed, in words as it moves: Tab from Stop past Pause, Play (the step buttons are off
     # before a run) and the size to the slider.
@@ -173,6 +267,10 @@ def run(program):
         heard_once("Return", "1,1 / 2,2: Cut off: attacked by row 1, column 1")
 
     heard_once("shift+F5", "Stopped, solutions found: 1")
+
+    program.kill()
+    program.wait()
+    while_playing()
 
 
 if __name__ == "__main__":
