@@ -5,10 +5,13 @@
 #include "BoardAccessible.h"
 #include "LogViewAccessible.h"
 #include "ProgressBar.h"
+#include "RunOptions.h"
+#include "RunTexts.h"
 #include "SearchMapAccessible.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QSlider>
 
 namespace {
 
@@ -23,6 +26,31 @@ QAccessibleInterface* RunButtonFactory(const QString&, QObject* object)
     auto* button = qobject_cast<QAbstractButton*>(object);
     if (button && IsRunButton(button))
         return new TRunButtonAccessible(button);
+    return nullptr;
+}
+
+// The speed slider as a screen reader should say it: its delay in words ("half a second"), not the
+// number of its position. Screen readers read a slider's value from its value interface, as a
+// bare number: the slider has none, and its value is the words.
+class SpeedSliderAccessible : public QAccessibleWidget {
+public:
+    explicit SpeedSliderAccessible(QSlider* slider) : QAccessibleWidget(slider, QAccessible::Slider) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value) {
+            const auto position = std::size_t(static_cast<QSlider*>(widget())->value());
+            return position < speedDelays.size() ? DelayText(speedDelays[position]) : QString();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface* SpeedSliderFactory(const QString&, QObject* object)
+{
+    auto* slider = qobject_cast<QSlider*>(object);
+    if (slider && slider->objectName() == QLatin1String("barDelay"))
+        return new SpeedSliderAccessible(slider);
     return nullptr;
 }
 
@@ -77,4 +105,5 @@ void InstallAccessibleInterfaces()
     QAccessible::installFactory(&AnnouncerAccessibleFactory);
     QAccessible::installFactory(&SearchMapAccessibleFactory);
     QAccessible::installFactory(&ProgressBarAccessibleFactory);
+    QAccessible::installFactory(&SpeedSliderFactory);
 }

@@ -211,6 +211,9 @@ void TestAccessibility::speedInWords()
     QFETCH(QString, description);
     Find<QSlider>("barDelay")->setValue(value);
     QCOMPARE(Interface("barDelay")->text(QAccessible::Description), "Delay between steps: " + description);
+    // Its value is the words: a screen reader would say a value interface's bare number.
+    QCOMPARE(Interface("barDelay")->text(QAccessible::Value), description);
+    QVERIFY(!Interface("barDelay")->valueInterface());
     // Shown beside the slider as well.
     QCOMPARE(Find<QLabel>("lblDelay")->text(), description);
 }

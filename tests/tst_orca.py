@@ -214,10 +214,14 @@ def run(program):
 
     # The speed, in words as it moves: Tab from Stop past Pause, Play (the step buttons are off
     # before a run) and the size to the slider.
-    texts = tab_until("Speed slider 23", limit=6)
-    if check("Speed slider 23" in texts, "Tab reaches the speed: %r" % texts):
-        check("1 millisecond" in [text for _, text in press("Left", "1 millisecond")], "the delay said in words")
-        check("no delay" in [text for _, text in press("End", "no delay")], "no delay said in words")
+    texts = tab_until("Speed slider", limit=6)
+    if check("Speed slider" in texts, "Tab reaches the speed: %r" % texts):
+        # In words, not the number of the slider's position.
+        check("Delay between steps: no delay" in texts and not any(t.strip().isdigit() for t in texts),
+              "the speed read in words: %r" % texts)
+        for key, words in (("Left", "1 millisecond"), ("End", "no delay")):
+            texts = [text for _, text in press(key, words)]
+            check(texts == [words], "%s: the delay said in words alone: %r" % (key, texts))
 
     press("alt+t")
     press("alt+s")
