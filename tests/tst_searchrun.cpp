@@ -4,11 +4,13 @@
 #include "LogView.h"
 #include "ProgressBar.h"
 #include "RunDriver.h"
+#include "RunTexts.h"
 #include "SearchMapView.h"
 #include "SearchRun.h"
 #include "SolutionListModel.h"
 #include "StatusBar.h"
 #include "TestMain.h"
+#include "TreeEstimate.h"
 
 #include <QPixmap>
 #include <QSignalSpy>
@@ -124,6 +126,7 @@ private slots:
     void completeRunEnds();
     void runTimeLeavesHoldsOut();
     void newRunShowsItsOwnProgress();
+    void timeLeftAtThePace();
     void stepBackStopsAtTheFirstStepKept();
 
 private:
@@ -426,6 +429,36 @@ void TestSearchRun::newRunShowsItsOwnProgress()
     });
     run->StartOrResume();
     QVERIFY2(shown > 0 && shown < 1000, qPrintable(QString::number(shown)));
+}
+
+void TestSearchRun::timeLeftAtThePace()
+{
+    // 8 queens drawn at half a second a step, the drawing itself taking no time: the time left is
+    // the steps left, counted exactly, at half a second each; after a speed change, at once at
+    // the new speed.
+    SetBoardSize(8);
+    std::int64_t now = 0;
+    run->SetClock([&] { return now; });
+    run->SetDelayWait([&](std::chrono::milliseconds delay) { now += delay.count(); });
+    run->SetDelay(500);
+    QString atHalfASecond, atASecondAndAHalf;
+    double stepsLeft = 0;
+    Driver driver([&] {
+        if (run->State() != PlayState::Playing || run->Record().Steps() < 100)
+            return true;
+        stepsLeft = double(StepsOfSearch(8, true) - run->Record().Steps());
+        atHalfASecond = status->TimeLeft();
+        run->SetDelay(1500);
+        atASecondAndAHalf = status->TimeLeft();
+        run->Stop();
+        return false;
+    });
+    run->StartOrResume();
+    QCOMPARE(atHalfASecond, TimeLeftText(stepsLeft * 0.5));
+    QCOMPARE(atHalfASecond, QStringLiteral("about 2 hours left"));
+    QCOMPARE(atASecondAndAHalf, TimeLeftText(stepsLeft * 1.5));
+    // Stopped, the search has no time left.
+    QCOMPARE(status->TimeLeft(), QString());
 }
 
 void TestSearchRun::stepBackStopsAtTheFirstStepKept()
