@@ -11,6 +11,7 @@ at full speed with its count.
 
 Usage: run-with-x.sh --wm --a11y --orca tst_orca.py PATH-TO-TARNWICK
 """
+import contextlib
 import os
 import re
 import subprocess
@@ -130,9 +131,10 @@ def show(program):
     return True
 
 
+@contextlib.contextmanager
 def started_with(settings):
     """The program started again with `settings` kept ({"board/size": 4, ...}), as a user who set
-    them last time starts it."""
+    them last time starts it; yields whether its window showed, and ends it afterwards."""
     folder = os.path.join(os.environ["XDG_CONFIG_HOME"], "tarnwick")
     os.makedirs(folder, exist_ok=True)
     groups = {}
@@ -142,22 +144,28 @@ def started_with(settings):
     with open(os.path.join(folder, "tarnwick.conf"), "w", encoding="utf-8") as f:
         for group, lines in groups.items():
             f.write("[%s]\n%s\n" % (group, "\n".join(lines)))
-    return subprocess.Popen([PROGRAM])
+    program = subprocess.Popen([PROGRAM])
+    try:
+        yield show(program)
+    finally:
+        program.kill()
+        program.wait()
 
 
-def heard_within(heard, expect, seconds, what):
-    """Checks that `expect` is among what was heard, within `seconds` of the key."""
-    times = [when for when, text in heard if text == expect]
-    if check(times, "%s: %r not heard, only %r" % (what, expect, [text for _, text in heard])):
-        check(times[0] <= seconds, "%s: %r heard after %.2f s" % (what, expect, times[0]))
+def answered(key, matches, what):
+    """Presses `key` while a run plays; checks that an utterance that `matches` is heard soon."""
+    heard = press(key, settle=0.3)
+    said = [text for _, text in heard if matches(text)]
+    if check(said, "%s: not heard, only %r" % (what, heard)):
+        when = [t for t, text in heard if text == said[0]][0]
+        check(when <= PLAYING_ANSWER_WITHIN, "%s: %r heard after %.2f s" % (what, said[0], when))
 
 
 def while_playing():
     """What a run that plays says: each step at a second a step; the keys' answers at a
     millisecond a step, logged; the end of a run at full speed, with its count."""
-    program = started_with({"board/size": 4, "speed/delay": 1000, "options/animatePlacements": True})
-    try:
-        if show(program):
+    with started_with({"board/size": 4, "speed/delay": 1000, "options/animatePlacements": True}) as shown:
+        if shown:
             heard = press("F5", "Collision: 2,2 with 1,1", settle=0.3, timeout=6)
             texts = [text for _, text in heard]
             check(texts[:3] == ["Accepted at 1,1", "Collision: 2,1 with 1,1", "Collision: 2,2 with 1,1"],
@@ -165,47 +173,27 @@ def while_playing():
             check(len(heard) >= 3 and 1.5 <= heard[2][0] - heard[0][0] <= 3.0,
                   "a step a second: %r" % heard)
             heard_once("shift+F5", "Stopped, solutions found: 0")
-    finally:
-        program.kill()
-        program.wait()
 
-    program = started_with({"board/size": 8, "speed/delay": 1, "options/animatePlacements": True,
-                            "options/showTextMessages": True})
-    try:
-        if show(program):
+    with started_with({"board/size": 8, "speed/delay": 1, "options/animatePlacements": True,
+                       "options/showTextMessages": True}) as shown:
+        if shown:
+            step = re.compile(r"(Accepted at|Collision:|Backtracking to row) \d").match
             press("F5", settle=0.2, timeout=1.5)
-            heard = press("F6", settle=0.3)
-            step = re.compile(r"(Accepted at|Collision:|Backtracking to row) \d")
-            held = [text for _, text in heard if step.match(text)]
-            if check(held, "F6 while playing: a held step not heard, only %r" % heard):
-                heard_within(heard, held[0], PLAYING_ANSWER_WITHIN, "F6 while playing")
-            heard = press("F8", settle=0.3)
-            stepped = [text for _, text in heard if step.match(text)]
-            if check(stepped, "F8 after F6: a step not heard, only %r" % heard):
-                heard_within(heard, stepped[0], PLAYING_ANSWER_WITHIN, "F8 after F6")
+            answered("F6", step, "F6 while playing")
+            answered("F8", step, "F8 after F6")
             press("F5", settle=0.2, timeout=1.5)
-            heard = press("shift+F5", settle=0.3)
-            stopped = [text for _, text in heard if text.startswith("Stopped, solutions found: ")]
-            if check(stopped, "Shift+F5 while playing: not heard, only %r" % heard):
-                heard_within(heard, stopped[0], PLAYING_ANSWER_WITHIN, "Shift+F5 while playing")
-    finally:
-        program.kill()
-        program.wait()
+            answered("shift+F5", lambda text: text.startswith("Stopped, solutions found: "), "Shift+F5 while playing")
 
     # 10 queens at full speed, drawn and logged: the end is heard soon after it, not behind a
     # queue of what the run did.
-    program = started_with({"board/size": 10, "speed/delay": 0, "options/animatePlacements": True,
-                            "options/showTextMessages": True})
-    try:
-        if show(program):
+    with started_with({"board/size": 10, "speed/delay": 0, "options/animatePlacements": True,
+                       "options/showTextMessages": True}) as shown:
+        if shown:
             heard = press("F5", "No more solutions", settle=0.5, timeout=END_WITHIN)
             texts = [text for _, text in heard]
             # Orca says the two sentences one after the other.
             check(" ".join(texts).endswith("No more solutions 724 solutions found"),
                   "the end of a run at full speed: %r" % texts)
-    finally:
-        program.kill()
-        program.wait()
 
 
 def run(program):
