@@ -15,9 +15,13 @@
 // pages through the whole list with Page Down, each page painted; it prints the time the tab
 // took to show, and the median and the worst time of a page.
 //
-// Each case runs in a child process of its own, so that its peak memory is its own. Runs on
-// Qt's offscreen platform unless DISPLAY is set.
-//   build/release/bench/run_benchmark [CASE...]     (default: all cases)
+// The projector case runs 13 queens animated and logged in a window maximised on a 1920 x 1080
+// screen, fitting off, the board filling its pane.
+//
+// Each case runs in a child process of its own, so that its peak memory is its own. Runs on the X
+// server that DISPLAY names; without one, on an Xvfb server of its own with a window manager, a
+// 1920 x 1080 screen (tests/run-with-x.sh); on Qt's offscreen platform with --offscreen.
+//   build/release/bench/run_benchmark [--offscreen] [CASE...]     (default: all cases)
 #include "GameBoard.h"
 #include "LogView.h"
 #include "REzazavMain.h"
@@ -32,6 +36,7 @@
 #include <QTemporaryDir>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSlider>
 #include <QSpinBox>
@@ -74,6 +79,7 @@ struct Case {
     bool xStop = false;  // the Stop click of injectStop goes through the X server
     bool searchMap = false;  // the search map shown
     bool solutionList = false;  // after the run, page through the solutions list
+    bool projector = false;  // maximised on a 1920 x 1080 screen, the board filling its pane
 };
 
 const Case cases[] = {
@@ -82,6 +88,7 @@ const Case cases[] = {
     {"10queens-a", 10, true, true, true, false}, {"13queens-a-stop", 13, true, true, true, true},
     {"9rooks-a", 9, false, true, true, false},   {"9rooks-copy", 9, false, true, true, false, true},
     {"13queens-a", 13, true, true, true, false},
+    {"13queens-a-projector", 13, true, true, true, false, false, false, false, false, false, true},
     // Nothing drawn, logged or mapped: what a run costs beyond the search itself.
     {"13queens-d", 13, true, false, false, false},
     {"9rooks-lookback", 9, false, true, true, false, false, true},
@@ -177,6 +184,22 @@ int RunCase(const Case& c, int argc, char** argv)
         SetBox(window, "chkSizeWindowToBoard", false);
         window.resize(1200, 900);
         QCoreApplication::processEvents();
+    }
+    if (c.projector) {
+        SetBox(window, "chkSizeWindowToBoard", false);
+        window.showMaximized();
+        // Until the window manager has maximised it.
+        QElapsedTimer waited;
+        waited.start();
+        while (window.width() < window.screen()->availableGeometry().width() * 9 / 10 && waited.elapsed() < 3000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QEventLoop settleMaximised;
+        QTimer::singleShot(300, &settleMaximised, &QEventLoop::quit);
+        settleMaximised.exec();
+        if (window.screen()->size() != QSize(1920, 1080) || !window.isMaximized())
+            std::fprintf(stderr, "%s: the window is %d x %d on a screen of %d x %d, not maximised on 1920 x 1080\n",
+                         c.name, window.width(), window.height(), window.screen()->size().width(),
+                         window.screen()->size().height());
     }
 
     QElapsedTimer clock;
@@ -303,6 +326,24 @@ int RunCase(const Case& c, int argc, char** argv)
 
 int main(int argc, char* argv[])
 {
+    // As users run it: on an X server, with a window manager, on a screen of a projector's size.
+    // Without a display of the caller's, on one of its own; --offscreen runs on Qt's offscreen
+    // platform, where painting costs almost nothing.
+    bool offscreen = false;
+    for (int i = 1; i < argc; ++i)
+        offscreen |= std::strcmp(argv[i], "--offscreen") == 0;
+    if (offscreen) {
+        unsetenv("DISPLAY");
+    } else if (!std::getenv("DISPLAY")) {
+        std::vector<char*> withX{const_cast<char*>(TARNWICK_RUN_WITH_X), const_cast<char*>("--wm"),
+                                 const_cast<char*>("--screen"), const_cast<char*>("1920x1080")};
+        for (int i = 0; i < argc; ++i)
+            withX.push_back(argv[i]);
+        withX.push_back(nullptr);
+        execv(withX[0], withX.data());
+        std::perror(TARNWICK_RUN_WITH_X);
+        return 2;
+    }
     std::vector<const Case*> chosen;
     for (int i = 1; i < argc; ++i) {
         for (const Case& c : cases)
