@@ -277,10 +277,14 @@ void TSearchRun::EstimateProgress()
 {
     estimated = clock();
     const std::uint64_t steps = record.Steps();
-    // Counted exactly where that takes a moment (up to 10 x 10), else by random walks; a new
-    // estimate is averaged with the one before, both of the same whole.
-    const bool exact = record.BoardSize() <= 10;
-    const double inAll = double(steps) + record.StepsLeft(exact ? 0 : 64, steps);
+    // Estimated by random walks, and counted exactly where that takes a moment (a million steps
+    // left take a millisecond); an estimate is averaged with the one before, both of the same
+    // whole.
+    double left = record.StepsLeft(64, steps);
+    const bool exact = left < 2e6;
+    if (exact)
+        left = record.StepsLeft(0, steps);
+    const double inAll = double(steps) + left;
     stepsInAll = exact || stepsInAll == 0.0 ? inAll : (stepsInAll + inAll) / 2;
 
     // The pace from half a second of running at least: the first moments of a run, its first
