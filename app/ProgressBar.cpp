@@ -39,7 +39,11 @@ private:
 };
 }
 
-TProgressBar::TProgressBar(QWidget* parent) : QWidget(parent) {}
+TProgressBar::TProgressBar(QWidget* parent) : QWidget(parent)
+{
+    // It paints every pixel of itself: nothing behind it is repainted with it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 void TProgressBar::SetShare(double share, const QString& newText)
 {

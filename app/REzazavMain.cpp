@@ -160,6 +160,11 @@ void TfrmREzazavMain::LayOutBeforeFirstShow()
     distinctCount = new QLabel(ui->tabInfo);
     distinctCount->setObjectName(QStringLiteral("lblDistinct"));
     distinctCount->setContentsMargins(4, 0, 4, 0);
+    distinctCount->setAutoFillBackground(true);
+    distinctCount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    distinctCount->setFixedSize(distinctCount->fontMetrics().horizontalAdvance(DistinctCountText(999'999)) +
+                                        distinctCount->contentsMargins().left() + distinctCount->contentsMargins().right(),
+                                distinctCount->sizeHint().height());
     ui->tabInfo->setCornerWidget(distinctCount);
     ui->tabInfo->tabBar()->setObjectName(QStringLiteral("barInfoTabs"));
     ShowCounts();
@@ -180,9 +185,7 @@ void TfrmREzazavMain::LayOutBeforeFirstShow()
     FitControlsToTexts(*ui->pnlInfo, textWidth);
     // The tabs whole beside a count of distinct solutions up to a million, where the language's
     // words need more than the pane's width at the start.
-    const int tabsAndCount = ui->tabInfo->tabBar()->sizeHint().width() +
-                             distinctCount->fontMetrics().horizontalAdvance(DistinctCountText(999'999)) +
-                             distinctCount->contentsMargins().left() + distinctCount->contentsMargins().right();
+    const int tabsAndCount = ui->tabInfo->tabBar()->sizeHint().width() + distinctCount->width();
     if (tabsAndCount > leftPaneWidth)
         ui->tabInfo->setMinimumWidth(tabsAndCount);
     layout()->activate();
@@ -235,6 +238,10 @@ void TfrmREzazavMain::ShowCounts()
 void TfrmREzazavMain::ShowSolutionCounts(std::int64_t solutions, std::int64_t distinct, std::size_t kept)
 {
     distinctCount->setText(DistinctCountText(distinct));
+    // Its width grows with the count's digits, never shrinks: a label of a fixed size asks for
+    // no new layout of the pane at each new count.
+    if (distinctCount->sizeHint().width() > distinctCount->width())
+        distinctCount->setFixedWidth(distinctCount->sizeHint().width());
     const QString counts = SolutionListText(solutions, distinct, kept);
     distinctCount->setToolTip(counts);
     countsReport.Request();

@@ -44,6 +44,8 @@ TPanelStatusBar::TPanelStatusBar(QWidget* parent) : QStatusBar(parent)
         panel->setObjectName(QStringLiteral("barStatusPanel%1").arg(i));
         panel->setAccessibleName(tr(panelNames[i]));
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        // Opaque: a new count repaints the panel alone, not the bar and the window behind it.
+        panel->setAutoFillBackground(true);
         panel->setAlignment(Qt::AlignVCenter | (i == 2 ? Qt::AlignRight : Qt::AlignLeft));
         panels[i] = panel;
     }
@@ -188,12 +190,18 @@ void TPanelStatusBar::PlacePanels()
 {
     const int top = gap;
     const int height = this->height() - gap;
+    // Each label of a fixed size: a new text asks for no new layout of the bar, which would
+    // repaint the bar and the window behind it.
+    const auto place = [](QWidget* widget, const QRect& where) {
+        widget->setFixedSize(where.size());
+        widget->move(where.topLeft());
+    };
     int left = 0;
     for (std::size_t i = 0; i < 2; ++i) {
-        panels[i]->setGeometry(left, top, panelWidths[i], height);
+        place(panels[i], QRect(left, top, panelWidths[i], height));
         left += panelWidths[i] + gap;
     }
-    panels[2]->setGeometry(left, top, std::max(0, width() - left - gripWidth), height);
+    place(panels[2], QRect(left, top, std::max(0, width() - left - gripWidth), height));
 
     // Left of the panel's text, where the text leaves room for it; the bar as high as the panel
     // holds, so that its per cent is not cut.
@@ -208,7 +216,7 @@ void TPanelStatusBar::PlacePanels()
     const int wordsLeft = progress->geometry().right() + 1 + 2 * gap;
     const int wordsRoom = std::max(0, inside.right() + 1 - wordsLeft);
     const int words = timeLeft->sizeHint().width() <= wordsRoom - textWidth ? timeLeft->sizeHint().width() : wordsRoom;
-    timeLeft->setGeometry(wordsLeft, inside.top(), words, inside.height());
+    place(timeLeft, QRect(wordsLeft, inside.top(), words, inside.height()));
     timeLeft->setVisible(!timeLeft->text().isEmpty() && words > 0);
     // A notice right of them where it has room, else over the words.
     const int afterWords = timeLeft->isVisible() ? timeLeft->geometry().right() + 1 + gap : wordsLeft;

@@ -8,6 +8,7 @@
 #include "VisualBoard.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QSlider>
 #include <QSpinBox>
@@ -67,6 +68,7 @@ private slots:
     void heldStepsArePainted_data();
     void heldStepsArePainted();
     void followsTheDesktopPalette();
+    void onlyWhatChangesIsPainted();
 };
 
 void TestPainting::heldStepsArePainted_data()
@@ -162,6 +164,60 @@ void TestPainting::followsTheDesktopPalette()
 
     TTile* tile = window.Run().Board()->Tile(1, 1);
     QCOMPARE(tile->grab().toImage().pixelColor(20, 20), tile->Picture().toImage().pixelColor(20, 20));
+}
+
+void TestPainting::onlyWhatChangesIsPainted()
+{
+    // A run at full speed, drawn and logged, changes the board's squares, the log's lines, the
+    // counts and the progress every frame: those are painted, but not what stays the same around
+    // them, which a count's new digits or a label that lets its parent show through would repaint
+    // every frame too (on a real screen each costs a flush to the X server).
+    TSettings::Reset();
+    TfrmREzazavMain window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.findChild<QSpinBox*>("spnGridSize")->setValue(9);
+    window.findChild<QCheckBox*>("chkShowTextMessages")->setChecked(true);
+    window.findChild<QSlider*>("barDelay")->setValue(window.findChild<QSlider*>("barDelay")->maximum());
+
+    std::map<QString, int> painted;  // by class and object name
+    struct Counter : QObject {
+        std::map<QString, int>& painted;
+        bool on = false;
+        explicit Counter(std::map<QString, int>& painted) : painted(painted) { qApp->installEventFilter(this); }
+        ~Counter() override { qApp->removeEventFilter(this); }
+        bool eventFilter(QObject* object, QEvent* event) override
+        {
+            if (on && event->type() == QEvent::Paint)
+                ++painted[QString::fromLatin1(object->metaObject()->className()) + u' ' + object->objectName()];
+            return false;
+        }
+    } counter(painted);
+    QElapsedTimer playing;
+    QTimer driver;
+    driver.callOnTimeout([&] {
+        if (window.Run().State() != PlayState::Playing)
+            return;
+        if (!counter.on) {
+            counter.on = true;
+            playing.start();
+        } else if (playing.elapsed() > 1000) {
+            counter.on = false;
+            driver.stop();
+            window.findChild<QToolButton*>("btnStop")->click();
+        }
+    });
+    driver.start(0);
+    QTest::mouseClick(window.findChild<QToolButton*>("btnPlay"), Qt::LeftButton);
+    // What changes: the squares, the log's lines, its scroll bar once a second, the progress, the
+    // counts. All else a few times at most, as the log's scroll bars move once a second.
+    const QStringList changing{"TTile ", "QWidget qt_scrollarea_viewport", "QScrollBar ", "TProgressBar barProgress",
+                               "QLabel barStatusPanel1", "QLabel lblDistinct"};
+    QVERIFY(painted["TTile "] > 100);
+    for (const auto& [name, count] : painted) {
+        if (!changing.contains(name))
+            QVERIFY2(count <= 5, qPrintable(QStringLiteral("%1 painted %2 times in a second").arg(name).arg(count)));
+    }
 }
 
 TARNWICK_TEST_MAIN(TestPainting)
