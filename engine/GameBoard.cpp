@@ -1,6 +1,5 @@
 #include "GameBoard.h"
 
-#include <algorithm>
 #include <cstddef>
 
 GameBoard::GameBoard(std::int32_t boardSize, SolverCallback eventCallback)
@@ -110,22 +109,4 @@ std::uint32_t GameBoard::FindAttacker(std::uint32_t row, std::uint32_t column) c
         }
     }
     return 0;
-}
-
-double GameBoard::Progress() const
-{
-    if (!cells)
-        return 0.0;
-    const std::size_t n = std::size_t(boardSize);
-    double share = 0.0;
-    double weight = 1.0;
-    for (std::size_t row = 0; row < n; ++row) {
-        const std::uint8_t* rowCells = cells.get() + row * n;
-        const std::uint8_t* piece = std::find_if(rowCells, rowCells + n, [](std::uint8_t cell) { return cell != 0; });
-        if (piece == rowCells + n)
-            break;
-        weight /= double(n);
-        share += double(piece - rowCells) * weight;
-    }
-    return share;
 }

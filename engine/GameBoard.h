@@ -78,12 +78,6 @@ public:
     bool QueensMode() const { return queensMode; }
     // The board of the running search; null outside Solve.
     const std::uint8_t* Cells() const { return cells.get(); }
-    // The share of the search tree before the current position, from 0 to 1: the columns of the
-    // pieces from the top row down, read as the digits of a fraction in base boardSize (the
-    // first row's column counts most). Since columns are tried in order it grows as the search
-    // goes on, except that it falls back a little while the search returns from an exhausted
-    // row: a display keeps the largest value seen. 0 outside Solve.
-    double Progress() const;
 
     // Attacker position: (row + 1) in the high 16 bits, (column + 1) in the low 16 bits;
     // 0 means no attacker. Only the low 16 bits of rowValue count.

@@ -10,7 +10,7 @@
 // at the top, each `width` pixels wide, so that the whole width is the whole tree. A node (a
 // piece in row r, column c, under the pieces above it) covers the share of the width that its
 // subtree has: it starts at the fraction the columns of its path make, read as the digits of a
-// base-n fraction (as GameBoard::Progress), and is 1 / n^(r+1) wide; however narrow, at least
+// base-n fraction, and is 1 / n^(r+1) wide; however narrow, at least
 // one pixel. The map therefore reads left to right in the order of the search.
 //
 // Each pixel of a band counts the nodes of that row over it: explored (accepted), cut off by a

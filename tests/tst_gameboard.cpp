@@ -150,7 +150,6 @@ private slots:
     void stopAtEveryPoll();
     void exceptionFromCallback_data();
     void exceptionFromCallback();
-    void progress();
 };
 
 void TestGameBoard::constructionSendsNothing()
@@ -390,44 +389,6 @@ void TestGameBoard::exceptionFromCallback()
     QCOMPARE(engine.Solve(true), std::int64_t{2});
     QCOMPARE(recorder.solutionEvents, 2);
     QCOMPARE(int(recorder.events.size()), 182);
-}
-
-namespace {
-const GameBoard* progressEngine = nullptr;
-std::vector<std::pair<std::string, double>> progressAtEvents;
-
-std::int32_t RecordProgress(const std::uint8_t*, SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t,
-                            std::int32_t)
-{
-    if (event != SolverEvent::QueryStop)
-        progressAtEvents.emplace_back(std::string(1, "CABSN"[int(event)]) + std::to_string(i1) + std::to_string(i2),
-                                      progressEngine->Progress());
-    return 0;
-}
-}  // namespace
-
-void TestGameBoard::progress()
-{
-    GameBoard engine(4, &RecordProgress);
-    progressEngine = &engine;
-    progressAtEvents.clear();
-    QCOMPARE(engine.Progress(), 0.0);
-    engine.Solve(true);
-    QCOMPARE(engine.Progress(), 0.0);  // outside Solve
-
-    // Positions of 4 queens: the columns from the top row down as base-4 digits.
-    QCOMPARE(progressAtEvents.front(), std::make_pair(std::string("A00"), 0.0));            // (0,0)
-    QCOMPARE(progressAtEvents[3], std::make_pair(std::string("A12"), 2.0 / 16));            // (0,0) (1,2)
-    const auto solution = std::find_if(progressAtEvents.begin(), progressAtEvents.end(),
-                                       [](const auto& e) { return e.first[0] == 'S'; });
-    QCOMPARE(solution->second, 1.0 / 4 + 3.0 / 16 + 0.0 / 64 + 2.0 / 256);                   // (1, 3, 0, 2)
-    QCOMPARE(progressAtEvents.back(), std::make_pair(std::string("N00"), 3.0 / 4));         // (0,3), row 0 done
-    // It falls back only as the search returns from an exhausted row (Backtrack, and at the end
-    // NoMoreSolutions).
-    for (std::size_t i = 1; i < progressAtEvents.size(); ++i) {
-        if (progressAtEvents[i].first[0] != 'B' && progressAtEvents[i].first[0] != 'N')
-            QVERIFY2(progressAtEvents[i].second >= progressAtEvents[i - 1].second, progressAtEvents[i].first.c_str());
-    }
 }
 
 QTEST_APPLESS_MAIN(TestGameBoard)
