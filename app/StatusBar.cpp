@@ -4,12 +4,10 @@
 #include "ProgressBar.h"
 #include "RunTexts.h"
 
-#include <QAccessible>
 #include <QLabel>
 #include <QToolTip>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 constexpr int panelWidths[] = {100, 150};
