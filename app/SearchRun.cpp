@@ -130,7 +130,7 @@ void TSearchRun::SetOption(bool RunOptions::*field, bool on)
         MapShown();
     // The steps are drawn, or no longer: another pace.
     if (field == &RunOptions::animatePlacements)
-        SetDelay(stepDelay);
+        PaceChanged();
     for (std::size_t option = 0; option < std::size(optionTable); ++option) {
         if (optionTable[option].field == field)
             emit optionChanged(option);
@@ -319,6 +319,11 @@ std::optional<double> TSearchRun::SecondsLeft() const
 void TSearchRun::SetDelay(int milliseconds)
 {
     stepDelay = milliseconds;
+    PaceChanged();
+}
+
+void TSearchRun::PaceChanged()
+{
     RestartPace();
     if (searchRunning && boardHoldsRun && !stopRequested)
         ShowProgressDetails(RunEnd::None);

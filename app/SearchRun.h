@@ -291,8 +291,10 @@ private:
     void EstimateProgress();
     // The time the search has left at the pace it goes now; none before the pace is known.
     std::optional<double> SecondsLeft() const;
-    // The pace is measured afresh from now on: the speed or what a step shows changed.
+    // The pace is measured afresh from now on.
     void RestartPace();
+    // The speed or what a step shows changed: the time left is told at the new pace at once.
+    void PaceChanged();
 
     TBoardPane& pane;
     Views views;

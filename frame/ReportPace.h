@@ -30,7 +30,6 @@ public:
             ReportNow();
         }
     }
-    bool Paced() const { return paced; }
 
     // Something new is to be reported.
     void Request()

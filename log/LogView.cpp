@@ -75,14 +75,14 @@ void TLogView::Clear()
 
 void TLogView::Refresh()
 {
-    scrollBarPace.Request();
     if (linesAdded) {
         linesAdded = false;
         // Followed once a frame, not at every line.
         if (followingNewest && cursorOnNewest && !currentLineMarked && hasFocus())
             CursorToNewest();
-        SetTopLine(MaxTopLine());
+        topLine = MaxTopLine();
     }
+    scrollBarPace.Request();
     viewport()->update();
 }
 
@@ -131,14 +131,8 @@ std::size_t TLogView::MaxTopLine() const
 void TLogView::SetTopLine(std::size_t top)
 {
     topLine = std::min(top, MaxTopLine());
-    // A paced bar takes the new top line with its next range.
-    if (!scrollBarPace.Paced()) {
-        settingScrollBar = true;
-        verticalScrollBar()->setValue(scrollScale.BarValue(topLine));
-        settingScrollBar = false;
-    } else {
-        scrollBarPace.Request();
-    }
+    // The bar follows with its range, at once or, paced, within a second.
+    scrollBarPace.Request();
     viewport()->update();
 }
 
