@@ -90,11 +90,10 @@ TSearchRun::TSearchRun(TBoardPane& pane, Views views, QObject* parent)
       lookBack(views.log, views.statusBar, record),
       delayWait([this](std::chrono::milliseconds delay) { WaitForDelay(delay); }),
       clock(&SteadyMilliseconds),
+      progressFrame(views.statusBar, [this] { ShowProgress(); progressFrame.Request(); }),
       countFrame(views.statusBar, [this] { ShowCountNow(); }),
       solutionRows(new TSolutionListModel(record, this))
 {
-    progressTimer.setInterval(1000 / 60);
-    progressTimer.callOnTimeout(this, &TSearchRun::ShowProgress);
     callbackRun = this;
 }
 
@@ -232,10 +231,10 @@ void TSearchRun::StartRun()
     gameBoard.reset();
     gameBoard = std::make_unique<GameBoard>(boardSize, &SolverEventHandler);
     const SearchOnStack onStack(*this, searchRunning);
-    progressTimer.start();
+    progressFrame.Request();
     views.log.SetFollowingNewest(true);
     const auto stopProgress = qScopeGuard([this] {
-        progressTimer.stop();
+        progressFrame.Cancel();
         views.log.SetFollowingNewest(false);
     });
     gameBoard->Solve(runQueens);
@@ -409,7 +408,7 @@ void TSearchRun::WaitWhilePaused(bool atSolution, bool told)
     // board: it keeps its own copy of them.
     KeepLentCells();
     // The progress cannot change while held: its timer would only wake the window.
-    progressTimer.stop();
+    progressFrame.Cancel();
     QEventLoop hold;
     QEventLoop* const outerHold = std::exchange(holdLoop, &hold);
     heldSince = clock();
@@ -418,7 +417,7 @@ void TSearchRun::WaitWhilePaused(bool atSolution, bool told)
         heldSince.reset();
         holdLoop = outerHold;
         if (searchRunning && !stopRequested)
-            progressTimer.start();
+            progressFrame.Request();
     });
     // Waits for input and answers it at once; ReleaseHold ends the wait. An application that is
     // quitting runs no event loop: the run stops rather than spin.

@@ -337,7 +337,7 @@ private:
     std::optional<std::int64_t> heldSince;
     std::int64_t detailsShown = 0;  // ms of `clock`, when the details were last shown
     std::int64_t summarySaid = 0;   // ms of `clock`, when a screen reader last heard a summary
-    QTimer progressTimer;  // while a search runs, once a screen frame
+    TFrameTimer progressFrame;  // while a search runs and is not held, every screen frame
     TFrameTimer countFrame;
     TSolutionListModel* solutionRows;  // a child
 };

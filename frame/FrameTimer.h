@@ -1,32 +1,87 @@
 #pragma once
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
 #include <functional>
+#include <utility>
+#include <vector>
+
+class TFrameTimer;
+
+// The one clock of the screen's frames that every TFrameTimer waits on. Each view that paints at
+// a frame would otherwise wake at a time of its own, and each of its paints would go to the screen
+// in a flush of its own; on one clock they all run in one pass of the event loop, and what they
+// changed is painted together and sent to the X server in one flush.
+class TFrameClock {
+public:
+    static TFrameClock& Instance()
+    {
+        static TFrameClock clock;
+        return clock;
+    }
+
+    // `frameTimer` runs at the next tick; a tick comes `interval` ms after the first of its
+    // requests.
+    void Join(TFrameTimer* frameTimer, int interval)
+    {
+        waiting.push_back(frameTimer);
+        QTimer* const timer = Timer();
+        if (timer && !timer->isActive())
+            timer->start(interval);
+    }
+    // `frameTimer` is not to run at the next tick (it is destroyed, or cancelled).
+    void Leave(TFrameTimer* frameTimer)
+    {
+        std::erase(waiting, frameTimer);
+        // A timer destroyed by one that runs before it in the same tick.
+        std::replace(running.begin(), running.end(), frameTimer, static_cast<TFrameTimer*>(nullptr));
+        if (waiting.empty() && timer)
+            timer->stop();
+    }
+
+private:
+    inline void Tick();
+    QTimer* Timer()
+    {
+        // Made with the application, which destroys it: the clock itself outlives every object.
+        if (!timer && QCoreApplication::instance()) {
+            timer = new QTimer(QCoreApplication::instance());
+            timer->setSingleShot(true);
+            timer->callOnTimeout([this] { Tick(); });
+        }
+        return timer;
+    }
+
+    QPointer<QTimer> timer;
+    std::vector<TFrameTimer*> waiting;  // for the next tick
+    std::vector<TFrameTimer*> running;  // in the tick now; null once left
+};
 
 // Calls `onFrame` once, at the next frame of the screen that `widget` is on, after Request();
 // further requests until then are merged into that one. What changes at every step of a fast run
-// is painted through it, so no more often than the screen can show.
+// is painted through it, so no more often than the screen can show, and all of it at the same
+// frame (TFrameClock).
 class TFrameTimer {
 public:
-    TFrameTimer(const QWidget& widget, std::function<void()> onFrame) : widget(widget), onFrame(std::move(onFrame))
+    TFrameTimer(const QWidget& widget, std::function<void()> onFrame) : widget(widget), onFrame(std::move(onFrame)) {}
+    ~TFrameTimer()
     {
-        timer.setSingleShot(true);
-        timer.callOnTimeout([this] {
-            pending = false;
-            this->onFrame();
-        });
+        TFrameClock::Instance().Leave(this);
     }
+    TFrameTimer(const TFrameTimer&) = delete;
+    TFrameTimer& operator=(const TFrameTimer&) = delete;
 
     // A fast run requests at every step: a request that is already pending costs a test.
     void Request()
     {
         if (!pending) {
             pending = true;
-            timer.start(FrameInterval());
+            TFrameClock::Instance().Join(this, FrameInterval());
         }
     }
 
@@ -37,11 +92,18 @@ public:
         if (!pending)
             return false;
         pending = false;
-        timer.stop();
+        TFrameClock::Instance().Leave(this);
         return true;
     }
 
 private:
+    friend class TFrameClock;
+    void Fire()
+    {
+        pending = false;
+        onFrame();
+    }
+
     int FrameInterval() const
     {
         const QScreen* screen = widget.screen();
@@ -51,6 +113,16 @@ private:
 
     const QWidget& widget;
     std::function<void()> onFrame;
-    QTimer timer;
-    bool pending = false;  // the timer runs
+    bool pending = false;  // waits for the clock's next tick
 };
+
+void TFrameClock::Tick()
+{
+    // What the timers ask for at this tick (a request made again) waits for the next one.
+    running = std::exchange(waiting, {});
+    for (std::size_t i = 0; i < running.size(); ++i) {
+        if (TFrameTimer* const frameTimer = running[i])
+            frameTimer->Fire();
+    }
+    running.clear();
+}

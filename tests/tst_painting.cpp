@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <QSlider>
 #include <QSpinBox>
@@ -177,6 +178,8 @@ void TestPainting::onlyWhatChangesIsPainted()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.findChild<QSpinBox*>("spnGridSize")->setValue(9);
+    // Rooks: a search of 6.6 million steps, that plays for the whole second.
+    window.findChild<QRadioButton*>("radRooks")->click();
     window.findChild<QCheckBox*>("chkShowTextMessages")->setChecked(true);
     window.findChild<QSlider*>("barDelay")->setValue(window.findChild<QSlider*>("barDelay")->maximum());
 
@@ -184,12 +187,17 @@ void TestPainting::onlyWhatChangesIsPainted()
     struct Counter : QObject {
         std::map<QString, int>& painted;
         bool on = false;
+        int passes = 0;
         explicit Counter(std::map<QString, int>& painted) : painted(painted) { qApp->installEventFilter(this); }
         ~Counter() override { qApp->removeEventFilter(this); }
         bool eventFilter(QObject* object, QEvent* event) override
         {
             if (on && event->type() == QEvent::Paint)
                 ++painted[QString::fromLatin1(object->metaObject()->className()) + u' ' + object->objectName()];
+            // A pass that paints the window's changed widgets and flushes them to the screen.
+            if (on && event->type() == QEvent::UpdateRequest && object->isWidgetType()
+                && static_cast<QWidget*>(object)->isWindow())
+                ++passes;
             return false;
         }
     } counter(painted);
@@ -214,6 +222,10 @@ void TestPainting::onlyWhatChangesIsPainted()
     const QStringList changing{"TTile ", "QWidget qt_scrollarea_viewport", "QScrollBar ", "TProgressBar barProgress",
                                "QLabel barStatusPanel1", "QLabel lblDistinct"};
     QVERIFY(painted["TTile "] > 100);
+    // All that changes is painted at the same frame, in one pass and one flush: the board, the
+    // log, the counts and the progress do not each wake at a time of their own (the screen's 60
+    // frames a second, and a few passes of a step held on the screen).
+    QVERIFY2(counter.passes <= 80, qPrintable(QStringLiteral("%1 paint passes in a second").arg(counter.passes)));
     for (const auto& [name, count] : painted) {
         if (!changing.contains(name))
             QVERIFY2(count <= 5, qPrintable(QStringLiteral("%1 painted %2 times in a second").arg(name).arg(count)));
