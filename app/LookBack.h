@@ -28,8 +28,11 @@ public:
 
     // A new run's log, on a boardSize x boardSize board, starts.
     void Clear(int boardSize) { timeline.Clear(boardSize); }
-    // Line `line` of the log is the step whose cells the search passed.
-    void LineAdded(std::size_t line, const std::uint8_t* cells) { timeline.LineAdded(line, cells); }
+    // Line `line` of the log is a step at which rows 0 to `depth` hold pieces in `columns`.
+    void LineAdded(std::size_t line, const std::int32_t* columns, std::int32_t depth)
+    {
+        timeline.LineAdded(line, columns, depth);
+    }
     // The log missed steps: the next line logged cannot be replayed from the one before.
     void StepsMissed() { timeline.ForceCheckpoint(); }
 

@@ -71,7 +71,6 @@ std::int64_t SteadyMilliseconds()
 
 bool InputPacer::ClockDue()
 {
-    eventsSinceInput = 0;
     return std::chrono::steady_clock::now() - lastInput >= inputInterval;
 }
 
@@ -213,11 +212,16 @@ void TSearchRun::StartRun()
     RunRecord fresh(boardSize, queensMode, options.showSearchMap, searchMapWidth);
     views.searchMap.SetMap(fresh.Map());
     record = std::move(fresh);
+    shownSteps = 0;
+    shownSolutions = 0;
+    logDepth = -1;
+    stepCells.assign(std::size_t(boardSize) * std::size_t(boardSize), 0);
     runQueens = queensMode;
     boardHoldsRun = true;
     solutionRows->Restart();
     ShowCountNow();
     lookBack.Clear(boardSize);
+    fullSpeed = false;
     inputPacer.Reset();
     runStart = clock();
     heldTime = 0;
@@ -238,6 +242,7 @@ void TSearchRun::StartRun()
         views.log.SetFollowingNewest(false);
     });
     gameBoard->Solve(runQueens);
+    CatchUp();
 }
 
 void TSearchRun::MapShown()
@@ -404,9 +409,6 @@ void TSearchRun::WaitWhilePaused(bool atSolution, bool told)
         std::uint64_t(record.Solutions()) <= record.SolutionsKept().Kept())
         emit solutionShown(std::size_t(record.Solutions() - 1));
     emit stepShown();
-    // Nothing changes the engine's cells while the run is held, but a handler may rebuild the
-    // board: it keeps its own copy of them.
-    KeepLentCells();
     // The progress cannot change while held: its timer would only wake the window.
     progressFrame.Cancel();
     QEventLoop hold;
@@ -433,17 +435,70 @@ void TSearchRun::ReleaseHold()
         holdLoop->quit();
 }
 
-void TSearchRun::LogEvent(const std::uint8_t* cells, SolverEvent event, std::int32_t i1, std::int32_t i2,
-                          std::int32_t i3, std::int32_t i4)
+void TSearchRun::CatchUp()
 {
-    const std::size_t line = views.log.Lines().Count();
-    views.log.AppendEvent(event, i1, i2, i3, i4);
-    if (views.log.Lines().Count() == line)
+    const std::uint64_t steps = record.Steps();
+    if (shownSteps == steps)
         return;
-    lookBack.LineAdded(line, cells);
-    // The record has counted this event: it is the last step.
-    if (event != SolverEvent::NoMoreSolutions)
-        record.StepLogged(record.Steps() - 1, line);
+    const std::uint64_t first = std::exchange(shownSteps, steps);
+    // The options are those of all these steps: they change only while the window takes input.
+    if (options.showTextMessages)
+        LogSteps(first, steps);
+    const std::int32_t n = record.BoardSize();
+    const std::int32_t depth = record.LastDepth();
+    const std::int32_t* const path = record.Path();
+    std::copy_n(path, std::max(depth + 1, 0), logColumns.begin());
+    logDepth = depth;
+    if (!board || !boardHoldsRun)
+        return;
+    if (options.animatePlacements) {
+        // The last step's position, and its marks.
+        std::fill(stepCells.begin(), stepCells.end(), std::uint8_t(0));
+        for (std::int32_t row = 0; row <= depth; ++row)
+            stepCells[std::size_t(row * n + path[row])] = 1;
+        const StepHistory::Added last = record.History().Recent(steps - 1);
+        const std::int32_t i4 = last.event == SolverEvent::Collision ? path[last.i3] : 0;
+        ShowStep(stepCells.data(), MarksOfStep(n, last.event, last.i1, last.i2, last.i3, i4));
+    } else if (std::exchange(shownSolutions, record.Solutions()) != record.Solutions()) {
+        ShowLastSolution();
+    }
+}
+
+void TSearchRun::LogSteps(std::uint64_t first, std::uint64_t last)
+{
+    const std::size_t firstLine = views.log.Lines().Count();
+    std::uint64_t logged = 0;
+    views.log.AppendEvents([&](LogLines& lines) {
+        const StepHistory& history = record.History();
+        for (std::uint64_t step = first; step < last; ++step, ++logged) {
+            const StepHistory::Added added = history.Recent(step);
+            if (!LogLine(lines, added.event, added.i1, added.i2, added.i3))
+                break;
+        }
+    });
+    record.StepsLogged(first, firstLine, std::size_t(logged));
+}
+
+bool TSearchRun::LogLine(LogLines& lines, SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3)
+{
+    // A collision's attacker stands higher up, where no piece has moved since.
+    const std::int32_t i4 = event == SolverEvent::Collision ? logColumns[std::size_t(i3)] : 0;
+    const PlacedPiece placed = PiecePlacedBy(event, i1, i2, record.BoardSize());
+    if (placed.row >= 0) {
+        logColumns[std::size_t(placed.row)] = placed.column;
+        logDepth = placed.row;
+    }
+    const std::size_t line = lines.Count();
+    if (!lines.AppendEvent(event, i1, i2, i3, i4))
+        return false;
+    lookBack.LineAdded(line, logColumns.data(), logDepth);
+    return true;
+}
+
+bool TSearchRun::FullSpeedNow() const
+{
+    return playState == PlayState::Playing && !stopRequested && !options.singleStep && !stepOnce &&
+           !inputPacer.InputFound() && (stepDelay == 0 || !options.animatePlacements);
 }
 
 void TSearchRun::ShowCount()
@@ -461,6 +516,9 @@ void TSearchRun::ShowCountNow()
 
 void TSearchRun::FinishRun()
 {
+    CatchUp();
+    if (options.showTextMessages)
+        views.log.AppendEvents([this](LogLines& lines) { LogLine(lines, SolverEvent::NoMoreSolutions, 0, 0, 0); });
     record.Finished();
     countFrame.Cancel();
     stopRequested = 0;
@@ -484,36 +542,24 @@ void TSearchRun::ShowLastSolution()
         ShowStep(CellsOfColumns(std::int32_t(last.size()), last.data(), last.size()).data());
 }
 
-void TSearchRun::ShowStep(const std::uint8_t* cells, BoardMarks marks, bool lend)
+void TSearchRun::ShowStep(const std::uint8_t* cells, BoardMarks marks)
 {
     // A search that is unwinding after a size change still sends its last Solution, with the
     // cells of the old size. The view draws them at the next frame; a step that stays on the
     // screen is painted by PaintNow before it stays.
     EndLookBack();
-    if (!board || !boardHoldsRun)
-        return;
-    if (lend)
-        board->LendCells(cells, marks);
-    else
+    if (board && boardHoldsRun)
         board->TakeCells(cells, marks);
-}
-
-void TSearchRun::KeepLentCells()
-{
-    if (board)
-        board->KeepLentCells();
 }
 
 void TSearchRun::ProcessInput()
 {
-    KeepLentCells();
+    CatchUp();
     inputPacer.Process();
 }
 
 void TSearchRun::WaitForDelay(std::chrono::milliseconds delay)
 {
-    // A handler may rebuild the board meanwhile: it keeps its own copy of the cells.
-    KeepLentCells();
     QEventLoop wait;
     QTimer::singleShot(delay, &wait, &QEventLoop::quit);
     QEventLoop* const outerHold = std::exchange(holdLoop, &wait);
@@ -522,21 +568,20 @@ void TSearchRun::WaitForDelay(std::chrono::milliseconds delay)
         wait.exec();
 }
 
-void TSearchRun::DrawStep(const std::uint8_t* cells, BoardMarks marks, bool lend)
+void TSearchRun::WaitForDrawnStep()
 {
-    ShowStep(cells, marks, lend);
     // A step asked for with Step forward holds at once.
-    if (stepDelay != 0 && !stepOnce) {
-        // At full speed the board is painted once a screen frame; a step that is held on the
-        // screen is painted before it is held.
-        stepHeld = true;
-        PaintNow();
-        // A step that holds says itself.
-        if (SpeaksSteps() && playState == PlayState::Playing && !options.singleStep)
-            AnnounceStep(heldStep);
-        delayed += stepDelay;
-        delayWait(std::chrono::milliseconds(stepDelay));
-    }
+    if (!options.animatePlacements || stepDelay == 0 || stepOnce)
+        return;
+    // At full speed the board is painted once a screen frame; a step that is held on the screen
+    // is painted before it is held.
+    stepHeld = true;
+    PaintNow();
+    // A step that holds says itself.
+    if (SpeaksSteps() && playState == PlayState::Playing && !options.singleStep)
+        AnnounceStep(heldStep);
+    delayed += stepDelay;
+    delayWait(std::chrono::milliseconds(stepDelay));
 }
 
 void TSearchRun::ShowLogLine(std::size_t line)
@@ -654,6 +699,7 @@ void TSearchRun::ShowMapNode(const SearchTree::Path& node)
 
 void TSearchRun::PaintNow()
 {
+    CatchUp();
     ShowProgress();
     ShowCount();
     if (board)
@@ -666,75 +712,67 @@ void TSearchRun::PaintNow()
 std::int32_t TSearchRun::HandleEvent(const std::uint8_t* cells, SolverEvent event, std::int32_t i1, std::int32_t i2,
                                      std::int32_t i3, std::int32_t i4)
 {
-    // The record counts each event first (a step here, a solution in ShowEvent). A step of a run
-    // that shows nothing, playing at full speed, ends here after a few tests: what ShowEvent does
-    // for it comes to the same.
+    // The record counts each step first (a solution in ShowEvent). At full speed that is all a
+    // step does, but for one in clockStride that asks whether the window is due its input.
     if (event <= SolverEvent::Backtrack) {
         record.Step(event, i1, i2, i3);
-        if (!options.showTextMessages && !options.animatePlacements && !options.singleStep && !stepHeld &&
-            playState == PlayState::Playing) {
-            if (inputPacer.Due(true)) {
-                heldStep = {event, i1, i2, i3, i4};
-                HoldAndTakeInput(false);
-            }
+        if (fullSpeed && !inputPacer.Counted())
             return 0;
-        }
     }
     return ShowEvent(cells, event, i1, i2, i3, i4);
 }
 
-std::int32_t TSearchRun::ShowEvent(const std::uint8_t* cells, SolverEvent event, std::int32_t i1, std::int32_t i2,
+std::int32_t TSearchRun::ShowEvent(const std::uint8_t*, SolverEvent event, std::int32_t i1, std::int32_t i2,
                                    std::int32_t i3, std::int32_t i4)
 {
-    try {
-        const bool solution = event == SolverEvent::Solution;
-        if (solution)
-            record.Solution();
-        // A Pause clicked while the step is drawn and waits holds on this event.
-        heldStep = {event, i1, i2, i3, i4};
-        // The log keeps the event, and makes its line's text when the line is shown.
-        if (options.showTextMessages)
-            LogEvent(cells, event, i1, i2, i3, i4);
-        if (event <= SolverEvent::Backtrack) {
-            if (options.animatePlacements)
-                DrawEvent(cells, event, i1, i2, i3, i4);
-        } else if (solution) {
-            // Its texts follow once a frame.
-            countFrame.Request();
-            ShowStep(cells);
-        } else if (event == SolverEvent::NoMoreSolutions) {
-            FinishRun();
-        } else {
-            return 0;
-        }
-
-        // Whether the run may hold on this event: then, as after a drawn step, the input is
-        // handled after it whatever the pace.
-        const bool playing = playState == PlayState::Playing;
-        const bool holdAtSolution = playing && solution && options.pauseAfterSolution;
-        const bool fullSpeed = playing && !stepHeld && !holdAtSolution && !options.singleStep;
-        if (solution && playing && !holdAtSolution && !options.singleStep && SpeaksSteps())
-            AnnounceStep(heldStep);
-        stepHeld = false;
-        if (inputPacer.Due(fullSpeed))
-            HoldAndTakeInput(holdAtSolution);
-    } catch (...) {
-        // The engine's cells are gone once the exception has left the search.
-        KeepLentCells();
-        throw;
+    const bool step = event <= SolverEvent::Backtrack;
+    const bool solution = event == SolverEvent::Solution;
+    if (solution) {
+        record.Solution();
+        // Its texts follow once a frame.
+        countFrame.Request();
     }
-    return 0;
-}
+    if (fullSpeed && (step || (solution && !options.pauseAfterSolution))) {
+        // The views catch up before the window takes input, and often enough that the record's
+        // history still holds every step they have not shown.
+        if ((solution && !inputPacer.Counted()) ||
+            (!inputPacer.Due(true) && record.Steps() - shownSteps < StepHistory::stride / 2))
+            return 0;
+        heldStep = {event, i1, i2, i3, i4};
+        HoldAndTakeInput(false);
+        fullSpeed = FullSpeedNow();
+        return 0;
+    }
+    if (event > SolverEvent::NoMoreSolutions) {
+        // A code the search does not send: the log says so, in its place among the steps.
+        CatchUp();
+        if (options.showTextMessages)
+            views.log.AppendEvents([&](LogLines& lines) { LogLine(lines, event, i1, i2, i3); });
+        return 0;
+    }
 
-void TSearchRun::DrawEvent(const std::uint8_t* cells, SolverEvent event, std::int32_t i1, std::int32_t i2,
-                           std::int32_t i3, std::int32_t i4)
-{
-    // Each of these steps is followed by another drawn step, or by this event's own input
-    // handling, before the engine changes its cells, so the board may draw them from the
-    // engine's own. A Backtrack to row 0 may be followed by the end, which keeps the step before
-    // it on the board.
-    const bool lend = event != SolverEvent::Backtrack || i1 > 0;
-    DrawStep(cells, MarksOfStep(record.BoardSize(), event, i1, i2, i3, i4), lend);
+    // A Pause clicked while the step is drawn and waits holds on this event.
+    heldStep = {event, i1, i2, i3, i4};
+    if (event == SolverEvent::NoMoreSolutions) {
+        FinishRun();
+    } else {
+        CatchUp();
+        if (step)
+            WaitForDrawnStep();
+    }
+
+    // Whether the run may hold on this event: then, as after a drawn step, the input is handled
+    // after it whatever the pace.
+    const bool playing = playState == PlayState::Playing;
+    const bool holdAtSolution = playing && solution && options.pauseAfterSolution;
+    const bool noHold = playing && !stepHeld && !holdAtSolution && !options.singleStep;
+    if (solution && playing && !holdAtSolution && !options.singleStep && SpeaksSteps())
+        AnnounceStep(heldStep);
+    stepHeld = false;
+    if (inputPacer.Due(noHold))
+        HoldAndTakeInput(holdAtSolution);
+    fullSpeed = FullSpeedNow();
+    return 0;
 }
 
 void TSearchRun::HoldAndTakeInput(bool atSolution)

@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <array>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -58,21 +59,26 @@ class InputPacer {
 public:
     // The next event handles pending input whatever the speed.
     void Reset() { inputFound = true; }
-    // Whether the event that has just been handled is to be followed by Process().
+    // The last pass handled something: the next event is to take input again.
+    bool InputFound() const { return inputFound; }
+    // Counts an event at full speed: whether the clock is to be read (Due) after it, once every
+    // clockStride events (a few microseconds of search), so that an event costs a fraction of a
+    // nanosecond for the pacing.
+    bool Counted() { return ++eventsSinceInput % clockStride == 0; }
+    // Whether the event that has just been handled is to be followed by Process(); at full speed
+    // called only for the events Counted() picked.
     bool Due(bool fullSpeed)
     {
         if (!fullSpeed || inputFound)
             return true;
-        return ++eventsSinceInput >= clockStride && ClockDue();
+        return ClockDue();
     }
     void Process();
 
 private:
-    // Whether inputInterval has passed since the last pass; starts the count of events anew.
+    // Whether inputInterval has passed since the last pass.
     [[gnu::noinline]] bool ClockDue();
 
-    // At full speed the clock is read once every clockStride events (a few microseconds of
-    // search), so that an event costs a fraction of a nanosecond for it.
     static constexpr unsigned clockStride = 128;
     static constexpr auto inputInterval = std::chrono::milliseconds(1);
 
@@ -219,8 +225,8 @@ private:
 
     // Sets the run state; the one place it changes.
     void SetPlayState(PlayState state);
-    // All HandleEvent does for an event once the record has it: the log, the board, the
-    // solutions' texts, the end and the holds. Out of line, like everything a step of a run that
+    // All HandleEvent does for an event once the record has it: the views' catching up, the
+    // solutions' texts, the end, the delays and the holds. Out of line, like everything a step of a run that
     // shows nothing passes by.
     [[gnu::noinline]] std::int32_t ShowEvent(const std::uint8_t* cells, SolverEvent event, std::int32_t i1,
                                              std::int32_t i2, std::int32_t i3, std::int32_t i4);
@@ -239,10 +245,22 @@ private:
     // Faster, it hears a summary every summaryInterval.
     bool SpeaksSteps() const { return options.animatePlacements && stepDelay >= 500; }
     static constexpr std::int64_t summaryInterval = 5000;  // ms
-    // Appends the line of an event to the log; the log keeps the event and makes the line's
-    // text when it shows it.
-    [[gnu::noinline]] void LogEvent(const std::uint8_t* cells, SolverEvent event, std::int32_t i1, std::int32_t i2,
-                                    std::int32_t i3, std::int32_t i4);
+    // The views catch up with the steps that the record has and they do not: the log gets their
+    // lines (the log keeps each event and makes its line's text when it shows it), the board the
+    // last one's position (drawn) or the last solution (not drawn). At every event that is not
+    // taken at full speed, and before the window takes input, paints or holds, so that the steps
+    // a fast run takes between two passes of the window cost the views a loop rather than a call
+    // each; what the screen shows at a frame is the same.
+    void CatchUp();
+    // Appends the lines of steps [first, last) of the record to the log.
+    [[gnu::noinline]] void LogSteps(std::uint64_t first, std::uint64_t last);
+    // Appends the line of one event to `lines` and notes it in the look-back's timeline; the log's
+    // position (logColumns, logDepth) follows the event. Whether the log took it.
+    bool LogLine(LogLines& lines, SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3);
+    // Whether the next events are taken at full speed: the run plays, draws no step that waits,
+    // holds at none, and the window found no input at its last pass. Holds until the window next
+    // takes input or the run next holds, where it is asked again.
+    bool FullSpeedNow() const;
     // The counts' texts follow once a frame; ShowCount shows one that is due now.
     void ShowCount();
     void ShowCountNow();
@@ -251,17 +269,13 @@ private:
     // At the end of a complete search, the board shows its last solution, plain, rather than
     // the last step's lifted piece.
     void ShowLastSolution();
-    // Draws the step of an Accepted, Collision or Backtrack event, when animating.
-    [[gnu::noinline]] void DrawEvent(const std::uint8_t* cells, SolverEvent event, std::int32_t i1, std::int32_t i2,
-                                     std::int32_t i3, std::int32_t i4);
-    // Shows one step of the search on the board, with its marks, and waits for the delay.
-    void DrawStep(const std::uint8_t* cells, BoardMarks marks = {}, bool lend = false);
-    // Draws cells of the running search, while the board holds it. `lend`: the next event draws
-    // a step too, so the board need not copy these cells.
-    void ShowStep(const std::uint8_t* cells, BoardMarks marks = {}, bool lend = false);
-    // Lets the window handle its pending input; the board first copies any cells lent to it.
+    // A drawn step waits for its delay, painted and said first; one asked for with Step forward
+    // holds at once instead.
+    void WaitForDrawnStep();
+    // Draws cells of the running search, while the board holds it.
+    void ShowStep(const std::uint8_t* cells, BoardMarks marks = {});
+    // Lets the window handle its pending input, the views caught up first.
     void ProcessInput();
-    void KeepLentCells();
     // Handles input for `delay`, or until a stop or a pause ends the wait.
     void WaitForDelay(std::chrono::milliseconds delay);
     // Whether the steps of the record can be shown on the board: the run is held or stopped,
@@ -313,13 +327,23 @@ private:
     Clock clock;
     std::unique_ptr<GameBoard> gameBoard;
     RunRecord record;  // held in place: an event reaches it in one step
+    // The events are taken at full speed: a step is recorded, and the views catch up later.
+    bool fullSpeed = false;
+    // The steps and solutions of the record that the views have caught up with (CatchUp).
+    std::uint64_t shownSteps = 0;
+    std::int64_t shownSolutions = 0;
+    // The board's position at the log's last line, for the lines after it: each row's column,
+    // rows 0 to logDepth.
+    std::array<std::int32_t, RunRecord::maxBoardSize> logColumns{};
+    std::int32_t logDepth = -1;
+    std::vector<std::uint8_t> stepCells;  // the cells of the step CatchUp shows
     QEventLoop* holdLoop = nullptr;  // the innermost wait of the run, while there is one
     bool searchRunning = false;
     bool restartPending = false;  // Play was pressed while a stopped search was still unwinding
     bool stepHeld = false;        // the current event waited for the speed delay or held
     bool stepOnce = false;        // Step forward let a held search go on: the next event holds
-    // The event a hold holds on: set by ShowEvent before it draws, and by the quiet path only
-    // where it takes input, so that an event at full speed stores nothing.
+    // The event a hold holds on: set by ShowEvent before it draws, and at full speed only where
+    // the window takes input, so that an event at full speed stores nothing.
     Step heldStep;
     double shownProgress = 0.0;
     // The steps of the whole search, as last estimated; 0 before the first estimate.

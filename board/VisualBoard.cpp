@@ -202,7 +202,7 @@ void TVisualBoard::ShowCells(const std::uint8_t* cells)
 void TVisualBoard::ShowTakenCells()
 {
     if (cellsTaken) {
-        ShowCells(lentCells ? std::exchange(lentCells, nullptr) : takenCells.data());
+        ShowCells(takenCells.data());
         ShowMarks(takenMarks);
     }
 }

@@ -128,30 +128,12 @@ public:
     // Marks the squares of a collision, or the piece being lifted, and takes the marks off the
     // squares marked before.
     void ShowMarks(BoardMarks marks);
-    // As ShowCells and ShowMarks, at the next frame of the screen; a later ShowCells, TakeCells
-    // or LendCells replaces the cells taken. The view keeps a copy: `cells` need not outlive the
-    // call.
+    // As ShowCells and ShowMarks, at the next frame of the screen; a later ShowCells or TakeCells
+    // replaces the cells taken. The view keeps a copy: `cells` need not outlive the call.
     void TakeCells(const std::uint8_t* cells, BoardMarks marks = {})
     {
         std::copy_n(cells, takenCells.size(), takenCells.begin());
-        lentCells = nullptr;
         Take(marks);
-    }
-    // As TakeCells, but without the copy, for a caller that draws a step at every event and so
-    // replaces most cells long before a frame shows them: the view keeps the pointer, and the
-    // caller keeps `cells` unchanged until it has called KeepLentCells, or lent or given others.
-    // Before anything runs the event loop, the caller calls KeepLentCells.
-    void LendCells(const std::uint8_t* cells, BoardMarks marks = {})
-    {
-        lentCells = cells;
-        Take(marks);
-    }
-    // Copies the cells lent last, if they are still to be drawn.
-    void KeepLentCells()
-    {
-        if (lentCells && cellsTaken)
-            std::copy_n(lentCells, takenCells.size(), takenCells.begin());
-        lentCells = nullptr;
     }
     // What the board shows now, to be shown again by Restore after other steps were shown.
     class Snapshot {
@@ -230,7 +212,6 @@ private:
     std::vector<std::size_t> unpainted;     // tiles with a picture not painted yet, each once
     std::vector<bool> paintPending;         // per tile: listed in unpainted
     std::vector<std::uint8_t> takenCells;   // from TakeCells, not drawn yet when cellsTaken
-    const std::uint8_t* lentCells = nullptr;  // from LendCells, in place of takenCells
     BoardMarks takenMarks;
     bool cellsTaken = false;
     BoardMarks shownMarks;

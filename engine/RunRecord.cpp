@@ -103,16 +103,28 @@ bool RunRecord::MapByReplay(std::int32_t mapWidth)
     return true;
 }
 
-void RunRecord::StepLogged(std::uint64_t step, std::size_t line)
+void RunRecord::StepsLogged(std::uint64_t step, std::size_t line, std::size_t count)
 {
+    if (count == 0)
+        return;
     if (!loggedSteps.empty()) {
         LoggedSteps& last = loggedSteps.back();
         if (last.firstStep + last.count == step && last.firstLine + last.count == line) {
-            ++last.count;
+            last.count += count;
             return;
         }
     }
-    loggedSteps.push_back({step, line, 1});
+    loggedSteps.push_back({step, line, count});
+}
+
+std::int32_t RunRecord::LastDepth() const
+{
+    if (steps == 0)
+        return -1;
+    const StepHistory::Added last = history.Recent(steps - 1);
+    // A solution fills the board.
+    return last.event == SolverEvent::Solution ? boardSize - 1
+                                               : PiecePlacedBy(last.event, last.i1, last.i2, boardSize).row;
 }
 
 template <typename T>

@@ -69,13 +69,20 @@ public:
     // (see RemainingSteps). 0 before the first step and once the search is complete.
     double StepsLeft(unsigned probes, std::uint64_t seed) const;
 
+    // The board at the last step: the column of each row's piece, rows 0 to the depth returned
+    // (-1 before the first step); a Backtrack's exhausted row still holds its piece, in its last
+    // column, as the engine shows it.
+    std::int32_t LastDepth() const;
+    const std::int32_t* Path() const { return path.data(); }
+
     // The run's last steps, each of which can be shown again; a solution is a step of its own.
     const StepHistory& History() const { return history; }
     // The run's first solutions, as many as the list's budget holds.
     const SolutionList& SolutionsKept() const { return solutionList; }
 
-    // Line `line` of the log holds step `step`. Steps are logged in order, on lines in order.
-    void StepLogged(std::uint64_t step, std::size_t line);
+    // Lines `line` to `line` + count - 1 of the log hold steps `step` to `step` + count - 1. Steps
+    // are logged in order, on lines in order.
+    void StepsLogged(std::uint64_t step, std::size_t line, std::size_t count);
     // The log's line of step `step`, if it was logged.
     std::optional<std::size_t> LoggedLine(std::uint64_t step) const;
     // The step that line `line` of the log holds, if it holds one.

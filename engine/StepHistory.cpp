@@ -2,21 +2,6 @@
 
 #include <algorithm>
 
-namespace {
-
-struct Entry {
-    SolverEvent event;
-    std::int32_t i1, i2, i3;
-};
-
-Entry Unpack(std::uint32_t entry)
-{
-    return {SolverEvent(std::int8_t(entry & 0xff)), std::int32_t((entry >> 8) & 0xff), std::int32_t((entry >> 16) & 0xff),
-            std::int32_t(entry >> 24)};
-}
-
-}  // namespace
-
 StepHistory::StepHistory(std::int32_t boardSize)
     : boardSize(std::clamp(boardSize, 1, maxBoardSize)), ring(std::make_unique<std::uint32_t[]>(capacity))
 {
@@ -24,7 +9,7 @@ StepHistory::StepHistory(std::int32_t boardSize)
 
 std::int32_t StepHistory::Depth(std::uint32_t packed) const
 {
-    const Entry entry = Unpack(packed);
+    const Added entry = Unpack(packed);
     // A solution fills the board.
     return entry.event == SolverEvent::Solution ? boardSize - 1
                                                 : PiecePlacedBy(entry.event, entry.i1, entry.i2, boardSize).row;
@@ -56,7 +41,7 @@ std::optional<StepHistory::Position> StepHistory::At(std::uint64_t step, std::ui
     Position position;
     position.columns.assign(checkpoint.columns.begin(), checkpoint.columns.begin() + checkpoint.depth + 1);
     position.solution = checkpoint.solutions;
-    Entry entry{};
+    Added entry{};
     for (std::uint64_t s = checkpoint.step; s <= step; ++s) {
         entry = Unpack(ring[s % capacity]);
         if (entry.event == SolverEvent::Solution)

@@ -35,6 +35,14 @@ public:
         ring[step % capacity] = Pack(event, i1, i2, i3);
     }
 
+    // Step `step` as Add took it (a Collision's attacker's column left out), for one of the last
+    // `capacity` steps added.
+    struct Added {
+        SolverEvent event;
+        std::int32_t i1, i2, i3;
+    };
+    Added Recent(std::uint64_t step) const { return Unpack(ring[step % capacity]); }
+
     // A step as the engine sent it, with the board it showed: the pieces from the top row down.
     struct Position {
         std::vector<std::int32_t> columns;  // of rows 0, 1, ... as far as the board holds pieces
@@ -52,6 +60,11 @@ private:
     {
         return std::uint32_t(std::uint8_t(event)) | std::uint32_t(std::uint8_t(i1)) << 8 |
                std::uint32_t(std::uint8_t(i2)) << 16 | std::uint32_t(std::uint8_t(i3)) << 24;
+    }
+    static Added Unpack(std::uint32_t entry)
+    {
+        return {SolverEvent(std::int8_t(entry & 0xff)), std::int32_t((entry >> 8) & 0xff),
+                std::int32_t((entry >> 16) & 0xff), std::int32_t(entry >> 24)};
     }
     // The deepest row on the board once the step of `entry` is shown; -1 for none.
     std::int32_t Depth(std::uint32_t entry) const;

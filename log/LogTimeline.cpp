@@ -9,18 +9,13 @@ void LogTimeline::Clear(int boardSize)
     forced = true;
 }
 
-void LogTimeline::AddCheckpoint(std::size_t line, const std::uint8_t* cells)
+void LogTimeline::AddCheckpoint(std::size_t line, const std::int32_t* columns, std::int32_t depth)
 {
     forced = false;
-    const auto n = std::size_t(boardSize);
-    std::vector<std::int8_t> columns(n, -1);
-    for (std::size_t row = 0; cells && row < n; ++row) {
-        const std::uint8_t* rowCells = cells + row * n;
-        const auto piece = std::find_if(rowCells, rowCells + n, [](std::uint8_t cell) { return cell != 0; });
-        if (piece != rowCells + n)
-            columns[row] = std::int8_t(piece - rowCells);
-    }
-    checkpoints.push_back({line, std::move(columns)});
+    std::vector<std::int8_t> kept(std::size_t(boardSize), -1);
+    for (std::int32_t row = 0; row <= depth && row < boardSize; ++row)
+        kept[std::size_t(row)] = std::int8_t(columns[row]);
+    checkpoints.push_back({line, std::move(kept)});
 }
 
 void LogTimeline::Apply(const LogLines::Entry& entry, std::vector<std::int8_t>& columns) const

@@ -26,11 +26,12 @@ public:
     void Clear(int boardSize);
     int BoardSize() const { return boardSize; }
     void ForceCheckpoint() { forced = true; }
-    // Line `line` of the log is an event whose cells (null for none) the search passed.
-    void LineAdded(std::size_t line, const std::uint8_t* cells)
+    // Line `line` of the log is an event at which rows 0 to `depth` of the board hold pieces, in
+    // the columns `columns` gives, and the rows below none.
+    void LineAdded(std::size_t line, const std::int32_t* columns, std::int32_t depth)
     {
         if (forced || line % stride == 0)
-            AddCheckpoint(line, cells);
+            AddCheckpoint(line, columns, depth);
     }
 
     // The step of line `line` of `lines`, the log this timeline follows; false when it cannot be
@@ -43,7 +44,7 @@ private:
         std::vector<std::int8_t> columns;  // per row, -1 for none
     };
 
-    void AddCheckpoint(std::size_t line, const std::uint8_t* cells);
+    void AddCheckpoint(std::size_t line, const std::int32_t* columns, std::int32_t depth);
     // Applies an event to the columns of the position before it.
     void Apply(const LogLines::Entry& entry, std::vector<std::int8_t>& columns) const;
 

@@ -31,6 +31,15 @@ public:
     void Append(const QString& line);
     // The line of a search event; see LogLines::AppendEvent.
     void AppendEvent(SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3, std::int32_t i4);
+    // The lines of many events at once: `append(LogLines&)` adds them to the store, whose
+    // AppendEvent says when it takes no more. Shown as AppendEvent's are.
+    template <typename Append>
+    void AppendEvents(Append&& append)
+    {
+        const std::size_t before = lines.Count();
+        append(lines);
+        LinesAppended(before);
+    }
     void Clear();
     // Shows the lines appended since the last repaint now, rather than at the next frame.
     void Flush();

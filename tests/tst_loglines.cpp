@@ -3,9 +3,11 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -241,7 +243,17 @@ struct TimelineRun {
             return 0;
         const std::size_t line = run.lines.Count();
         run.lines.AppendEvent(event, i1, i2, i3, i4);
-        run.timeline.LineAdded(line, cells);
+        // The board as the run passes it: each row's piece, from the top down to the last row
+        // that holds one.
+        std::vector<std::int32_t> columns;
+        for (std::size_t row = 0; cells && row < run.size; ++row) {
+            const std::uint8_t* rowCells = cells + row * run.size;
+            const auto piece = std::find(rowCells, rowCells + run.size, std::uint8_t(1));
+            if (piece == rowCells + run.size)
+                break;
+            columns.push_back(std::int32_t(piece - rowCells));
+        }
+        run.timeline.LineAdded(line, columns.data(), std::int32_t(columns.size()) - 1);
         run.cellsOfLine.emplace_back(cells, cells + run.size * run.size);
         run.textOfLine.push_back(LogLines::EventText(event, i1, i2, i3, i4));
         return 0;

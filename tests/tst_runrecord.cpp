@@ -45,7 +45,7 @@ void TestRunRecord::stepsAndLines()
     QFETCH(Pairs, logged);
     RunRecord record(4, true, false, 1);
     for (const auto& [step, line] : logged)
-        record.StepLogged(step, line);
+        record.StepsLogged(step, line, 1);
     for (std::uint64_t value = 0; value <= 12; ++value) {
         std::optional<std::size_t> line;
         std::optional<std::uint64_t> step;
