@@ -222,6 +222,7 @@ void TSearchRun::StartRun()
     ShowCountNow();
     lookBack.Clear(boardSize);
     fullSpeed = false;
+    plainSteps = plainGranted = 0;
     inputPacer.Reset();
     runStart = clock();
     heldTime = 0;
@@ -709,25 +710,14 @@ void TSearchRun::PaintNow()
     views.statusBar.Flush();
 }
 
-std::int32_t TSearchRun::HandleEvent(const std::uint8_t* cells, SolverEvent event, std::int32_t i1, std::int32_t i2,
-                                     std::int32_t i3, std::int32_t i4)
-{
-    // The record counts each step first (a solution in ShowEvent). At full speed that is all a
-    // step does, but for one in clockStride that asks whether the window is due its input.
-    if (event <= SolverEvent::Backtrack) {
-        record.Step(event, i1, i2, i3);
-        if (fullSpeed && !inputPacer.Counted())
-            return 0;
-    }
-    return ShowEvent(cells, event, i1, i2, i3, i4);
-}
-
-std::int32_t TSearchRun::ShowEvent(const std::uint8_t*, SolverEvent event, std::int32_t i1, std::int32_t i2,
-                                   std::int32_t i3, std::int32_t i4)
+std::int32_t TSearchRun::ShowEvent(SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3,
+                                   std::int32_t i4)
 {
     const bool step = event <= SolverEvent::Backtrack;
     const bool solution = event == SolverEvent::Solution;
-    if (solution) {
+    if (step) {
+        record.Step(event, i1, i2, i3);
+    } else if (solution) {
         record.Solution();
         // Its texts follow once a frame.
         countFrame.Request();
@@ -735,12 +725,13 @@ std::int32_t TSearchRun::ShowEvent(const std::uint8_t*, SolverEvent event, std::
     if (fullSpeed && (step || (solution && !options.pauseAfterSolution))) {
         // The views catch up before the window takes input, and often enough that the record's
         // history still holds every step they have not shown.
-        if ((solution && !inputPacer.Counted()) ||
-            (!inputPacer.Due(true) && record.Steps() - shownSteps < StepHistory::stride / 2))
-            return 0;
-        heldStep = {event, i1, i2, i3, i4};
-        HoldAndTakeInput(false);
-        fullSpeed = FullSpeedNow();
+        const auto events = unsigned(std::exchange(plainGranted, 0) - plainSteps + 1);
+        if (!inputPacer.NotYet(events) &&
+            (inputPacer.Due(true) || record.Steps() - shownSteps >= StepHistory::stride / 2)) {
+            heldStep = {event, i1, i2, i3, i4};
+            HoldAndTakeInput(false);
+        }
+        GoOn();
         return 0;
     }
     if (event > SolverEvent::NoMoreSolutions) {
@@ -771,8 +762,14 @@ std::int32_t TSearchRun::ShowEvent(const std::uint8_t*, SolverEvent event, std::
     stepHeld = false;
     if (inputPacer.Due(noHold))
         HoldAndTakeInput(holdAtSolution);
-    fullSpeed = FullSpeedNow();
+    GoOn();
     return 0;
+}
+
+void TSearchRun::GoOn()
+{
+    fullSpeed = FullSpeedNow();
+    plainSteps = plainGranted = fullSpeed ? std::min<std::uint64_t>(inputPacer.Ahead(), record.PlainStepsAhead()) : 0;
 }
 
 void TSearchRun::HoldAndTakeInput(bool atSolution)
@@ -797,11 +794,12 @@ void TSearchRun::HoldAndTakeInput(bool atSolution)
     }
 }
 
-std::int32_t SolverEventHandler(const std::uint8_t* cells, SolverEvent event, std::int32_t i1, std::int32_t i2,
+std::int32_t SolverEventHandler(const std::uint8_t*, SolverEvent event, std::int32_t i1, std::int32_t i2,
                                 std::int32_t i3, std::int32_t i4)
 {
     // Half of all events are polls: answered here, at the cost of a load.
     if (event == SolverEvent::QueryStop)
         return stopRequested;
-    return callbackRun ? callbackRun->HandleEvent(cells, event, i1, i2, i3, i4) : 0;
+    // The views draw the board from the steps the record keeps, not from the engine's cells.
+    return callbackRun ? callbackRun->HandleEvent(event, i1, i2, i3, i4) : 0;
 }

@@ -61,12 +61,21 @@ public:
     void Reset() { inputFound = true; }
     // The last pass handled something: the next event is to take input again.
     bool InputFound() const { return inputFound; }
-    // Counts an event at full speed: whether the clock is to be read (Due) after it, once every
-    // clockStride events (a few microseconds of search), so that an event costs a fraction of a
-    // nanosecond for the pacing.
-    bool Counted() { return ++eventsSinceInput % clockStride == 0; }
+    // Counts `events` taken at full speed: whether the clock need not be read (Due) yet. It is
+    // read once every clockStride events (a few microseconds of search), so that an event costs
+    // a fraction of a nanosecond for the pacing.
+    bool NotYet(unsigned events)
+    {
+        eventsSinceInput += events;
+        if (eventsSinceInput < clockStride)
+            return true;
+        eventsSinceInput = 0;
+        return false;
+    }
+    // How many events NotYet would let by now, the one after them not.
+    unsigned Ahead() const { return clockStride - 1 - eventsSinceInput; }
     // Whether the event that has just been handled is to be followed by Process(); at full speed
-    // called only for the events Counted() picked.
+    // asked only at the events NotYet did not let by.
     bool Due(bool fullSpeed)
     {
         if (!fullSpeed || inputFound)
@@ -186,9 +195,17 @@ public:
     double RunSeconds() const;
 
     // Handles one event of the running search but a QueryStop poll, which SolverEventHandler
-    // answers itself.
-    std::int32_t HandleEvent(const std::uint8_t* cells, SolverEvent event, std::int32_t i1, std::int32_t i2,
-                             std::int32_t i3, std::int32_t i4);
+    // answers itself. At full speed a step that is only recorded returns at once, and the rest
+    // goes on in ShowEvent as a jump rather than a call.
+    std::int32_t HandleEvent(SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3, std::int32_t i4)
+    {
+        if (event <= SolverEvent::Backtrack && plainSteps != 0) {
+            --plainSteps;
+            record.PlainStep(event, i1, i2, i3);
+            return 0;
+        }
+        return ShowEvent(event, i1, i2, i3, i4);
+    }
 
     // How a drawn step waits for its delay; tests replace it to see the delays asked for. The
     // window handles its input meanwhile: Pause, Stop or closing the window end the wait.
@@ -225,11 +242,11 @@ private:
 
     // Sets the run state; the one place it changes.
     void SetPlayState(PlayState state);
-    // All HandleEvent does for an event once the record has it: the views' catching up, the
-    // solutions' texts, the end, the delays and the holds. Out of line, like everything a step of a run that
-    // shows nothing passes by.
-    [[gnu::noinline]] std::int32_t ShowEvent(const std::uint8_t* cells, SolverEvent event, std::int32_t i1,
-                                             std::int32_t i2, std::int32_t i3, std::int32_t i4);
+    // All HandleEvent does for an event but a plain step at full speed: the record's step or
+    // solution, the views' catching up, the solutions' texts, the end, the delays and the holds.
+    // Out of line, like everything a step of a run at full speed passes by.
+    [[gnu::noinline]] std::int32_t ShowEvent(SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3,
+                                             std::int32_t i4);
     void StartRun();
     // The one place where a run holds, on heldStep: at a solution when asked to, in single
     // steps, after a step asked for with Step forward, and after input that paused the run.
@@ -261,6 +278,8 @@ private:
     // holds at none, and the window found no input at its last pass. Holds until the window next
     // takes input or the run next holds, where it is asked again.
     bool FullSpeedNow() const;
+    // After an event that ShowEvent took: fullSpeed asked again, and the plain steps granted.
+    void GoOn();
     // The counts' texts follow once a frame; ShowCount shows one that is due now.
     void ShowCount();
     void ShowCountNow();
@@ -329,6 +348,10 @@ private:
     RunRecord record;  // held in place: an event reaches it in one step
     // The events are taken at full speed: a step is recorded, and the views catch up later.
     bool fullSpeed = false;
+    // At full speed, the next steps that HandleEvent only records, as many as neither the
+    // record nor the input's pace needs to see (GrantPlainSteps), and how many were granted.
+    std::uint64_t plainSteps = 0;
+    std::uint64_t plainGranted = 0;
     // The steps and solutions of the record that the views have caught up with (CatchUp).
     std::uint64_t shownSteps = 0;
     std::int64_t shownSolutions = 0;

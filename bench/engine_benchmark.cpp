@@ -1,7 +1,9 @@
 // The engine alone: complete searches through a callback that only counts, so the figures
-// are the search's own cost per event; and the same searches drawing the map of their tree, for
-// what the map adds to an event.
+// are the search's own cost per event; the same searches drawing the map of their tree, for
+// what the map adds to an event; and the same searches kept in a run's record as a run that
+// plays at full speed keeps them, for what the record adds.
 #include "GameBoard.h"
+#include "RunRecord.h"
 #include "SearchMap.h"
 
 #include <benchmark/benchmark.h>
@@ -71,8 +73,42 @@ void SearchWithMap(benchmark::State& state, int n, bool queens)
     state.counters["per_event"] = benchmark::Counter(double(eventCount), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+RunRecord* record = nullptr;
+
+std::int32_t RecordEvent(const std::uint8_t*, SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3,
+                         std::int32_t)
+{
+    if (event == SolverEvent::QueryStop)
+        return 0;
+    ++eventCount;
+    if (event <= SolverEvent::Backtrack) {
+        if (record->PlainStepsAhead() > 0)
+            record->PlainStep(event, i1, i2, i3);
+        else
+            record->Step(event, i1, i2, i3);
+    } else if (event == SolverEvent::Solution) {
+        record->Solution();
+    } else {
+        record->Finished();
+    }
+    return 0;
+}
+
+void SearchWithRecord(benchmark::State& state, int n, bool queens)
+{
+    eventCount = 0;
+    for (auto _ : state) {
+        RunRecord runRecord(n, queens, false, 1);
+        record = &runRecord;
+        GameBoard engine(n, &RecordEvent);
+        benchmark::DoNotOptimize(engine.Solve(queens));
+    }
+    state.counters["per_event"] = benchmark::Counter(double(eventCount), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 }  // namespace
 
+BENCHMARK_CAPTURE(SearchWithRecord, queens_10, 10, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SearchWithMap, queens_10, 10, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SearchWithMap, rooks_8, 8, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CompleteSearch, queens_8, 8, true)->Unit(benchmark::kMillisecond);

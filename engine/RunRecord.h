@@ -33,13 +33,18 @@ public:
     void Step(SolverEvent event, std::int32_t row, std::int32_t column, std::int32_t i3)
     {
         history.Add(steps, event, row, column, i3, path.data(), solutions);
-        ++steps;
-        // A collision's column is overwritten by the Accepted of its row before any solution;
-        // a Backtrack's, and one off the board, go to the spare place after the last row.
-        const bool onPath = event != SolverEvent::Backtrack && std::uint32_t(row) < std::uint32_t(boardSize);
-        path[onPath ? std::size_t(row) : std::size_t(boardSize)] = column;
+        Count(event, row, column);
         if (map)
             MapStep(event, row, column);
+    }
+    // How many of the next steps need nothing but their record, as nearly all do: none in a run
+    // that is mapped, none where the history keeps a checkpoint. PlainStep takes them with a store
+    // and a count, with no call, for the fastest runs; Step the others.
+    std::uint64_t PlainStepsAhead() const { return map ? 0 : StepHistory::PlainAhead(steps); }
+    void PlainStep(SolverEvent event, std::int32_t row, std::int32_t column, std::int32_t i3)
+    {
+        history.AddPlain(steps, event, row, column, i3);
+        Count(event, row, column);
     }
     // The piece accepted last completes a solution. Whether it is distinct: no rotation or
     // reflection of one found before.
@@ -89,6 +94,14 @@ public:
     std::optional<std::uint64_t> StepOfLine(std::size_t line) const;
 
 private:
+    void Count(SolverEvent event, std::int32_t row, std::int32_t column)
+    {
+        ++steps;
+        // A collision's column is overwritten by the Accepted of its row before any solution;
+        // a Backtrack's, and one off the board, go to the spare place after the last row.
+        const bool onPath = event != SolverEvent::Backtrack && std::uint32_t(row) < std::uint32_t(boardSize);
+        path[onPath ? std::size_t(row) : std::size_t(boardSize)] = column;
+    }
     // Out of line: a run that is not mapped passes it by at every step.
     [[gnu::noinline]] void MapStep(SolverEvent event, std::int32_t row, std::int32_t column);
 

@@ -43,6 +43,14 @@ public:
     };
     Added Recent(std::uint64_t step) const { return Unpack(ring[step % capacity]); }
 
+    // How many steps from `step` on Add takes with a store alone, before a checkpoint falls due.
+    static std::uint64_t PlainAhead(std::uint64_t step) { return step % stride == 0 ? 0 : stride - step % stride; }
+    // Add for one of those steps.
+    void AddPlain(std::uint64_t step, SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3)
+    {
+        ring[step % capacity] = Pack(event, i1, i2, i3);
+    }
+
     // A step as the engine sent it, with the board it showed: the pieces from the top row down.
     struct Position {
         std::vector<std::int32_t> columns;  // of rows 0, 1, ... as far as the board holds pieces
