@@ -438,6 +438,7 @@ void TSearchRun::ReleaseHold()
 
 void TSearchRun::CatchUp()
 {
+    record.SyncMap();
     const std::uint64_t steps = record.Steps();
     if (shownSteps == steps)
         return;

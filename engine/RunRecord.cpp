@@ -49,25 +49,31 @@ RunRecord::RunRecord(std::int32_t boardSize, bool queens, bool mapped, std::int3
 {
 }
 
-void RunRecord::MapStep(SolverEvent event, std::int32_t row, std::int32_t column)
+void RunRecord::MapSteps()
 {
-    switch (event) {
-    case SolverEvent::Accepted:
-        map->Accepted(row, column);
-        break;
-    case SolverEvent::Collision:
-        map->Collision(row, column);
-        break;
-    case SolverEvent::Backtrack:
-        map->Backtrack(row);
-        break;
-    default:
-        break;
+    for (std::uint64_t step = mappedSteps; step < steps; ++step) {
+        const StepHistory::Added added = history.Recent(step);
+        switch (added.event) {
+        case SolverEvent::Accepted:
+            map->Accepted(added.i1, added.i2);
+            break;
+        case SolverEvent::Collision:
+            map->Collision(added.i1, added.i2);
+            break;
+        case SolverEvent::Backtrack:
+            map->Backtrack(added.i1);
+            break;
+        default:
+            // A solution is mapped as it comes, with whether it is distinct.
+            break;
+        }
     }
+    mappedSteps = steps;
 }
 
 bool RunRecord::Solution()
 {
+    SyncMap();
     history.Add(steps, SolverEvent::Solution, boardSize, boardSize, 0, path.data(), solutions);  // as the engine sends it
     solutionList.Add(path.data(), steps);
     ++steps;
@@ -76,14 +82,17 @@ bool RunRecord::Solution()
     const bool first = IsLeastOfItsImages(path.data(), boardSize);
     distinct += first;
     lastSolution.assign(path.begin(), path.begin() + boardSize);
-    if (map)
+    if (map) {
         map->Solution(first);
+        mappedSteps = steps;
+    }
     return first;
 }
 
 void RunRecord::Finished()
 {
     done = true;
+    SyncMap();
     if (map)
         map->Finished();
 }
@@ -99,7 +108,9 @@ bool RunRecord::MapByReplay(std::int32_t mapWidth)
         ~Current() { replay = nullptr; }
     } current(&context);
     GameBoard(boardSize, &ReplayEvent).Solve(queens);
+    again.SyncMap();
     map = std::move(again.map);
+    mappedSteps = steps;
     return true;
 }
 

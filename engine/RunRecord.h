@@ -17,7 +17,9 @@
 // runs: its steps and solutions, how many of those are distinct under the board's rotations and
 // reflections, its last solution, which of its steps the log holds, and, for a run that is
 // mapped, its map. Fed with the search's events, all of them and in order; an event costs a few
-// nanoseconds, and a mapped run's also what SearchMap's costs.
+// nanoseconds. The map takes the steps from the history in a batch, at SyncMap, at each solution,
+// at the end and at each checkpoint of the history, so that a step of a mapped run costs what one
+// of any run does, and SearchMap's cost a loop over the history rather than a call a step.
 class RunRecord {
 public:
     // An empty record of no run: no steps, no map.
@@ -32,15 +34,17 @@ public:
     // more per event than this.
     void Step(SolverEvent event, std::int32_t row, std::int32_t column, std::int32_t i3)
     {
+        // The history is about to keep a checkpoint: the map takes the steps it holds before
+        // they can be overwritten.
+        if (map && !StepHistory::PlainAhead(steps)) [[unlikely]]
+            SyncMap();
         history.Add(steps, event, row, column, i3, path.data(), solutions);
         Count(event, row, column);
-        if (map)
-            MapStep(event, row, column);
     }
-    // How many of the next steps need nothing but their record, as nearly all do: none in a run
-    // that is mapped, none where the history keeps a checkpoint. PlainStep takes them with a store
-    // and a count, with no call, for the fastest runs; Step the others.
-    std::uint64_t PlainStepsAhead() const { return map ? 0 : StepHistory::PlainAhead(steps); }
+    // How many of the next steps need nothing but their record, as nearly all do: those up to
+    // the history's next checkpoint. PlainStep takes them with a store and a count, with no call,
+    // for the fastest runs; Step the others.
+    std::uint64_t PlainStepsAhead() const { return StepHistory::PlainAhead(steps); }
     void PlainStep(SolverEvent event, std::int32_t row, std::int32_t column, std::int32_t i3)
     {
         history.AddPlain(steps, event, row, column, i3);
@@ -60,8 +64,15 @@ public:
     std::int64_t DistinctSolutions() const { return distinct; }
     // The columns of the last solution's pieces, by row; empty before the first.
     const std::vector<std::int32_t>& LastSolution() const { return lastSolution; }
-    // The run's map; null for a run that is not mapped.
+    // The run's map; null for a run that is not mapped. It shows the steps up to the last
+    // SyncMap, solution or end.
     const SearchMap* Map() const { return map.get(); }
+    // The map takes the steps it has not had yet.
+    void SyncMap()
+    {
+        if (map && mappedSteps != steps)
+            MapSteps();
+    }
     // Gives a run that was not mapped its map of `mapWidth` pixels a band, as it would have been
     // had it been mapped from its start: the same search, run again by an engine of its own up
     // to the step this one is on, feeds it. Only for runs of at most maxReplaySteps steps so far
@@ -102,8 +113,8 @@ private:
         const bool onPath = event != SolverEvent::Backtrack && std::uint32_t(row) < std::uint32_t(boardSize);
         path[onPath ? std::size_t(row) : std::size_t(boardSize)] = column;
     }
-    // Out of line: a run that is not mapped passes it by at every step.
-    [[gnu::noinline]] void MapStep(SolverEvent event, std::int32_t row, std::int32_t column);
+    // The steps from mappedSteps on into the map.
+    void MapSteps();
 
     std::int32_t boardSize = 0;
     bool queens = true;
@@ -116,6 +127,7 @@ private:
     std::vector<std::int32_t> lastSolution;
     bool done = false;
     std::unique_ptr<SearchMap> map;
+    std::uint64_t mappedSteps = 0;  // the steps the map has had
     StepHistory history;
     SolutionList solutionList;
     // The runs of consecutive steps logged on consecutive lines: a new one starts wherever the

@@ -15,16 +15,6 @@ SearchMap::SearchMap(std::int32_t boardSize, std::int32_t width, bool queens)
         rowShare = s /= boardSize;
 }
 
-std::pair<std::int32_t, std::int32_t> SearchMap::Pixels(double start, double share, std::int32_t width)
-{
-    const auto first = std::min(width - 1, std::int32_t(start * width));
-    // Rounded up by hand: without SSE4.1, std::ceil is a call, at every event.
-    const double end = (start + share) * width - 1e-9;
-    auto last = std::int32_t(end);
-    last += double(last) < end;
-    return {first, std::clamp(last, first + 1, width)};
-}
-
 std::pair<std::int32_t, std::int32_t> SearchMap::Span(std::int32_t row, std::int32_t column) const
 {
     return Pixels(pathStart[std::size_t(row)] + column * share[std::size_t(row)], share[std::size_t(row)], width);

@@ -2,6 +2,7 @@
 
 #include "SearchTree.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -59,7 +60,15 @@ public:
     std::pair<std::int32_t, std::int32_t> Span(std::int32_t row, std::int32_t column) const;
     // The pixels [first, last) of `width` that a node starting at `start` (from 0 to 1) and
     // `share` wide covers: at least one, however narrow.
-    static std::pair<std::int32_t, std::int32_t> Pixels(double start, double share, std::int32_t width);
+    static std::pair<std::int32_t, std::int32_t> Pixels(double start, double share, std::int32_t width)
+    {
+        const auto first = std::min(width - 1, std::int32_t(start * width));
+        // Rounded up by hand: without SSE4.1, std::ceil is a call, at every event.
+        const double end = (start + share) * width - 1e-9;
+        auto last = std::int32_t(end);
+        last += double(last) < end;
+        return {first, std::clamp(last, first + 1, width)};
+    }
     std::size_t BytesUsed() const { return pixels.size() * sizeof(Pixel) + tree.BytesUsed(); }
 
 private:

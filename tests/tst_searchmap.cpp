@@ -140,6 +140,8 @@ private slots:
     void mapByReplay_data();
     void mapByReplay();
     void noReplayOfALongRun();
+    void recordMapsEveryStep_data();
+    void recordMapsEveryStep();
     void historyShowsTheKeptSteps_data();
     void historyShowsTheKeptSteps();
 };
@@ -477,6 +479,7 @@ void TestSearchMap::mapByReplay()
     GameBoard(n, &ForwardToRecords).Solve(queens);
     QVERIFY(!unmapped.Map());
     QVERIFY(unmapped.MapByReplay(width));
+    mapped.SyncMap();
     const SearchMap& expected = *mapped.Map();
     const SearchMap* map = unmapped.Map();
     QVERIFY(map);
@@ -504,6 +507,75 @@ void TestSearchMap::noReplayOfALongRun()
         record.Step(SolverEvent::Backtrack, 0, 0, 0);
     QVERIFY(!record.MapByReplay(64));
     QVERIFY(!record.Map());
+}
+
+// Feeds a search's events to a record as a run at full speed does (a plain step wherever the
+// record takes one), up to `stopAt` steps.
+RunRecord* fastRecord = nullptr;
+std::uint64_t fastStopAt = 0;
+
+std::int32_t ForwardAsAtFullSpeed(const std::uint8_t*, SolverEvent event, std::int32_t i1, std::int32_t i2,
+                                  std::int32_t i3, std::int32_t)
+{
+    RunRecord& record = *fastRecord;
+    if (event == SolverEvent::QueryStop)
+        return record.Steps() >= fastStopAt;
+    if (event <= SolverEvent::Backtrack) {
+        if (record.PlainStepsAhead() > 0)
+            record.PlainStep(event, i1, i2, i3);
+        else
+            record.Step(event, i1, i2, i3);
+    } else if (event == SolverEvent::Solution) {
+        record.Solution();
+    } else if (event == SolverEvent::NoMoreSolutions) {
+        record.Finished();
+    }
+    return 0;
+}
+
+void TestSearchMap::recordMapsEveryStep_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<bool>("queens");
+    QTest::addColumn<qulonglong>("stopAt");
+    QTest::newRow("6 rooks, stopped at 1000") << 6 << false << qulonglong(1000);
+    QTest::newRow("10 queens, complete") << 10 << true << (qulonglong(1) << 40);
+    // No solution (at which the map syncs) for longer than the history holds: the map takes the
+    // steps at the history's checkpoints, before they are overwritten.
+    QTest::newRow("20 queens, stopped at 600000") << 20 << true << qulonglong(600000);
+}
+
+void TestSearchMap::recordMapsEveryStep()
+{
+    // The record maps its steps in batches from its history: once it has synced, its map is the
+    // one the search's events draw one by one.
+    QFETCH(int, n);
+    QFETCH(bool, queens);
+    QFETCH(qulonglong, stopAt);
+    constexpr std::int32_t width = 512;
+    RunRecord record(n, queens, true, width);
+    fastRecord = &record;
+    fastStopAt = stopAt;
+    GameBoard(n, &ForwardAsAtFullSpeed).Solve(queens);
+    record.SyncMap();
+    SearchMap expected(n, width, queens);
+    std::uint64_t steps = 0;
+    Run(expected, queens, [&](SolverEvent event, std::int32_t, std::int32_t) {
+        steps += event <= SolverEvent::Solution;
+        return steps < stopAt;
+    });
+    const SearchMap& map = *record.Map();
+    QCOMPARE(map.Tree().Steps(), expected.Tree().Steps());
+    QCOMPARE(map.Tree().Solutions(), expected.Tree().Solutions());
+    QCOMPARE(map.Depth(), expected.Depth());
+    QCOMPARE(map.Position(), expected.Position());
+    for (std::int32_t band = 0; band < n; ++band) {
+        for (std::int32_t x = 0; x < width; ++x) {
+            const SearchMap::Pixel &got = map.At(band, x), &want = expected.At(band, x);
+            QVERIFY2(got.explored == want.explored && got.cut == want.cut && got.solutions == want.solutions,
+                     qPrintable(QStringLiteral("band %1, pixel %2").arg(band).arg(x)));
+        }
+    }
 }
 
 QTEST_APPLESS_MAIN(TestSearchMap)
