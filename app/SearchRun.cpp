@@ -731,6 +731,7 @@ std::int32_t TSearchRun::ShowEvent(SolverEvent event, std::int32_t i1, std::int3
             (inputPacer.Due(true) || record.Steps() - shownSteps >= StepHistory::stride / 2)) {
             heldStep = {event, i1, i2, i3, i4};
             HoldAndTakeInput(false);
+            stepHeld = false;
         }
         GoOn();
         return 0;

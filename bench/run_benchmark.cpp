@@ -15,6 +15,9 @@
 // pages through the whole list with Page Down, each page painted; it prints the time the tab
 // took to show, and the median and the worst time of a page.
 //
+// Each timed case also prints how many passes a second painted the window (each one flush to the
+// screen) and how many widgets they painted.
+//
 // The projector case runs 13 queens animated and logged in a window maximised on a 1920 x 1080
 // screen, fitting off, the board filling its pane.
 //
@@ -235,16 +238,35 @@ int RunCase(const Case& c, int argc, char** argv)
     struct Round {
         double seconds, processSeconds;
         BareSearch bare;
+        int passes, paints;
         double Ratio() const { return processSeconds / bare.processSeconds; }
+    };
+    // What a run paints: the passes that paint the window's changed widgets and flush them to the
+    // screen, and the widgets painted.
+    struct PaintCounter : QObject {
+        int passes = 0, paints = 0;
+        PaintCounter() { qApp->installEventFilter(this); }
+        ~PaintCounter() override { qApp->removeEventFilter(this); }
+        bool eventFilter(QObject* object, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                ++paints;
+            else if (event->type() == QEvent::UpdateRequest && object->isWidgetType() &&
+                     static_cast<QWidget*>(object)->isWindow())
+                ++passes;
+            return false;
+        }
     };
     std::vector<Round> rounds;
     const bool timed = !c.injectStop && !c.copyLog && !c.lookBack && !c.solutionList;
     for (int round = 0; round < (timed ? 5 : 1); ++round) {
         const BareSearch bare = c.injectStop ? BareSearch{} : SearchAlone(c.n, c.queens);
+        const PaintCounter painted;
         const double processStart = ProcessSeconds();
         clock.start();
         Find<QToolButton>(window, "btnPlay")->click();
-        rounds.push_back({double(clock.nsecsElapsed()) / 1e9, ProcessSeconds() - processStart, bare});
+        rounds.push_back({double(clock.nsecsElapsed()) / 1e9, ProcessSeconds() - processStart, bare, painted.passes,
+                          painted.paints});
     }
     std::sort(rounds.begin(), rounds.end(), [](const Round& a, const Round& b) { return a.Ratio() < b.Ratio(); });
     const Round& median = rounds[rounds.size() / 2];
@@ -305,6 +327,8 @@ int RunCase(const Case& c, int argc, char** argv)
                     double(bare.events) / seconds, bare.seconds, seconds / bare.seconds,
                     processSeconds / bare.processSeconds);
     }
+    if (!c.injectStop)
+        std::printf("  %5.0f paint passes/s %6.0f widgets painted/s", median.passes / seconds, median.paints / seconds);
     std::printf(" %8.1f MB peak", double(usage.ru_maxrss) / 1024.0);
     if (log.Count() > 0)
         std::printf(" %10zu lines %6.1f B/line%s", log.Count(), double(log.BytesUsed()) / double(log.Count()),
