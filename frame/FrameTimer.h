@@ -125,4 +125,8 @@ void TFrameClock::Tick()
             frameTimer->Fire();
     }
     running.clear();
+    // Painted now, as they stand at this tick: the event loop might take the paint in a later
+    // pass, after a running search has changed some of the views (the log's lines) but not the
+    // others (the board's squares, given their pictures here).
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
 }
