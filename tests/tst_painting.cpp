@@ -16,7 +16,9 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <cstdio>
 #include <map>
+#include <string>
 
 namespace {
 
@@ -70,6 +72,7 @@ private slots:
     void heldStepsArePainted();
     void followsTheDesktopPalette();
     void onlyWhatChangesIsPainted();
+    void boardAndLogShowTheSameStep();
 };
 
 void TestPainting::heldStepsArePainted_data()
@@ -230,6 +233,52 @@ void TestPainting::onlyWhatChangesIsPainted()
         if (!changing.contains(name))
             QVERIFY2(count <= 5, qPrintable(QStringLiteral("%1 painted %2 times in a second").arg(name).arg(count)));
     }
+}
+
+void TestPainting::boardAndLogShowTheSameStep()
+{
+    // At full speed every frame shows one step: the collision in the log's last line painted is
+    // the one marked on the board painted with it. Painted in a later pass than its frame, the
+    // log would show lines that the search added after the board took its step.
+    TSettings::Reset();
+    TfrmREzazavMain window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.findChild<QSpinBox*>("spnGridSize")->setValue(9);
+    window.findChild<QRadioButton*>("radRooks")->click();
+    window.findChild<QCheckBox*>("chkShowTextMessages")->setChecked(true);
+    window.findChild<QSlider*>("barDelay")->setValue(window.findChild<QSlider*>("barDelay")->maximum());
+    const auto* log = window.findChild<TLogView*>("mmoInfo");
+
+    struct Checker : QObject {
+        const TfrmREzazavMain& window;
+        const TLogView& log;
+        int compared = 0, differed = 0;
+        Checker(const TfrmREzazavMain& window, const TLogView& log) : window(window), log(log)
+        {
+            qApp->installEventFilter(this);
+        }
+        ~Checker() override { qApp->removeEventFilter(this); }
+        bool eventFilter(QObject* object, QEvent* event) override
+        {
+            if (event->type() != QEvent::Paint || object != log.viewport() || window.Run().State() != PlayState::Playing)
+                return false;
+            const std::string last = log.Lines().Line(log.Lines().Count() - 1);
+            int row = 0, column = 0, attackerRow = 0, attackerColumn = 0;
+            if (std::sscanf(last.c_str(), "Collision. %d,%d with %d,%d", &row, &column, &attackerRow, &attackerColumn) == 4) {
+                const TVisualBoard& board = *window.Run().Board();
+                ++compared;
+                differed += board.ShownMarks().attacked != (row - 1) * board.ColCount() + column - 1;
+            }
+            return false;
+        }
+    } checker(window, *log);
+    QTimer stopper;
+    stopper.callOnTimeout([&] { window.findChild<QToolButton*>("btnStop")->click(); });
+    stopper.start(1000);
+    QTest::mouseClick(window.findChild<QToolButton*>("btnPlay"), Qt::LeftButton);
+    QVERIFY(checker.compared > 10);
+    QCOMPARE(checker.differed, 0);
 }
 
 TARNWICK_TEST_MAIN(TestPainting)
