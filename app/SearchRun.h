@@ -349,7 +349,7 @@ private:
     // The events are taken at full speed: a step is recorded, and the views catch up later.
     bool fullSpeed = false;
     // At full speed, the next steps that HandleEvent only records, as many as neither the
-    // record nor the input's pace needs to see (GrantPlainSteps), and how many were granted.
+    // record nor the input's pace needs to see (GoOn), and how many were granted.
     std::uint64_t plainSteps = 0;
     std::uint64_t plainGranted = 0;
     // The steps and solutions of the record that the views have caught up with (CatchUp).

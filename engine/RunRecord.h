@@ -30,8 +30,7 @@ public:
 
     // The search's events, rows and columns 0-based, as GameBoard sends them: a step's i1, i2
     // (its row and column) and i3 (a Collision's attacker's row). A step (Accepted, Collision or
-    // Backtrack) is inline and without a branch on its kind: a run that shows nothing does little
-    // more per event than this.
+    // Backtrack) is inline and without a branch on its kind.
     void Step(SolverEvent event, std::int32_t row, std::int32_t column, std::int32_t i3)
     {
         // The history is about to keep a checkpoint: the map takes the steps it holds before

@@ -32,7 +32,7 @@ public:
     {
         if (step % stride == 0) [[unlikely]]
             Checkpoint(step, columns, solutions);
-        ring[step % capacity] = Pack(event, i1, i2, i3);
+        AddPlain(step, event, i1, i2, i3);
     }
 
     // Step `step` as Add took it (a Collision's attacker's column left out), for one of the last

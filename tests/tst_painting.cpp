@@ -62,6 +62,16 @@ private:
     std::map<const QObject*, std::size_t> paintedLines;
 };
 
+// 9 rooks, drawn and logged at full speed: a search of 6.6 million steps, that plays for more
+// than a second.
+void SetUpNineRooksLogged(TfrmREzazavMain& window)
+{
+    window.findChild<QSpinBox*>("spnGridSize")->setValue(9);
+    window.findChild<QRadioButton*>("radRooks")->click();
+    window.findChild<QCheckBox*>("chkShowTextMessages")->setChecked(true);
+    window.findChild<QSlider*>("barDelay")->setValue(window.findChild<QSlider*>("barDelay")->maximum());
+}
+
 }  // namespace
 
 class TestPainting : public QObject {
@@ -180,11 +190,7 @@ void TestPainting::onlyWhatChangesIsPainted()
     TfrmREzazavMain window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.findChild<QSpinBox*>("spnGridSize")->setValue(9);
-    // Rooks: a search of 6.6 million steps, that plays for the whole second.
-    window.findChild<QRadioButton*>("radRooks")->click();
-    window.findChild<QCheckBox*>("chkShowTextMessages")->setChecked(true);
-    window.findChild<QSlider*>("barDelay")->setValue(window.findChild<QSlider*>("barDelay")->maximum());
+    SetUpNineRooksLogged(window);
 
     std::map<QString, int> painted;  // by class and object name
     struct Counter : QObject {
@@ -244,10 +250,7 @@ void TestPainting::boardAndLogShowTheSameStep()
     TfrmREzazavMain window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.findChild<QSpinBox*>("spnGridSize")->setValue(9);
-    window.findChild<QRadioButton*>("radRooks")->click();
-    window.findChild<QCheckBox*>("chkShowTextMessages")->setChecked(true);
-    window.findChild<QSlider*>("barDelay")->setValue(window.findChild<QSlider*>("barDelay")->maximum());
+    SetUpNineRooksLogged(window);
     const auto* log = window.findChild<TLogView*>("mmoInfo");
 
     struct Checker : QObject {
