@@ -22,13 +22,14 @@ from program_test import check, main
 
 SPEECH = os.environ["TARNWICK_SPEECH"]
 # Within this long of its key, an utterance counts as the key's answer. Held runs answer in a
-# tenth of a second or two; the margin is for a debug build under the sanitizers on a busy machine
-# (a held run that polled took 3 to 5 seconds).
-ANSWER_WITHIN = 1.5
+# tenth of a second or two; the margin is for a debug build under the sanitizers on a busy machine,
+# where the first step of a run, after the board built anew at Play, has been heard 2.3 s after
+# its key (a held run that polled took 3 to 5 seconds).
+ANSWER_WITHIN = 2.5
 HELD = {"ctrl+End", "ctrl+Home"}
 # A playing run answers Pause, a step and Stop within half a second in a release build; the margin
-# is for the sanitizers.
-PLAYING_ANSWER_WITHIN = 1.5
+# is for the sanitizers on a busy machine (2.2 s seen).
+PLAYING_ANSWER_WITHIN = 2.5
 # The end of a 10-queens run at full speed is heard in a few seconds in a release build.
 END_WITHIN = 30
 PROGRAM = sys.argv[1] if len(sys.argv) > 1 else None
@@ -170,7 +171,9 @@ def while_playing():
             texts = [text for _, text in heard]
             check(texts[:3] == ["Accepted at 1,1", "Collision: 2,1 with 1,1", "Collision: 2,2 with 1,1"],
                   "steps heard at a second a step: %r" % texts)
-            check(len(heard) >= 3 and 1.5 <= heard[2][0] - heard[0][0] <= 3.0,
+            # Measured between two later steps: the first waits for the screen reader's answer to
+            # the key, which a busy machine delays.
+            check(len(heard) >= 3 and 0.75 <= heard[2][0] - heard[1][0] <= 1.5,
                   "a step a second: %r" % heard)
             heard_once("shift+F5", "Stopped, solutions found: 0")
 
