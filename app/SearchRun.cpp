@@ -215,7 +215,6 @@ void TSearchRun::StartRun()
     shownSteps = 0;
     shownSolutions = 0;
     logDepth = -1;
-    stepCells.assign(std::size_t(boardSize) * std::size_t(boardSize), 0);
     runQueens = queensMode;
     boardHoldsRun = true;
     solutionRows->Restart();
@@ -455,12 +454,10 @@ void TSearchRun::CatchUp()
         return;
     if (options.animatePlacements) {
         // The last step's position, and its marks.
-        std::fill(stepCells.begin(), stepCells.end(), std::uint8_t(0));
-        for (std::int32_t row = 0; row <= depth; ++row)
-            stepCells[std::size_t(row * n + path[row])] = 1;
         const StepHistory::Added last = record.History().Recent(steps - 1);
         const std::int32_t i4 = last.event == SolverEvent::Collision ? path[last.i3] : 0;
-        ShowStep(stepCells.data(), MarksOfStep(n, last.event, last.i1, last.i2, last.i3, i4));
+        ShowStep(CellsOfColumns(n, path, std::size_t(depth + 1)).data(),
+                 MarksOfStep(n, last.event, last.i1, last.i2, last.i3, i4));
     } else if (std::exchange(shownSolutions, record.Solutions()) != record.Solutions()) {
         ShowLastSolution();
     }

@@ -359,7 +359,6 @@ private:
     // rows 0 to logDepth.
     std::array<std::int32_t, RunRecord::maxBoardSize> logColumns{};
     std::int32_t logDepth = -1;
-    std::vector<std::uint8_t> stepCells;  // the cells of the step CatchUp shows
     QEventLoop* holdLoop = nullptr;  // the innermost wait of the run, while there is one
     bool searchRunning = false;
     bool restartPending = false;  // Play was pressed while a stopped search was still unwinding
