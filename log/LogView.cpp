@@ -68,6 +68,7 @@ void TLogView::Clear()
     anchor = cursor = {};
     cursorOnNewest = true;
     linesAdded = false;
+    refreshedLines = 0;
     refreshFrame.Cancel();
     UpdateScrollBars();
     viewport()->update();
@@ -82,6 +83,7 @@ void TLogView::Refresh()
             CursorToNewest();
         topLine = MaxTopLine();
     }
+    refreshedLines = lines.Count();
     scrollBarPace.Request();
     viewport()->update();
 }
@@ -140,8 +142,9 @@ void TLogView::scrollContentsBy(int, int)
 {
     // The user moved the bar: the line it now stands for. Exact wherever the bar has a value
     // for every line.
-    if (!settingScrollBar)
-        topLine = scrollScale.TopLine(verticalScrollBar()->value());
+    if (settingScrollBar)
+        return;
+    topLine = scrollScale.TopLine(verticalScrollBar()->value());
     viewport()->update();
 }
 
@@ -152,10 +155,12 @@ void TLogView::UpdateScrollBars()
     settingScrollBar = true;
     verticalScrollBar()->setRange(0, scrollScale.BarMaximum());
     verticalScrollBar()->setPageStep(VisibleLineCount());
-    topLine = std::min(topLine, MaxTopLine());
+    // The bar follows the lines shown; the view repaints only if that moves them.
+    const std::size_t shownTop = std::exchange(topLine, std::min(topLine, MaxTopLine()));
     verticalScrollBar()->setValue(scrollScale.BarValue(topLine));
     settingScrollBar = false;
-    viewport()->update();
+    if (topLine != shownTop)
+        viewport()->update();
 
     const qint64 textWidth = qint64(std::min(lines.LongestLine(), limit / 64)) * charWidth + 2 * textMargin;
     horizontalScrollBar()->setRange(0, int(std::max<qint64>(0, textWidth - viewport()->width())));
@@ -168,6 +173,14 @@ QString TLogView::LineText(std::size_t index) const
     return QString::fromUtf8(line.data(), qsizetype(line.size()));
 }
 
+std::pair<std::size_t, std::size_t> TLogView::PaintedLines() const
+{
+    // With the part of a line that the bottom edge cuts. A top line that the user scrolled to
+    // past those of the last frame shows the lines that are there.
+    const std::size_t shown = topLine < refreshedLines ? std::min(lines.Count(), refreshedLines) : lines.Count();
+    return {topLine, std::max(topLine, std::min(shown, topLine + std::size_t(VisibleLineCount()) + 1))};
+}
+
 void TLogView::paintEvent(QPaintEvent*)
 {
     QPainter painter(viewport());
@@ -175,8 +188,7 @@ void TLogView::paintEvent(QPaintEvent*)
     painter.setFont(font());
 
     const auto [selectionStart, selectionEnd] = std::minmax(anchor, cursor);
-    const std::size_t first = topLine;
-    const std::size_t last = std::min(lines.Count(), first + std::size_t(VisibleLineCount()) + 1);
+    const auto [first, last] = PaintedLines();
     const int left = textMargin - horizontalScrollBar()->value();
     const int ascent = painter.fontMetrics().ascent();
 

@@ -45,6 +45,10 @@ public:
     void Flush();
 
     const LogLines& Lines() const { return lines; }
+    // The lines a paint draws now, the first and one past the last: from the top line, those
+    // there at the last frame. Lines appended since wait for the next frame, so that the log
+    // shows what the board shows whenever the window paints.
+    std::pair<std::size_t, std::size_t> PaintedLines() const;
     // The height at which the view shows `count` whole lines, with its frame and scroll bar.
     int HeightForLines(int count) const;
     // Fixes the store's memory budget, in bytes, in place of the one taken from the machine.
@@ -158,6 +162,7 @@ private:
     Position anchor;  // where the selection started; equal to cursor when nothing is selected
     Position cursor;
     bool linesAdded = false;
+    std::size_t refreshedLines = 0;  // the lines there at the last refresh
     // Counts the Clear() calls, so that a save that lets the window run can tell that the lines
     // it was writing are gone.
     std::size_t clears = 0;

@@ -54,6 +54,7 @@ private slots:
     void cursorFollowsARun_data();
     void cursorFollowsARun();
     void appendingDoesNotPaintEveryLine();
+    void linesWaitForTheFrame();
     void selectAllAndCopy();
     void copyBeyondTheMemoryLeft();
     void keyboardSelection();
@@ -164,6 +165,23 @@ void TestLogView::appendingDoesNotPaintEveryLine()
     }
     QTRY_VERIFY(counter.paints > 0);
     QVERIFY2(counter.paints < 100, qPrintable(QString::number(counter.paints)));
+}
+
+void TestLogView::linesWaitForTheFrame()
+{
+    // The window may paint between two frames (a label changed, the scroll bar caught up):
+    // the log then shows the lines of the last frame, as the board does, and not the top of a
+    // newer one in the row that the bottom edge cuts.
+    const int lineHeight = QFontMetrics(view->font()).lineSpacing();
+    view->resize(300, view->HeightForLines(4) + lineHeight / 2);
+    for (int i = 0; i < 10; ++i)
+        view->Append(QStringLiteral("Collision. %1,1 with 1,1").arg(i));
+    view->Flush();
+    const QImage framed = view->viewport()->grab().toImage();
+    view->Append("Accepted at 9,9.");
+    QCOMPARE(view->viewport()->grab().toImage(), framed);
+    view->Flush();
+    QVERIFY(view->viewport()->grab().toImage() != framed);
 }
 
 void TestLogView::selectAllAndCopy()

@@ -244,8 +244,9 @@ void TestPainting::onlyWhatChangesIsPainted()
 void TestPainting::boardAndLogShowTheSameStep()
 {
     // At full speed every frame shows one step: the collision in the log's last line painted is
-    // the one marked on the board painted with it. Painted in a later pass than its frame, the
-    // log would show lines that the search added after the board took its step.
+    // the one marked on the board painted with it. Painted in a later pass than its frame, or in
+    // a pass of its own, the log would show lines that the search added after the board took its
+    // step.
     TSettings::Reset();
     TfrmREzazavMain window;
     window.show();
@@ -266,7 +267,10 @@ void TestPainting::boardAndLogShowTheSameStep()
         {
             if (event->type() != QEvent::Paint || object != log.viewport() || window.Run().State() != PlayState::Playing)
                 return false;
-            const std::string last = log.Lines().Line(log.Lines().Count() - 1);
+            const auto [first, end] = log.PaintedLines();
+            if (first == end)
+                return false;
+            const std::string last = log.Lines().Line(end - 1);
             int row = 0, column = 0, attackerRow = 0, attackerColumn = 0;
             if (std::sscanf(last.c_str(), "Collision. %d,%d with %d,%d", &row, &column, &attackerRow, &attackerColumn) == 4) {
                 const TVisualBoard& board = *window.Run().Board();
