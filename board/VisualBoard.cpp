@@ -171,10 +171,10 @@ void TVisualBoard::ArrangeTiles()
 {
     // Cells taken before count as drawn before: what ArrangeTiles clears stays cleared.
     ShowTakenCells();
+    PlaceTiles();
     for (int row = 0; row < rowCount; ++row) {
         for (int column = 0; column < colCount; ++column) {
             const auto index = std::size_t(row * colCount + column);
-            tiles[index]->move(column * tileSize, row * tileSize);
             Show(index, IsLight(row, column) ? Square::Light : Square::Dark);
             tiles[index]->show();
         }
@@ -414,14 +414,27 @@ void TVisualBoard::Retile(int tileSize)
 {
     ShowTakenCells();
     this->tileSize = tileSize;
-    for (int row = 0; row < rowCount; ++row) {
-        for (int column = 0; column < colCount; ++column) {
-            const auto index = std::size_t(row * colCount + column);
-            tiles[index]->move(column * tileSize, row * tileSize);
-            Show(index, shownSquares[index]);
-        }
-    }
+    PlaceTiles();
+    for (std::size_t index = 0; index < tiles.size(); ++index)
+        Show(index, shownSquares[index]);
     updateGeometry();
+}
+
+void TVisualBoard::PlaceTiles()
+{
+    // In the middle of a view wider than the squares, as a maximised window's pane is; at the
+    // top, above the map.
+    const int left = std::max(0, (width() - colCount * tileSize) / 2);
+    for (int row = 0; row < rowCount; ++row) {
+        for (int column = 0; column < colCount; ++column)
+            tiles[std::size_t(row * colCount + column)]->move(left + column * tileSize, row * tileSize);
+    }
+}
+
+void TVisualBoard::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    PlaceTiles();
 }
 
 const QPixmap& TVisualBoard::Picture(Square square) const

@@ -177,6 +177,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     enum class Square : std::uint8_t { Light, Dark, PieceOnLight, PieceOnDark };
@@ -193,6 +194,7 @@ private:
         frameTimer.Request();
     }
     void ShowTakenCells();
+    void PlaceTiles();
     void PaintPending();
     // Tells assistive technology, if any listens, that the square's name changed.
     void ReportSquareChanged(std::size_t index);

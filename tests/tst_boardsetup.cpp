@@ -125,7 +125,8 @@ void TestBoardSetup::windowFitsTheBoard()
     else
         QCOMPARE(window->Run().Board()->width(), n * 40 + 1);
     QCOMPARE(window->Run().Board()->height(), std::max(n * 40, window->height() - 21));
-    QCOMPARE(window->Run().Board()->Tile(0, 0)->pos(), QPoint(0, 0));
+    // The squares in the middle of the view's width.
+    QCOMPARE(window->Run().Board()->Tile(0, 0)->pos(), QPoint((window->Run().Board()->width() - n * 40) / 2, 0));
 }
 
 void TestBoardSetup::boardFillsItsPane_data()
@@ -144,8 +145,8 @@ void TestBoardSetup::boardFillsItsPane_data()
 void TestBoardSetup::boardFillsItsPane()
 {
     // Not fitted to the board, the window gives it the largest squares that fit its pane, with
-    // the map under it when shown, whatever size the window is given; the pieces are drawn at
-    // that size.
+    // the map under it when shown, whatever size the window is given, in the middle of the pane's
+    // width; the pieces are drawn at that size.
     QFETCH(int, n);
     QFETCH(QSize, windowSize);
     QFETCH(bool, map);
@@ -165,7 +166,9 @@ void TestBoardSetup::boardFillsItsPane()
     QVERIFY2(fits(square) && !fits(square + 1),
              qPrintable(QString("squares of %1 in a pane of %2 x %3").arg(square).arg(pane.width()).arg(pane.height())));
     const qreal ratio = window->devicePixelRatio();
-    QCOMPARE(board->Tile(n - 1, n - 1)->geometry(), QRect((n - 1) * square, (n - 1) * square, square, square));
+    const int left = (pane.width() - n * square) / 2;
+    QCOMPARE(board->Tile(0, 0)->pos(), QPoint(left, 0));
+    QCOMPARE(board->Tile(n - 1, n - 1)->geometry(), QRect(left + (n - 1) * square, (n - 1) * square, square, square));
     QCOMPARE(board->Tile(0, 0)->Picture().size(), QSize(square, square) * ratio);
 }
 
