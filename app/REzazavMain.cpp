@@ -2,6 +2,7 @@
 
 #include "Accessibility.h"
 #include "BoardArea.h"
+#include "BoardPicture.h"
 #include "ErrorReport.h"
 #include "LogView.h"
 #include "RunControls.h"
@@ -14,13 +15,20 @@
 #include "WindowFit.h"
 #include "ui_REzazavMain.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QTabBar>
 #include <QTimer>
@@ -75,6 +83,7 @@ TfrmREzazavMain::TfrmREzazavMain(QWidget* parent) : QMainWindow(parent), ui(std:
     fit = new TWindowFit(*this, *boardArea, {*ui->paneLeft, *ui->mmoInfo, *ui->splitMain, *ui->barStatus}, *run);
     tray = new TTrayIcon(*this, *run);
     controls = new TRunControls(*this, *ui, *run);
+    MakeBoardActions();
     LayOutBeforeFirstShow();
     ui->tabInfo->tabBar()->installEventFilter(this);
     FollowRun();
@@ -278,6 +287,8 @@ void TfrmREzazavMain::BoardRebuilt()
     // After the options, before the log's and the solutions' tabs, in the order of Tab.
     setTabOrder(ui->chkShowSearchMap, run->Board());
     setTabOrder(run->Board(), ui->pnlSearchMap);
+    run->Board()->setContextMenuPolicy(Qt::ActionsContextMenu);
+    run->Board()->addActions({copyBoard, saveBoard});
     fit->FitWindowToBoard();
 }
 
@@ -371,6 +382,72 @@ void TfrmREzazavMain::SolutionChosen(const QModelIndex& index)
         SayForAWhile(PauseToShowSolutionText());
     else
         run->ShowSolution(std::size_t(index.row()));
+}
+
+void TfrmREzazavMain::MakeBoardActions()
+{
+    // The window's keys wherever the focus is in it, and the board's context menu.
+    copyBoard = new QAction(tr("&Copy Board as Picture"), this);
+    copyBoard->setObjectName(QStringLiteral("actCopyBoard"));
+    copyBoard->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    connect(copyBoard, &QAction::triggered, this, Guarded(this, &TfrmREzazavMain::CopyBoard));
+    saveBoard = new QAction(tr("Save &Board As..."), this);
+    saveBoard->setObjectName(QStringLiteral("actSaveBoard"));
+    saveBoard->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    connect(saveBoard, &QAction::triggered, this, Guarded(this, &TfrmREzazavMain::SaveBoardAs));
+    addActions({copyBoard, saveBoard});
+}
+
+void TfrmREzazavMain::CopyBoard()
+{
+    if (!run->Board())
+        return;
+    run->PaintNow();
+    QGuiApplication::clipboard()->setImage(BoardPicture::Image(*run->Board(), devicePixelRatioF()));
+    SayForAWhile(BoardCopiedText());
+}
+
+void TfrmREzazavMain::SaveBoardAs()
+{
+    const TVisualBoard* board = run->Board();
+    if (!board)
+        return;
+    run->PaintNow();
+    const auto solution = run->BoardHoldsRun()
+                                  ? BoardPicture::ShownSolution(*board, run->Record().SolutionsKept())
+                                  : std::nullopt;
+    const bool queens = run->BoardRunKind().value_or(run->QueensMode());
+    const QString png = tr("PNG image (*.png)");
+    // In the pictures' folder where the desktop has one.
+    const QDir pictures(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+    const QString name = BoardPictureName(board->RowCount(), queens, solution) + QStringLiteral(".png");
+    QFileDialog dialog(this, tr("Save Board As"), pictures.exists() ? pictures.filePath(name) : name,
+                       png + QStringLiteral(";;") + tr("SVG drawing (*.svg)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // A name typed without an ending takes that of the kind chosen.
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, png](const QString& filter) {
+        dialog.setDefaultSuffix(filter == png ? QStringLiteral("png") : QStringLiteral("svg"));
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    // The board may have been rebuilt while the dialog was open.
+    if (!run->Board())
+        return;
+    QString path = dialog.selectedFiles().constFirst();
+    if (QFileInfo(path).suffix().isEmpty()) {
+        // The dialog asked about the name as typed, not about the one with its ending.
+        path += u'.' + dialog.defaultSuffix();
+        if (QFileInfo::exists(path) &&
+            QMessageBox::question(this, tr("Save Board As"),
+                                  tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName())) !=
+                    QMessageBox::Yes)
+            return;
+    }
+    if (const QString error = BoardPicture::Save(*run->Board(), path, devicePixelRatioF()); !error.isEmpty())
+        QMessageBox::warning(this, tr("Save Board As"), error);
+    else
+        SayForAWhile(BoardSavedText(QFileInfo(path).fileName()));
 }
 
 void TfrmREzazavMain::RestoreSettings()

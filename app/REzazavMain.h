@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <memory>
 
+class QAction;
 class QLabel;
 class QModelIndex;
 class TfrmREzazavMain;
@@ -90,6 +91,10 @@ private:
     // Enter or a double click on a row of the solutions list.
     void SolutionChosen(const QModelIndex& index);
     void ReportCounts();
+    // The board as a picture: to the clipboard, or to a PNG or SVG file the user names.
+    void MakeBoardActions();
+    void CopyBoard();
+    void SaveBoardAs();
 
     // The controls of the layout file. Held through a pointer so that the form's generated code
     // is compiled here alone, not in every program that includes this header.
@@ -99,6 +104,8 @@ private:
     TTrayIcon* tray = nullptr;
     TRunControls* controls = nullptr;
     QLabel* distinctCount = nullptr;  // beside the log's and the solutions' tabs
+    QAction* copyBoard = nullptr;     // Ctrl+Shift+C, and on the board's context menu
+    QAction* saveBoard = nullptr;     // Ctrl+Shift+S, and on the board's context menu
     // What the distinct count and the solutions list tell assistive technology of the counts;
     // paced while the run plays.
     TReportPace countsReport{[this] { ReportCounts(); }};

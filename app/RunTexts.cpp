@@ -261,6 +261,27 @@ QString SavedLogText(std::size_t lines, const QString& fileName)
             .arg(CountText(std::int64_t(lines)), fileName);
 }
 
+QString BoardPictureName(int n, bool queens, std::optional<std::size_t> solution)
+{
+    const QString name = queens ?
+                                 //: A file name: lower case, words joined by hyphens. %1 is the board's size.
+                                 RunTexts::tr("%1-queens").arg(n)
+                                 //: A file name, as "%1-queens".
+                                 : RunTexts::tr("%1-rooks").arg(n);
+    //: A file name's end, after "8-queens": %1 is the solution's number.
+    return solution ? name + RunTexts::tr("-solution-%1").arg(*solution) : name;
+}
+
+QString BoardCopiedText()
+{
+    return RunTexts::tr("The board is on the clipboard as a picture");
+}
+
+QString BoardSavedText(const QString& fileName)
+{
+    return RunTexts::tr("Saved the board to %1").arg(fileName);
+}
+
 QString NextPieceKindText(bool queens, bool afterRemark)
 {
     if (afterRemark) {

@@ -36,6 +36,12 @@ QString WorkingHint(std::int64_t solutions);
 QString DoneHint(std::int64_t solutions);
 // Why the run is held when it pauses after a solution: "Paused at solution 5".
 QString PausedAtSolutionText(std::int64_t solution);
+// The name a picture of the board is offered under, without its ending: "8-queens-solution-14"
+// for solution 14 of the run, "8-queens" for any other position; in the window's language.
+QString BoardPictureName(int n, bool queens, std::optional<std::size_t> solution);
+// Said once the board is on the clipboard, and once it is saved under `fileName`.
+QString BoardCopiedText();
+QString BoardSavedText(const QString& fileName);
 // The status bar's notice while the board shows the step of a past line: line is 0-based.
 QString LookBackText(std::size_t line, std::size_t lineCount);
 // How much of the search is done, as a per cent: one decimal below 10%, so that a long search is

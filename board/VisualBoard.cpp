@@ -28,6 +28,13 @@ void TTile::SetPicture(const QPixmap& picture)
 void TTile::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    Paint(painter, cursorShown);
+}
+
+void TTile::Paint(QPainter& painter, bool withCursor) const
+{
+    // The numbers in the tile's font, on any device.
+    painter.setFont(font());
     const QRectF square = QRectF(QPointF(0, 0), picture.deviceIndependentSize());
     if (mark == Mark::Lifted) {
         // The piece on its square, faded into the empty square: the marble shows through the
@@ -41,15 +48,14 @@ void TTile::paintEvent(QPaintEvent*)
         PaintMark(painter, square);
     }
     PaintCoordinates(painter, square);
-    PaintCursor(painter, square);
+    if (withCursor)
+        PaintCursor(painter, square);
 }
 
 // Blue, unlike any mark: a dark line with a light one inside it, so that it shows on either
 // marble, drawn just inside the band where a collision's marks lie, so that both stay seen.
 void TTile::PaintCursor(QPainter& painter, const QRectF& square) const
 {
-    if (!cursorShown)
-        return;
     const qreal inset = MarkBand(square);
     const qreal width = std::max(2.0, square.width() / 16.0);
     const QRectF ring = square.adjusted(inset, inset, -inset, -inset);
@@ -418,6 +424,28 @@ void TVisualBoard::Retile(int tileSize)
     for (std::size_t index = 0; index < tiles.size(); ++index)
         Show(index, shownSquares[index]);
     updateGeometry();
+}
+
+void TVisualBoard::Render(QPainter& painter) const
+{
+    for (int row = 0; row < rowCount; ++row) {
+        for (int column = 0; column < colCount; ++column) {
+            painter.save();
+            painter.translate(column * tileSize, row * tileSize);
+            tiles[std::size_t(row * colCount + column)]->Paint(painter, false);
+            painter.restore();
+        }
+    }
+}
+
+std::vector<std::int32_t> TVisualBoard::ShownColumns() const
+{
+    std::vector<std::int32_t> columns(std::size_t(rowCount), -1);
+    for (std::size_t index = 0; index < shownSquares.size(); ++index) {
+        if (shownSquares[index] == Square::PieceOnLight || shownSquares[index] == Square::PieceOnDark)
+            columns[index / std::size_t(colCount)] = std::int32_t(index % std::size_t(colCount));
+    }
+    return columns;
 }
 
 void TVisualBoard::PlaceTiles()

@@ -43,6 +43,8 @@ public:
     }
     // Draws the keyboard's cursor round the square; takes effect at the next paint.
     void SetCursorShown(bool shown) { cursorShown = shown; }
+    // Paints the square as the tile shows it, from `painter`'s origin; the cursor where asked.
+    void Paint(QPainter& painter, bool withCursor) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -150,6 +152,12 @@ public:
     void Flush();
 
     QSize sizeHint() const override;
+    // Paints the squares as drawn at the last frame, with their marks and numbers but not the
+    // keyboard's cursor, from `painter`'s origin: sizeHint() wide and high.
+    void Render(QPainter& painter) const;
+    // The column of the piece drawn in each row, -1 where there is none (a row with more than one
+    // piece gives its rightmost).
+    std::vector<std::int32_t> ShownColumns() const;
 
     // What pieces are called in the squares' names ("queen").
     void SetPieceName(const QString& name) { pieceName = name; }

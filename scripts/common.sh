@@ -5,8 +5,9 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 # What building and running the program needs: Qt's translation tools build its languages into
-# it, and Qt's own translations speak them in its standard dialogs.
-RUN_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
+# it, and Qt's own translations speak them in its standard dialogs; Qt SVG writes the board as a
+# drawing.
+RUN_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-svg-dev
               qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev fonts-dejavu-core fonts-liberation2)
 # What the tests and benchmarks need on top: an X server with a notification area and a window
 # manager, and XTest to send it input as a user would, for the desktop tests; the accessibility

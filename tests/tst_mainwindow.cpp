@@ -1,3 +1,4 @@
+#include "BoardPicture.h"
 #include "LogView.h"
 #include "GridSizeBox.h"
 #include "REzazavMain.h"
@@ -74,6 +75,7 @@ private slots:
     void splitterKeepsLeftPaneOnResize();
     void minimiseWithoutNotificationArea();
     void logSelectAllAndCopy();
+    void boardAsAPicture();
     void exceptionInHandlerLeavesWindowWorking();
 
 private:
@@ -549,6 +551,65 @@ void TestMainWindow::logSelectAllAndCopy()
     QTest::keyClick(log, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(log, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Accepted at 1,1.\nCollision. 2,1 with 1,1"));
+}
+
+void TestMainWindow::boardAsAPicture()
+{
+    // The board as drawn, its marks and numbers but not the keyboard's cursor, goes to the
+    // clipboard with Ctrl+Shift+C, and to a PNG or SVG file of the name the user gives; the name
+    // offered says what the board shows. A file that cannot be written says why.
+    SetSize(4);
+    QTest::mouseClick(Find<QAbstractButton>("btnPlay"), Qt::LeftButton);
+    QCOMPARE(window->Run().State(), PlayState::Stopped);
+    TVisualBoard* board = window->Run().Board();
+    const QRect squares(board->Tile(0, 0)->pos(), QSize(4, 4) * 40);
+    const QImage drawn = board->grab(squares).toImage().convertToFormat(QImage::Format_RGB32);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    board->setFocus();
+    QVERIFY(board->grab(squares).toImage().convertToFormat(QImage::Format_RGB32) != drawn);  // the cursor
+    QApplication::clipboard()->clear();
+    QTest::keyClick(board, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), drawn);
+    QCOMPARE(Find<TPanelStatusBar>("barStatus")->Notice(), QStringLiteral("The board is on the clipboard as a picture"));
+
+    QTemporaryDir folder;
+    QString offered;
+    QTimer::singleShot(0, window.get(), [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        offered = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+        dialog->selectFile(folder.filePath("board"));  // no ending: a PNG's, as the kind chosen
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    QTest::keyClick(board, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(offered, QStringLiteral("4-queens-solution-2.png"));  // the last solution, of 2
+    QCOMPARE(QImage(folder.filePath("board.png")).convertToFormat(QImage::Format_RGB32), drawn);
+    QCOMPARE(Find<TPanelStatusBar>("barStatus")->Notice(), QStringLiteral("Saved the board to board.png"));
+
+    QCOMPARE(BoardPicture::Save(*board, folder.filePath("board.svg"), 1.0), QString());
+    QFile drawing(folder.filePath("board.svg"));
+    QVERIFY(drawing.open(QIODevice::ReadOnly));
+    const QByteArray svg = drawing.readAll();
+    QVERIFY(svg.contains("<svg") && svg.contains("viewBox=\"0 0 160 160\"") && svg.contains("<image"));
+
+    const QString failure = BoardPicture::Save(*board, folder.filePath("missing/board.png"), 1.0);
+    QVERIFY2(failure.startsWith(QStringLiteral("The board could not be saved to")), qPrintable(failure));
+    QVERIFY(!QFile::exists(folder.filePath("missing/board.png")));
+
+    SetSize(5);  // an empty board, of no run
+    QTRY_COMPARE(window->Run().Board()->RowCount(), 5);
+    window->activateWindow();  // after the dialog
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTimer::singleShot(0, window.get(), [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        offered = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+        dialog->reject();
+    });
+    window->Run().Board()->setFocus();
+    QTest::keyClick(window->Run().Board(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(offered, QStringLiteral("5-queens.png"));
 }
 
 void TestMainWindow::exceptionInHandlerLeavesWindowWorking()

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>BoardPicture</name>
+    <message>
+        <source>The board could not be saved to %1: %2</source>
+        <translation>Das Brett konnte nicht in %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>the picture could not be written</source>
+        <translation>das Bild konnte nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
     <name>LogLines</name>
     <message>
         <source>Collision. </source>
@@ -273,6 +284,29 @@
         <source>Solutions found: %1, %2</source>
         <extracomment>Said every few seconds while a run plays fast: the solutions found, and the share of the search done.</extracomment>
         <translation>Lösungen: %1, %2</translation>
+    </message>
+    <message>
+        <source>%1-queens</source>
+        <extracomment>A file name: lower case, words joined by hyphens. %1 is the board&apos;s size.</extracomment>
+        <translation>%1-damen</translation>
+    </message>
+    <message>
+        <source>%1-rooks</source>
+        <extracomment>A file name, as &quot;%1-queens&quot;.</extracomment>
+        <translation>%1-türme</translation>
+    </message>
+    <message>
+        <source>-solution-%1</source>
+        <extracomment>A file name&apos;s end, after &quot;8-queens&quot;: %1 is the solution&apos;s number.</extracomment>
+        <translation>-lösung-%1</translation>
+    </message>
+    <message>
+        <source>The board is on the clipboard as a picture</source>
+        <translation>Das Brett liegt als Bild in der Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Saved the board to %1</source>
+        <translation>Brett in %1 gespeichert</translation>
     </message>
 </context>
 <context>
@@ -745,6 +779,32 @@ Gold für Lösungen, Bronze für Abbilder früher gefundener Lösungen.</transla
     <message>
         <source>Version %1</source>
         <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Board as Picture</source>
+        <translation>Brett als Bild &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Save &amp;Board As...</source>
+        <translation>Brett speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>Save Board As</source>
+        <translation>Brett speichern unter</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>SVG-Zeichnung (*.svg)</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ist bereits vorhanden.
+Soll die Datei ersetzt werden?</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>BoardPicture</name>
+    <message>
+        <source>The board could not be saved to %1: %2</source>
+        <translation>No se ha podido guardar el tablero en %1: %2</translation>
+    </message>
+    <message>
+        <source>the picture could not be written</source>
+        <translation>no se ha podido escribir la imagen</translation>
+    </message>
+</context>
+<context>
     <name>LogLines</name>
     <message>
         <source>Collision. </source>
@@ -273,6 +284,29 @@
         <source>Solutions found: %1, %2</source>
         <extracomment>Said every few seconds while a run plays fast: the solutions found, and the share of the search done.</extracomment>
         <translation>Soluciones: %1, %2</translation>
+    </message>
+    <message>
+        <source>%1-queens</source>
+        <extracomment>A file name: lower case, words joined by hyphens. %1 is the board&apos;s size.</extracomment>
+        <translation>%1-reinas</translation>
+    </message>
+    <message>
+        <source>%1-rooks</source>
+        <extracomment>A file name, as &quot;%1-queens&quot;.</extracomment>
+        <translation>%1-torres</translation>
+    </message>
+    <message>
+        <source>-solution-%1</source>
+        <extracomment>A file name&apos;s end, after &quot;8-queens&quot;: %1 is the solution&apos;s number.</extracomment>
+        <translation>-solución-%1</translation>
+    </message>
+    <message>
+        <source>The board is on the clipboard as a picture</source>
+        <translation>El tablero está en el portapapeles como imagen</translation>
+    </message>
+    <message>
+        <source>Saved the board to %1</source>
+        <translation>Tablero guardado en %1</translation>
     </message>
 </context>
 <context>
@@ -745,6 +779,32 @@ dorado para las soluciones, bronce para imágenes de soluciones anteriores.</tra
     <message>
         <source>Version %1</source>
         <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Board as Picture</source>
+        <translation>&amp;Copiar tablero como imagen</translation>
+    </message>
+    <message>
+        <source>Save &amp;Board As...</source>
+        <translation>&amp;Guardar tablero como...</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Imagen PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Save Board As</source>
+        <translation>Guardar tablero como</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Dibujo SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ya existe.
+¿Quiere reemplazarlo?</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>BoardPicture</name>
+    <message>
+        <source>The board could not be saved to %1: %2</source>
+        <translation>Impossible d&apos;enregistrer l&apos;échiquier dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>the picture could not be written</source>
+        <translation>l&apos;image n&apos;a pas pu être écrite</translation>
+    </message>
+</context>
+<context>
     <name>LogLines</name>
     <message>
         <source>Collision. </source>
@@ -273,6 +284,29 @@
         <source>Solutions found: %1, %2</source>
         <extracomment>Said every few seconds while a run plays fast: the solutions found, and the share of the search done.</extracomment>
         <translation>Solutions : %1, %2</translation>
+    </message>
+    <message>
+        <source>%1-queens</source>
+        <extracomment>A file name: lower case, words joined by hyphens. %1 is the board&apos;s size.</extracomment>
+        <translation>%1-dames</translation>
+    </message>
+    <message>
+        <source>%1-rooks</source>
+        <extracomment>A file name, as &quot;%1-queens&quot;.</extracomment>
+        <translation>%1-tours</translation>
+    </message>
+    <message>
+        <source>-solution-%1</source>
+        <extracomment>A file name&apos;s end, after &quot;8-queens&quot;: %1 is the solution&apos;s number.</extracomment>
+        <translation>-solution-%1</translation>
+    </message>
+    <message>
+        <source>The board is on the clipboard as a picture</source>
+        <translation>L&apos;échiquier est dans le presse-papiers sous forme d&apos;image</translation>
+    </message>
+    <message>
+        <source>Saved the board to %1</source>
+        <translation>Échiquier enregistré dans %1</translation>
     </message>
 </context>
 <context>
@@ -745,6 +779,32 @@ doré pour les solutions, bronze pour les images de solutions déjà trouvées.<
     <message>
         <source>Version %1</source>
         <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Board as Picture</source>
+        <translation>Copier l&apos;échiquier comme &amp;image</translation>
+    </message>
+    <message>
+        <source>Save &amp;Board As...</source>
+        <translation>&amp;Enregistrer l&apos;échiquier sous...</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Save Board As</source>
+        <translation>Enregistrer l&apos;échiquier sous</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Dessin SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+class SolutionList;
+class TVisualBoard;
+
+// The board as a picture, for slides and handouts: its squares as drawn at the last frame, with
+// their marks and numbers, but not the keyboard's cursor.
+class BoardPicture {
+    Q_DECLARE_TR_FUNCTIONS(BoardPicture)
+
+public:
+    // At the squares' size, at `devicePixelRatio` pixels to one of the window's.
+    static QImage Image(const TVisualBoard& board, qreal devicePixelRatio);
+    // Writes the picture to `path`: a drawing (SVG) where the name ends in ".svg", with the
+    // marble and the pieces as pictures in it and the marks and numbers as lines; else a PNG
+    // image. Empty when it was written, else what went wrong, to tell the user; a file of that
+    // name that was there before is then left as it was.
+    static QString Save(const TVisualBoard& board, const QString& path, qreal devicePixelRatio);
+    // Which solution of `solutions` the board shows, counted from 1: none unless a piece stands in
+    // every row with no mark of a step.
+    static std::optional<std::size_t> ShownSolution(const TVisualBoard& board, const SolutionList& solutions);
+};
