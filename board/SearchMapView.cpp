@@ -69,10 +69,13 @@ const TSearchMapView::Colors& TSearchMapView::MapColors()
 
 QString TSearchMapView::LegendHtml()
 {
+    // A line breaks between two entries only, never inside one ("gold" on one line, "solution"
+    // on the next).
     QStringList entries;
     for (const auto& entry : legendEntries) {
         entries << QStringLiteral("<span style=\"background-color:%1\">&nbsp;&nbsp;&nbsp;</span>&nbsp;%2")
-                           .arg((colors.*entry.color).name(), tr(entry.meaning));
+                           .arg((colors.*entry.color).name(),
+                                tr(entry.meaning).toHtmlEscaped().replace(u' ', QStringLiteral("&nbsp;")));
     }
     return entries.join(QStringLiteral(" &nbsp; "));
 }

@@ -19,6 +19,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QSpinBox>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QToolButton>
 
 #include <algorithm>
@@ -589,8 +592,26 @@ void TestLookBack::mapLegendAndStepNode()
     QCOMPARE(legend->y(), Map()->geometry().bottom() + 1);
     QVERIFY(legend->height() >= legend->heightForWidth(legend->width()));
     QVERIFY(legend->geometry().bottom() < Find("pnlBoard")->contentsRect().bottom() + 1);
-    for (const char* words : {"placed", "attacked (cut off)", "solution", "image of an earlier solution"})
-        QVERIFY2(legend->text().contains(words) && legend->accessibleName().contains(words), words);
+    // Each entry on one line, at any width the pane has: a line breaks between entries only.
+    QTextDocument document;
+    document.setDefaultFont(legend->font());
+    QTextOption wrap;
+    wrap.setWrapMode(QTextOption::WordWrap);  // as the label wraps
+    document.setDefaultTextOption(wrap);
+    document.setHtml(legend->text());
+    for (const char* words : {"placed", "attacked (cut off)", "solution", "image of an earlier solution"}) {
+        QVERIFY2(legend->accessibleName().contains(words), words);
+        const QString shown = QString::fromLatin1(words);
+        const int at = document.firstBlock().text().replace(QChar::Nbsp, u' ').indexOf(shown);
+        QVERIFY2(at >= 0, words);
+        for (const int width : {200, 240, 280, 320, 360}) {
+            document.setTextWidth(width);
+            QVERIFY(document.size().height() > 0);  // laid out at that width
+            const QTextLayout& lines = *document.firstBlock().layout();
+            QVERIFY2(lines.lineForTextPosition(at).lineNumber() == lines.lineForTextPosition(at + int(shown.size()) - 1).lineNumber(),
+                     qPrintable(QString("%1 at %2 pixels").arg(words).arg(width)));
+        }
+    }
     const auto luminance = [](const QColor& color) {
         const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
         return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) + 0.0722 * channel(color.blueF());
