@@ -59,6 +59,7 @@ void TestVisualBoard::SetPictures(TVisualBoard& view)
 std::unique_ptr<TVisualBoard> TestVisualBoard::ArrangedView(int n)
 {
     auto view = std::make_unique<TVisualBoard>(&parent, n, n, 40);
+    view->resize(view->sizeHint());  // as wide as its squares, which then start at its left
     SetPictures(*view);
     view->ArrangeTiles();
     return view;
