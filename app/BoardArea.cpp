@@ -7,6 +7,8 @@
 #include <QEvent>
 #include <QLabel>
 #include <QScreen>
+#include <QTextDocument>
+#include <QTextOption>
 
 #include <algorithm>
 #include <utility>
@@ -17,6 +19,7 @@ TBoardArea::TBoardArea(QWidget& panel, QBoxLayout& layout, TSearchMapView& map)
       layout(layout),
       map(map),
       legend(new QLabel(&panel)),
+      sizer(std::make_unique<QLabel>()),
       pictures(std::make_unique<TTilePictures>(panel.devicePixelRatio())),
       tileSizeFor([this](int) { return NaturalTileSize(); })
 {
@@ -30,6 +33,9 @@ TBoardArea::TBoardArea(QWidget& panel, QBoxLayout& layout, TSearchMapView& map)
     legend->setContentsMargins(4, 1, 4, 1);
     legend->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     legend->hide();
+    sizer->setTextFormat(Qt::RichText);
+    sizer->setWordWrap(true);
+    sizer->setContentsMargins(legend->contentsMargins());
     layout.addWidget(legend);
     panel.installEventFilter(this);
 }
@@ -113,7 +119,7 @@ int TBoardArea::SearchMapHeight(int n) const
 
 int TBoardArea::MapRoom(int n, int width) const
 {
-    return mapShown ? SearchMapHeight(n) + legend->heightForWidth(width) : 0;
+    return mapShown ? SearchMapHeight(n) + LegendHeight(width) : 0;
 }
 
 int TBoardArea::PaneTileSize(int n) const
@@ -128,12 +134,48 @@ int TBoardArea::Width() const
     return panel.contentsRect().width();
 }
 
+QString TBoardArea::LegendFor(int width) const
+{
+    // Its entries whole where the widest fits the width.
+    QTextDocument whole;
+    whole.setDefaultFont(legend->font());
+    whole.setDocumentMargin(0);
+    QTextOption wrap;
+    wrap.setWrapMode(QTextOption::WordWrap);  // as the label wraps: never inside a word
+    whole.setDefaultTextOption(wrap);
+    whole.setHtml(TSearchMapView::LegendHtml());
+    whole.setTextWidth(width - legend->contentsMargins().left() - legend->contentsMargins().right());
+    return TSearchMapView::LegendHtml(whole.idealWidth() <= whole.textWidth());
+}
+
+int TBoardArea::LegendHeight(int width) const
+{
+    // Measured on a label of its own: the legend's asks no less than the height it was fixed at.
+    sizer->setFont(legend->font());
+    sizer->setText(LegendFor(width));
+    return sizer->heightForWidth(width);
+}
+
+void TBoardArea::FitLegend()
+{
+    const int width = panel.contentsRect().width();
+    if (const QString text = LegendFor(width); legend->text() != text)
+        legend->setText(text);
+    if (const int height = LegendHeight(width); legend->minimumHeight() != height) {
+        legend->setFixedHeight(height);
+        // The board and the map take their places for it now, not at the next layout pass.
+        layout.activate();
+    }
+}
+
 bool TBoardArea::eventFilter(QObject* watched, QEvent* event)
 {
-    // The legend takes the lines its width needs.
     if (watched == &panel && event->type() == QEvent::Resize) {
-        legend->setFixedHeight(legend->heightForWidth(panel.contentsRect().width()));
+        FitLegend();
         emit resized();
+    } else if (watched == &panel && event->type() == QEvent::FontChange) {
+        // The pane is told after its children, the legend with its new font.
+        FitLegend();
     }
     return QObject::eventFilter(watched, event);
 }

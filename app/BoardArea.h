@@ -61,6 +61,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The legend's text and height for the pane's width and the legend's font.
+    void FitLegend();
+    QString LegendFor(int width) const;
+    int LegendHeight(int width) const;
     // Hands the board the square pictures at `size` and the pieces of the kind it shows.
     void GivePictures(int size);
     // Hands the queen or rook pictures, as `queens` says, to the board view.
@@ -70,6 +74,7 @@ private:
     QBoxLayout& layout;
     TSearchMapView& map;
     QLabel* legend;  // under the map, while it is shown
+    std::unique_ptr<QLabel> sizer;  // never shown: measures the legend's height for a width
     std::unique_ptr<TTilePictures> pictures;
     std::function<int(int)> tileSizeFor;
     TVisualBoard* board = nullptr;  // owned by the panel; null until the first board

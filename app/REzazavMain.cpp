@@ -11,6 +11,7 @@
 #include "SolutionListModel.h"
 #include "Splitter.h"
 #include "StatusBar.h"
+#include "TextZoom.h"
 #include "TrayIcon.h"
 #include "WindowFit.h"
 #include "ui_REzazavMain.h"
@@ -32,6 +33,7 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTimer>
+#include <QToolButton>
 #include <QWindow>
 
 #include <algorithm>
@@ -45,23 +47,45 @@ constexpr int leftPaneWidth = 226;
 // How long a notice of the status bar stands.
 constexpr int noticeTime = 8000;  // ms
 
-QFont WindowFont()
+// Both at `zoom` times their first size.
+QFont WindowFont(qreal zoom)
 {
     QFont font;
     font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
+    font.setPixelSize(qRound(11 * zoom));
     return font;
 }
 
-QFont LogFont()
+QFont LogFont(qreal zoom)
 {
     QFont font;
     font.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")});
     font.setStyleHint(QFont::Monospace);
     font.setFixedPitch(true);
-    font.setPixelSize(11);
+    font.setPixelSize(qRound(11 * zoom));
     return font;
+}
+
+// A label of a fixed size that asks for it, or for its text's width where that is more: the tab
+// widget places its corner by the size asked. (A label's own hints keep the fixed size they were
+// first asked with.)
+class TFixedLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    QSize sizeHint() const override
+    {
+        const QMargins margins = contentsMargins();
+        return QSize(fontMetrics().horizontalAdvance(text()) + margins.left() + margins.right(), 0)
+                .expandedTo(minimumSize());
+    }
+    QSize minimumSizeHint() const override { return minimumSize(); }
+};
+
+QRect Scaled(const QRect& place, qreal factor)
+{
+    return {qRound(place.x() * factor), qRound(place.y() * factor), qRound(place.width() * factor),
+            qRound(place.height() * factor)};
 }
 
 }  // namespace
@@ -74,8 +98,8 @@ TfrmREzazavMain::TfrmREzazavMain(QWidget* parent) : QMainWindow(parent), ui(std:
     ui->setupUi(this);
     // The box's edit takes the focus for it, and is read under the box's name.
     ui->spnGridSize->findChild<QLineEdit*>()->setAccessibleName(ui->spnGridSize->accessibleName());
-    setFont(WindowFont());
-    ui->mmoInfo->setFont(LogFont());
+    setFont(WindowFont(1.0));
+    ui->mmoInfo->setFont(LogFont(1.0));
     SetStatusText(0, u' ' + StateText(PlayState::Stopped));
     SetStatusText(1, u' ' + SolutionsFoundText(0));
     auto* boardArea = new TBoardArea(*ui->pnlBoard, *ui->layoutBoard, *ui->pnlSearchMap);
@@ -84,12 +108,15 @@ TfrmREzazavMain::TfrmREzazavMain(QWidget* parent) : QMainWindow(parent), ui(std:
     tray = new TTrayIcon(*this, *run);
     controls = new TRunControls(*this, *ui, *run);
     MakeBoardActions();
+    MakeZoomActions();
     LayOutBeforeFirstShow();
     ui->tabInfo->tabBar()->installEventFilter(this);
     FollowRun();
 
     RestoreSettings();
     FormCreate();
+    // Once the rest is restored: a new size keeps the settings as the controls show them.
+    zoom->SetPercent(settings.Read().zoom);
     // Only what the user changes from now on is kept.
     for (const OptionEntry& option : optionTable)
         connect(findChild<QCheckBox*>(QLatin1String(option.box)), &QCheckBox::toggled, this,
@@ -166,18 +193,35 @@ void TfrmREzazavMain::LayOutBeforeFirstShow()
 {
     ui->lstSolutions->setModel(&run->SolutionRows());
     // Beside the tabs, seen whichever is shown; the status bar counts them all.
-    distinctCount = new QLabel(ui->tabInfo);
+    distinctCount = new TFixedLabel(ui->tabInfo);
     distinctCount->setObjectName(QStringLiteral("lblDistinct"));
     distinctCount->setContentsMargins(4, 0, 4, 0);
     distinctCount->setAutoFillBackground(true);
     distinctCount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    distinctCount->setFixedSize(distinctCount->fontMetrics().horizontalAdvance(DistinctCountText(999'999)) +
-                                        distinctCount->contentsMargins().left() + distinctCount->contentsMargins().right(),
-                                distinctCount->sizeHint().height());
     ui->tabInfo->setCornerWidget(distinctCount);
     ui->tabInfo->tabBar()->setObjectName(QStringLiteral("barInfoTabs"));
     ShowCounts();
 
+    for (QWidget* panel : {static_cast<QWidget*>(ui->pnlBoardControls), static_cast<QWidget*>(ui->pnlInfo)}) {
+        panelHeights.emplace_back(panel, panel->minimumHeight());
+        for (QWidget* control : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            placedControls.push_back({control, control->geometry()});
+    }
+    buttonIconSize = ui->btnPlay->iconSize();
+    FitToTextSize();
+    layout()->activate();
+    const int keptWidth = settings.Read().optionsWidth;
+    const int optionsWidth = std::max(keptWidth > 0 ? keptWidth : leftPaneWidth, ui->paneLeft->minimumSizeHint().width());
+    ui->splitMain->setSizes({optionsWidth, std::max(0, ui->splitMain->width() - optionsWidth - ui->splitMain->handleWidth())});
+    ui->paneLeft->layout()->activate();
+}
+
+void TfrmREzazavMain::FitToTextSize()
+{
+    const QMargins margins = distinctCount->contentsMargins();
+    distinctCount->setFixedSize(
+            distinctCount->fontMetrics().horizontalAdvance(DistinctCountText(999'999)) + margins.left() + margins.right(),
+            distinctCount->fontMetrics().height() + margins.top() + margins.bottom());
     // Two lines under the tabs, with every option whole: as high as a board of 8.
     const int twoLines = ui->mmoInfo->HeightForLines(2);
     ui->mmoInfo->setMinimumHeight(twoLines);
@@ -195,13 +239,71 @@ void TfrmREzazavMain::LayOutBeforeFirstShow()
     // The tabs whole beside a count of distinct solutions up to a million, where the language's
     // words need more than the pane's width at the start.
     const int tabsAndCount = ui->tabInfo->tabBar()->sizeHint().width() + distinctCount->width();
-    if (tabsAndCount > leftPaneWidth)
-        ui->tabInfo->setMinimumWidth(tabsAndCount);
+    ui->tabInfo->setMinimumWidth(tabsAndCount > qRound(leftPaneWidth * zoomShown) ? tabsAndCount : 0);
+}
+
+void TfrmREzazavMain::MakeZoomActions()
+{
+    zoom = new TTextZoom(this);
+    const struct {
+        const char* name;
+        const char* text;
+        QList<QKeySequence> keys;
+        void (TTextZoom::*step)();
+    } actions[] = {
+            {"actZoomIn", QT_TR_NOOP("Larger Text"), {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)}, &TTextZoom::ZoomIn},
+            {"actZoomOut", QT_TR_NOOP("Smaller Text"), {QKeySequence::ZoomOut}, &TTextZoom::ZoomOut},
+            {"actZoomReset", QT_TR_NOOP("Normal Text Size"), {QKeySequence(Qt::CTRL | Qt::Key_0)}, &TTextZoom::Reset},
+    };
+    auto* separator = new QAction(this);
+    separator->setSeparator(true);
+    boardMenuZoom << separator;
+    for (const auto& entry : actions) {
+        auto* action = new QAction(tr(entry.text), this);
+        boardMenuZoom << action;
+        action->setObjectName(QLatin1String(entry.name));
+        action->setShortcuts(entry.keys);
+        connect(action, &QAction::triggered, zoom, entry.step);
+        addAction(action);
+    }
+    connect(zoom, &TTextZoom::changed, this, Guarded(this, &TfrmREzazavMain::ApplyZoom));
+}
+
+void TfrmREzazavMain::ApplyZoom()
+{
+    const qreal factor = zoom->Factor();
+    const qreal change = factor / std::exchange(zoomShown, factor);
+    setFont(WindowFont(factor));
+    ui->mmoInfo->setFont(LogFont(factor));
+    for (const PlacedControl& placed : placedControls) {
+        if (placed.control)
+            placed.control->setGeometry(Scaled(placed.place, factor));
+    }
+    for (const auto& [panel, height] : panelHeights) {
+        panel->setMinimumWidth(0);
+        panel->setFixedHeight(qRound(height * factor));
+    }
+    for (QToolButton* button : ui->pnlBoardControls->findChildren<QToolButton*>())
+        button->setIconSize(buttonIconSize * factor);
+    ui->barStatus->SetScale(factor);
+    FitToTextSize();
+    // Every layout takes the new sizes now, for the fit below.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // The options pane grows with its text, and is no narrower than its controls now need. Its
+    // width at the first size is kept from one step to the next, so that Ctrl+0 brings back the
+    // width it had, unless it was dragged meanwhile.
+    const QList<int> panes = ui->splitMain->sizes();
+    if (panes.value(0) > 0) {
+        if (panes[0] != zoomedOptionsWidth)
+            optionsAtFirstSize = panes[0] / (factor / change);
+        const int options = std::max(qRound(optionsAtFirstSize * factor), ui->paneLeft->minimumSizeHint().width());
+        ui->splitMain->setSizes({options, std::max(0, panes.value(1) + panes[0] - options)});
+        zoomedOptionsWidth = options;
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     layout()->activate();
-    const int keptWidth = settings.Read().optionsWidth;
-    const int optionsWidth = std::max(keptWidth > 0 ? keptWidth : leftPaneWidth, ui->paneLeft->minimumSizeHint().width());
-    ui->splitMain->setSizes({optionsWidth, std::max(0, ui->splitMain->width() - optionsWidth - ui->splitMain->handleWidth())});
-    ui->paneLeft->layout()->activate();
+    fit->FitWindowToBoard();
+    KeepSettings();
 }
 
 void TfrmREzazavMain::FollowRun()
@@ -289,6 +391,7 @@ void TfrmREzazavMain::BoardRebuilt()
     setTabOrder(run->Board(), ui->pnlSearchMap);
     run->Board()->setContextMenuPolicy(Qt::ActionsContextMenu);
     run->Board()->addActions({copyBoard, saveBoard});
+    run->Board()->addActions(boardMenuZoom);
     fit->FitWindowToBoard();
 }
 
@@ -469,6 +572,7 @@ void TfrmREzazavMain::KeepSettings()
     kept.queens = run->QueensMode();
     kept.options = run->Options();
     kept.delay = speedDelays[std::size_t(ui->barDelay->value())];
+    kept.zoom = zoom->Percent();
     if (const QString failure = settings.KeepRun(kept); !failure.isEmpty())
         SayForAWhile(failure);
 }

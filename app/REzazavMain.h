@@ -6,14 +6,19 @@
 
 #include <QMainWindow>
 
+#include <QPointer>
+#include <QRect>
+
 #include <cstddef>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QLabel;
 class QModelIndex;
 class TfrmREzazavMain;
 class TRunControls;
+class TTextZoom;
 class TTrayIcon;
 class TWindowFit;
 namespace Ui {
@@ -58,6 +63,12 @@ private:
     void FormCreate();
     void FormClose();
     void LayOutBeforeFirstShow();
+    // What follows the text's size: the fixed sizes made for the texts, the options' places.
+    void FitToTextSize();
+    // The window's text at the zoom's size: the controls and the status bar grow with it, and
+    // the window refits.
+    void ApplyZoom();
+    void MakeZoomActions();
     // The status bar, the solutions list, the distinct count and the window's size follow the run.
     void FollowRun();
     // The settings kept from the last time, each where it belongs; the options pane's width in
@@ -106,6 +117,20 @@ private:
     QLabel* distinctCount = nullptr;  // beside the log's and the solutions' tabs
     QAction* copyBoard = nullptr;     // Ctrl+Shift+C, and on the board's context menu
     QAction* saveBoard = nullptr;     // Ctrl+Shift+S, and on the board's context menu
+    TTextZoom* zoom = nullptr;
+    QList<QAction*> boardMenuZoom;  // the zoom's keys, after a separator on the board's menu
+    qreal zoomShown = 1.0;  // the factor the window's sizes were last scaled to
+    double optionsAtFirstSize = 0;  // the options pane's width scaled back to the first text size
+    int zoomedOptionsWidth = -1;    // the width the last zoom gave it
+    // The options pane's controls, placed by the layout file for the first text size, and its
+    // panels' heights: scaled with the text.
+    struct PlacedControl {
+        QPointer<QWidget> control;
+        QRect place;
+    };
+    std::vector<PlacedControl> placedControls;
+    std::vector<std::pair<QWidget*, int>> panelHeights;
+    QSize buttonIconSize;
     // What the distinct count and the solutions list tell assistive technology of the counts;
     // paced while the run plays.
     TReportPace countsReport{[this] { ReportCounts(); }};

@@ -16,6 +16,7 @@ const char* const piecesKey = "board/pieces";
 const char* const delayKey = "speed/delay";
 const char* const placeKey = "window/geometry";
 const char* const optionsWidthKey = "window/optionsWidth";
+const char* const zoomKey = "view/zoom";
 
 }  // namespace
 
@@ -61,6 +62,7 @@ KeptSettings TSettings::Read() const
     if (place.typeId() == QMetaType::QByteArray)
         kept.place = place.toByteArray();
     kept.optionsWidth = Int(optionsWidthKey, KeptSettings::narrowestOptions, KeptSettings::widestOptions, 0);
+    kept.zoom = Int(zoomKey, KeptSettings::smallestZoom, KeptSettings::largestZoom, kept.zoom);
     return kept;
 }
 
@@ -81,6 +83,7 @@ QString TSettings::KeepRun(const KeptSettings& kept)
     for (const OptionEntry& option : optionTable)
         settings.setValue(QLatin1String(option.key), kept.options.*option.field);
     settings.setValue(QLatin1String(delayKey), kept.delay);
+    settings.setValue(QLatin1String(zoomKey), kept.zoom);
     return Write();
 }
 

@@ -12,11 +12,15 @@ struct KeptSettings {
     // The options pane's widths that are kept; beyond them, the pane starts as at first.
     static constexpr int narrowestOptions = 150;
     static constexpr int widestOptions = 1200;
+    // The text's size, in per cent of its first; read as the nearest step at or below it.
+    static constexpr int smallestZoom = 80;
+    static constexpr int largestZoom = 250;
 
     int boardSize = 8;
     bool queens = true;
     RunOptions options;
     int delay = 0;            // ms, one of speedDelays
+    int zoom = 100;           // per cent
     QByteArray place;         // the window's geometry as QWidget::saveGeometry gives it; empty: none
     int optionsWidth = 0;     // 0: as at first
 };
@@ -33,7 +37,7 @@ public:
     static void Reset();
 
     KeptSettings Read() const;
-    // Keeps the size, the piece kind, the options and the speed, written at once. Where they
+    // Keeps the size, the piece kind, the options, the speed and the text's size, written at once. Where they
     // cannot be written (a folder that is not writable, a full disk), the first time says so;
     // else empty.
     QString KeepRun(const KeptSettings& kept);

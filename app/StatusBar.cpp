@@ -10,6 +10,8 @@
 #include <algorithm>
 
 namespace {
+// At the first text size; SetScale scales all but the gaps and the grip.
+constexpr int barHeight = 19;
 constexpr int panelWidths[] = {100, 150};
 constexpr int gap = 2;
 constexpr int gripWidth = 16;
@@ -35,7 +37,7 @@ QString SpokenName(const QString& name, const QString& text)
 
 TPanelStatusBar::TPanelStatusBar(QWidget* parent) : QStatusBar(parent)
 {
-    setFixedHeight(19);
+    setFixedHeight(barHeight);
     setSizeGripEnabled(true);
     for (std::size_t i = 0; i < panels.size(); ++i) {
         auto* panel = new QLabel(this);
@@ -136,9 +138,16 @@ QString TPanelStatusBar::TimeLeft() const
     return timeLeft->text();
 }
 
-int TPanelStatusBar::WidthForProgress()
+int TPanelStatusBar::WidthForProgress() const
 {
-    return panelWidths[0] + panelWidths[1] + 2 * gap + narrowestProgress + 4 * gap + gripWidth;
+    return Scaled(panelWidths[0]) + Scaled(panelWidths[1]) + 2 * gap + Scaled(narrowestProgress) + 4 * gap + gripWidth;
+}
+
+void TPanelStatusBar::SetScale(qreal factor)
+{
+    scale = factor;
+    setFixedHeight(Scaled(barHeight));
+    PlacePanels();
 }
 
 void TPanelStatusBar::Announce(const QString& text)
@@ -196,8 +205,8 @@ void TPanelStatusBar::PlacePanels()
     };
     int left = 0;
     for (std::size_t i = 0; i < 2; ++i) {
-        place(panels[i], QRect(left, top, panelWidths[i], height));
-        left += panelWidths[i] + gap;
+        place(panels[i], QRect(left, top, Scaled(panelWidths[i]), height));
+        left += Scaled(panelWidths[i]) + gap;
     }
     place(panels[2], QRect(left, top, std::max(0, width() - left - gripWidth), height));
 
@@ -206,7 +215,7 @@ void TPanelStatusBar::PlacePanels()
     const QRect inside = panels[2]->contentsRect();
     const int textWidth = panels[2]->fontMetrics().horizontalAdvance(texts[2]) + 2 * gap;
     const int room = inside.width() - textWidth - 3 * gap;
-    const int bar = std::clamp(room, narrowestProgress, progressWidth);
+    const int bar = std::clamp(room, Scaled(narrowestProgress), Scaled(progressWidth));
     progress->setGeometry(inside.left() + gap, inside.top(), bar, inside.height());
     progress->setVisible(inside.width() >= bar + 2 * gap);
     // The time left beside the bar; over the whole of the panel's own text where it would reach
@@ -218,6 +227,6 @@ void TPanelStatusBar::PlacePanels()
     timeLeft->setVisible(!timeLeft->text().isEmpty() && words > 0);
     // A notice right of them where it has room, else over the words.
     const int afterWords = timeLeft->isVisible() ? timeLeft->geometry().right() + 1 + gap : wordsLeft;
-    const int noticeLeft = inside.right() + 1 - afterWords >= narrowestNotice ? afterWords : wordsLeft - gap;
+    const int noticeLeft = inside.right() + 1 - afterWords >= Scaled(narrowestNotice) ? afterWords : wordsLeft - gap;
     notice->setGeometry(QRect(QPoint(noticeLeft, inside.top()), inside.bottomRight()));
 }

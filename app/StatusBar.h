@@ -41,7 +41,10 @@ public:
     // once a second; otherwise at once.
     void SetPacedReports(bool paced) { reportPace.SetPaced(paced); }
     // The width the bar needs to show the progress with its per cent beside the other panels.
-    static int WidthForProgress();
+    int WidthForProgress() const;
+    // The panels' heights and the widths made for their texts, times `factor`: for text that
+    // is `factor` times its first size.
+    void SetScale(qreal factor);
     // Shows `text` highlighted over the third panel, at once; an empty text takes it away.
     void ShowNotice(const QString& text);
     QString Notice() const { return noticeText; }
@@ -61,11 +64,13 @@ protected:
 
 private:
     void PlacePanels();
+    int Scaled(int pixels) const { return qRound(pixels * scale); }
     // Tells assistive technology of the panels' texts and the progress as they are now.
     void Report();
     // The notice, else the hold reason, else the remark.
     void ShowNoticeOrReason();
 
+    qreal scale = 1.0;
     std::array<QLabel*, 3> panels;
     TProgressBar* progress;
     QLabel* timeLeft;

@@ -61,7 +61,7 @@ QSize TWindowFit::BoardClientSize(int n, int square) const
 {
     const QSize aside = AroundTheBoard();
     // No narrower than the status bar needs to show the search's progress.
-    const int width = std::max(n * square + aside.width(), TPanelStatusBar::WidthForProgress());
+    const int width = std::max(n * square + aside.width(), around.statusBar.WidthForProgress());
     // Every option whole, and the log or the solutions with room for two lines under their tabs:
     // a small board's window is no lower.
     const int leftPane = around.leftPane.layout()->minimumSize().height();
@@ -82,10 +82,22 @@ int TWindowFit::FittedTileSize(int n) const
     const QMargins frame = FrameMargins();
     const QSize room = display->availableGeometry().size() - QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
     const QSize fixed = AroundTheBoard();
-    // The legend's lines as at full squares: a board that needs smaller ones is wide anyway.
-    const int map = area.MapRoom(n, std::max(n * natural, TPanelStatusBar::WidthForProgress() - fixed.width()));
-    const int square = std::min(room.width() - fixed.width(), room.height() - fixed.height() - map) / std::max(1, n);
-    return std::clamp(square, TBoardArea::smallestSquare, natural);
+    // The map's legend takes the lines of the pane's width, which follows the squares: first as
+    // at full squares, then at the squares that leave room for it, until its lines fit.
+    const auto mapRoom = [&](int square) {
+        return area.MapRoom(n, std::max(n * square, around.statusBar.WidthForProgress() - fixed.width()));
+    };
+    int square = natural;
+    int map = mapRoom(natural);
+    for (int pass = 0; pass < 3; ++pass) {
+        square = std::clamp(std::min(room.width() - fixed.width(), room.height() - fixed.height() - map) / std::max(1, n),
+                            TBoardArea::smallestSquare, natural);
+        const int needed = mapRoom(square);
+        if (needed <= map)
+            break;
+        map = needed;
+    }
+    return square;
 }
 
 // The frame is known once the window manager has framed the window; before the window is first

@@ -8,6 +8,7 @@ class QMainWindow;
 class QSplitter;
 class QWidget;
 class TBoardArea;
+class TPanelStatusBar;
 class TSearchRun;
 
 // Fits the window to its board: with "Size window to board", the client area takes the board of
@@ -24,7 +25,7 @@ public:
         QWidget& leftPane;
         QWidget& log;  // the options pane's width is the log's
         QSplitter& splitter;
-        QWidget& statusBar;
+        TPanelStatusBar& statusBar;
     };
     TWindowFit(QMainWindow& window, TBoardArea& area, Around around, const TSearchRun& run);
 

@@ -67,15 +67,17 @@ const TSearchMapView::Colors& TSearchMapView::MapColors()
     return colors;
 }
 
-QString TSearchMapView::LegendHtml()
+QString TSearchMapView::LegendHtml(bool entriesWhole)
 {
-    // A line breaks between two entries only, never inside one ("gold" on one line, "solution"
-    // on the next).
+    // Whole, a line breaks between two entries only ("gold" on one line, "solution" on the next
+    // would read as two entries).
     QStringList entries;
     for (const auto& entry : legendEntries) {
+        QString meaning = tr(entry.meaning).toHtmlEscaped();
+        if (entriesWhole)
+            meaning.replace(u' ', QStringLiteral("&nbsp;"));
         entries << QStringLiteral("<span style=\"background-color:%1\">&nbsp;&nbsp;&nbsp;</span>&nbsp;%2")
-                           .arg((colors.*entry.color).name(),
-                                tr(entry.meaning).toHtmlEscaped().replace(u' ', QStringLiteral("&nbsp;")));
+                           .arg((colors.*entry.color).name(), meaning);
     }
     return entries.join(QStringLiteral(" &nbsp; "));
 }

@@ -80,8 +80,10 @@ public:
         QColor placed, cut, solution, image;
     };
     static const Colors& MapColors();
-    // What the colours mean, as swatches and words (rich text), and in words alone.
-    static QString LegendHtml();
+    // What the colours mean, as swatches and words (rich text), and in words alone. The rich
+    // text's lines break between its entries only, or also inside them where `entriesWhole` is
+    // false, for a width that the widest entry does not fit.
+    static QString LegendHtml(bool entriesWhole = true);
     static QString LegendText();
     // The selected node as assistive technology sees it, while it listens: a new interface for
     // each node selected. Null when nothing is selected.

@@ -1,11 +1,15 @@
 #include "BoardPictures.h"
 #include "REzazavMain.h"
 #include "RunDriver.h"
+#include "Settings.h"
+#include "StatusBar.h"
 #include "TestMain.h"
 #include "WindowTest.h"
 #include "VisualBoard.h"
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QLayout>
 #include <QtMath>
 #include <QPointer>
 #include <QRadioButton>
@@ -61,6 +65,7 @@ private slots:
     void coordinatesOnTheEdge();
     void boardFillsItsPane_data();
     void boardFillsItsPane();
+    void textZoom();
     void piecesReadOnBothMarbles_data();
     void piecesReadOnBothMarbles();
     void liftedPiece_data();
@@ -170,6 +175,63 @@ void TestBoardSetup::boardFillsItsPane()
     QCOMPARE(board->Tile(0, 0)->pos(), QPoint(left, 0));
     QCOMPARE(board->Tile(n - 1, n - 1)->geometry(), QRect(left + (n - 1) * square, (n - 1) * square, square, square));
     QCOMPARE(board->Tile(0, 0)->Picture().size(), QSize(square, square) * ratio);
+}
+
+void TestBoardSetup::textZoom()
+{
+    // Ctrl++ makes the window's text larger in steps, to more than twice its first size, and
+    // Ctrl+- smaller; at each step the options, the log's two lines, the distinct count, the
+    // status bar's counts and the map's legend are whole in the window fitted anew. Ctrl+0 brings
+    // back the first size, and the window of the first day; the size is kept.
+    ShowWindow();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    Find<QCheckBox>("chkShowSearchMap")->setChecked(true);
+    const QSize first = window->size();
+    const int firstPixels = window->font().pixelSize();
+    const auto cutOff = [this] {
+        QStringList cut;
+        if (const QString options = OptionsCutOff(); !options.isEmpty())
+            cut << options;
+        const auto* count = Find<QLabel>("lblDistinct");
+        const QRect countInTabs(count->mapTo(Find("tabInfo"), QPoint(0, 0)), count->size());
+        if (!Find("tabInfo")->rect().contains(countInTabs) ||
+            count->fontMetrics().horizontalAdvance(count->text()) > count->contentsRect().width())
+            cut << "lblDistinct";
+        const auto* bar = Find<TPanelStatusBar>("barStatus");
+        for (const char* name : {"barStatusPanel0", "barStatusPanel1"}) {
+            const auto* panel = Find<QLabel>(name);
+            if (panel->fontMetrics().horizontalAdvance(panel->text()) > panel->contentsRect().width() ||
+                panel->geometry().right() >= bar->width())
+                cut << name;
+        }
+        const auto* legend = Find<QLabel>("lblMapLegend");
+        if (legend->height() < legend->heightForWidth(legend->width()) ||
+            legend->geometry().bottom() > Find("pnlBoard")->contentsRect().bottom())
+            cut << "lblMapLegend";
+        if (Find("mmoInfo")->font().pixelSize() != window->font().pixelSize())
+            cut << "the log's font";
+        return cut.join(u' ');
+    };
+    int pixels = firstPixels;
+    for (int step = 0; step < 5; ++step) {
+        QTest::keyClick(window.get(), Qt::Key_Plus, Qt::ControlModifier);
+        QVERIFY2(window->font().pixelSize() > pixels, qPrintable(QString("step %1").arg(step)));
+        pixels = window->font().pixelSize();
+        QTRY_COMPARE(cutOff(), QString());  // once the layouts have taken the new sizes
+    }
+    QVERIFY(pixels >= 2 * firstPixels);
+    QTest::keyClick(window.get(), Qt::Key_Plus, Qt::ControlModifier);  // past the largest
+    QCOMPARE(window->font().pixelSize(), pixels);
+    QCOMPARE(TSettings().Read().zoom, 250);
+
+    QTest::keyClick(window.get(), Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(window->font().pixelSize(), firstPixels);
+    QTRY_COMPARE(window->size(), first);
+    QTest::keyClick(window.get(), Qt::Key_Minus, Qt::ControlModifier);
+    QVERIFY(window->font().pixelSize() < firstPixels);
+    QTRY_COMPARE(cutOff(), QString());
+    QCOMPARE(TSettings().Read().zoom, 90);
 }
 
 void TestBoardSetup::sizeChangeBuildsANewView()

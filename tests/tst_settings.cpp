@@ -79,6 +79,7 @@ void TestSettings::keysInTheFile()
     kept.delay = 500;
     kept.place = QByteArray("place");
     kept.optionsWidth = 300;
+    kept.zoom = 150;
     TSettings settings;
     settings.KeepRun(kept);
     settings.KeepPlace(kept);
@@ -89,13 +90,15 @@ void TestSettings::keysInTheFile()
     keys.sort();
     QCOMPARE(keys, QStringList({"board/pieces", "board/size", "options/animatePlacements", "options/pauseAfterSolution",
                                 "options/showSearchMap", "options/showTextMessages", "options/singleStep",
-                                "options/sizeWindowToBoard", "speed/delay", "window/geometry", "window/optionsWidth"}));
+                                "options/sizeWindowToBoard", "speed/delay", "view/zoom", "window/geometry",
+                                "window/optionsWidth"}));
     QCOMPARE(file.value("board/size").toInt(), 12);
     QCOMPARE(file.value("board/pieces").toString(), QStringLiteral("rooks"));
     QCOMPARE(file.value("options/showTextMessages").toString(), QStringLiteral("true"));
     QCOMPARE(file.value("options/animatePlacements").toString(), QStringLiteral("false"));
     QCOMPARE(file.value("speed/delay").toInt(), 500);
     QCOMPARE(file.value("window/optionsWidth").toInt(), 300);
+    QCOMPARE(file.value("view/zoom").toInt(), 150);
 
     const KeptSettings read = settings.Read();
     QCOMPARE(read.boardSize, 12);
@@ -105,6 +108,7 @@ void TestSettings::keysInTheFile()
     QCOMPARE(read.delay, 500);
     QCOMPARE(read.place, QByteArray("place"));
     QCOMPARE(read.optionsWidth, 300);
+    QCOMPARE(read.zoom, 150);
 }
 
 void TestSettings::valuesRead_data()
@@ -133,6 +137,10 @@ void TestSettings::valuesRead_data()
     QTest::newRow("options pane too narrow") << "window/optionsWidth" << QVariant(149) << -1;
     QTest::newRow("options pane too wide") << "window/optionsWidth" << QVariant(99999) << -1;
     QTest::newRow("place a text") << "window/geometry" << QVariant("garbage") << -1;
+    QTest::newRow("text smallest") << "view/zoom" << QVariant(80) << 80;
+    QTest::newRow("text largest") << "view/zoom" << QVariant(250) << 250;
+    QTest::newRow("text too small") << "view/zoom" << QVariant(79) << -1;
+    QTest::newRow("text too large") << "view/zoom" << QVariant(251) << -1;
 }
 
 void TestSettings::valuesRead()
@@ -158,6 +166,8 @@ void TestSettings::valuesRead()
             return settings.delay;
         if (key == u"window/optionsWidth")
             return settings.optionsWidth;
+        if (key == u"view/zoom")
+            return settings.zoom;
         return int(settings.place.size());
     };
     QCOMPARE(number(kept), read < 0 ? number(defaults) : read);

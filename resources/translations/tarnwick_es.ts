@@ -806,6 +806,18 @@ Do you want to replace it?</source>
         <translation>%1 ya existe.
 ¿Quiere reemplazarlo?</translation>
     </message>
+    <message>
+        <source>Larger Text</source>
+        <translation>Texto más grande</translation>
+    </message>
+    <message>
+        <source>Smaller Text</source>
+        <translation>Texto más pequeño</translation>
+    </message>
+    <message>
+        <source>Normal Text Size</source>
+        <translation>Tamaño de texto normal</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
