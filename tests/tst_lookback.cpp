@@ -598,7 +598,7 @@ void TestLookBack::mapLegendAndStepNode()
     QTextOption wrap;
     wrap.setWrapMode(QTextOption::WordWrap);  // as the label wraps
     document.setDefaultTextOption(wrap);
-    document.setHtml(legend->text());
+    document.setHtml(TSearchMapView::LegendHtml());  // as the pane shows it where it is wide enough
     for (const char* words : {"placed", "attacked (cut off)", "solution", "image of an earlier solution"}) {
         QVERIFY2(legend->accessibleName().contains(words), words);
         const QString shown = QString::fromLatin1(words);
