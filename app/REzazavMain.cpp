@@ -272,7 +272,7 @@ void TfrmREzazavMain::MakeZoomActions()
 void TfrmREzazavMain::ApplyZoom()
 {
     const qreal factor = zoom->Factor();
-    const qreal change = factor / std::exchange(zoomShown, factor);
+    const qreal before = std::exchange(zoomShown, factor);
     setFont(WindowFont(factor));
     ui->mmoInfo->setFont(LogFont(factor));
     for (const PlacedControl& placed : placedControls) {
@@ -295,7 +295,7 @@ void TfrmREzazavMain::ApplyZoom()
     const QList<int> panes = ui->splitMain->sizes();
     if (panes.value(0) > 0) {
         if (panes[0] != zoomedOptionsWidth)
-            optionsAtFirstSize = panes[0] / (factor / change);
+            optionsAtFirstSize = panes[0] / before;
         const int options = std::max(qRound(optionsAtFirstSize * factor), ui->paneLeft->minimumSizeHint().width());
         ui->splitMain->setSizes({options, std::max(0, panes.value(1) + panes[0] - options)});
         zoomedOptionsWidth = options;
@@ -581,7 +581,8 @@ void TfrmREzazavMain::KeepWindowPlace()
 {
     KeptSettings kept;
     kept.place = saveGeometry();
-    kept.optionsWidth = ui->splitMain->sizes().value(0);
+    // As at the first text size, which the window starts with before it takes the kept size.
+    kept.optionsWidth = qRound(ui->splitMain->sizes().value(0) / zoomShown);
     if (const QString failure = settings.KeepPlace(kept); !failure.isEmpty())
         SayForAWhile(failure);
 }

@@ -181,8 +181,9 @@ void TestBoardSetup::textZoom()
 {
     // Ctrl++ makes the window's text larger in steps, to more than twice its first size, and
     // Ctrl+- smaller; at each step the options, the log's two lines, the distinct count, the
-    // status bar's counts and the map's legend are whole in the window fitted anew. Ctrl+0 brings
-    // back the first size, and the window of the first day; the size is kept.
+    // status bar's counts and the map's legend are whole in the window fitted anew. The size is
+    // kept, with the options pane's width; Ctrl+0 brings back the first size, and the window of
+    // the first day.
     ShowWindow();
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
@@ -224,6 +225,16 @@ void TestBoardSetup::textZoom()
     QTest::keyClick(window.get(), Qt::Key_Plus, Qt::ControlModifier);  // past the largest
     QCOMPARE(window->font().pixelSize(), pixels);
     QCOMPARE(TSettings().Read().zoom, 250);
+    // Opened again, at that size, the options pane as wide as it was left.
+    const QSize zoomed = window->size();
+    const int optionsWidth = Find("paneLeft")->width();
+    window->close();
+    QVERIFY(OpenWindow(true, true));
+    QCOMPARE(window->font().pixelSize(), pixels);
+    QTRY_COMPARE(Find("paneLeft")->width(), optionsWidth);
+    QTRY_COMPARE(window->size(), zoomed);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
 
     QTest::keyClick(window.get(), Qt::Key_0, Qt::ControlModifier);
     QCOMPARE(window->font().pixelSize(), firstPixels);
