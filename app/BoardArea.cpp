@@ -150,18 +150,24 @@ QString TBoardArea::LegendFor(int width) const
 
 int TBoardArea::LegendHeight(int width) const
 {
+    return HeightOf(LegendFor(width), width);
+}
+
+int TBoardArea::HeightOf(const QString& legendText, int width) const
+{
     // Measured on a label of its own: the legend's asks no less than the height it was fixed at.
     sizer->setFont(legend->font());
-    sizer->setText(LegendFor(width));
+    sizer->setText(legendText);
     return sizer->heightForWidth(width);
 }
 
 void TBoardArea::FitLegend()
 {
     const int width = panel.contentsRect().width();
-    if (const QString text = LegendFor(width); legend->text() != text)
+    const QString text = LegendFor(width);
+    if (legend->text() != text)
         legend->setText(text);
-    if (const int height = LegendHeight(width); legend->minimumHeight() != height) {
+    if (const int height = HeightOf(text, width); legend->minimumHeight() != height) {
         legend->setFixedHeight(height);
         // The board and the map take their places for it now, not at the next layout pass.
         layout.activate();

@@ -65,6 +65,7 @@ private:
     void FitLegend();
     QString LegendFor(int width) const;
     int LegendHeight(int width) const;
+    int HeightOf(const QString& legendText, int width) const;
     // Hands the board the square pictures at `size` and the pieces of the kind it shows.
     void GivePictures(int size);
     // Hands the queen or rook pictures, as `queens` says, to the board view.

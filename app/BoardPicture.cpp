@@ -24,10 +24,12 @@ QImage BoardPicture::Image(const TVisualBoard& board, qreal devicePixelRatio)
 
 QString BoardPicture::Save(const TVisualBoard& board, const QString& path, qreal devicePixelRatio)
 {
-    const QString name = QDir::toNativeSeparators(path);
+    const auto failed = [&path](const QString& reason) {
+        return tr("The board could not be saved to %1: %2").arg(QDir::toNativeSeparators(path), reason);
+    };
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return tr("The board could not be saved to %1: %2").arg(name, file.errorString());
+        return failed(file.errorString());
     bool written = false;
     if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
         QSvgGenerator drawing;
@@ -49,10 +51,10 @@ QString BoardPicture::Save(const TVisualBoard& board, const QString& path, qreal
     if (!written) {
         const QString reason = file.error() != QFileDevice::NoError ? file.errorString() : tr("the picture could not be written");
         file.cancelWriting();
-        return tr("The board could not be saved to %1: %2").arg(name, reason);
+        return failed(reason);
     }
     if (!file.commit())
-        return tr("The board could not be saved to %1: %2").arg(name, file.errorString());
+        return failed(file.errorString());
     return {};
 }
 

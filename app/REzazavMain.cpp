@@ -213,6 +213,7 @@ void TfrmREzazavMain::LayOutBeforeFirstShow()
     const int keptWidth = settings.Read().optionsWidth;
     const int optionsWidth = std::max(keptWidth > 0 ? keptWidth : leftPaneWidth, ui->paneLeft->minimumSizeHint().width());
     ui->splitMain->setSizes({optionsWidth, std::max(0, ui->splitMain->width() - optionsWidth - ui->splitMain->handleWidth())});
+    optionsAtFirstSize = optionsWidth;
     ui->paneLeft->layout()->activate();
 }
 
@@ -272,7 +273,7 @@ void TfrmREzazavMain::MakeZoomActions()
 void TfrmREzazavMain::ApplyZoom()
 {
     const qreal factor = zoom->Factor();
-    const qreal before = std::exchange(zoomShown, factor);
+    zoomShown = factor;
     setFont(WindowFont(factor));
     ui->mmoInfo->setFont(LogFont(factor));
     for (const PlacedControl& placed : placedControls) {
@@ -289,16 +290,13 @@ void TfrmREzazavMain::ApplyZoom()
     FitToTextSize();
     // Every layout takes the new sizes now, for the fit below.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    // The options pane grows with its text, and is no narrower than its controls now need. Its
-    // width at the first size is kept from one step to the next, so that Ctrl+0 brings back the
-    // width it had, unless it was dragged meanwhile.
+    // The options pane grows with its text from its width at the first size, so that Ctrl+0
+    // brings back the width it had, and is no narrower than its controls now need. A pane put
+    // out of sight stays so.
     const QList<int> panes = ui->splitMain->sizes();
-    if (panes.value(0) > 0) {
-        if (panes[0] != zoomedOptionsWidth)
-            optionsAtFirstSize = panes[0] / before;
+    if (panes.value(0) > 0 && panes.value(1) > 0) {
         const int options = std::max(qRound(optionsAtFirstSize * factor), ui->paneLeft->minimumSizeHint().width());
-        ui->splitMain->setSizes({options, std::max(0, panes.value(1) + panes[0] - options)});
-        zoomedOptionsWidth = options;
+        ui->splitMain->setSizes({options, std::max(0, panes[1] + panes[0] - options)});
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     layout()->activate();
@@ -428,9 +426,12 @@ void TfrmREzazavMain::ShowSolutionRow(std::size_t index)
 // the drag has put one of the panes out of sight.
 void TfrmREzazavMain::SplitterDragEnded()
 {
-    KeepWindowPlace();
     const QList<int> panes = ui->splitMain->sizes();
-    if (run->Options().sizeWindowToBoard && panes.value(0) > 0 && panes.value(1) > 0)
+    const bool bothShown = panes.value(0) > 0 && panes.value(1) > 0;
+    if (bothShown)
+        optionsAtFirstSize = panes[0] / zoomShown;
+    KeepWindowPlace();
+    if (run->Options().sizeWindowToBoard && bothShown)
         fit->FitWindowToBoard();
 }
 
@@ -582,7 +583,7 @@ void TfrmREzazavMain::KeepWindowPlace()
     KeptSettings kept;
     kept.place = saveGeometry();
     // As at the first text size, which the window starts with before it takes the kept size.
-    kept.optionsWidth = qRound(ui->splitMain->sizes().value(0) / zoomShown);
+    kept.optionsWidth = qRound(optionsAtFirstSize);
     if (const QString failure = settings.KeepPlace(kept); !failure.isEmpty())
         SayForAWhile(failure);
 }

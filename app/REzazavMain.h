@@ -120,8 +120,9 @@ private:
     TTextZoom* zoom = nullptr;
     QList<QAction*> boardMenuZoom;  // the zoom's keys, after a separator on the board's menu
     qreal zoomShown = 1.0;  // the factor the window's sizes were last scaled to
-    double optionsAtFirstSize = 0;  // the options pane's width scaled back to the first text size
-    int zoomedOptionsWidth = -1;    // the width the last zoom gave it
+    // The options pane's width as at the first text size: as laid out at the start, then as
+    // dragged; a zoom scales it.
+    double optionsAtFirstSize = 0;
     // The options pane's controls, placed by the layout file for the first text size, and its
     // panels' heights: scaled with the text.
     struct PlacedControl {
