@@ -124,6 +124,8 @@ TfrmREzazavMain::TfrmREzazavMain(QWidget* parent) : QMainWindow(parent), ui(std:
     connect(ui->radQueens, &QRadioButton::toggled, this, &TfrmREzazavMain::KeepSettings);
     connect(ui->spnGridSize, &QSpinBox::valueChanged, this, &TfrmREzazavMain::KeepSettings);
     connect(ui->barDelay, &QSlider::valueChanged, this, &TfrmREzazavMain::KeepSettings);
+    connect(zoom, &TTextZoom::changed, this, &TfrmREzazavMain::KeepSettings);
+    connect(zoom, &TTextZoom::changed, this, [this](int percent) { SayForAWhile(TextSizeText(percent)); });
 }
 
 TfrmREzazavMain::~TfrmREzazavMain()
@@ -301,7 +303,6 @@ void TfrmREzazavMain::ApplyZoom()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     layout()->activate();
     fit->FitWindowToBoard();
-    KeepSettings();
 }
 
 void TfrmREzazavMain::FollowRun()

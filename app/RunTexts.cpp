@@ -272,6 +272,12 @@ QString BoardPictureName(int n, bool queens, std::optional<std::size_t> solution
     return solution ? name + RunTexts::tr("-solution-%1").arg(*solution) : name;
 }
 
+QString TextSizeText(int percent)
+{
+    //: %1 is a per cent, written as the progress's ("125%").
+    return RunTexts::tr("Text size %1").arg(RunTexts::tr("%1%").arg(QLocale().toString(percent)));
+}
+
 QString BoardCopiedText()
 {
     return RunTexts::tr("The board is on the clipboard as a picture");

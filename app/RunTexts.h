@@ -39,6 +39,8 @@ QString PausedAtSolutionText(std::int64_t solution);
 // The name a picture of the board is offered under, without its ending: "8-queens-solution-14"
 // for solution 14 of the run, "8-queens" for any other position; in the window's language.
 QString BoardPictureName(int n, bool queens, std::optional<std::size_t> solution);
+// Said at a new text size: "Text size 125%".
+QString TextSizeText(int percent);
 // Said once the board is on the clipboard, and once it is saved under `fileName`.
 QString BoardCopiedText();
 QString BoardSavedText(const QString& fileName);

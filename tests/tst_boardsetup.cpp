@@ -222,6 +222,7 @@ void TestBoardSetup::textZoom()
         QTRY_COMPARE(cutOff(), QString());  // once the layouts have taken the new sizes
     }
     QVERIFY(pixels >= 2 * firstPixels);
+    QCOMPARE(Find<TPanelStatusBar>("barStatus")->Notice(), QStringLiteral("Text size 250%"));  // seen and heard
     QTest::keyClick(window.get(), Qt::Key_Plus, Qt::ControlModifier);  // past the largest
     QCOMPARE(window->font().pixelSize(), pixels);
     QCOMPARE(TSettings().Read().zoom, 250);

@@ -308,6 +308,11 @@
         <source>Saved the board to %1</source>
         <translation>Brett in %1 gespeichert</translation>
     </message>
+    <message>
+        <source>Text size %1</source>
+        <extracomment>%1 is a per cent, written as the progress&apos;s (&quot;125%&quot;).</extracomment>
+        <translation>Schriftgröße %1</translation>
+    </message>
 </context>
 <context>
     <name>TBoardArea</name>

@@ -308,6 +308,11 @@
         <source>Saved the board to %1</source>
         <translation>Tablero guardado en %1</translation>
     </message>
+    <message>
+        <source>Text size %1</source>
+        <extracomment>%1 is a per cent, written as the progress&apos;s (&quot;125%&quot;).</extracomment>
+        <translation>Tamaño del texto %1</translation>
+    </message>
 </context>
 <context>
     <name>TBoardArea</name>
