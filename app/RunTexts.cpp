@@ -41,7 +41,7 @@ QString SolutionRowText(std::size_t number, const std::vector<std::int32_t>& col
 {
     QString text = RunTexts::tr("Solution %1:").arg(CountText(std::int64_t(number)));
     for (std::size_t row = 0; row < columns.size(); ++row)
-        text += QStringLiteral(" %1,%2").arg(qulonglong(row + 1)).arg(columns[row] + 1);
+        text += u' ' + PlaceText(qlonglong(row + 1), columns[row] + 1);
     if (firstOfClass != number)
         text += RunTexts::tr(" (image of solution %1)").arg(CountText(std::int64_t(firstOfClass)));
     return text;

@@ -1,5 +1,6 @@
 #include "Translations.h"
 
+#include "CountText.h"
 #include "LogLines.h"
 
 #include <QCoreApplication>
@@ -23,6 +24,15 @@ LogLines::LogWords TranslatedLogWords()
     words.noMore = word(QT_TRANSLATE_NOOP("LogLines", "No more solutions."));
     words.unknown = word(QT_TRANSLATE_NOOP("LogLines", "Unknown message."));
     words.full = word(QT_TRANSLATE_NOOP("LogLines", "Log full: later steps are not shown."));
+    // The squares as the other texts write them; a form without its row before its column
+    // leaves the English one.
+    const QString form = QCoreApplication::translate("Places", PlaceForm());
+    const qsizetype row = form.indexOf(u"%1"), column = form.indexOf(u"%2");
+    if (row >= 0 && column > row && form.indexOf(u'%', column + 2) < 0) {
+        words.placeBefore = form.left(row).toStdString();
+        words.placeBetween = form.mid(row + 2, column - row - 2).toStdString();
+        words.placeAfter = form.mid(column + 2).toStdString();
+    }
     return words;
 }
 

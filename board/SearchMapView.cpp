@@ -363,7 +363,7 @@ QString TSearchMapView::PathText(const SearchTree::Path& node)
 {
     QStringList places;
     for (std::size_t row = 0; row < node.size(); ++row)
-        places << QStringLiteral("%1,%2").arg(row + 1).arg(node[row] + 1);
+        places << PlaceText(qlonglong(row + 1), node[row] + 1);
     return places.join(QStringLiteral(" / "));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QString>
 
@@ -27,6 +28,20 @@ inline QString SolutionCountText(std::int64_t count)
     if (locale.language() == QLocale::English || locale.language() == QLocale::C)
         return QString::number(count);
     return CountText(count);
+}
+
+// The form of a square in every text, its row and then its column counted from 1: "7,2" in
+// English. Where "7,2" is a decimal number, the translation writes a pair that cannot be read as
+// one, "(7, 2)".
+inline const char* PlaceForm()
+{
+    //: A square of the board: its row %1, then its column %2, both counted from 1. Where "7,2" reads as a decimal number, write a pair such as "(%1, %2)".
+    return QT_TRANSLATE_NOOP("Places", "%1,%2");
+}
+
+inline QString PlaceText(qlonglong row, qlonglong column)
+{
+    return QCoreApplication::translate("Places", PlaceForm()).arg(row).arg(column);
 }
 
 // `count` as a translation's plural forms are chosen by it: the same number up to a billion, and

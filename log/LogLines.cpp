@@ -34,6 +34,8 @@ struct LogLines::Wording {
     LogWords text;
     // In UTF-16 units.
     std::size_t collision, with, accepted, backtrack, solution, noMore, unknown, full;
+    // A square's text without its two numbers.
+    std::size_t place;
     // The solution line as a screen reader says it: its word, then spaces to the line's length.
     std::string spokenSolution;
 };
@@ -47,7 +49,8 @@ LogLines::Wording::Wording(const LogWords& words)
       solution(Utf16Length(words.solution)),
       noMore(Utf16Length(words.noMore)),
       unknown(Utf16Length(words.unknown)),
-      full(Utf16Length(words.full))
+      full(Utf16Length(words.full)),
+      place(Utf16Length(words.placeBefore) + Utf16Length(words.placeBetween) + Utf16Length(words.placeAfter))
 {
     std::string_view word = words.solution;
     const auto first = word.find_first_not_of("* ");
@@ -74,11 +77,13 @@ void AppendNumber(std::string& out, long long value)
 }
 
 // Rows and columns are 0-based; the lines show them 1-based, widened so that no value overflows.
-void AppendPlace(std::string& out, long long row, long long column)
+void AppendPlace(const LogLines::LogWords& words, std::string& out, long long row, long long column)
 {
+    out += words.placeBefore;
     AppendNumber(out, row + 1);
-    out += ',';
+    out += words.placeBetween;
     AppendNumber(out, column + 1);
+    out += words.placeAfter;
 }
 
 void AppendEventText(const LogLines::Wording& words, std::string& out, SolverEvent event, long long i1, long long i2,
@@ -87,13 +92,13 @@ void AppendEventText(const LogLines::Wording& words, std::string& out, SolverEve
     switch (event) {
     case SolverEvent::Collision:
         out += words.text.collision;
-        AppendPlace(out, i1, i2);
+        AppendPlace(words.text, out, i1, i2);
         out += words.text.with;
-        AppendPlace(out, i3, i4);
+        AppendPlace(words.text, out, i3, i4);
         break;
     case SolverEvent::Accepted:
         out += words.text.accepted;
-        AppendPlace(out, i1, i2);
+        AppendPlace(words.text, out, i1, i2);
         out += '.';
         break;
     case SolverEvent::Backtrack:
@@ -127,10 +132,10 @@ std::size_t EventTextLength(const LogLines::Wording& words, SolverEvent event, l
 {
     switch (event) {
     case SolverEvent::Collision:
-        return words.collision + words.with + 2 + NumberLength(i1 + 1) + NumberLength(i2 + 1) +
+        return words.collision + words.with + 2 * words.place + NumberLength(i1 + 1) + NumberLength(i2 + 1) +
                NumberLength(i3 + 1) + NumberLength(i4 + 1);
     case SolverEvent::Accepted:
-        return words.accepted + 2 + NumberLength(i1 + 1) + NumberLength(i2 + 1);
+        return words.accepted + words.place + 1 + NumberLength(i1 + 1) + NumberLength(i2 + 1);
     case SolverEvent::Backtrack:
         return words.backtrack + NumberLength(i1);
     case SolverEvent::Solution:
@@ -400,11 +405,13 @@ bool LogLines::AppendEvent(SolverEvent event, std::int32_t i1, std::int32_t i2, 
     case SolverEvent::Collision:
         if (EncodeSmall<CollisionRecord>(values, record))
             return Add(record, layouts[CollisionRecord].bytes,
-                       words->collision + words->with + 2 + Digits(i1) + Digits(i2) + Digits(i3) + Digits(i4));
+                       words->collision + words->with + 2 * words->place + Digits(i1) + Digits(i2) + Digits(i3) +
+                               Digits(i4));
         break;
     case SolverEvent::Accepted:
         if (EncodeSmall<AcceptedRecord>(values, record))
-            return Add(record, layouts[AcceptedRecord].bytes, words->accepted + 2 + Digits(i1) + Digits(i2));
+            return Add(record, layouts[AcceptedRecord].bytes,
+                       words->accepted + words->place + 1 + Digits(i1) + Digits(i2));
         break;
     case SolverEvent::Backtrack:
         // The row is printed as sent, 0-based.

@@ -25,7 +25,8 @@ public:
 
     // The words of the lines a store makes, UTF-8: English unless SetWords() gave others. The
     // solution line is the word between stars, and the collision's word ends in a full stop where
-    // a screen reader is given a colon (MakeSpoken).
+    // a screen reader is given a colon (MakeSpoken). A square is written placeBefore, its row,
+    // placeBetween, its column, placeAfter: "7,2" in English, "(7, 2)" where "7,2" is a decimal.
     struct LogWords {
         std::string collision = "Collision. ";
         std::string with = " with ";
@@ -35,6 +36,9 @@ public:
         std::string noMore = "No more solutions.";
         std::string unknown = "Unknown message.";
         std::string full = "Log full: later steps are not shown.";
+        std::string placeBefore;
+        std::string placeBetween = ",";
+        std::string placeAfter;
     };
     // The words of every store made or cleared from now on, and of EventText and MakeSpoken; a
     // store keeps the words it had for the lines it holds. Not to be called while another thread

@@ -284,6 +284,9 @@ void TestLogLines::characterOffsets()
         words.accepted = "Gesetzt auf ";
         words.backtrack = "Zurück zu Zeile ";
         words.solution = "******* Lösung *******";
+        words.placeBefore = "(";
+        words.placeBetween = ",\u00a0";
+        words.placeAfter = ")";
         LogLines::SetWords(words);
         // The word and spaces, as long as the line; a colon for the collision's full stop.
         std::string spoken = words.solution;
@@ -291,7 +294,7 @@ void TestLogLines::characterOffsets()
         QCOMPARE(QString::fromStdString(spoken), QStringLiteral("Lösung") + QString(16, u' '));
         spoken = LogLines::EventText(SolverEvent::Collision, 1, 0, 0, 0);
         LogLines::MakeSpoken(spoken);
-        QCOMPARE(spoken, "Kollision: 2,1 mit 1,1");
+        QCOMPARE(spoken, "Kollision: (2,\u00a01) mit (1,\u00a01)");
     }
     LogLines lines;
     LogLines::SetWords({});
@@ -322,7 +325,7 @@ void TestLogLines::characterOffsets()
         }
         QCOMPARE(lines.LineAtCharacter(offset + 1000), lines.Count() - 1);
         if (round < 2)
-            QVERIFY(lines.Line(1).starts_with(translated ? "Gesetzt auf 1,1." : "Accepted at 1,1."));
+            QVERIFY(lines.Line(1).starts_with(translated ? "Gesetzt auf (1,\u00a01)." : "Accepted at 1,1."));
         if (round == 0) {
             for (int i = 0; i < 5000; ++i)
                 lines.AppendEvent(SolverEvent::Collision, i % 20, i % 7, 3, 4);

@@ -1,10 +1,12 @@
 // The program in German, French and Spanish: every text of each language file translated, the
 // file holding every text of the code, and a window built in each language showing no English
 // among its options and states; in English and the C locale, the texts as they have always been.
+#include "CountText.h"
 #include "LogLines.h"
 #include "LogView.h"
 #include "REzazavMain.h"
 #include "RunTexts.h"
+#include "SearchMapView.h"
 #include "TestMain.h"
 #include "Translations.h"
 #include "WindowTest.h"
@@ -184,6 +186,7 @@ void TestTranslations::everyTextOfTheCodeInTheFiles()
     lupdate.start(QStringLiteral(TARNWICK_LUPDATE),
                   {u"-locations"_qs, u"none"_qs, QStringLiteral(TARNWICK_SOURCE_DIR "/app"),
                    QStringLiteral(TARNWICK_SOURCE_DIR "/board"), QStringLiteral(TARNWICK_SOURCE_DIR "/log"),
+                   QStringLiteral(TARNWICK_SOURCE_DIR "/frame"),
                    QStringLiteral(TARNWICK_SOURCE_DIR "/resources/REzazavMain.ui"), u"-ts"_qs, fresh});
     QVERIFY(lupdate.waitForFinished(60000));
     QVERIFY2(lupdate.exitCode() == 0, lupdate.readAll().constData());
@@ -267,8 +270,19 @@ void TestTranslations::windowInTheLanguage()
         englishShapes << shape(LogLines::EventText(event, 1, 1, 1, 1));
         LogLines::SetWords(words);
     }
-    for (std::size_t line = 0; line < log.Count(); ++line)
+    // Squares that cannot be read as decimal numbers, in one form in the log, the solutions list
+    // and the map.
+    const QRegularExpression decimal(u"\\d,\\d"_qs);
+    for (std::size_t line = 0; line < log.Count(); ++line) {
         QVERIFY2(!englishShapes.contains(shape(log.Line(line))), log.Line(line).c_str());
+        QVERIFY2(!QString::fromStdString(log.Line(line)).contains(decimal), log.Line(line).c_str());
+    }
+    const QString square = PlaceText(2, 4);
+    QVERIFY2(QString::fromStdString(LogLines::EventText(SolverEvent::Collision, 1, 3, 0, 0)).contains(square),
+             qPrintable(square));
+    QVERIFY(SolutionRowText(1, {0, 3, 1}, 1).contains(square));
+    QVERIFY(TSearchMapView::PathText({1, 3}).endsWith(square));
+    QVERIFY2(!square.contains(decimal), qPrintable(square));
     // Counted in the language's characters, as the view finds a line by its offset.
     QStringList lines;
     log.ForEachLine(0, log.Count(), [&](std::string_view line) { lines << QString::fromUtf8(line); });

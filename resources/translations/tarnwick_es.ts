@@ -48,6 +48,14 @@
     </message>
 </context>
 <context>
+    <name>Places</name>
+    <message>
+        <source>%1,%2</source>
+        <extracomment>A square of the board: its row %1, then its column %2, both counted from 1. Where &quot;7,2&quot; reads as a decimal number, write a pair such as &quot;(%1, %2)&quot;.</extracomment>
+        <translation>(%1, %2)</translation>
+    </message>
+</context>
+<context>
     <name>RunTexts</name>
     <message>
         <source>%1; %2</source>
