@@ -36,6 +36,14 @@ LogLines::LogWords TranslatedLogWords()
     return words;
 }
 
+// Texts of Qt's file dialog that Qt's own French and Spanish translations lack (a folder's kind
+// in the dialog's list said "Folder"); this program's translations give them.
+[[maybe_unused]] constexpr const char* qtTexts[][2] = {
+        QT_TRANSLATE_NOOP3("QAbstractFileIconProvider", "Folder", "All other platforms"),
+        QT_TRANSLATE_NOOP3("QAbstractFileIconProvider", "Drive", ""),
+        QT_TRANSLATE_NOOP3("QAbstractFileIconProvider", "Unknown", ""),
+};
+
 }  // namespace
 
 TTranslations::TTranslations(const QLocale& locale)

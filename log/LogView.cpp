@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QProgressDialog>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QScopeGuard>
 #include <QScrollBar>
 
@@ -443,7 +444,11 @@ void TLogView::SaveLogAs()
 {
     if (lines.Count() == 0)
         return;
-    const QString path = QFileDialog::getSaveFileName(this, tr("Save Log As"), QStringLiteral("tarnwick-log.txt"),
+    //: The name offered for a saved log, without its ending; lower case, no spaces.
+    const QString name = tr("tarnwick-log") + QStringLiteral(".txt");
+    const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    const QString path = QFileDialog::getSaveFileName(this, tr("Save Log As"),
+                                                      documents.exists() ? documents.filePath(name) : name,
                                                       tr("Text files (*.txt);;All files (*)"));
     if (path.isEmpty())
         return;

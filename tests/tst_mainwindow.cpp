@@ -443,6 +443,7 @@ void TestMainWindow::saveLogAsSaysWhatItWrote()
     QTimer::singleShot(0, window.get(), [&] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         QVERIFY(dialog);
+        QCOMPARE(QFileInfo(dialog->selectedFiles().value(0)).fileName(), QStringLiteral("tarnwick-log.txt"));
         dialog->selectFile(folder.filePath("queens.txt"));
         static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept, as its Save button
     });

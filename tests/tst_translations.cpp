@@ -12,6 +12,7 @@
 #include "WindowTest.h"
 
 #include <QAbstractButton>
+#include <QAbstractFileIconProvider>
 #include <QApplication>
 #include <QDir>
 #include <QDomDocument>
@@ -283,6 +284,9 @@ void TestTranslations::windowInTheLanguage()
     QVERIFY(SolutionRowText(1, {0, 3, 1}, 1).contains(square));
     QVERIFY(TSearchMapView::PathText({1, 3}).endsWith(square));
     QVERIFY2(!square.contains(decimal), qPrintable(square));
+    // Qt's file dialog in the language, down to a folder's kind in its list.
+    const QString folderKind = QAbstractFileIconProvider().type(QFileInfo(QDir::tempPath()));
+    QVERIFY2(folderKind != u"Folder", qPrintable(folderKind));
     // Counted in the language's characters, as the view finds a line by its offset.
     QStringList lines;
     log.ForEachLine(0, log.Count(), [&](std::string_view line) { lines << QString::fromUtf8(line); });

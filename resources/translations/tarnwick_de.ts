@@ -56,6 +56,22 @@
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Laufwerk</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+</context>
+<context>
     <name>RunTexts</name>
     <message>
         <source>%1; %2</source>
@@ -100,7 +116,7 @@
     </message>
     <message>
         <source>Pause the run to show a solution</source>
-        <translation>Suche pausieren, um eine Lösung anzuzeigen</translation>
+        <translation>Suche anhalten, um eine Lösung anzuzeigen</translation>
     </message>
     <message>
         <source>(Working) Solutions found: %1</source>
@@ -175,7 +191,7 @@
     </message>
     <message>
         <source>Paused at solution %1</source>
-        <translation>Pausiert bei Lösung %1</translation>
+        <translation>Angehalten bei Lösung %1</translation>
     </message>
     <message>
         <source>a tenth of a second</source>
@@ -394,6 +410,11 @@
             <numerusform>%1 Zeilen; der Cursor steht in Zeile %2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>tarnwick-log</source>
+        <extracomment>The name offered for a saved log, without its ending; lower case, no spaces.</extracomment>
+        <translation>tarnwick-protokoll</translation>
+    </message>
 </context>
 <context>
     <name>TPanelStatusBar</name>
@@ -541,7 +562,7 @@ Gold für Lösungen, Bronze für Abbilder früher gefundener Lösungen.</transla
     </message>
     <message>
         <source>Pause to point at a branch.</source>
-        <translation>Pausieren, um auf einen Zweig zu zeigen.</translation>
+        <translation>Suche anhalten, um auf einen Zweig zu zeigen.</translation>
     </message>
     <message>
         <source>Cut off: attacked by row %1, column %2</source>
@@ -552,7 +573,7 @@ Gold für Lösungen, Bronze für Abbilder früher gefundener Lösungen.</transla
     <name>TSearchRun</name>
     <message>
         <source>Paused...</source>
-        <translation>Pausiert...</translation>
+        <translation>Angehalten...</translation>
     </message>
     <message>
         <source>Playing...</source>
@@ -574,7 +595,7 @@ Gold für Lösungen, Bronze für Abbilder früher gefundener Lösungen.</transla
     <name>TSplitterHandle</name>
     <message>
         <source>Show or hide the board</source>
-        <translation>Brett ein- oder ausblenden</translation>
+        <translation>Blendet das Brett ein oder aus</translation>
     </message>
 </context>
 <context>
@@ -643,7 +664,7 @@ Gold für Lösungen, Bronze für Abbilder früher gefundener Lösungen.</transla
     </message>
     <message>
         <source>Stop animation</source>
-        <translation>Stoppt die Animation</translation>
+        <translation>Stoppt die Suche</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -651,7 +672,7 @@ Gold für Lösungen, Bronze für Abbilder früher gefundener Lösungen.</transla
     </message>
     <message>
         <source>Pause animation</source>
-        <translation>Pausiert die Animation</translation>
+        <translation>Hält die Suche an</translation>
     </message>
     <message>
         <source>Play</source>
@@ -659,7 +680,7 @@ Gold für Lösungen, Bronze für Abbilder früher gefundener Lösungen.</transla
     </message>
     <message>
         <source>Start/continue animation</source>
-        <translation>Startet die Animation oder setzt sie fort</translation>
+        <translation>Startet die Suche oder setzt sie fort</translation>
     </message>
     <message>
         <source>Step back</source>
@@ -695,7 +716,7 @@ Gold für Lösungen, Bronze für Abbilder früher gefundener Lösungen.</transla
     </message>
     <message>
         <source>How long each drawn step stays on the board</source>
-        <translation>Wie lange jeder gezeichnete Schritt auf dem Brett bleibt</translation>
+        <translation>Legt fest, wie lange jeder gezeichnete Schritt auf dem Brett bleibt</translation>
     </message>
     <message>
         <source>Show &amp;text messages</source>
@@ -707,11 +728,11 @@ Gold für Lösungen, Bronze für Abbilder früher gefundener Lösungen.</transla
     </message>
     <message>
         <source>&amp;Pause after a solution is found</source>
-        <translation>&amp;Nach jeder Lösung pausieren</translation>
+        <translation>&amp;Nach jeder Lösung anhalten</translation>
     </message>
     <message>
         <source>Pauses the animation between solutions</source>
-        <translation>Pausiert die Animation nach jeder gefundenen Lösung</translation>
+        <translation>Hält die Suche nach jeder gefundenen Lösung an</translation>
     </message>
     <message>
         <source>&amp;Animate placements</source>
@@ -735,7 +756,7 @@ Gold für Lösungen, Bronze für Abbilder früher gefundener Lösungen.</transla
     </message>
     <message>
         <source>Pauses the animation after each step in the algorithm</source>
-        <translation>Pausiert die Animation nach jedem Schritt des Algorithmus</translation>
+        <translation>Hält die Suche nach jedem Schritt des Algorithmus an</translation>
     </message>
     <message>
         <source>&amp;Queens</source>
@@ -783,7 +804,7 @@ Gold für Lösungen, Bronze für Abbilder früher gefundener Lösungen.</transla
     </message>
     <message>
         <source>Enter or a double click shows a solution on the board while the run is paused or stopped</source>
-        <translation>Eingabetaste oder Doppelklick zeigt eine Lösung auf dem Brett, solange die Suche pausiert oder gestoppt ist</translation>
+        <translation>Eingabetaste oder Doppelklick zeigt eine Lösung auf dem Brett, solange die Suche angehalten oder gestoppt ist</translation>
     </message>
     <message>
         <source>Search map</source>
@@ -821,15 +842,15 @@ Soll die Datei ersetzt werden?</translation>
     </message>
     <message>
         <source>Larger Text</source>
-        <translation>Größere Schrift</translation>
+        <translation>Schrift vergrößern</translation>
     </message>
     <message>
         <source>Smaller Text</source>
-        <translation>Kleinere Schrift</translation>
+        <translation>Schrift verkleinern</translation>
     </message>
     <message>
         <source>Normal Text Size</source>
-        <translation>Normale Schriftgröße</translation>
+        <translation>Schriftgröße zurücksetzen</translation>
     </message>
 </context>
 <context>
@@ -844,7 +865,7 @@ Soll die Datei ersetzt werden?</translation>
     </message>
     <message>
         <source>Try &apos;tarnwick --help&apos; for the options.</source>
-        <translation>Die Optionen zeigt &apos;tarnwick --help&apos;.</translation>
+        <translation>Die Optionen zeigt „tarnwick --help“.</translation>
     </message>
     <message>
         <source>no display to open the window on (DISPLAY is not set).</source>

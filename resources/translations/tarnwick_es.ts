@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>Accepted at </source>
-        <translation>Aceptada en </translation>
+        <translation>Colocada en </translation>
     </message>
     <message>
         <source>Backtracking to row </source>
@@ -53,6 +53,22 @@
         <source>%1,%2</source>
         <extracomment>A square of the board: its row %1, then its column %2, both counted from 1. Where &quot;7,2&quot; reads as a decimal number, write a pair such as &quot;(%1, %2)&quot;.</extracomment>
         <translation>(%1, %2)</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
     </message>
 </context>
 <context>
@@ -100,7 +116,7 @@
     </message>
     <message>
         <source>Pause the run to show a solution</source>
-        <translation>Para mostrar una solución, hay que pausar la ejecución</translation>
+        <translation>Para mostrar una solución, hay que pausar la búsqueda</translation>
     </message>
     <message>
         <source>(Working) Solutions found: %1</source>
@@ -175,7 +191,7 @@
     </message>
     <message>
         <source>Paused at solution %1</source>
-        <translation>Pausa en la solución %1</translation>
+        <translation>En pausa en la solución %1</translation>
     </message>
     <message>
         <source>a tenth of a second</source>
@@ -244,7 +260,7 @@
     <message>
         <source>queens from the next search</source>
         <extracomment>After another remark and a semicolon.</extracomment>
-        <translation>damas a partir de la próxima búsqueda</translation>
+        <translation>reinas a partir de la próxima búsqueda</translation>
     </message>
     <message>
         <source>rooks from the next search</source>
@@ -252,7 +268,7 @@
     </message>
     <message>
         <source>Queens from the next search</source>
-        <translation>Damas a partir de la próxima búsqueda</translation>
+        <translation>Reinas a partir de la próxima búsqueda</translation>
     </message>
     <message>
         <source>Rooks from the next search</source>
@@ -326,7 +342,7 @@
     <name>TBoardArea</name>
     <message>
         <source>queen</source>
-        <translation>dama</translation>
+        <translation>reina</translation>
     </message>
     <message>
         <source>rook</source>
@@ -393,6 +409,11 @@
             <numerusform>%1 línea; el cursor está en la línea %2</numerusform>
             <numerusform>%1 líneas; el cursor está en la línea %2</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>tarnwick-log</source>
+        <extracomment>The name offered for a saved log, without its ending; lower case, no spaces.</extracomment>
+        <translation>registro-tarnwick</translation>
     </message>
 </context>
 <context>
@@ -541,7 +562,7 @@ dorado para las soluciones, bronce para imágenes de soluciones anteriores.</tra
     </message>
     <message>
         <source>Pause to point at a branch.</source>
-        <translation>Con la ejecución en pausa se puede señalar una rama.</translation>
+        <translation>Con la búsqueda en pausa se puede señalar una rama.</translation>
     </message>
     <message>
         <source>Cut off: attacked by row %1, column %2</source>
@@ -556,7 +577,7 @@ dorado para las soluciones, bronce para imágenes de soluciones anteriores.</tra
     </message>
     <message>
         <source>Playing...</source>
-        <translation>Reproduciendo...</translation>
+        <translation>En curso...</translation>
     </message>
     <message>
         <source>Ready.</source>
@@ -574,7 +595,7 @@ dorado para las soluciones, bronce para imágenes de soluciones anteriores.</tra
     <name>TSplitterHandle</name>
     <message>
         <source>Show or hide the board</source>
-        <translation>Mostrar u ocultar el tablero</translation>
+        <translation>Muestra u oculta el tablero</translation>
     </message>
 </context>
 <context>
@@ -643,15 +664,15 @@ dorado para las soluciones, bronce para imágenes de soluciones anteriores.</tra
     </message>
     <message>
         <source>Stop animation</source>
-        <translation>Detener la animación</translation>
+        <translation>Detiene la búsqueda</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation>Pausa</translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>Pause animation</source>
-        <translation>Pausar la animación</translation>
+        <translation>Pausa la búsqueda</translation>
     </message>
     <message>
         <source>Play</source>
@@ -659,23 +680,23 @@ dorado para las soluciones, bronce para imágenes de soluciones anteriores.</tra
     </message>
     <message>
         <source>Start/continue animation</source>
-        <translation>Iniciar o reanudar la animación</translation>
+        <translation>Inicia o reanuda la búsqueda</translation>
     </message>
     <message>
         <source>Step back</source>
-        <translation>Paso atrás</translation>
+        <translation>Retroceder un paso</translation>
     </message>
     <message>
         <source>Show the step before</source>
-        <translation>Mostrar el paso anterior</translation>
+        <translation>Muestra el paso anterior</translation>
     </message>
     <message>
         <source>Step forward</source>
-        <translation>Paso adelante</translation>
+        <translation>Avanzar un paso</translation>
     </message>
     <message>
         <source>Show the next step</source>
-        <translation>Mostrar el paso siguiente</translation>
+        <translation>Muestra el paso siguiente</translation>
     </message>
     <message>
         <source>Size</source>
@@ -687,7 +708,7 @@ dorado para las soluciones, bronce para imágenes de soluciones anteriores.</tra
     </message>
     <message>
         <source>Set board size, 1 to 20</source>
-        <translation>Fijar el tamaño del tablero, de 1 a 20</translation>
+        <translation>Fija el tamaño del tablero, de 1 a 20</translation>
     </message>
     <message>
         <source>Speed</source>
@@ -695,7 +716,7 @@ dorado para las soluciones, bronce para imágenes de soluciones anteriores.</tra
     </message>
     <message>
         <source>How long each drawn step stays on the board</source>
-        <translation>Cuánto tiempo permanece en el tablero cada paso dibujado</translation>
+        <translation>Fija cuánto tiempo permanece en el tablero cada paso dibujado</translation>
     </message>
     <message>
         <source>Show &amp;text messages</source>
@@ -703,7 +724,7 @@ dorado para las soluciones, bronce para imágenes de soluciones anteriores.</tra
     </message>
     <message>
         <source>Display algorithm progress in window below</source>
-        <translation>Mostrar el avance del algoritmo en el panel de abajo</translation>
+        <translation>Muestra el avance del algoritmo en el panel de abajo</translation>
     </message>
     <message>
         <source>&amp;Pause after a solution is found</source>
@@ -711,7 +732,7 @@ dorado para las soluciones, bronce para imágenes de soluciones anteriores.</tra
     </message>
     <message>
         <source>Pauses the animation between solutions</source>
-        <translation>Pausa la animación entre soluciones</translation>
+        <translation>Pausa la búsqueda cada vez que encuentra una solución</translation>
     </message>
     <message>
         <source>&amp;Animate placements</source>
@@ -727,7 +748,7 @@ dorado para las soluciones, bronce para imágenes de soluciones anteriores.</tra
     </message>
     <message>
         <source>Make the program&apos;s window conform to the size of the board</source>
-        <translation>Ajustar la ventana del programa al tamaño del tablero</translation>
+        <translation>Ajusta la ventana del programa al tamaño del tablero</translation>
     </message>
     <message>
         <source>&amp;Single step (manual mode)</source>
@@ -735,11 +756,11 @@ dorado para las soluciones, bronce para imágenes de soluciones anteriores.</tra
     </message>
     <message>
         <source>Pauses the animation after each step in the algorithm</source>
-        <translation>Pausa la animación tras cada paso del algoritmo</translation>
+        <translation>Pausa la búsqueda tras cada paso del algoritmo</translation>
     </message>
     <message>
         <source>&amp;Queens</source>
-        <translation>&amp;Damas</translation>
+        <translation>R&amp;einas</translation>
     </message>
     <message>
         <source>&amp;Rooks</source>
@@ -775,7 +796,7 @@ dorado para las soluciones, bronce para imágenes de soluciones anteriores.</tra
     </message>
     <message>
         <source>Every solution of the run, as it is found</source>
-        <translation>Todas las soluciones de la ejecución, a medida que se hallan</translation>
+        <translation>Todas las soluciones de la búsqueda, a medida que se encuentran</translation>
     </message>
     <message>
         <source>Solutions</source>
@@ -783,7 +804,7 @@ dorado para las soluciones, bronce para imágenes de soluciones anteriores.</tra
     </message>
     <message>
         <source>Enter or a double click shows a solution on the board while the run is paused or stopped</source>
-        <translation>Intro o un doble clic muestra una solución en el tablero mientras la ejecución está en pausa o detenida</translation>
+        <translation>Intro o un doble clic muestra una solución en el tablero mientras la búsqueda está en pausa o detenida</translation>
     </message>
     <message>
         <source>Search map</source>
@@ -821,22 +842,22 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Larger Text</source>
-        <translation>Texto más grande</translation>
+        <translation>Aumentar el texto</translation>
     </message>
     <message>
         <source>Smaller Text</source>
-        <translation>Texto más pequeño</translation>
+        <translation>Reducir el texto</translation>
     </message>
     <message>
         <source>Normal Text Size</source>
-        <translation>Tamaño de texto normal</translation>
+        <translation>Restablecer el tamaño del texto</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Shows step by step how a backtracking search places N queens or N rooks on a board.</source>
-        <translation>Muestra paso a paso cómo una búsqueda con vuelta atrás coloca N damas o N torres en un tablero.</translation>
+        <translation>Muestra paso a paso cómo una búsqueda con vuelta atrás coloca N reinas o N torres en un tablero.</translation>
     </message>
     <message>
         <source>Start as on the first day: forget the board size, piece kind, options, speed and window place kept from the last time.</source>

@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>Accepted at </source>
-        <translation>Acceptée en </translation>
+        <translation>Placée en </translation>
     </message>
     <message>
         <source>Backtracking to row </source>
@@ -53,6 +53,22 @@
         <source>%1,%2</source>
         <extracomment>A square of the board: its row %1, then its column %2, both counted from 1. Where &quot;7,2&quot; reads as a decimal number, write a pair such as &quot;(%1, %2)&quot;.</extracomment>
         <translation>(%1, %2)</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Disque</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
     </message>
 </context>
 <context>
@@ -394,6 +410,11 @@
             <numerusform>%1 lignes ; le curseur est à la ligne %2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>tarnwick-log</source>
+        <extracomment>The name offered for a saved log, without its ending; lower case, no spaces.</extracomment>
+        <translation>journal-tarnwick</translation>
+    </message>
 </context>
 <context>
     <name>TPanelStatusBar</name>
@@ -423,11 +444,11 @@
     </message>
     <message>
         <source>The board shows the step of the current line of the log. Play goes on with the search.</source>
-        <translation>L&apos;échiquier montre l&apos;étape de la ligne courante du journal. Le bouton Lecture poursuit la recherche.</translation>
+        <translation>L&apos;échiquier montre l&apos;étape de la ligne courante du journal. Le bouton Lecture reprend la recherche.</translation>
     </message>
     <message>
         <source>Play goes on with the search.</source>
-        <translation>Le bouton Lecture poursuit la recherche.</translation>
+        <translation>Le bouton Lecture reprend la recherche.</translation>
     </message>
     <message>
         <source>Time left</source>
@@ -574,7 +595,7 @@ doré pour les solutions, bronze pour les images de solutions déjà trouvées.<
     <name>TSplitterHandle</name>
     <message>
         <source>Show or hide the board</source>
-        <translation>Afficher ou masquer l&apos;échiquier</translation>
+        <translation>Affiche ou masque l&apos;échiquier</translation>
     </message>
 </context>
 <context>
@@ -639,11 +660,11 @@ doré pour les solutions, bronze pour les images de solutions déjà trouvées.<
     </message>
     <message>
         <source>Stop</source>
-        <translation>Arrêter</translation>
+        <translation>Arrêt</translation>
     </message>
     <message>
         <source>Stop animation</source>
-        <translation>Arrêter l&apos;animation</translation>
+        <translation>Arrête la recherche</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -651,7 +672,7 @@ doré pour les solutions, bronze pour les images de solutions déjà trouvées.<
     </message>
     <message>
         <source>Pause animation</source>
-        <translation>Mettre l&apos;animation en pause</translation>
+        <translation>Met la recherche en pause</translation>
     </message>
     <message>
         <source>Play</source>
@@ -659,7 +680,7 @@ doré pour les solutions, bronze pour les images de solutions déjà trouvées.<
     </message>
     <message>
         <source>Start/continue animation</source>
-        <translation>Lancer ou reprendre l&apos;animation</translation>
+        <translation>Lance ou reprend la recherche</translation>
     </message>
     <message>
         <source>Step back</source>
@@ -667,7 +688,7 @@ doré pour les solutions, bronze pour les images de solutions déjà trouvées.<
     </message>
     <message>
         <source>Show the step before</source>
-        <translation>Afficher l&apos;étape précédente</translation>
+        <translation>Affiche l&apos;étape précédente</translation>
     </message>
     <message>
         <source>Step forward</source>
@@ -675,7 +696,7 @@ doré pour les solutions, bronze pour les images de solutions déjà trouvées.<
     </message>
     <message>
         <source>Show the next step</source>
-        <translation>Afficher l&apos;étape suivante</translation>
+        <translation>Affiche l&apos;étape suivante</translation>
     </message>
     <message>
         <source>Size</source>
@@ -687,7 +708,7 @@ doré pour les solutions, bronze pour les images de solutions déjà trouvées.<
     </message>
     <message>
         <source>Set board size, 1 to 20</source>
-        <translation>Régler la taille de l&apos;échiquier, de 1 à 20</translation>
+        <translation>Règle la taille de l&apos;échiquier, de 1 à 20</translation>
     </message>
     <message>
         <source>Speed</source>
@@ -695,7 +716,7 @@ doré pour les solutions, bronze pour les images de solutions déjà trouvées.<
     </message>
     <message>
         <source>How long each drawn step stays on the board</source>
-        <translation>Durée d&apos;affichage de chaque étape sur l&apos;échiquier</translation>
+        <translation>Règle la durée d&apos;affichage de chaque étape sur l&apos;échiquier</translation>
     </message>
     <message>
         <source>Show &amp;text messages</source>
@@ -703,15 +724,15 @@ doré pour les solutions, bronze pour les images de solutions déjà trouvées.<
     </message>
     <message>
         <source>Display algorithm progress in window below</source>
-        <translation>Afficher la progression de l&apos;algorithme dans le volet ci-dessous</translation>
+        <translation>Affiche la progression de l&apos;algorithme dans le volet ci-dessous</translation>
     </message>
     <message>
         <source>&amp;Pause after a solution is found</source>
-        <translation>Pause à chaque &amp;solution</translation>
+        <translation>Mettre en pause à chaque &amp;solution</translation>
     </message>
     <message>
         <source>Pauses the animation between solutions</source>
-        <translation>Met l&apos;animation en pause entre les solutions</translation>
+        <translation>Met la recherche en pause à chaque solution trouvée</translation>
     </message>
     <message>
         <source>&amp;Animate placements</source>
@@ -719,7 +740,7 @@ doré pour les solutions, bronze pour les images de solutions déjà trouvées.<
     </message>
     <message>
         <source>Shows the algorithm&apos;s progress visually at each step</source>
-        <translation>Montre la progression de l&apos;algorithme à chaque étape, sur l&apos;échiquier</translation>
+        <translation>Affiche la progression de l&apos;algorithme à chaque étape, sur l&apos;échiquier</translation>
     </message>
     <message>
         <source>Size &amp;window to board</source>
@@ -727,7 +748,7 @@ doré pour les solutions, bronze pour les images de solutions déjà trouvées.<
     </message>
     <message>
         <source>Make the program&apos;s window conform to the size of the board</source>
-        <translation>Adapter la fenêtre du programme à la taille de l&apos;échiquier</translation>
+        <translation>Adapte la fenêtre du programme à la taille de l&apos;échiquier</translation>
     </message>
     <message>
         <source>&amp;Single step (manual mode)</source>
@@ -735,7 +756,7 @@ doré pour les solutions, bronze pour les images de solutions déjà trouvées.<
     </message>
     <message>
         <source>Pauses the animation after each step in the algorithm</source>
-        <translation>Met l&apos;animation en pause après chaque étape de l&apos;algorithme</translation>
+        <translation>Met la recherche en pause après chaque étape de l&apos;algorithme</translation>
     </message>
     <message>
         <source>&amp;Queens</source>
@@ -821,15 +842,15 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Larger Text</source>
-        <translation>Texte plus grand</translation>
+        <translation>Agrandir le texte</translation>
     </message>
     <message>
         <source>Smaller Text</source>
-        <translation>Texte plus petit</translation>
+        <translation>Réduire le texte</translation>
     </message>
     <message>
         <source>Normal Text Size</source>
-        <translation>Taille de texte normale</translation>
+        <translation>Rétablir la taille du texte</translation>
     </message>
 </context>
 <context>
