@@ -4,6 +4,7 @@
 #include "BoardArea.h"
 #include "BoardPicture.h"
 #include "ErrorReport.h"
+#include "Handbook.h"
 #include "LogView.h"
 #include "RunControls.h"
 #include "RunTexts.h"
@@ -109,6 +110,7 @@ TfrmREzazavMain::TfrmREzazavMain(QWidget* parent) : QMainWindow(parent), ui(std:
     controls = new TRunControls(*this, *ui, *run);
     MakeBoardActions();
     MakeZoomActions();
+    MakeHelpActions();
     LayOutBeforeFirstShow();
     ui->tabInfo->tabBar()->installEventFilter(this);
     FollowRun();
@@ -260,10 +262,10 @@ void TfrmREzazavMain::MakeZoomActions()
     };
     auto* separator = new QAction(this);
     separator->setSeparator(true);
-    boardMenuZoom << separator;
+    boardMenuTail << separator;
     for (const auto& entry : actions) {
         auto* action = new QAction(tr(entry.text), this);
-        boardMenuZoom << action;
+        boardMenuTail << action;
         action->setObjectName(QLatin1String(entry.name));
         action->setShortcuts(entry.keys);
         connect(action, &QAction::triggered, zoom, entry.step);
@@ -289,6 +291,8 @@ void TfrmREzazavMain::ApplyZoom()
     for (QToolButton* button : ui->pnlBoardControls->findChildren<QToolButton*>())
         button->setIconSize(buttonIconSize * factor);
     ui->barStatus->SetScale(factor);
+    if (handbook)
+        handbook->SetTextFont(HandbookFont());
     FitToTextSize();
     // Every layout takes the new sizes now, for the fit below.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
@@ -390,7 +394,7 @@ void TfrmREzazavMain::BoardRebuilt()
     setTabOrder(run->Board(), ui->pnlSearchMap);
     run->Board()->setContextMenuPolicy(Qt::ActionsContextMenu);
     run->Board()->addActions({copyBoard, saveBoard});
-    run->Board()->addActions(boardMenuZoom);
+    run->Board()->addActions(boardMenuTail);
     fit->FitWindowToBoard();
 }
 
@@ -501,6 +505,36 @@ void TfrmREzazavMain::MakeBoardActions()
     saveBoard->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     connect(saveBoard, &QAction::triggered, this, Guarded(this, &TfrmREzazavMain::SaveBoardAs));
     addActions({copyBoard, saveBoard});
+}
+
+void TfrmREzazavMain::MakeHelpActions()
+{
+    auto* separator = new QAction(this);
+    separator->setSeparator(true);
+    auto* help = new QAction(tr("Handbook"), this);
+    help->setObjectName(QStringLiteral("actHandbook"));
+    help->setShortcut(QKeySequence::HelpContents);
+    connect(help, &QAction::triggered, this, Guarded(this, &TfrmREzazavMain::ShowHandbook));
+    auto* about = new QAction(tr("About Tarnwick"), this);
+    about->setObjectName(QStringLiteral("actAbout"));
+    connect(about, &QAction::triggered, this, [this] { ShowAbout(this); });
+    addActions({help, about});
+    boardMenuTail << separator << help << about;
+}
+
+QFont TfrmREzazavMain::HandbookFont() const
+{
+    // The desktop's font for reading, at the window's text size.
+    QFont font = QApplication::font();
+    font.setPointSizeF(font.pointSizeF() * zoom->Factor());
+    return font;
+}
+
+void TfrmREzazavMain::ShowHandbook()
+{
+    if (!handbook)
+        handbook = new THandbook(this);
+    handbook->ShowWithFont(HandbookFont());
 }
 
 void TfrmREzazavMain::CopyBoard()

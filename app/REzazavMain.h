@@ -19,6 +19,7 @@ class QModelIndex;
 class TfrmREzazavMain;
 class TRunControls;
 class TTextZoom;
+class THandbook;
 class TTrayIcon;
 class TWindowFit;
 namespace Ui {
@@ -106,6 +107,10 @@ private:
     void MakeBoardActions();
     void CopyBoard();
     void SaveBoardAs();
+    // F1's handbook and the About box, also on the board's menu.
+    void MakeHelpActions();
+    void ShowHandbook();
+    QFont HandbookFont() const;
 
     // The controls of the layout file. Held through a pointer so that the form's generated code
     // is compiled here alone, not in every program that includes this header.
@@ -118,7 +123,9 @@ private:
     QAction* copyBoard = nullptr;     // Ctrl+Shift+C, and on the board's context menu
     QAction* saveBoard = nullptr;     // Ctrl+Shift+S, and on the board's context menu
     TTextZoom* zoom = nullptr;
-    QList<QAction*> boardMenuZoom;  // the zoom's keys, after a separator on the board's menu
+    // The zoom's keys and the help, each group after a separator on the board's menu.
+    QList<QAction*> boardMenuTail;
+    THandbook* handbook = nullptr;  // made on the first F1
     qreal zoomShown = 1.0;  // the factor the window's sizes were last scaled to
     // The options pane's width as at the first text size: as laid out at the start, then as
     // dragged; a zoom scales it.

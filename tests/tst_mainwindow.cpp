@@ -13,6 +13,9 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QPushButton>
+#include <QMessageBox>
+#include <QTextBrowser>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -76,6 +79,7 @@ private slots:
     void minimiseWithoutNotificationArea();
     void logSelectAllAndCopy();
     void boardAsAPicture();
+    void handbookAndAbout();
     void exceptionInHandlerLeavesWindowWorking();
 
 private:
@@ -552,6 +556,48 @@ void TestMainWindow::logSelectAllAndCopy()
     QTest::keyClick(log, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(log, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Accepted at 1,1.\nCollision. 2,1 with 1,1"));
+}
+
+void TestMainWindow::handbookAndAbout()
+{
+    // F1 shows the handbook in a window of the program's own, one however often it is asked for,
+    // at the window's text size; its About button and the board's menu show the version, the
+    // licence and the project's address, without stopping the window behind.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_F1);
+    auto* handbook = window->findChild<QWidget*>("frmHandbook");
+    QVERIFY(handbook);
+    QVERIFY(handbook->isVisible() && handbook->isWindow());
+    auto* text = handbook->findChild<QTextBrowser*>("txtHandbook");
+    const QString shown = text->toPlainText();
+    for (const char* key : {"F1", "F5", "F6", "Shift+F5", "F7", "F8", "Ctrl+Shift+C", "Ctrl+Shift+S", "Ctrl+0",
+                            "--reset-settings"})
+        QVERIFY2(shown.contains(QLatin1String(key)), key);
+    QCOMPARE(handbook->focusWidget(), text);
+    QTest::keyClick(text, Qt::Key_Escape);
+    QVERIFY(!handbook->isVisible());
+    QTest::keyClick(window.get(), Qt::Key_F1);
+    QCOMPARE(window->findChildren<QWidget*>("frmHandbook").size(), 1);
+    QVERIFY(handbook->isVisible());
+    const qreal before = text->font().pointSizeF();
+    QTest::keyClick(window.get(), Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(text->font().pointSizeF(), before * 1.25);
+    QTest::keyClick(window.get(), Qt::Key_0, Qt::ControlModifier);
+
+    QTest::mouseClick(handbook->findChild<QPushButton*>("btnAbout"), Qt::LeftButton);
+    auto* about = handbook->findChild<QMessageBox*>("boxAbout");
+    QVERIFY(about && about->isVisible() && !about->isModal());
+    for (const char* part : {"Tarnwick 0.9.2", "GNU General Public License, version 3 or later", "https://tarnwick.org"})
+        QVERIFY2(about->text().contains(QLatin1String(part)), qPrintable(about->text()));
+    about->close();
+    QTRY_VERIFY(!handbook->findChild<QMessageBox*>("boxAbout"));  // deleted
+    handbook->close();
+    window->findChild<QAction*>("actAbout")->trigger();
+    QVERIFY(window->findChild<QMessageBox*>("boxAbout"));
+    const QList<QAction*> menu = window->Run().Board()->actions();
+    QVERIFY(menu.contains(window->findChild<QAction*>("actAbout")));
+    QVERIFY(menu.contains(window->findChild<QAction*>("actHandbook")));
 }
 
 void TestMainWindow::boardAsAPicture()

@@ -2,6 +2,7 @@
 // file holding every text of the code, and a window built in each language showing no English
 // among its options and states; in English and the C locale, the texts as they have always been.
 #include "CountText.h"
+#include "Handbook.h"
 #include "LogLines.h"
 #include "LogView.h"
 #include "REzazavMain.h"
@@ -109,6 +110,8 @@ private slots:
     void everyTextOfTheCodeInTheFiles();
     void windowInTheLanguage_data();
     void windowInTheLanguage();
+    void handbookInTheLanguage_data();
+    void handbookInTheLanguage();
     void englishAsAlways_data();
     void englishAsAlways();
 
@@ -291,6 +294,36 @@ void TestTranslations::windowInTheLanguage()
     QStringList lines;
     log.ForEachLine(0, log.Count(), [&](std::string_view line) { lines << QString::fromUtf8(line); });
     QCOMPARE(log.CharacterCount(), std::uint64_t(lines.join(u'\n').size()));
+}
+
+void TestTranslations::handbookInTheLanguage_data()
+{
+    Languages();
+}
+
+// F1 shows the language's handbook, with the sections and the rows of keys of the English one.
+void TestTranslations::handbookInTheLanguage()
+{
+    QFETCH(QString, language);
+    const QLocale locale(language);
+    QLocale::setDefault(locale);
+    const TTranslations translations(locale);
+    OpenWindow();  // its resources with it
+    QCOMPARE(THandbook::Source(), u":/handbook/handbook_"_qs + language + u".html"_qs);
+    const auto shape = [](const QString& path) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return QStringList{u"no file "_qs + path};
+        const QString html = QString::fromUtf8(file.readAll());
+        QStringList parts;
+        for (const QRegularExpressionMatch& anchor : QRegularExpression(u"<a name=\"([^\"]+)\""_qs).globalMatch(html))
+            parts << anchor.captured(1);
+        parts << QString::number(html.count(u"<tr>"_qs)) + u" rows"_qs;
+        return parts;
+    };
+    const QStringList english = shape(u":/handbook/handbook_en.html"_qs);
+    QVERIFY(english.size() > 5);
+    QCOMPARE(shape(THandbook::Source()), english);
 }
 
 void TestTranslations::englishAsAlways_data()

@@ -350,6 +350,38 @@
     </message>
 </context>
 <context>
+    <name>THandbook</name>
+    <message>
+        <source>Tarnwick Handbook</source>
+        <translation>Tarnwick-Handbuch</translation>
+    </message>
+    <message>
+        <source>Handbook</source>
+        <translation>Handbuch</translation>
+    </message>
+    <message>
+        <source>About Tarnwick</source>
+        <translation>Über Tarnwick</translation>
+    </message>
+    <message>
+        <source>handbook_en.html</source>
+        <extracomment>The handbook&apos;s file in this language: handbook_de.html for German.</extracomment>
+        <translation>handbook_de.html</translation>
+    </message>
+    <message>
+        <source>Watch a backtracking search place queens or rooks on a chessboard.</source>
+        <translation>Verfolgen, wie eine Backtracking-Suche Damen oder Türme auf ein Schachbrett setzt.</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU General Public License, version 3 or later.</source>
+        <translation>Freie Software unter der GNU General Public License, Version 3 oder später.</translation>
+    </message>
+    <message>
+        <source>Built with Qt %1.</source>
+        <translation>Erstellt mit Qt %1.</translation>
+    </message>
+</context>
+<context>
     <name>TLogView</name>
     <message>
         <source>Copy</source>
@@ -851,6 +883,14 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>Normal Text Size</source>
         <translation>Schriftgröße zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Handbook</source>
+        <translation>Handbuch</translation>
+    </message>
+    <message>
+        <source>About Tarnwick</source>
+        <translation>Über Tarnwick</translation>
     </message>
 </context>
 <context>

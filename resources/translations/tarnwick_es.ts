@@ -350,6 +350,38 @@
     </message>
 </context>
 <context>
+    <name>THandbook</name>
+    <message>
+        <source>Tarnwick Handbook</source>
+        <translation>Manual de Tarnwick</translation>
+    </message>
+    <message>
+        <source>Handbook</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>About Tarnwick</source>
+        <translation>Acerca de Tarnwick</translation>
+    </message>
+    <message>
+        <source>handbook_en.html</source>
+        <extracomment>The handbook&apos;s file in this language: handbook_de.html for German.</extracomment>
+        <translation>handbook_es.html</translation>
+    </message>
+    <message>
+        <source>Watch a backtracking search place queens or rooks on a chessboard.</source>
+        <translation>Ver cómo una búsqueda con vuelta atrás coloca reinas o torres en un tablero de ajedrez.</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU General Public License, version 3 or later.</source>
+        <translation>Software libre bajo la Licencia Pública General de GNU, versión 3 o posterior.</translation>
+    </message>
+    <message>
+        <source>Built with Qt %1.</source>
+        <translation>Compilado con Qt %1.</translation>
+    </message>
+</context>
+<context>
     <name>TLogView</name>
     <message>
         <source>Copy</source>
@@ -851,6 +883,14 @@ Do you want to replace it?</source>
     <message>
         <source>Normal Text Size</source>
         <translation>Restablecer el tamaño del texto</translation>
+    </message>
+    <message>
+        <source>Handbook</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>About Tarnwick</source>
+        <translation>Acerca de Tarnwick</translation>
     </message>
 </context>
 <context>

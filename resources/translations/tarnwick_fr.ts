@@ -350,6 +350,38 @@
     </message>
 </context>
 <context>
+    <name>THandbook</name>
+    <message>
+        <source>Tarnwick Handbook</source>
+        <translation>Manuel de Tarnwick</translation>
+    </message>
+    <message>
+        <source>Handbook</source>
+        <translation>Manuel</translation>
+    </message>
+    <message>
+        <source>About Tarnwick</source>
+        <translation>À propos de Tarnwick</translation>
+    </message>
+    <message>
+        <source>handbook_en.html</source>
+        <extracomment>The handbook&apos;s file in this language: handbook_de.html for German.</extracomment>
+        <translation>handbook_fr.html</translation>
+    </message>
+    <message>
+        <source>Watch a backtracking search place queens or rooks on a chessboard.</source>
+        <translation>Suivre une recherche par retour sur trace qui place des dames ou des tours sur un échiquier.</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU General Public License, version 3 or later.</source>
+        <translation>Logiciel libre sous la licence publique générale GNU (GPL), version 3 ou ultérieure.</translation>
+    </message>
+    <message>
+        <source>Built with Qt %1.</source>
+        <translation>Construit avec Qt %1.</translation>
+    </message>
+</context>
+<context>
     <name>TLogView</name>
     <message>
         <source>Copy</source>
@@ -851,6 +883,14 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Normal Text Size</source>
         <translation>Rétablir la taille du texte</translation>
+    </message>
+    <message>
+        <source>Handbook</source>
+        <translation>Manuel</translation>
+    </message>
+    <message>
+        <source>About Tarnwick</source>
+        <translation>À propos de Tarnwick</translation>
     </message>
 </context>
 <context>
