@@ -6,18 +6,86 @@
 #include <QBoxLayout>
 #include <QEvent>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QTextDocument>
 #include <QTextOption>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
+
+namespace {
+
+// The bar between the board and the search map: dragged up, it makes the map taller and the
+// board smaller, dragged down the other way; a double click gives the map back the height the
+// board's size gives it.
+class TMapBar : public QWidget {
+public:
+    TMapBar(QWidget* parent, TBoardArea& area) : QWidget(parent), area(area)
+    {
+        setObjectName(QStringLiteral("barMapHeight"));
+        setFixedHeight(height);
+        setCursor(Qt::SplitVCursor);
+        setToolTip(TBoardArea::tr("Drag to make the search map taller or lower; double-click for its first height"));
+        setAccessibleName(TBoardArea::tr("Search map's height"));
+    }
+
+    static constexpr int height = 6;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        // A grip of two short lines in the middle, as a splitter's handle has.
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::Mid));
+        const int middle = width() / 2;
+        for (const int y : {2, 4})
+            painter.drawLine(middle - 12, y - 1, middle + 12, y - 1);
+    }
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (event->button() != Qt::LeftButton)
+            return QWidget::mousePressEvent(event);
+        dragFrom = qRound(event->globalPosition().y());
+        heightFrom = area.SearchMapHeight(area.Board() ? area.Board()->RowCount() : 8);
+    }
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        if (dragFrom && event->buttons() & Qt::LeftButton)
+            area.SetMapHeight(heightFrom + *dragFrom - qRound(event->globalPosition().y()));
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (dragFrom && event->button() == Qt::LeftButton) {
+            dragFrom.reset();
+            emit area.mapHeightChosen();
+        }
+    }
+    void mouseDoubleClickEvent(QMouseEvent* event) override
+    {
+        if (event->button() != Qt::LeftButton)
+            return QWidget::mouseDoubleClickEvent(event);
+        dragFrom.reset();
+        area.SetMapHeight(0);
+        emit area.mapHeightChosen();
+    }
+
+private:
+    TBoardArea& area;
+    std::optional<int> dragFrom;  // the pointer's height on the screen where a drag began
+    int heightFrom = 0;           // the map's height then
+};
+
+}  // namespace
 
 TBoardArea::TBoardArea(QWidget& panel, QBoxLayout& layout, TSearchMapView& map)
     : QObject(&panel),
       panel(panel),
       layout(layout),
       map(map),
+      mapBar(new TMapBar(&panel, *this)),
       legend(new QLabel(&panel)),
       sizer(std::make_unique<QLabel>()),
       pictures(std::make_unique<TTilePictures>(panel.devicePixelRatio())),
@@ -37,6 +105,8 @@ TBoardArea::TBoardArea(QWidget& panel, QBoxLayout& layout, TSearchMapView& map)
     sizer->setWordWrap(true);
     sizer->setContentsMargins(legend->contentsMargins());
     layout.addWidget(legend);
+    mapBar->hide();
+    layout.insertWidget(layout.indexOf(&map), mapBar);
     panel.installEventFilter(this);
 }
 
@@ -56,7 +126,7 @@ TVisualBoard& TBoardArea::BuildBoard(int n, bool queens)
     delete std::exchange(board, nullptr);
     board = new TVisualBoard(&panel, n, n, tileSize);
     board->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    layout.insertWidget(0, board);  // above the search map
+    layout.insertWidget(0, board);  // above the search map and its bar
     map.setFixedHeight(SearchMapHeight(n));
     board->show();
     layout.activate();  // fill the panel now, not at the next layout pass
@@ -103,15 +173,35 @@ void TBoardArea::ShowMap(bool shown, int n)
     mapShown = shown;
     map.setFixedHeight(SearchMapHeight(n));
     map.setVisible(shown);
+    mapBar->setVisible(shown);
     legend->setVisible(shown);
+}
+
+void TBoardArea::SetMapHeight(int height)
+{
+    height = height > 0 ? std::clamp(height, lowestMap, HighestMap()) : 0;
+    if (height == chosenMapHeight)
+        return;
+    chosenMapHeight = height;
+    if (board)
+        map.setFixedHeight(SearchMapHeight(board->RowCount()));
+    emit mapHeightChanged();
+}
+
+int TBoardArea::HighestMap() const
+{
+    const QScreen* display = panel.screen();
+    return std::max(lowestMap, display ? display->availableGeometry().height() / 2 : 540);
 }
 
 int TBoardArea::SearchMapHeight(int n) const
 {
     if (!mapShown)
         return 0;
+    if (chosenMapHeight > 0)
+        return std::min(chosenMapHeight, HighestMap());
     constexpr int frame = 2;
-    int height = std::clamp(n * 8, 48, 120) + frame;
+    int height = std::clamp(n * 8, lowestMap, 120) + frame;
     if (const QScreen* display = panel.screen())
         height = std::min(height, display->availableGeometry().height() / 4);
     return height;
@@ -119,7 +209,7 @@ int TBoardArea::SearchMapHeight(int n) const
 
 int TBoardArea::MapRoom(int n, int width) const
 {
-    return mapShown ? SearchMapHeight(n) + LegendHeight(width) : 0;
+    return mapShown ? SearchMapHeight(n) + TMapBar::height + LegendHeight(width) : 0;
 }
 
 int TBoardArea::PaneTileSize(int n) const

@@ -39,23 +39,33 @@ public:
     // The squares' size of the pictures as drawn.
     int NaturalTileSize() const;
 
-    // Shows or hides the map and its legend, at the map's height for an n x n board.
+    // Shows or hides the map, its legend and the bar above it, at the map's height for an n x n
+    // board.
     void ShowMap(bool shown, int n);
-    // The map's height for an n x n board: a few pixels a band, and no more than a quarter of the
-    // screen; 0 while the map is hidden.
+    // The map's height that the user chose by dragging the bar above it, within what the screen
+    // allows; 0 for the height the board's size gives.
+    void SetMapHeight(int height);
+    int ChosenMapHeight() const { return chosenMapHeight; }
+    // The map's height for an n x n board: as chosen, else a few pixels a band and no more than
+    // a quarter of the screen; 0 while the map is hidden.
     int SearchMapHeight(int n) const;
-    // The room the map takes under an n x n board in a pane `width` wide: its height and its
-    // legend's; 0 while it is hidden.
+    // The room the map takes under an n x n board in a pane `width` wide: its height, its bar's
+    // and its legend's; 0 while it is hidden.
     int MapRoom(int n, int width) const;
     // The largest square size with which an n x n board, and the map when shown, fit the pane.
     int PaneTileSize(int n) const;
     // The pane's contents' width.
     int Width() const;
 
+    static constexpr int lowestMap = 48;
+
 signals:
     // The pane changed size: with the window, by hand or maximised, or with the bar between the
     // panes.
     void resized();
+    // The map's chosen height changed (SetMapHeight); `chosen` once the drag ended.
+    void mapHeightChanged();
+    void mapHeightChosen();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -74,6 +84,7 @@ private:
     QWidget& panel;
     QBoxLayout& layout;
     TSearchMapView& map;
+    QWidget* mapBar;  // between the board and the map, while it is shown; dragged for its height
     QLabel* legend;  // under the map, while it is shown
     std::unique_ptr<QLabel> sizer;  // never shown: measures the legend's height for a width
     std::unique_ptr<TTilePictures> pictures;
@@ -81,4 +92,7 @@ private:
     TVisualBoard* board = nullptr;  // owned by the panel; null until the first board
     bool queens = true;
     bool mapShown = false;
+    int chosenMapHeight = 0;
+    // The largest height a map may be given on the pane's screen.
+    int HighestMap() const;
 };

@@ -103,7 +103,7 @@ TfrmREzazavMain::TfrmREzazavMain(QWidget* parent) : QMainWindow(parent), ui(std:
     ui->mmoInfo->setFont(LogFont(1.0));
     SetStatusText(0, u' ' + StateText(PlayState::Stopped));
     SetStatusText(1, u' ' + SolutionsFoundText(0));
-    auto* boardArea = new TBoardArea(*ui->pnlBoard, *ui->layoutBoard, *ui->pnlSearchMap);
+    boardArea = new TBoardArea(*ui->pnlBoard, *ui->layoutBoard, *ui->pnlSearchMap);
     run = new TSearchRun(*boardArea, {*ui->mmoInfo, *ui->barStatus, *ui->pnlSearchMap}, this);
     fit = new TWindowFit(*this, *boardArea, {*ui->paneLeft, *ui->mmoInfo, *ui->splitMain, *ui->barStatus}, *run);
     tray = new TTrayIcon(*this, *run);
@@ -128,6 +128,7 @@ TfrmREzazavMain::TfrmREzazavMain(QWidget* parent) : QMainWindow(parent), ui(std:
     connect(ui->barDelay, &QSlider::valueChanged, this, &TfrmREzazavMain::KeepSettings);
     connect(zoom, &TTextZoom::changed, this, &TfrmREzazavMain::KeepSettings);
     connect(zoom, &TTextZoom::changed, this, [this](int percent) { SayForAWhile(TextSizeText(percent)); });
+    connect(boardArea, &TBoardArea::mapHeightChosen, this, &TfrmREzazavMain::KeepWindowPlace);
 }
 
 TfrmREzazavMain::~TfrmREzazavMain()
@@ -597,6 +598,7 @@ void TfrmREzazavMain::RestoreSettings()
     (kept.queens ? ui->radQueens : ui->radRooks)->setChecked(true);
     const auto position = std::find(speedDelays.begin(), speedDelays.end(), kept.delay);
     ui->barDelay->setValue(int(position - speedDelays.begin()));
+    boardArea->SetMapHeight(kept.mapHeight);
     // Maximised included; a place on a screen that is gone is moved onto the one there is.
     placeRestored = restoreGeometry(kept.place);
 }
@@ -619,6 +621,7 @@ void TfrmREzazavMain::KeepWindowPlace()
     kept.place = saveGeometry();
     // As at the first text size, which the window starts with before it takes the kept size.
     kept.optionsWidth = qRound(optionsAtFirstSize);
+    kept.mapHeight = boardArea->ChosenMapHeight();
     if (const QString failure = settings.KeepPlace(kept); !failure.isEmpty())
         SayForAWhile(failure);
 }

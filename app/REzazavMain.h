@@ -19,6 +19,7 @@ class QModelIndex;
 class TfrmREzazavMain;
 class TRunControls;
 class TTextZoom;
+class TBoardArea;
 class THandbook;
 class TTrayIcon;
 class TWindowFit;
@@ -115,7 +116,8 @@ private:
     // The controls of the layout file. Held through a pointer so that the form's generated code
     // is compiled here alone, not in every program that includes this header.
     std::unique_ptr<Ui::TfrmREzazavMain> ui;
-    TSearchRun* run = nullptr;  // children of the window, each made once in the constructor
+    TBoardArea* boardArea = nullptr;  // children of the window, each made once in the constructor
+    TSearchRun* run = nullptr;
     TWindowFit* fit = nullptr;
     TTrayIcon* tray = nullptr;
     TRunControls* controls = nullptr;

@@ -17,6 +17,7 @@ const char* const delayKey = "speed/delay";
 const char* const placeKey = "window/geometry";
 const char* const optionsWidthKey = "window/optionsWidth";
 const char* const zoomKey = "view/zoom";
+const char* const mapHeightKey = "window/mapHeight";
 
 }  // namespace
 
@@ -63,6 +64,7 @@ KeptSettings TSettings::Read() const
         kept.place = place.toByteArray();
     kept.optionsWidth = Int(optionsWidthKey, KeptSettings::narrowestOptions, KeptSettings::widestOptions, 0);
     kept.zoom = Int(zoomKey, KeptSettings::smallestZoom, KeptSettings::largestZoom, kept.zoom);
+    kept.mapHeight = Int(mapHeightKey, KeptSettings::lowestMap, KeptSettings::highestMap, 0);
     return kept;
 }
 
@@ -92,5 +94,9 @@ QString TSettings::KeepPlace(const KeptSettings& kept)
     settings.setValue(QLatin1String(placeKey), kept.place);
     if (kept.optionsWidth >= KeptSettings::narrowestOptions && kept.optionsWidth <= KeptSettings::widestOptions)
         settings.setValue(QLatin1String(optionsWidthKey), kept.optionsWidth);
+    if (kept.mapHeight >= KeptSettings::lowestMap && kept.mapHeight <= KeptSettings::highestMap)
+        settings.setValue(QLatin1String(mapHeightKey), kept.mapHeight);
+    else
+        settings.remove(QLatin1String(mapHeightKey));
     return Write();
 }

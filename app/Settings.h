@@ -15,6 +15,9 @@ struct KeptSettings {
     // The text's size, in per cent of its first; read as the nearest step at or below it.
     static constexpr int smallestZoom = 80;
     static constexpr int largestZoom = 250;
+    // The search map's heights that are kept; any other is the one the board's size gives.
+    static constexpr int lowestMap = 48;
+    static constexpr int highestMap = 4000;
 
     int boardSize = 8;
     bool queens = true;
@@ -23,6 +26,7 @@ struct KeptSettings {
     int zoom = 100;           // per cent
     QByteArray place;         // the window's geometry as QWidget::saveGeometry gives it; empty: none
     int optionsWidth = 0;     // 0: as at first
+    int mapHeight = 0;        // 0: as the board's size gives it
 };
 
 // What the program keeps between its starts, where the desktop keeps programs' settings: the
@@ -41,8 +45,8 @@ public:
     // cannot be written (a folder that is not writable, a full disk), the first time says so;
     // else empty.
     QString KeepRun(const KeptSettings& kept);
-    // Keeps the window's place and the options pane's width, if it is one that is kept; as
-    // KeepRun.
+    // Keeps the window's place, the options pane's width, if it is one that is kept, and the
+    // map's height; as KeepRun.
     QString KeepPlace(const KeptSettings& kept);
 
 private:

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLayout>
+#include <QMouseEvent>
 #include <QtMath>
 #include <QPointer>
 #include <QRadioButton>
@@ -66,6 +67,7 @@ private slots:
     void boardFillsItsPane_data();
     void boardFillsItsPane();
     void textZoom();
+    void mapHeightDragged();
     void piecesReadOnBothMarbles_data();
     void piecesReadOnBothMarbles();
     void liftedPiece_data();
@@ -165,7 +167,8 @@ void TestBoardSetup::boardFillsItsPane()
     const int square = board->TileSize();
     const QRect pane = Find("pnlBoard")->contentsRect();
     // The map and its legend under it.
-    const int mapHeight = map ? Find("pnlSearchMap")->height() + Find("lblMapLegend")->height() : 0;
+    const int mapHeight =
+            map ? Find("pnlSearchMap")->height() + Find("barMapHeight")->height() + Find("lblMapLegend")->height() : 0;
     QVERIFY(!map || mapHeight > 40);
     const auto fits = [&](int side) { return n * side <= pane.width() && n * side + mapHeight <= pane.height(); };
     QVERIFY2(fits(square) && !fits(square + 1),
@@ -244,6 +247,61 @@ void TestBoardSetup::textZoom()
     QVERIFY(window->font().pixelSize() < firstPixels);
     QTRY_COMPARE(cutOff(), QString());
     QCOMPARE(TSettings().Read().zoom, 90);
+}
+
+void TestBoardSetup::mapHeightDragged()
+{
+    // The bar above the search map, dragged up, makes the map taller and the board's squares
+    // smaller where the board fills its pane, and a fitted window taller with its squares as they
+    // were; the height is kept, and a double click gives back the one the board's size gives.
+    ShowWindow();
+    SetOption("chkSizeWindowToBoard", false);
+    SetOption("chkShowSearchMap", true);
+    window->resize(900, 800);
+    QWidget* bar = Find("barMapHeight");
+    const QWidget* map = Find("pnlSearchMap");
+    QTRY_VERIFY(bar->isVisible());
+    const auto drag = [&bar](int up, bool twice = false) {
+        const QPoint from = bar->rect().center();
+        const auto send = [&bar](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+            QMouseEvent event(type, at, bar->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                              buttons, Qt::NoModifier);
+            QApplication::sendEvent(bar, &event);
+        };
+        send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+        if (twice) {
+            send(QEvent::MouseButtonDblClick, from, Qt::LeftButton);
+        } else {
+            send(QEvent::MouseMove, from - QPoint(0, up / 2), Qt::LeftButton);
+            send(QEvent::MouseMove, from - QPoint(0, up), Qt::LeftButton);
+        }
+        send(QEvent::MouseButtonRelease, from - QPoint(0, twice ? 0 : up), Qt::NoButton);
+    };
+    const int first = map->height();
+    const int square = window->Run().Board()->TileSize();
+    drag(100);
+    QTRY_COMPARE(map->height(), first + 100);
+    const int smaller = window->Run().Board()->TileSize();
+    QVERIFY2(smaller < square, qPrintable(QString("%1 for %2").arg(smaller).arg(square)));
+    const QWidget* legend = Find("lblMapLegend");
+    QTRY_VERIFY(legend->geometry().bottom() <= Find("pnlBoard")->contentsRect().bottom());
+    QCOMPARE(TSettings().Read().mapHeight, first + 100);
+
+    window->close();
+    QVERIFY(OpenWindow(true, true));
+    QTRY_COMPARE(Find("pnlSearchMap")->height(), first + 100);
+    bar = Find("barMapHeight");
+    map = Find("pnlSearchMap");
+    // Fitted, the window grows for the map.
+    SetOption("chkSizeWindowToBoard", true);
+    const QSize fitted = window->size();
+    const int fittedSquare = window->Run().Board()->TileSize();
+    drag(50);
+    QTRY_COMPARE(window->size(), fitted + QSize(0, 50));
+    QCOMPARE(window->Run().Board()->TileSize(), fittedSquare);
+    drag(0, true);
+    QTRY_COMPARE(map->height(), first);
+    QCOMPARE(TSettings().Read().mapHeight, 0);
 }
 
 void TestBoardSetup::sizeChangeBuildsANewView()

@@ -81,8 +81,10 @@ void TestScreenFit::fitsTheScreen()
     const int square = board->TileSize();
     qInfo("%d x %d: squares of %d, window %d x %d with its frame", n, n, square, Frame().width(),
           Frame().height());
-    const int mapHeight = map ? mapView->height() : 0;
-    const int legendHeight = map ? Find("lblMapLegend")->height() : 0;  // under the map
+    // The map, the bar above it that sets its height, and its legend under it.
+    const int barHeight = map ? Find("barMapHeight")->height() : 0;
+    const int mapHeight = map ? mapView->height() + barHeight : 0;
+    const int legendHeight = map ? Find("lblMapLegend")->height() : 0;
     if (fullSquares) {
         QCOMPARE(square, 40);
         QCOMPARE(window->size(), QSize(556 + (n - 8) * 40, 341 + (n - 8) * 40 + mapHeight + legendHeight));
@@ -104,7 +106,9 @@ void TestScreenFit::fitsTheScreen()
     if (map) {
         // Whole, right under the board, as wide as it, with a few pixels a band.
         QVERIFY(area.contains(QRect(mapView->mapToGlobal(QPoint(0, 0)), mapView->size())));
-        QCOMPARE(mapView->geometry(), QRect(board->x(), board->y() + n * square, board->width(), mapHeight));
+        QCOMPARE(Find("barMapHeight")->geometry(), QRect(board->x(), board->y() + n * square, board->width(), barHeight));
+        QCOMPARE(mapView->geometry(),
+                 QRect(board->x(), board->y() + n * square + barHeight, board->width(), mapHeight - barHeight));
         QVERIFY2(mapHeight >= 3 * n, qPrintable(QString::number(mapHeight)));
     }
 }

@@ -348,13 +348,17 @@
         <source>rook</source>
         <translation>Turm</translation>
     </message>
+    <message>
+        <source>Drag to make the search map taller or lower; double-click for its first height</source>
+        <translation>Ändert beim Ziehen die Höhe der Suchkarte; ein Doppelklick stellt die erste Höhe wieder her</translation>
+    </message>
+    <message>
+        <source>Search map&apos;s height</source>
+        <translation>Höhe der Suchkarte</translation>
+    </message>
 </context>
 <context>
     <name>THandbook</name>
-    <message>
-        <source>Tarnwick Handbook</source>
-        <translation>Tarnwick-Handbuch</translation>
-    </message>
     <message>
         <source>Handbook</source>
         <translation>Handbuch</translation>

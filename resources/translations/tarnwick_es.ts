@@ -348,13 +348,17 @@
         <source>rook</source>
         <translation>torre</translation>
     </message>
+    <message>
+        <source>Drag to make the search map taller or lower; double-click for its first height</source>
+        <translation>Cambia la altura del mapa de la búsqueda al arrastrarla; un doble clic restablece la altura inicial</translation>
+    </message>
+    <message>
+        <source>Search map&apos;s height</source>
+        <translation>Altura del mapa de la búsqueda</translation>
+    </message>
 </context>
 <context>
     <name>THandbook</name>
-    <message>
-        <source>Tarnwick Handbook</source>
-        <translation>Manual de Tarnwick</translation>
-    </message>
     <message>
         <source>Handbook</source>
         <translation>Manual</translation>

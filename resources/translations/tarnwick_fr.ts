@@ -348,13 +348,17 @@
         <source>rook</source>
         <translation>tour</translation>
     </message>
+    <message>
+        <source>Drag to make the search map taller or lower; double-click for its first height</source>
+        <translation>Modifie la hauteur de la carte de la recherche quand on la fait glisser ; un double-clic rétablit la hauteur initiale</translation>
+    </message>
+    <message>
+        <source>Search map&apos;s height</source>
+        <translation>Hauteur de la carte de la recherche</translation>
+    </message>
 </context>
 <context>
     <name>THandbook</name>
-    <message>
-        <source>Tarnwick Handbook</source>
-        <translation>Manuel de Tarnwick</translation>
-    </message>
     <message>
         <source>Handbook</source>
         <translation>Manuel</translation>
