@@ -1,6 +1,7 @@
 #include "BoardPicture.h"
 
 #include "SolutionList.h"
+#include "TilePictures.h"
 #include "VisualBoard.h"
 
 #include <QCoreApplication>
@@ -11,22 +12,52 @@
 
 #include <algorithm>
 
-QImage BoardPicture::Image(const TVisualBoard& board, qreal devicePixelRatio)
+namespace {
+
+// The board's squares drawn for a picture at `devicePixelRatio`; none where the board's own are
+// at that density.
+std::optional<SquarePictures> PicturesAt(const TVisualBoard& board, qreal devicePixelRatio, bool queens)
+{
+    if (qFuzzyCompare(devicePixelRatio, board.devicePixelRatioF()))
+        return std::nullopt;
+    TTilePictures pictures(devicePixelRatio);
+    pictures.SetSize(board.TileSize());
+    return SquarePictures{pictures[TTilePictures::LightSquare], pictures[TTilePictures::DarkSquare],
+                          pictures.PieceOnLight(queens), pictures.PieceOnDark(queens)};
+}
+
+void Render(const TVisualBoard& board, QPainter& painter, qreal devicePixelRatio, bool queens)
+{
+    const std::optional<SquarePictures> pictures = PicturesAt(board, devicePixelRatio, queens);
+    board.Render(painter, pictures ? &*pictures : nullptr);
+}
+
+}  // namespace
+
+QImage BoardPicture::Image(const TVisualBoard& board, qreal devicePixelRatio, bool queens)
 {
     const QSize size = board.sizeHint();
-    QImage image(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+    QImage image((QSizeF(size) * devicePixelRatio).toSize(), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(devicePixelRatio);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    board.Render(painter);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    Render(board, painter, devicePixelRatio, queens);
     return image;
 }
 
-QString BoardPicture::Save(const TVisualBoard& board, const QString& path, qreal devicePixelRatio)
+int BoardPicture::ShownWidth(const TVisualBoard& board)
+{
+    return qRound(board.sizeHint().width() * board.devicePixelRatioF());
+}
+
+QString BoardPicture::Save(const TVisualBoard& board, const QString& path, int width, bool queens)
 {
     const auto failed = [&path](const QString& reason) {
         return tr("The board could not be saved to %1: %2").arg(QDir::toNativeSeparators(path), reason);
     };
+    const QSize shown = board.sizeHint();
+    const qreal ratio = qreal(std::max(1, width)) / std::max(1, shown.width());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return failed(file.errorString());
@@ -34,19 +65,19 @@ QString BoardPicture::Save(const TVisualBoard& board, const QString& path, qreal
     if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
         QSvgGenerator drawing;
         drawing.setOutputDevice(&file);
-        drawing.setSize(board.sizeHint());
-        drawing.setViewBox(QRect(QPoint(0, 0), board.sizeHint()));
-        // A pixel of the window as a CSS pixel: the size a page or a slide shows it at.
+        drawing.setSize((QSizeF(shown) * ratio).toSize());
+        drawing.setViewBox(QRect(QPoint(0, 0), shown));
+        // A pixel of the picture as a CSS pixel: the size a page or a slide shows it at.
         drawing.setResolution(96);
         drawing.setTitle(QStringLiteral("Tarnwick"));
         QPainter painter;
         written = painter.begin(&drawing);
         if (written) {
-            board.Render(painter);
+            Render(board, painter, std::max(ratio, board.devicePixelRatioF()), queens);
             written = painter.end();
         }
     } else {
-        written = Image(board, devicePixelRatio).save(&file, "PNG");
+        written = Image(board, ratio, queens).save(&file, "PNG");
     }
     if (!written) {
         const QString reason = file.error() != QFileDevice::NoError ? file.errorString() : tr("the picture could not be written");

@@ -24,12 +24,14 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QTabBar>
@@ -543,7 +545,8 @@ void TfrmREzazavMain::CopyBoard()
     if (!run->Board())
         return;
     run->PaintNow();
-    QGuiApplication::clipboard()->setImage(BoardPicture::Image(*run->Board(), devicePixelRatioF()));
+    QGuiApplication::clipboard()->setImage(
+            BoardPicture::Image(*run->Board(), devicePixelRatioF(), run->BoardRunKind().value_or(run->QueensMode())));
     SayForAWhile(BoardCopiedText());
 }
 
@@ -564,6 +567,22 @@ void TfrmREzazavMain::SaveBoardAs()
     QFileDialog dialog(this, tr("Save Board As"), pictures.exists() ? pictures.filePath(name) : name,
                        png + QStringLiteral(";;") + tr("SVG drawing (*.svg)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The picture's width under the file's name: as the board is shown, or larger for a slide or
+    // a poster. Qt's own dialog, which takes a row of the program's.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    auto* width = new QSpinBox(&dialog);
+    width->setObjectName(QStringLiteral("spnPictureWidth"));
+    width->setRange(std::min(BoardPicture::ShownWidth(*board), 16), 8192);
+    width->setValue(BoardPicture::ShownWidth(*board));
+    width->setSuffix(tr(" pixels", "the width of the board's picture"));
+    width->setAccessibleName(tr("Picture width"));
+    auto* widthLabel = new QLabel(tr("Picture wi&dth:"), &dialog);
+    widthLabel->setBuddy(width);
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+        const int row = grid->rowCount();
+        grid->addWidget(widthLabel, row, 0);
+        grid->addWidget(width, row, 1, Qt::AlignLeft);
+    }
     // A name typed without an ending takes that of the kind chosen.
     dialog.setDefaultSuffix(QStringLiteral("png"));
     connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, png](const QString& filter) {
@@ -584,7 +603,7 @@ void TfrmREzazavMain::SaveBoardAs()
                     QMessageBox::Yes)
             return;
     }
-    if (const QString error = BoardPicture::Save(*run->Board(), path, devicePixelRatioF()); !error.isEmpty())
+    if (const QString error = BoardPicture::Save(*run->Board(), path, width->value(), queens); !error.isEmpty())
         QMessageBox::warning(this, tr("Save Board As"), error);
     else
         SayForAWhile(BoardSavedText(QFileInfo(path).fileName()));

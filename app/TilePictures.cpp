@@ -66,7 +66,8 @@ void TTilePictures::SetSize(int newSize)
     static_assert(LightSquare == 0 && DarkSquare == 1);
     for (int picture = 0; picture < PictureCount; ++picture) {
         QPixmap& made = sized[std::size_t(picture)];
-        if (newSize == naturalSize) {
+        // At the natural size the pictures loaded serve, up to the density they were made for.
+        if (newSize == naturalSize && ratio <= natural[std::size_t(picture)].devicePixelRatio()) {
             made = natural[std::size_t(picture)];
             continue;
         }

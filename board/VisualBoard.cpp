@@ -31,20 +31,21 @@ void TTile::paintEvent(QPaintEvent*)
     Paint(painter, cursorShown);
 }
 
-void TTile::Paint(QPainter& painter, bool withCursor) const
+void TTile::Paint(QPainter& painter, bool withCursor, const QPixmap* otherPicture, const QPixmap* otherUnderlay) const
 {
+    const QPixmap& shown = otherPicture ? *otherPicture : picture;
     // The numbers in the tile's font, on any device.
     painter.setFont(font());
-    const QRectF square = QRectF(QPointF(0, 0), picture.deviceIndependentSize());
+    const QRectF square = QRectF(QPointF(0, 0), shown.deviceIndependentSize());
     if (mark == Mark::Lifted) {
         // The piece on its square, faded into the empty square: the marble shows through the
         // piece alone, since both pictures hold the same marble.
-        painter.drawPixmap(0, 0, underlay);
+        painter.drawPixmap(0, 0, otherUnderlay ? *otherUnderlay : underlay);
         painter.setOpacity(0.35);
-        painter.drawPixmap(0, 0, picture);
+        painter.drawPixmap(0, 0, shown);
         painter.setOpacity(1.0);
     } else {
-        painter.drawPixmap(0, 0, picture);
+        painter.drawPixmap(0, 0, shown);
         PaintMark(painter, square);
     }
     PaintCoordinates(painter, square);
@@ -426,13 +427,32 @@ void TVisualBoard::Retile(int tileSize)
     updateGeometry();
 }
 
-void TVisualBoard::Render(QPainter& painter) const
+void TVisualBoard::Render(QPainter& painter, const SquarePictures* pictures) const
 {
     for (int row = 0; row < rowCount; ++row) {
         for (int column = 0; column < colCount; ++column) {
+            const std::size_t index = std::size_t(row * colCount + column);
             painter.save();
             painter.translate(column * tileSize, row * tileSize);
-            tiles[std::size_t(row * colCount + column)]->Paint(painter, false);
+            if (pictures) {
+                const QPixmap* picture = &pictures->pieceOnDark;
+                switch (shownSquares[index]) {
+                case Square::Light:
+                    picture = &pictures->light;
+                    break;
+                case Square::Dark:
+                    picture = &pictures->dark;
+                    break;
+                case Square::PieceOnLight:
+                    picture = &pictures->pieceOnLight;
+                    break;
+                case Square::PieceOnDark:
+                    break;
+                }
+                tiles[index]->Paint(painter, false, picture, IsLight(row, column) ? &pictures->light : &pictures->dark);
+            } else {
+                tiles[index]->Paint(painter, false);
+            }
             painter.restore();
         }
     }

@@ -44,7 +44,9 @@ public:
     // Draws the keyboard's cursor round the square; takes effect at the next paint.
     void SetCursorShown(bool shown) { cursorShown = shown; }
     // Paints the square as the tile shows it, from `painter`'s origin; the cursor where asked.
-    void Paint(QPainter& painter, bool withCursor) const;
+    // With `picture` and `underlay`, those in place of the tile's own, of the same size.
+    void Paint(QPainter& painter, bool withCursor, const QPixmap* picture = nullptr,
+               const QPixmap* underlay = nullptr) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -64,6 +66,12 @@ private:
     int rowNumber = 0;
     bool lightSquare = true;
     bool cursorShown = false;
+};
+
+// Pictures to draw a board's squares with in place of its own: at the same size, but at another
+// density, for a larger picture of the board.
+struct SquarePictures {
+    QPixmap light, dark, pieceOnLight, pieceOnDark;
 };
 
 // The squares a step marks on the board: tile indices (row * ColCount() + column), -1 for none.
@@ -154,7 +162,7 @@ public:
     QSize sizeHint() const override;
     // Paints the squares as drawn at the last frame, with their marks and numbers but not the
     // keyboard's cursor, from `painter`'s origin: sizeHint() wide and high.
-    void Render(QPainter& painter) const;
+    void Render(QPainter& painter, const SquarePictures* pictures = nullptr) const;
     // The column of the piece drawn in each row, -1 where there is none (a row with more than one
     // piece gives its rightmost).
     std::vector<std::int32_t> ShownColumns() const;

@@ -634,13 +634,42 @@ void TestMainWindow::boardAsAPicture()
     QCOMPARE(QImage(folder.filePath("board.png")).convertToFormat(QImage::Format_RGB32), drawn);
     QCOMPARE(Find<TPanelStatusBar>("barStatus")->Notice(), QStringLiteral("Saved the board to board.png"));
 
-    QCOMPARE(BoardPicture::Save(*board, folder.filePath("board.svg"), 1.0), QString());
+    // At a width of the user's, as sharp as on the screen: its squares drawn anew, not the
+    // picture enlarged.
+    window->activateWindow();  // after the dialog
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTimer::singleShot(0, window.get(), [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        auto* width = dialog->findChild<QSpinBox*>(QStringLiteral("spnPictureWidth"));
+        QVERIFY(width && width->isVisible());
+        QCOMPARE(width->value(), 160);
+        width->setValue(480);
+        dialog->selectFile(folder.filePath("large.png"));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    QTest::keyClick(board, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    const QImage large = QImage(folder.filePath("large.png")).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(large.size(), QSize(480, 480));
+    const auto detail = [](const QImage& image) {  // the differences between neighbouring pixels
+        qint64 sum = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 1; x < image.width(); ++x)
+                sum += std::abs(qGray(image.pixel(x, y)) - qGray(image.pixel(x - 1, y)));
+        return sum;
+    };
+    const QImage enlarged = drawn.scaled(480, 480, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QVERIFY2(detail(large) > detail(enlarged) * 11 / 10,
+             qPrintable(QString("%1 against %2").arg(detail(large)).arg(detail(enlarged))));
+
+    QCOMPARE(BoardPicture::Save(*board, folder.filePath("board.svg"), 320, true), QString());
     QFile drawing(folder.filePath("board.svg"));
     QVERIFY(drawing.open(QIODevice::ReadOnly));
     const QByteArray svg = drawing.readAll();
     QVERIFY(svg.contains("<svg") && svg.contains("viewBox=\"0 0 160 160\"") && svg.contains("<image"));
+    QVERIFY2(svg.contains("width=\"84.6667mm\"") || svg.contains("width=\"320"), svg.left(400).constData());
 
-    const QString failure = BoardPicture::Save(*board, folder.filePath("missing/board.png"), 1.0);
+    const QString failure = BoardPicture::Save(*board, folder.filePath("missing/board.png"), 160, true);
     QVERIFY2(failure.startsWith(QStringLiteral("The board could not be saved to")), qPrintable(failure));
     QVERIFY(!QFile::exists(folder.filePath("missing/board.png")));
 

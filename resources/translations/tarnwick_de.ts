@@ -896,6 +896,19 @@ Soll die Datei ersetzt werden?</translation>
         <source>About Tarnwick</source>
         <translation>Über Tarnwick</translation>
     </message>
+    <message>
+        <source> pixels</source>
+        <comment>the width of the board&apos;s picture</comment>
+        <translation> Pixel</translation>
+    </message>
+    <message>
+        <source>Picture width</source>
+        <translation>Bildbreite</translation>
+    </message>
+    <message>
+        <source>Picture wi&amp;dth:</source>
+        <translation>Bild&amp;breite:</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -896,6 +896,19 @@ Do you want to replace it?</source>
         <source>About Tarnwick</source>
         <translation>Acerca de Tarnwick</translation>
     </message>
+    <message>
+        <source> pixels</source>
+        <comment>the width of the board&apos;s picture</comment>
+        <translation> píxeles</translation>
+    </message>
+    <message>
+        <source>Picture width</source>
+        <translation>Ancho de la imagen</translation>
+    </message>
+    <message>
+        <source>Picture wi&amp;dth:</source>
+        <translation>A&amp;ncho de la imagen:</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -896,6 +896,19 @@ Voulez-vous le remplacer ?</translation>
         <source>About Tarnwick</source>
         <translation>À propos de Tarnwick</translation>
     </message>
+    <message>
+        <source> pixels</source>
+        <comment>the width of the board&apos;s picture</comment>
+        <translation> pixels</translation>
+    </message>
+    <message>
+        <source>Picture width</source>
+        <translation>Largeur de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Picture wi&amp;dth:</source>
+        <translation>&amp;Largeur de l&apos;image :</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
