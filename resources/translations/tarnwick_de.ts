@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>Showing solution %1</source>
-        <translation>Lösung %1 wird angezeigt</translation>
+        <translation>Lösung %1</translation>
     </message>
     <message>
         <source>Pause the run to show a solution</source>
@@ -130,7 +130,7 @@
     </message>
     <message>
         <source>Showing line %1 of %2</source>
-        <translation>Protokollzeile %1 von %2 wird angezeigt</translation>
+        <translation>Protokollzeile %1 von %2</translation>
     </message>
     <message>
         <source>%1%</source>
@@ -182,12 +182,12 @@
     </message>
     <message>
         <source>Showing step %1 of %2</source>
-        <translation>Schritt %1 von %2 wird angezeigt</translation>
+        <translation>Schritt %1 von %2</translation>
     </message>
     <message>
         <source>Showing %1, not in the log</source>
         <extracomment>%1 is a branch of the search: &quot;1,1 / 2,4 / 3,2&quot;.</extracomment>
-        <translation>Zweig %1 wird angezeigt (nicht im Protokoll)</translation>
+        <translation>Zweig %1 (nicht im Protokoll)</translation>
     </message>
     <message>
         <source>Paused at solution %1</source>
@@ -276,7 +276,7 @@
     </message>
     <message>
         <source>Showing solution %1, the last</source>
-        <translation>Lösung %1 (die letzte) wird angezeigt</translation>
+        <translation>Lösung %1 (die letzte)</translation>
     </message>
     <message numerus="yes">
         <source>%1 week(s)</source>
