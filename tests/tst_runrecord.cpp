@@ -1,6 +1,7 @@
 // What a run's record keeps of its steps: which line of the log holds which step, and which steps
 // the history keeps to be shown again.
 #include "RunRecord.h"
+#include "SearchCode.h"
 #include "TreeEstimate.h"
 
 #include <QTest>
@@ -23,6 +24,8 @@ private slots:
     void stepsLeftCounted();
     void stepsLeftEstimated_data();
     void stepsLeftEstimated();
+    void searchCodeOfSteps_data();
+    void searchCodeOfSteps();
 };
 
 using Pairs = std::vector<std::pair<std::uint64_t, std::size_t>>;  // (step, line)
@@ -122,6 +125,83 @@ void RunSearch(RunRecord& record, std::int32_t n, bool queens, const std::functi
 }
 
 }  // namespace
+
+void TestRunRecord::searchCodeOfSteps_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<bool>("queens");
+    QTest::newRow("1 queen") << 1 << true;
+    QTest::newRow("4 queens") << 4 << true;
+    QTest::newRow("6 queens") << 6 << true;
+    QTest::newRow("4 rooks") << 4 << false;
+}
+
+// Every step of a run, as its record gives it back, has the line and the open calls that a
+// search written as the code reads, run by the test, has at that step.
+void TestRunRecord::searchCodeOfSteps()
+{
+    QFETCH(int, n);
+    QFETCH(bool, queens);
+    using SearchCode::Level;
+    using SearchCode::Line;
+    struct Expected {
+        SolverEvent event;
+        Line line;
+        std::vector<Level> stack;
+    };
+    std::vector<Expected> expected;
+    std::vector<Level> calls;
+    std::vector<int> columns;
+    const auto attacked = [&](int row, int column) {
+        for (int above = 0; above < row; ++above) {
+            const int distance = column - columns[std::size_t(above)];
+            if (distance == 0 || (queens && std::abs(distance) == row - above))
+                return true;
+        }
+        return false;
+    };
+    std::function<void(int)> search = [&](int row) {
+        if (row == n) {
+            calls.push_back({row, -1, false});
+            expected.push_back({SolverEvent::Solution, Line::Solution, calls});
+            calls.pop_back();
+            return;
+        }
+        calls.push_back({row, -1, false});
+        columns.push_back(-1);
+        for (int column = 0; column < n; ++column) {
+            calls.back() = {row, column, false};
+            columns.back() = column;
+            if (attacked(row, column)) {
+                expected.push_back({SolverEvent::Collision, Line::IfAttacked, calls});
+                continue;
+            }
+            calls.back().placed = true;
+            expected.push_back({SolverEvent::Accepted, Line::Place, calls});
+            search(row + 1);
+        }
+        calls.back().placed = false;
+        if (row > 0)
+            expected.push_back({SolverEvent::Backtrack, Line::BackUp, calls});
+        calls.pop_back();
+        columns.pop_back();
+    };
+    search(0);
+
+    RunRecord record(n, queens, false, 1);
+    RunSearch(record, n, queens, [] {});
+    QCOMPARE(record.Steps(), std::uint64_t(expected.size()));
+    for (std::uint64_t step = 0; step < record.Steps(); ++step) {
+        const auto position = record.History().At(step, record.Steps());
+        QVERIFY(position);
+        const Expected& wanted = expected[step];
+        const QByteArray where = QByteArray::number(qulonglong(step));
+        QVERIFY2(position->event == wanted.event, where);
+        QVERIFY2(SearchCode::LineOf(position->event) == wanted.line, where);
+        QVERIFY2(SearchCode::Stack(*position, n) == wanted.stack, where);
+    }
+    QVERIFY(!SearchCode::LineOf(SolverEvent::NoMoreSolutions));
+}
 
 void TestRunRecord::stepsLeftCounted_data()
 {
