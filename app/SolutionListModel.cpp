@@ -3,6 +3,9 @@
 #include "RunRecord.h"
 #include "RunTexts.h"
 
+#include <numeric>
+#include <vector>
+
 TSolutionListModel::TSolutionListModel(const RunRecord& record, QObject* parent)
     : QAbstractListModel(parent), record(record)
 {
@@ -21,6 +24,18 @@ QVariant TSolutionListModel::data(const QModelIndex& index, int role) const
     const SolutionList& list = record.SolutionsKept();
     const auto row = std::size_t(index.row());
     return SolutionRowText(row + 1, list.Columns(row), list.FirstOfClass(row) + 1);
+}
+
+QString TSolutionListModel::WidestRow() const
+{
+    if (rows == 0)
+        return {};
+    std::vector<std::int32_t> columns(std::size_t(record.SolutionsKept().BoardSize()));
+    std::iota(columns.begin(), columns.end(), 0);
+    const auto last = std::size_t(rows);
+    // An image names an earlier solution than the last.
+    const bool images = last > 1 && record.Solutions() > record.DistinctSolutions();
+    return SolutionRowText(last, columns, images ? last - 1 : last);
 }
 
 void TSolutionListModel::Restart()

@@ -17,6 +17,11 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
+    // A text as long as the longest row the model holds, or a little longer: the last row's
+    // number, the pieces of any solution (every column once), and the longest name of an earlier
+    // solution where the run has found an image of one. Empty without rows.
+    QString WidestRow() const;
+
     // The record holds a new run: no rows.
     void Restart();
     // Adds the rows of the solutions the record has kept since the last call.

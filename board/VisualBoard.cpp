@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -9,6 +10,7 @@
 #include <QPen>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 TTile::TTile(QWidget* parent) : QWidget(parent)
@@ -110,34 +112,92 @@ void TTile::PaintMark(QPainter& painter, const QRectF& square) const
     brackets(inner, width);
 }
 
-// In the other marble's colour, on a small plate of the square's own: a piece that reaches into
-// the corner never hides the number. Legible from 16-pixel squares.
+TPieceRoom::TPieceRoom(const QPixmap& piece, const QPixmap& square)
+    : width(piece.width()), height(piece.height()), ratio(piece.devicePixelRatio())
+{
+    const QImage drawn = piece.toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage empty = square.toImage().convertToFormat(QImage::Format_RGB32);
+    counts.assign(std::size_t(width + 1) * std::size_t(height + 1), 0);
+    const auto at = [this](int x, int y) -> int& { return counts[std::size_t(y) * std::size_t(width + 1) + std::size_t(x)]; };
+    for (int y = 0; y < height; ++y) {
+        const auto* pieceLine = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
+        const auto* squareLine = empty.size() == drawn.size() ? reinterpret_cast<const QRgb*>(empty.constScanLine(y)) : nullptr;
+        int inLine = 0;
+        for (int x = 0; x < width; ++x) {
+            inLine += !squareLine || pieceLine[x] != squareLine[x];
+            at(x + 1, y + 1) = at(x + 1, y) + inLine;
+        }
+    }
+}
+
+bool TPieceRoom::IsFree(const QRectF& rect) const
+{
+    // Every device pixel that the rectangle touches, in part or whole.
+    const QRect touched = QRectF(rect.topLeft() * ratio, rect.size() * ratio).toAlignedRect() & QRect(0, 0, width, height);
+    if (touched.isEmpty())
+        return true;
+    const auto at = [this](int x, int y) { return counts[std::size_t(y) * std::size_t(width + 1) + std::size_t(x)]; };
+    const int left = touched.left(), top = touched.top(), right = touched.right() + 1, bottom = touched.bottom() + 1;
+    return at(right, bottom) - at(left, bottom) - at(right, top) + at(left, top) == 0;
+}
+
+namespace {
+
+// The smallest numbers that still read at a glance; empty squares show them no smaller.
+constexpr int smallestNumber = 8;
+
+// The plate of `text` in `font`, in the `corner` (top right or bottom left) of `square`: the
+// digits' own box with a rim round it, on whole pixels. `baseline`: where the text is drawn from.
+QRectF NumberPlate(const QFont& font, const QString& text, const QRectF& square, Qt::Corner corner, QPointF& baseline)
+{
+    const QRectF digits = QFontMetricsF(font).tightBoundingRect(text);
+    const qreal rim = std::max(1.0, std::round(square.width() / 40.0));
+    QRectF plate(0, 0, std::ceil(digits.width()) + 2 * rim, std::ceil(digits.height()) + 2 * rim);
+    if (corner == Qt::TopRightCorner)
+        plate.moveTopRight(square.topRight());
+    else
+        plate.moveBottomLeft(square.bottomLeft());
+    // The digits in the middle of the plate.
+    baseline = plate.center() - digits.center();
+    return plate;
+}
+
+}  // namespace
+
+// In the other marble's colour, on a small plate of the square's own, so that it reads on either
+// marble and over its grain. Beside a piece the number takes the largest size, up to its size on
+// an empty square, whose plate leaves the piece whole.
 void TTile::PaintCoordinates(QPainter& painter, const QRectF& square) const
 {
     if (columnNumber == 0 && rowNumber == 0)
         return;
     QFont font = painter.font();
-    font.setPixelSize(std::max(8, qRound(square.width() * 0.28)));
     font.setBold(true);
-    painter.setFont(font);
+    const int largest = std::max(smallestNumber, qRound(square.width() * 0.28));
     const QColor ink = lightSquare ? QColor(22, 64, 34) : QColor(246, 242, 228);
-    const QColor plate = lightSquare ? QColor(246, 242, 228, 225) : QColor(10, 30, 16, 225);
-    const qreal margin = std::max(1.0, square.width() / 20.0);
-    const QRectF area = square.adjusted(margin, 0, -margin, 0);
-    const auto draw = [&](int number, Qt::Alignment corner) {
+    const QColor plateColour = lightSquare ? QColor(246, 242, 228, 225) : QColor(10, 30, 16, 225);
+    const auto draw = [&](int number, Qt::Corner corner) {
         if (number == 0)
             return;
         const QString text = QString::number(number);
-        const QRectF bounds = painter.boundingRect(area, int(corner), text);
-        const qreal pad = std::max(1.0, square.width() / 40.0);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(plate);
-        painter.drawRoundedRect(bounds.adjusted(-pad, 0, pad, 0), pad * 1.5, pad * 1.5);
-        painter.setPen(ink);
-        painter.drawText(area, int(corner), text);
+        for (int size = largest; size >= smallestNumber; --size) {
+            font.setPixelSize(size);
+            QPointF baseline;
+            const QRectF plate = NumberPlate(font, text, square, corner, baseline);
+            if (pieceRoom && !pieceRoom->IsFree(plate))
+                continue;
+            const qreal radius = std::max(1.0, square.width() / 40.0) * 1.5;
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(plateColour);
+            painter.drawRoundedRect(plate, radius, radius);
+            painter.setFont(font);
+            painter.setPen(ink);
+            painter.drawText(baseline, text);
+            return;
+        }
     };
-    draw(columnNumber, Qt::AlignTop | Qt::AlignRight);
-    draw(rowNumber, Qt::AlignBottom | Qt::AlignLeft);
+    draw(columnNumber, Qt::TopRightCorner);
+    draw(rowNumber, Qt::BottomLeftCorner);
 }
 
 TVisualBoard::TVisualBoard(QWidget* owner) : TVisualBoard(owner, 0, 0, 0)
@@ -499,11 +559,26 @@ const QPixmap& TVisualBoard::Picture(Square square) const
     }
 }
 
+std::shared_ptr<const TPieceRoom> TVisualBoard::PieceRoom(bool light)
+{
+    MeasuredRoom& measured = light ? roomOnLight : roomOnDark;
+    const QPixmap& piece = light ? pieceOnLight : pieceOnDark;
+    const QPixmap& square = light ? lightSquare : darkSquare;
+    if (!measured.room || measured.piece != piece.cacheKey() || measured.square != square.cacheKey())
+        measured = {piece.cacheKey(), square.cacheKey(), std::make_shared<const TPieceRoom>(piece, square)};
+    return measured.room;
+}
+
 void TVisualBoard::Show(std::size_t index, Square square)
 {
     const bool changed = shownSquares[index] != square;
     shownSquares[index] = square;
     tiles[index]->SetPicture(Picture(square));
+    // Only the edge squares carry numbers.
+    if (index < std::size_t(colCount) || index % std::size_t(colCount) == 0) {
+        const bool piece = square == Square::PieceOnLight || square == Square::PieceOnDark;
+        tiles[index]->SetPieceRoom(piece ? PieceRoom(square == Square::PieceOnLight) : nullptr);
+    }
     SchedulePaint(index);
     if (changed)
         ReportSquareChanged(index);

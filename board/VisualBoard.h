@@ -8,7 +8,27 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
+
+// What a piece's picture takes of its square: the pixels in which it differs from the empty
+// square's picture, shadow and halo included.
+class TPieceRoom {
+public:
+    // `piece` and `square` are the same size and density; where they are not, all of the
+    // square counts as the piece's.
+    TPieceRoom(const QPixmap& piece, const QPixmap& square);
+    // Whether `rect`, in the square's device-independent pixels from its top left, leaves every
+    // pixel of the piece as it is: what it covers lies outside the piece, or outside the square.
+    bool IsFree(const QRectF& rect) const;
+
+private:
+    int width = 0;
+    int height = 0;
+    qreal ratio = 1;
+    std::vector<int> counts;  // (width + 1) x (height + 1): the piece's pixels above and left of each
+};
 
 // One square of the board: shows its picture at the picture's own size from its top-left
 // corner, neither stretched nor centred, and over it the mark of a collision, if it has one.
@@ -32,9 +52,13 @@ public:
     void SetMark(Mark mark) { this->mark = mark; }
     // The empty square under the piece, which a Lifted piece fades into.
     void SetUnderlay(const QPixmap& square) { underlay = square; }
+    // What the piece on the square takes of it, for the numbers; null while the square is empty.
+    void SetPieceRoom(std::shared_ptr<const TPieceRoom> room) { pieceRoom = std::move(room); }
     // The numbers drawn small inside an edge square, counted from 1 as the log counts: the
     // column's in its top right corner, the row's in its bottom left; 0 for none. `light`: the
-    // square is of the light marble.
+    // square is of the light marble. A number never covers the piece: beside one it shrinks to
+    // fit the corner that the piece leaves free, and is left out while the piece stands there
+    // where even its smallest legible size would reach the piece.
     void SetCoordinates(int column, int row, bool light)
     {
         columnNumber = column;
@@ -66,6 +90,7 @@ private:
     int rowNumber = 0;
     bool lightSquare = true;
     bool cursorShown = false;
+    std::shared_ptr<const TPieceRoom> pieceRoom;
 };
 
 // Pictures to draw a board's squares with in place of its own: at the same size, but at another
@@ -200,6 +225,9 @@ private:
 
     static bool IsLight(int row, int column) { return (row + column) % 2 == 0; }
     const QPixmap& Picture(Square square) const;
+    // What the piece picture on the light or the dark marble takes of its square, measured once
+    // for each picture.
+    std::shared_ptr<const TPieceRoom> PieceRoom(bool light);
     void Show(std::size_t index, Square square);
     void SetMark(int index, TTile::Mark mark);
     void SchedulePaint(std::size_t index);
@@ -227,6 +255,13 @@ private:
     QPixmap pieceOnDark;
     QPixmap pieceOnLight;
     int tileSize = 0;
+    struct MeasuredRoom {
+        qint64 piece = 0;   // the cache keys of the pictures measured
+        qint64 square = 0;
+        std::shared_ptr<const TPieceRoom> room;
+    };
+    MeasuredRoom roomOnLight;
+    MeasuredRoom roomOnDark;
     std::vector<std::size_t> unpainted;     // tiles with a picture not painted yet, each once
     std::vector<bool> paintPending;         // per tile: listed in unpainted
     std::vector<std::uint8_t> takenCells;   // from TakeCells, not drawn yet when cellsTaken

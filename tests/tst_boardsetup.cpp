@@ -3,6 +3,7 @@
 #include "RunDriver.h"
 #include "Settings.h"
 #include "StatusBar.h"
+#include "TilePictures.h"
 #include "TestMain.h"
 #include "WindowTest.h"
 #include "VisualBoard.h"
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QtMath>
 #include <QPointer>
 #include <QRadioButton>
@@ -64,6 +66,8 @@ private slots:
     void collisionMarks();
     void coordinatesOnTheEdge_data();
     void coordinatesOnTheEdge();
+    void numbersLeaveThePieceWhole_data();
+    void numbersLeaveThePieceWhole();
     void boardFillsItsPane_data();
     void boardFillsItsPane();
     void textZoom();
@@ -561,27 +565,75 @@ void TestBoardSetup::coordinatesOnTheEdge()
     }
     QCOMPARE(grab(1, 1), plain(1, 1));
     QCOMPARE(grab(3, 3), plain(3, 3));
+}
 
-    // Over a piece that reaches into the corner, the number stands on a plate of its own: within
-    // the box of what it changes, nothing of the piece or the marble shows through.
-    std::uint8_t cells[16] = {};
-    cells[3] = cells[12] = 1;
-    view.ShowCells(cells);
-    view.Flush();
-    for (const auto& [row, column, corner] : {std::tuple{0, 3, topRight}, {3, 0, bottomLeft}}) {
-        const QImage labelled = grab(row, column), piece = plain(row, column);
-        QRect box;
-        for (int y = corner.top(); y <= corner.bottom(); ++y)
-            for (int x = corner.left(); x <= corner.right(); ++x)
-                if (labelled.pixel(x, y) != piece.pixel(x, y))
-                    box |= QRect(x, y, 1, 1);
-        int showing = 0;
-        for (int y = box.top(); y <= box.bottom(); ++y)
-            for (int x = box.left(); x <= box.right(); ++x)
-                showing += labelled.pixel(x, y) == piece.pixel(x, y);
-        QVERIFY2(!box.isEmpty() && showing <= box.width() * box.height() / 20,
-                 qPrintable(QString("row %1, column %2: %3 of %4 pixels show through")
-                                    .arg(row + 1).arg(column + 1).arg(showing).arg(box.width() * box.height())));
+void TestBoardSetup::numbersLeaveThePieceWhole_data()
+{
+    QTest::addColumn<int>("square");
+    QTest::addColumn<bool>("queens");
+    // The smallest squares a board shrinks to, squares fitted to a small screen, the pictures'
+    // own, and the larger squares of a maximised window, enlarged and drawn anew.
+    for (const int square : {16, 20, 27, 40, 56, 96})
+        for (const bool queens : {true, false})
+            QTest::addRow("%s, %d-pixel squares", queens ? "queens" : "rooks", square) << square << queens;
+}
+
+void TestBoardSetup::numbersLeaveThePieceWhole()
+{
+    // Regression: the numbers' plates covered the tips of a queen's crown and the foot of a piece
+    // in the edge squares, and most of the piece at small squares. Whatever the numbers change
+    // of a square with a piece lies outside the piece: on pixels where the picture shows the
+    // empty marble.
+    QFETCH(int, square);
+    QFETCH(bool, queens);
+    TTilePictures pictures(qApp->devicePixelRatio());
+    pictures.SetSize(square);
+    TVisualBoard view(nullptr, 12, 12, square);
+    view.SetLightSquare(pictures[TTilePictures::LightSquare]);
+    view.SetDarkSquare(pictures[TTilePictures::DarkSquare]);
+    view.SetPieceOnLight(pictures.PieceOnLight(queens));
+    view.SetPieceOnDark(pictures.PieceOnDark(queens));
+    view.ArrangeTiles();
+    // Pieces on both marbles under numbers of one and two digits, and at the corner square.
+    const std::pair<int, int> withPieces[] = {{0, 0}, {0, 1}, {0, 10}, {0, 11}, {1, 0}, {10, 0}, {11, 0}};
+    std::vector<std::uint8_t> cells(144, 0);
+    for (const auto& [row, column] : withPieces)
+        cells[std::size_t(row * 12 + column)] = 1;
+    view.ShowCells(cells.data());
+
+    for (const auto& [row, column] : withPieces) {
+        const bool light = (row + column) % 2 == 0;
+        const QImage piece = TilePicture(&view, row, column);
+        QImage labelled(piece.size(), QImage::Format_RGB32);
+        labelled.setDevicePixelRatio(view.Tile(row, column)->Picture().devicePixelRatio());
+        {
+            QPainter painter(&labelled);
+            view.Tile(row, column)->Paint(painter, false);
+        }
+        const QImage marble = pictures[light ? TTilePictures::LightSquare : TTilePictures::DarkSquare].toImage().convertToFormat(
+                QImage::Format_RGB32);
+        QCOMPARE(labelled.size(), piece.size());
+        const int side = piece.width(), half = side / 2;
+        int onThePiece = 0;
+        bool columnShown = false, rowShown = false;
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
+                if (labelled.pixel(x, y) == piece.pixel(x, y))
+                    continue;
+                onThePiece += piece.pixel(x, y) != marble.pixel(x, y);
+                columnShown |= x >= half && y < half;
+                rowShown |= x < half && y >= half;
+            }
+        }
+        QVERIFY2(onThePiece == 0, qPrintable(QString("row %1, column %2: %3 pixels of the piece covered")
+                                                     .arg(row + 1).arg(column + 1).arg(onThePiece)));
+        // Where the piece leaves the corner room for them, the numbers of one digit are shown.
+        if (square >= 56) {
+            if (row == 0 && column < 9)
+                QVERIFY2(columnShown, qPrintable(QString("column %1").arg(column + 1)));
+            if (column == 0 && row < 9)
+                QVERIFY2(rowShown, qPrintable(QString("row %1").arg(row + 1)));
+        }
     }
 }
 

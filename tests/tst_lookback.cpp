@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QListView>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QSpinBox>
@@ -112,6 +114,8 @@ private slots:
     void stepButtons();
     void mapLegendAndStepNode();
     void solutionsListed();
+    void solutionRowsWhole_data();
+    void solutionRowsWhole();
     void solutionShownFromTheList_data();
     void solutionShownFromTheList();
     void solutionOlderThanTheStepsKept();
@@ -700,6 +704,61 @@ void TestLookBack::solutionsListed()
     QCOMPARE(window->focusWidget(), list);
     QTest::keyClick(list, Qt::Key_Down);
     QCOMPARE(list->currentIndex().row(), 0);
+}
+
+void TestLookBack::solutionRowsWhole_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("solutions");
+    // Ends with an image of solution 1, after images of solutions 10 and 11, in a pane narrower
+    // than its rows.
+    QTest::newRow("8 queens") << 8 << 92;
+    // One row, an image of none.
+    QTest::newRow("1 queen") << 1 << 1;
+}
+
+void TestLookBack::solutionRowsWhole()
+{
+    // Regression: the rows, all of the last row's size, cut the longer ones before them short
+    // ("... (image of solution 1..."), and the pane scrolled no further. Each row is whole and
+    // the rows are no wider than the longest needs; the pane scrolls to the end of the longest;
+    // pointing at a row shows it whole.
+    QFETCH(int, n);
+    QFETCH(int, solutions);
+    SetSize(n);
+    SetOption("chkShowTextMessages", false);
+    SetOption("chkAnimatePlacements", false);
+    Play();
+    Find<QTabWidget>("tabInfo")->setCurrentWidget(Find("tabSolutions"));
+    auto* list = Find<QListView>("lstSolutions");
+    QCoreApplication::sendPostedEvents();
+    list->doItemsLayout();
+    const QAbstractItemModel* rows = list->model();
+    QCOMPARE(rows->rowCount(), solutions);
+    // Where the item delegate cuts a row's text short: beyond its rectangle less a margin each side.
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    const QFontMetrics metrics(list->font());
+    QModelIndex longest;
+    int longestWidth = 0;
+    for (int row = 0; row < rows->rowCount(); ++row) {
+        const QModelIndex index = rows->index(row, 0);
+        const QString text = index.data().toString();
+        const int width = metrics.horizontalAdvance(text);
+        QVERIFY2(list->visualRect(index).width() >= width + 2 * margin, qPrintable(text));
+        QCOMPARE(index.data(Qt::ToolTipRole).toString(), text);
+        if (width > longestWidth)
+            longest = index, longestWidth = width;
+    }
+    const int room = list->sizeHintForIndex(longest).width() - 2 * margin - longestWidth;
+    QVERIFY2(room <= metrics.horizontalAdvance(QStringLiteral("00")), qPrintable(QString::number(room)));
+    list->horizontalScrollBar()->setValue(list->horizontalScrollBar()->maximum());
+    const int end = list->visualRect(longest).left() + margin + longestWidth;
+    QVERIFY2(end <= list->viewport()->width(), qPrintable(QString("%1 > %2").arg(end).arg(list->viewport()->width())));
+    if (n == 8) {
+        QVERIFY2(longest.data().toString().contains(QRegularExpression(" \\(image of solution \\d\\d\\)$")),
+                 qPrintable(longest.data().toString()));
+        QVERIFY(list->viewport()->width() < longestWidth);
+    }
 }
 
 void TestLookBack::solutionShownFromTheList_data()
