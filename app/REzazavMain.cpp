@@ -8,6 +8,7 @@
 #include "LogView.h"
 #include "RunControls.h"
 #include "RunTexts.h"
+#include "SearchCodeView.h"
 #include "SearchMapView.h"
 #include "SolutionListModel.h"
 #include "Splitter.h"
@@ -21,6 +22,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDockWidget>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -112,6 +114,7 @@ TfrmREzazavMain::TfrmREzazavMain(QWidget* parent) : QMainWindow(parent), ui(std:
     controls = new TRunControls(*this, *ui, *run);
     MakeBoardActions();
     MakeZoomActions();
+    MakeSearchCodePane();
     MakeHelpActions();
     LayOutBeforeFirstShow();
     ui->tabInfo->tabBar()->installEventFilter(this);
@@ -283,6 +286,7 @@ void TfrmREzazavMain::ApplyZoom()
     zoomShown = factor;
     setFont(WindowFont(factor));
     ui->mmoInfo->setFont(LogFont(factor));
+    codeView->setFont(LogFont(factor));
     for (const PlacedControl& placed : placedControls) {
         if (placed.control)
             placed.control->setGeometry(Scaled(placed.place, factor));
@@ -508,6 +512,54 @@ void TfrmREzazavMain::MakeBoardActions()
     saveBoard->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     connect(saveBoard, &QAction::triggered, this, Guarded(this, &TfrmREzazavMain::SaveBoardAs));
     addActions({copyBoard, saveBoard});
+}
+
+void TfrmREzazavMain::MakeSearchCodePane()
+{
+    codeView = new TSearchCodeView(this);
+    codeView->setFont(LogFont(1.0));
+    codePane = new QDockWidget(tr("Search Code"), this);
+    codePane->setObjectName(QStringLiteral("dckSearchCode"));
+    codePane->setWidget(codeView);
+    codePane->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
+    codePane->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    addDockWidget(Qt::RightDockWidgetArea, codePane);
+    codePane->hide();
+    QAction* show = codePane->toggleViewAction();
+    show->setText(tr("Show Search Code"));
+    show->setObjectName(QStringLiteral("actShowSearchCode"));
+    show->setShortcut(Qt::Key_F9);
+    addAction(show);
+    auto* separator = new QAction(this);
+    separator->setSeparator(true);
+    boardMenuTail << separator << show;
+    fit->SetBeside(codePane);
+    connect(codePane, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (visible)
+            ShowSearchCode();
+        // The pane as wide as its code, and a fitted window wider by as much, once the pane is
+        // laid out.
+        QTimer::singleShot(0, fit, [this] {
+            if (!codePane->isVisible() || !run->Options().sizeWindowToBoard)
+                return;
+            resizeDocks({codePane}, {codePane->sizeHint().width()}, Qt::Horizontal);
+            fit->FitWindowToBoard();
+        });
+        if (!visible && run->Options().sizeWindowToBoard)
+            QTimer::singleShot(0, fit, &TWindowFit::FitWindowToBoard);
+    });
+    // Once a screen frame at most while the run plays, and at each step held or looked back to.
+    connect(run, &TSearchRun::stepShown, this, &TfrmREzazavMain::ShowSearchCode);
+    connect(run, &TSearchRun::countsChanged, this, &TfrmREzazavMain::ShowSearchCode);
+    connect(run, &TSearchRun::boardRebuilt, this, &TfrmREzazavMain::ShowSearchCode);
+}
+
+void TfrmREzazavMain::ShowSearchCode()
+{
+    if (!codePane->isVisible())
+        return;
+    codeView->SetPieces(run->BoardRunKind().value_or(run->QueensMode()));
+    codeView->Show(run->BoardHoldsRun() ? run->ShownPosition() : std::nullopt, run->Record().BoardSize());
 }
 
 void TfrmREzazavMain::MakeHelpActions()

@@ -21,6 +21,8 @@ class TRunControls;
 class TTextZoom;
 class TBoardArea;
 class THandbook;
+class TSearchCodeView;
+class QDockWidget;
 class TTrayIcon;
 class TWindowFit;
 namespace Ui {
@@ -112,6 +114,10 @@ private:
     void MakeHelpActions();
     void ShowHandbook();
     QFont HandbookFont() const;
+    // The search's code and call stack, in a pane beside the board that F9 shows and hides; it
+    // follows the step the board shows while it is shown, and costs nothing while hidden.
+    void MakeSearchCodePane();
+    void ShowSearchCode();
 
     // The controls of the layout file. Held through a pointer so that the form's generated code
     // is compiled here alone, not in every program that includes this header.
@@ -128,6 +134,8 @@ private:
     // The zoom's keys and the help, each group after a separator on the board's menu.
     QList<QAction*> boardMenuTail;
     THandbook* handbook = nullptr;  // made on the first F1
+    QDockWidget* codePane = nullptr;
+    TSearchCodeView* codeView = nullptr;
     qreal zoomShown = 1.0;  // the factor the window's sizes were last scaled to
     // The options pane's width as at the first text size: as laid out at the start, then as
     // dragged; a zoom scales it.

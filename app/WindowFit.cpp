@@ -8,6 +8,7 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QScreen>
+#include <QStyle>
 #include <QSplitter>
 #include <QWindow>
 
@@ -72,7 +73,12 @@ QSize TWindowFit::BoardClientSize(int n, int square) const
 
 QSize TWindowFit::AroundTheBoard() const
 {
-    return {around.log.width() + around.splitter.handleWidth() + 3, around.statusBar.height() + 2};
+    // The pane, and the bar between it and the board.
+    const int besideWidth = beside && beside->isVisible()
+                                    ? std::max(beside->width(), beside->sizeHint().width()) +
+                                              window.style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, &window)
+                                    : 0;
+    return {around.log.width() + around.splitter.handleWidth() + 3 + besideWidth, around.statusBar.height() + 2};
 }
 
 int TWindowFit::FittedTileSize(int n) const

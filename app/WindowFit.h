@@ -28,6 +28,8 @@ public:
         TPanelStatusBar& statusBar;
     };
     TWindowFit(QMainWindow& window, TBoardArea& area, Around around, const TSearchRun& run);
+    // A pane beside the board, which a fitted window makes room for while it is shown.
+    void SetBeside(QWidget* pane) { beside = pane; }
 
     // With "Size window to board" and a window the desktop does not size: sizes the client area
     // so that the n x n board fits beside the options pane at its current width, n the run's
@@ -62,6 +64,7 @@ private:
     QMainWindow& window;
     TBoardArea& area;
     Around around;
+    QWidget* beside = nullptr;
     const TSearchRun& run;
     QMetaObject::Connection screenConnection;
 };

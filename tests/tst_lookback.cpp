@@ -12,15 +12,18 @@
 
 #include "GameBoard.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QListView>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QSpinBox>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -119,6 +122,7 @@ private slots:
     void solutionShownFromTheList_data();
     void solutionShownFromTheList();
     void solutionOlderThanTheStepsKept();
+    void searchCodeFollowsTheStep();
 
 private:
     // The board as fourQueens writes it.
@@ -583,6 +587,64 @@ void TestLookBack::stepButtons()
     }
     QCOMPARE(seen, expected);
     QCOMPARE(lines, expectedLines);
+}
+
+void TestLookBack::searchCodeFollowsTheStep()
+{
+    // F9 shows the search's code beside the board, the line of the step shown lit and the text
+    // cursor on it, and the calls open at that step, the deepest current; step back takes both
+    // back with the board. Hidden, the pane is left as it was; shown again, it catches up.
+    SetSize(6);
+    Find<QCheckBox>("chkSingleStep")->setChecked(true);
+    auto* show = window->findChild<QAction*>("actShowSearchCode");
+    QVERIFY(show);
+    QCOMPARE(show->shortcut(), QKeySequence(Qt::Key_F9));
+    show->trigger();
+    QTRY_VERIFY(Find("dckSearchCode")->isVisible());
+    auto* code = Find<QPlainTextEdit>("txtSearchCode");
+    auto* calls = Find<QListWidget>("lstCallStack");
+    const auto seen = [&] {
+        QStringList levels;
+        for (int row = 0; row < calls->count(); ++row)
+            levels << calls->item(row)->text();
+        const QString current = calls->currentRow() == calls->count() - 1 ? u"current"_qs : u"no current"_qs;
+        return QStringList{code->textCursor().block().text().trimmed(), levels.join(u" / "), current};
+    };
+    QList<QStringList> shown;
+    int backs = 0;
+    Driver driver([&] {
+        if (window->Run().State() != PlayState::Paused)
+            return true;
+        if (backs == 0 && PlayOnTo(5))
+            return true;
+        shown << seen();
+        if (backs < 3) {
+            ++backs;
+            Click("btnStepBack");
+            return true;
+        }
+        show->trigger();  // hidden
+        Click("btnStepForward");
+        QApplication::processEvents();
+        shown << seen();
+        show->trigger();
+        QApplication::processEvents();
+        shown << seen();
+        Click("btnStop");
+        return false;
+    });
+    Click("btnPlay");
+    const QString attacked = u"if a piece above attacks the square: try the next column"_qs;
+    const QString place = u"place a queen on the square"_qs;
+    const QList<QStringList> expected = {
+            {attacked, u"row 1: column 1 / row 2: column 3 / row 3: trying column 2"_qs, u"current"_qs},
+            {attacked, u"row 1: column 1 / row 2: column 3 / row 3: trying column 1"_qs, u"current"_qs},
+            {place, u"row 1: column 1 / row 2: column 3"_qs, u"current"_qs},
+            {attacked, u"row 1: column 1 / row 2: trying column 2"_qs, u"current"_qs},
+            {attacked, u"row 1: column 1 / row 2: trying column 2"_qs, u"current"_qs},  // hidden: as it was
+            {place, u"row 1: column 1 / row 2: column 3"_qs, u"current"_qs},
+    };
+    QCOMPARE(shown, expected);
 }
 
 void TestLookBack::mapLegendAndStepNode()

@@ -571,7 +571,7 @@ void TestMainWindow::handbookAndAbout()
     QVERIFY(handbook->isVisible() && handbook->isWindow());
     auto* text = handbook->findChild<QTextBrowser*>("txtHandbook");
     const QString shown = text->toPlainText();
-    for (const char* key : {"F1", "F5", "F6", "Shift+F5", "F7", "F8", "Ctrl+Shift+C", "Ctrl+Shift+S", "Ctrl+0",
+    for (const char* key : {"F1", "F5", "F6", "Shift+F5", "F7", "F8", "F9", "Ctrl+Shift+C", "Ctrl+Shift+S", "Ctrl+0",
                             "--reset-settings"})
         QVERIFY2(shown.contains(QLatin1String(key)), key);
     QCOMPARE(handbook->focusWidget(), text);

@@ -510,6 +510,89 @@
     </message>
 </context>
 <context>
+    <name>TSearchCodeView</name>
+    <message>
+        <source>Search code</source>
+        <translation>Code der Suche</translation>
+    </message>
+    <message>
+        <source>Call stack</source>
+        <translation>Aufrufstapel</translation>
+    </message>
+    <message>
+        <source>search(row):</source>
+        <translation>suche(zeile):</translation>
+    </message>
+    <message>
+        <source>  if row is past the last row:</source>
+        <translation>  wenn zeile hinter der letzten Zeile liegt:</translation>
+    </message>
+    <message>
+        <source>    every row holds a piece: a solution</source>
+        <translation>    jede Zeile hat eine Figur: eine Lösung</translation>
+    </message>
+    <message>
+        <source>    return</source>
+        <translation>    zurück</translation>
+    </message>
+    <message>
+        <source>  for each column of the row, left to right:</source>
+        <translation>  für jede Spalte der Zeile, von links nach rechts:</translation>
+    </message>
+    <message>
+        <source>    if a piece above attacks the square: try the next column</source>
+        <translation>    wenn eine Figur darüber das Feld angreift: nächste Spalte versuchen</translation>
+    </message>
+    <message>
+        <source>    place a queen on the square</source>
+        <translation>    eine Dame auf das Feld setzen</translation>
+    </message>
+    <message>
+        <source>    place a rook on the square</source>
+        <translation>    einen Turm auf das Feld setzen</translation>
+    </message>
+    <message>
+        <source>    search(row + 1)</source>
+        <translation>    suche(zeile + 1)</translation>
+    </message>
+    <message>
+        <source>    lift the queen</source>
+        <translation>    die Dame wegnehmen</translation>
+    </message>
+    <message>
+        <source>    lift the rook</source>
+        <translation>    den Turm wegnehmen</translation>
+    </message>
+    <message>
+        <source>  no column left: back to the row above</source>
+        <translation>  keine Spalte mehr: zurück zur Zeile darüber</translation>
+    </message>
+    <message>
+        <source>(a queen attacks along its column and both diagonals)</source>
+        <translation>(eine Dame greift entlang ihrer Spalte und beider Diagonalen an)</translation>
+    </message>
+    <message>
+        <source>(a rook attacks along its column)</source>
+        <translation>(ein Turm greift entlang seiner Spalte an)</translation>
+    </message>
+    <message>
+        <source>row %1: every row holds a piece</source>
+        <translation>Zeile %1: jede Zeile hat eine Figur</translation>
+    </message>
+    <message>
+        <source>row %1: column %2</source>
+        <translation>Zeile %1: Spalte %2</translation>
+    </message>
+    <message>
+        <source>row %1: trying column %2</source>
+        <translation>Zeile %1: versucht Spalte %2</translation>
+    </message>
+    <message>
+        <source>Current line: %1</source>
+        <translation>Aktuelle Zeile: %1</translation>
+    </message>
+</context>
+<context>
     <name>TSearchMapView</name>
     <message>
         <source>blue</source>
@@ -908,6 +991,14 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>Picture wi&amp;dth:</source>
         <translation>Bild&amp;breite:</translation>
+    </message>
+    <message>
+        <source>Search Code</source>
+        <translation>Code der Suche</translation>
+    </message>
+    <message>
+        <source>Show Search Code</source>
+        <translation>Code der Suche anzeigen</translation>
     </message>
 </context>
 <context>

@@ -510,6 +510,89 @@
     </message>
 </context>
 <context>
+    <name>TSearchCodeView</name>
+    <message>
+        <source>Search code</source>
+        <translation>Código de la búsqueda</translation>
+    </message>
+    <message>
+        <source>Call stack</source>
+        <translation>Pila de llamadas</translation>
+    </message>
+    <message>
+        <source>search(row):</source>
+        <translation>buscar(fila):</translation>
+    </message>
+    <message>
+        <source>  if row is past the last row:</source>
+        <translation>  si fila está después de la última fila:</translation>
+    </message>
+    <message>
+        <source>    every row holds a piece: a solution</source>
+        <translation>    cada fila tiene su pieza: una solución</translation>
+    </message>
+    <message>
+        <source>    return</source>
+        <translation>    volver</translation>
+    </message>
+    <message>
+        <source>  for each column of the row, left to right:</source>
+        <translation>  para cada columna de la fila, de izquierda a derecha:</translation>
+    </message>
+    <message>
+        <source>    if a piece above attacks the square: try the next column</source>
+        <translation>    si una pieza de arriba ataca la casilla: probar la columna siguiente</translation>
+    </message>
+    <message>
+        <source>    place a queen on the square</source>
+        <translation>    colocar una reina en la casilla</translation>
+    </message>
+    <message>
+        <source>    place a rook on the square</source>
+        <translation>    colocar una torre en la casilla</translation>
+    </message>
+    <message>
+        <source>    search(row + 1)</source>
+        <translation>    buscar(fila + 1)</translation>
+    </message>
+    <message>
+        <source>    lift the queen</source>
+        <translation>    quitar la reina</translation>
+    </message>
+    <message>
+        <source>    lift the rook</source>
+        <translation>    quitar la torre</translation>
+    </message>
+    <message>
+        <source>  no column left: back to the row above</source>
+        <translation>  no queda columna: volver a la fila de arriba</translation>
+    </message>
+    <message>
+        <source>(a queen attacks along its column and both diagonals)</source>
+        <translation>(una reina ataca a lo largo de su columna y de sus dos diagonales)</translation>
+    </message>
+    <message>
+        <source>(a rook attacks along its column)</source>
+        <translation>(una torre ataca a lo largo de su columna)</translation>
+    </message>
+    <message>
+        <source>row %1: every row holds a piece</source>
+        <translation>fila %1: cada fila tiene su pieza</translation>
+    </message>
+    <message>
+        <source>row %1: column %2</source>
+        <translation>fila %1: columna %2</translation>
+    </message>
+    <message>
+        <source>row %1: trying column %2</source>
+        <translation>fila %1: probando la columna %2</translation>
+    </message>
+    <message>
+        <source>Current line: %1</source>
+        <translation>Línea actual: %1</translation>
+    </message>
+</context>
+<context>
     <name>TSearchMapView</name>
     <message>
         <source>blue</source>
@@ -908,6 +991,14 @@ Do you want to replace it?</source>
     <message>
         <source>Picture wi&amp;dth:</source>
         <translation>A&amp;ncho de la imagen:</translation>
+    </message>
+    <message>
+        <source>Search Code</source>
+        <translation>Código de la búsqueda</translation>
+    </message>
+    <message>
+        <source>Show Search Code</source>
+        <translation>Mostrar el código de la búsqueda</translation>
     </message>
 </context>
 <context>

@@ -510,6 +510,89 @@
     </message>
 </context>
 <context>
+    <name>TSearchCodeView</name>
+    <message>
+        <source>Search code</source>
+        <translation>Code de la recherche</translation>
+    </message>
+    <message>
+        <source>Call stack</source>
+        <translation>Pile d&apos;appels</translation>
+    </message>
+    <message>
+        <source>search(row):</source>
+        <translation>chercher(rangée) :</translation>
+    </message>
+    <message>
+        <source>  if row is past the last row:</source>
+        <translation>  si rangée est après la dernière rangée :</translation>
+    </message>
+    <message>
+        <source>    every row holds a piece: a solution</source>
+        <translation>    chaque rangée a sa pièce : une solution</translation>
+    </message>
+    <message>
+        <source>    return</source>
+        <translation>    retour</translation>
+    </message>
+    <message>
+        <source>  for each column of the row, left to right:</source>
+        <translation>  pour chaque colonne de la rangée, de gauche à droite :</translation>
+    </message>
+    <message>
+        <source>    if a piece above attacks the square: try the next column</source>
+        <translation>    si une pièce au-dessus attaque la case : essayer la colonne suivante</translation>
+    </message>
+    <message>
+        <source>    place a queen on the square</source>
+        <translation>    placer une dame sur la case</translation>
+    </message>
+    <message>
+        <source>    place a rook on the square</source>
+        <translation>    placer une tour sur la case</translation>
+    </message>
+    <message>
+        <source>    search(row + 1)</source>
+        <translation>    chercher(rangée + 1)</translation>
+    </message>
+    <message>
+        <source>    lift the queen</source>
+        <translation>    retirer la dame</translation>
+    </message>
+    <message>
+        <source>    lift the rook</source>
+        <translation>    retirer la tour</translation>
+    </message>
+    <message>
+        <source>  no column left: back to the row above</source>
+        <translation>  plus de colonne : retour à la rangée du dessus</translation>
+    </message>
+    <message>
+        <source>(a queen attacks along its column and both diagonals)</source>
+        <translation>(une dame attaque le long de sa colonne et de ses deux diagonales)</translation>
+    </message>
+    <message>
+        <source>(a rook attacks along its column)</source>
+        <translation>(une tour attaque le long de sa colonne)</translation>
+    </message>
+    <message>
+        <source>row %1: every row holds a piece</source>
+        <translation>rangée %1 : chaque rangée a sa pièce</translation>
+    </message>
+    <message>
+        <source>row %1: column %2</source>
+        <translation>rangée %1 : colonne %2</translation>
+    </message>
+    <message>
+        <source>row %1: trying column %2</source>
+        <translation>rangée %1 : essaie la colonne %2</translation>
+    </message>
+    <message>
+        <source>Current line: %1</source>
+        <translation>Ligne en cours : %1</translation>
+    </message>
+</context>
+<context>
     <name>TSearchMapView</name>
     <message>
         <source>blue</source>
@@ -908,6 +991,14 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Picture wi&amp;dth:</source>
         <translation>&amp;Largeur de l&apos;image :</translation>
+    </message>
+    <message>
+        <source>Search Code</source>
+        <translation>Code de la recherche</translation>
+    </message>
+    <message>
+        <source>Show Search Code</source>
+        <translation>Afficher le code de la recherche</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,164 @@
+#include "SearchCodeView.h"
+
+#include <QEvent>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
+
+using SearchCode::Level;
+using SearchCode::Line;
+
+TSearchCodeView::TSearchCodeView(QWidget* parent)
+    : QWidget(parent), code(new QPlainTextEdit(this)), calls(new QListWidget(this))
+{
+    setObjectName(QStringLiteral("pnlSearchCode"));
+    code->setObjectName(QStringLiteral("txtSearchCode"));
+    code->setReadOnly(true);
+    // A cursor that the keys move and a screen reader follows, in text that cannot be changed.
+    code->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    code->setLineWrapMode(QPlainTextEdit::NoWrap);
+    code->setAccessibleName(tr("Search code"));
+    calls->setObjectName(QStringLiteral("lstCallStack"));
+    calls->setAccessibleName(tr("Call stack"));
+    calls->setSelectionMode(QAbstractItemView::SingleSelection);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(code, 3);
+    layout->addWidget(calls, 2);
+    SetPieces(true);
+}
+
+QString TSearchCodeView::LineText(Line line, bool queens)
+{
+    switch (line) {
+    case Line::Search:
+        return tr("search(row):");
+    case Line::IfPastLastRow:
+        return tr("  if row is past the last row:");
+    case Line::Solution:
+        return tr("    every row holds a piece: a solution");
+    case Line::Return:
+        return tr("    return");
+    case Line::ForEachColumn:
+        return tr("  for each column of the row, left to right:");
+    case Line::IfAttacked:
+        return tr("    if a piece above attacks the square: try the next column");
+    case Line::Place:
+        return queens ? tr("    place a queen on the square") : tr("    place a rook on the square");
+    case Line::Recurse:
+        return tr("    search(row + 1)");
+    case Line::Lift:
+        return queens ? tr("    lift the queen") : tr("    lift the rook");
+    case Line::BackUp:
+        return tr("  no column left: back to the row above");
+    case Line::AttackRule:
+        return queens ? tr("(a queen attacks along its column and both diagonals)")
+                      : tr("(a rook attacks along its column)");
+    case Line::Count:
+        break;
+    }
+    return {};
+}
+
+QString TSearchCodeView::LevelText(const Level& level)
+{
+    if (level.column < 0)
+        return tr("row %1: every row holds a piece").arg(level.row + 1);
+    if (level.placed)
+        return tr("row %1: column %2").arg(level.row + 1).arg(level.column + 1);
+    return tr("row %1: trying column %2").arg(level.row + 1).arg(level.column + 1);
+}
+
+void TSearchCodeView::SetPieces(bool queens)
+{
+    if (this->queens == queens && !code->document()->isEmpty())
+        return;
+    this->queens = queens;
+    QStringList lines;
+    for (int line = 0; line < int(Line::Count); ++line) {
+        if (Line(line) == Line::AttackRule)
+            lines << QString();
+        lines << LineText(Line(line), queens);
+    }
+    code->setPlainText(lines.join(u'\n'));
+    FitWidthToLines();
+    // The same line lit in the new text.
+    const std::optional<Line> shown = std::exchange(lit, std::nullopt);
+    Light(shown);
+}
+
+void TSearchCodeView::Light(std::optional<Line> line)
+{
+    if (line == lit)
+        return;
+    lit = line;
+    code->setAccessibleDescription(lit ? tr("Current line: %1").arg(CurrentLineText()) : QString());
+    QList<QTextEdit::ExtraSelection> selections;
+    if (line) {
+        // The line's block: the attack rule follows an empty line.
+        const int block = int(*line) + (*line == Line::AttackRule ? 1 : 0);
+        QTextEdit::ExtraSelection selection;
+        selection.cursor = QTextCursor(code->document()->findBlockByNumber(block));
+        selection.format.setBackground(palette().color(QPalette::Highlight));
+        selection.format.setForeground(palette().color(QPalette::HighlightedText));
+        selection.format.setProperty(QTextFormat::FullWidthSelection, true);
+        selections << selection;
+        // The cursor on the line, where the keys and a screen reader find it.
+        code->setTextCursor(selection.cursor);
+        code->ensureCursorVisible();
+    }
+    code->setExtraSelections(selections);
+}
+
+void TSearchCodeView::FitWidthToLines()
+{
+    // Every line whole, at the view's font.
+    int widest = 0;
+    for (QTextBlock block = code->document()->begin(); block.isValid(); block = block.next())
+        widest = std::max(widest, code->fontMetrics().horizontalAdvance(block.text()));
+    const int frame = code->frameWidth() * 2 + int(code->document()->documentMargin() * 2);
+    code->setMinimumWidth(widest + frame + code->verticalScrollBar()->sizeHint().width() + 2);
+}
+
+void TSearchCodeView::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        FitWidthToLines();
+}
+
+QString TSearchCodeView::CurrentLineText() const
+{
+    return lit ? LineText(*lit, queens).trimmed() : QString();
+}
+
+void TSearchCodeView::Show(const std::optional<StepHistory::Position>& position, int boardSize)
+{
+    const std::optional<Line> line = position ? SearchCode::LineOf(position->event) : std::nullopt;
+    const std::vector<Level> levels = position ? SearchCode::Stack(*position, boardSize) : std::vector<Level>();
+    Light(line);
+    QStringList texts;
+    for (const Level& level : levels)
+        texts << LevelText(level);
+    QStringList shown;
+    for (int row = 0; row < calls->count(); ++row)
+        shown << calls->item(row)->text();
+    if (texts != shown) {
+        calls->clear();
+        calls->addItems(texts);
+    }
+    if (calls->count() > 0) {
+        // The current call: the deepest, marked.
+        QListWidgetItem* current = calls->item(calls->count() - 1);
+        QFont bold = calls->font();
+        bold.setBold(true);
+        current->setFont(bold);
+        calls->setCurrentItem(current);
+        calls->scrollToItem(current);
+    }
+}
