@@ -534,24 +534,26 @@ void TfrmREzazavMain::MakeSearchCodePane()
     separator->setSeparator(true);
     boardMenuTail << separator << show;
     fit->SetBeside(codePane);
-    connect(codePane, &QDockWidget::visibilityChanged, this, [this](bool visible) {
-        if (visible)
-            ShowSearchCode();
-        // The pane as wide as its code, and a fitted window wider by as much, once the pane is
-        // laid out.
-        QTimer::singleShot(0, fit, [this] {
-            if (!codePane->isVisible() || !run->Options().sizeWindowToBoard)
-                return;
-            resizeDocks({codePane}, {codePane->sizeHint().width()}, Qt::Horizontal);
-            fit->FitWindowToBoard();
-        });
-        if (!visible && run->Options().sizeWindowToBoard)
-            QTimer::singleShot(0, fit, &TWindowFit::FitWindowToBoard);
-    });
+    connect(codePane, &QDockWidget::visibilityChanged, this, Guarded(this, &TfrmREzazavMain::SearchCodeShownOrHidden));
     // Once a screen frame at most while the run plays, and at each step held or looked back to.
     connect(run, &TSearchRun::stepShown, this, &TfrmREzazavMain::ShowSearchCode);
     connect(run, &TSearchRun::countsChanged, this, &TfrmREzazavMain::ShowSearchCode);
     connect(run, &TSearchRun::boardRebuilt, this, &TfrmREzazavMain::ShowSearchCode);
+}
+
+void TfrmREzazavMain::SearchCodeShownOrHidden(bool shown)
+{
+    if (shown)
+        ShowSearchCode();
+    if (!run->Options().sizeWindowToBoard)
+        return;
+    // The pane as wide as its code, and a fitted window wider or narrower by as much, once the
+    // pane is laid out.
+    QTimer::singleShot(0, fit, Guarded([this] {
+        if (codePane->isVisible())
+            resizeDocks({codePane}, {codePane->sizeHint().width()}, Qt::Horizontal);
+        fit->FitWindowToBoard();
+    }));
 }
 
 void TfrmREzazavMain::ShowSearchCode()

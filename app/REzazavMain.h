@@ -117,6 +117,7 @@ private:
     // The search's code and call stack, in a pane beside the board that F9 shows and hides; it
     // follows the step the board shows while it is shown, and costs nothing while hidden.
     void MakeSearchCodePane();
+    void SearchCodeShownOrHidden(bool shown);
     void ShowSearchCode();
 
     // The controls of the layout file. Held through a pointer so that the form's generated code
