@@ -140,6 +140,8 @@ TfrmREzazavMain::~TfrmREzazavMain()
 {
     if (frmREzazavMain == this)
         frmREzazavMain = nullptr;
+    // The pane is hidden as QWidget's destructor deletes it, when the window is one no more.
+    disconnect(codePane, nullptr, this, nullptr);
 }
 
 int ShownTextWidth(const QWidget& control)
