@@ -23,6 +23,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDockWidget>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -537,10 +538,16 @@ void TfrmREzazavMain::MakeSearchCodePane()
     boardMenuTail << separator << show;
     fit->SetBeside(codePane);
     connect(codePane, &QDockWidget::visibilityChanged, this, Guarded(this, &TfrmREzazavMain::SearchCodeShownOrHidden));
-    // Once a screen frame at most while the run plays, and at each step held or looked back to.
+    // At each step held or looked back to, and as the run's state changes; while the run plays,
+    // with its counts, a few times a second: as often as a reader can follow its lines, and
+    // without slowing the run.
     connect(run, &TSearchRun::stepShown, this, &TfrmREzazavMain::ShowSearchCode);
-    connect(run, &TSearchRun::countsChanged, this, &TfrmREzazavMain::ShowSearchCode);
+    connect(run, &TSearchRun::stateChanged, this, &TfrmREzazavMain::ShowSearchCode);
     connect(run, &TSearchRun::boardRebuilt, this, &TfrmREzazavMain::ShowSearchCode);
+    connect(run, &TSearchRun::countsChanged, this, [this] {
+        if (!codeShown.isValid() || codeShown.elapsed() >= codePacing)
+            ShowSearchCode();
+    });
 }
 
 void TfrmREzazavMain::SearchCodeShownOrHidden(bool shown)
@@ -562,6 +569,7 @@ void TfrmREzazavMain::ShowSearchCode()
 {
     if (!codePane->isVisible())
         return;
+    codeShown.start();
     codeView->SetPieces(run->BoardRunKind().value_or(run->QueensMode()));
     codeView->Show(run->BoardHoldsRun() ? run->ShownPosition() : std::nullopt, run->Record().BoardSize());
 }

@@ -4,6 +4,7 @@
 #include "SearchRun.h"
 #include "Settings.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 
 #include <QPointer>
@@ -137,6 +138,8 @@ private:
     THandbook* handbook = nullptr;  // made on the first F1
     QDockWidget* codePane = nullptr;
     TSearchCodeView* codeView = nullptr;
+    QElapsedTimer codeShown;  // since the pane last followed the run
+    static constexpr qint64 codePacing = 150;  // ms between its updates while the run plays
     qreal zoomShown = 1.0;  // the factor the window's sizes were last scaled to
     // The options pane's width as at the first text size: as laid out at the start, then as
     // dragged; a zoom scales it.

@@ -142,23 +142,30 @@ void TSearchCodeView::Show(const std::optional<StepHistory::Position>& position,
     const std::optional<Line> line = position ? SearchCode::LineOf(position->event) : std::nullopt;
     const std::vector<Level> levels = position ? SearchCode::Stack(*position, boardSize) : std::vector<Level>();
     Light(line);
-    QStringList texts;
-    for (const Level& level : levels)
-        texts << LevelText(level);
-    QStringList shown;
-    for (int row = 0; row < calls->count(); ++row)
-        shown << calls->item(row)->text();
-    if (texts != shown) {
-        calls->clear();
-        calls->addItems(texts);
+    if (levels == shownLevels)
+        return;
+    // Row by row, only those that changed, so that a playing run redraws little.
+    QFont plain = calls->font();
+    QFont bold = plain;
+    bold.setBold(true);
+    for (std::size_t row = 0; row < levels.size(); ++row) {
+        const QString text = LevelText(levels[row]);
+        QListWidgetItem* item = calls->item(int(row));
+        if (!item) {
+            item = new QListWidgetItem(text, calls);
+        } else if (item->text() != text) {
+            item->setText(text);
+        }
+        // The current call, the deepest, in bold.
+        const QFont& font = row + 1 == levels.size() ? bold : plain;
+        if (item->font() != font)
+            item->setFont(font);
     }
+    while (calls->count() > int(levels.size()))
+        delete calls->takeItem(calls->count() - 1);
+    shownLevels = levels;
     if (calls->count() > 0) {
-        // The current call: the deepest, marked.
-        QListWidgetItem* current = calls->item(calls->count() - 1);
-        QFont bold = calls->font();
-        bold.setBold(true);
-        current->setFont(bold);
-        calls->setCurrentItem(current);
-        calls->scrollToItem(current);
+        calls->setCurrentRow(calls->count() - 1);
+        calls->scrollToItem(calls->currentItem());
     }
 }

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <vector>
 
 class QListWidget;
 class QPlainTextEdit;
@@ -42,4 +43,5 @@ private:
     QListWidget* calls;
     bool queens = true;
     std::optional<SearchCode::Line> lit;
+    std::vector<SearchCode::Level> shownLevels;  // as the list shows them
 };

@@ -19,7 +19,8 @@
 // screen) and how many widgets they painted.
 //
 // The projector case runs 13 queens animated and logged in a window maximised on a 1920 x 1080
-// screen, fitting off, the board filling its pane.
+// screen, fitting off, the board filling its pane. The code case runs 13 queens animated and
+// logged with the search's code and call stack shown beside the board.
 //
 // Each case runs in a child process of its own, so that its peak memory is its own. Runs on the X
 // server that DISPLAY names; without one, on an Xvfb server of its own with a window manager, a
@@ -29,6 +30,7 @@
 #include "LogView.h"
 #include "REzazavMain.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -83,6 +85,7 @@ struct Case {
     bool searchMap = false;  // the search map shown
     bool solutionList = false;  // after the run, page through the solutions list
     bool projector = false;  // maximised on a 1920 x 1080 screen, the board filling its pane
+    bool searchCode = false;  // the search's code and call stack shown beside the board (F9)
 };
 
 const Case cases[] = {
@@ -98,6 +101,7 @@ const Case cases[] = {
     {"13queens-a-xstop", 13, true, true, true, true, false, false, true},
     {"9rooks-a-map", 9, false, true, true, false, false, false, false, true},
     {"13queens-a-map", 13, true, true, true, false, false, false, false, true},
+    {"13queens-a-code", 13, true, true, true, false, false, false, false, false, false, false, true},
     {"12queens-solutions", 12, true, false, false, false, false, false, false, false, true},
 };
 
@@ -183,6 +187,10 @@ int RunCase(const Case& c, int argc, char** argv)
     SetBox(window, "chkShowTextMessages", c.text);
     SetBox(window, "chkShowSearchMap", c.searchMap);
     Find<QSlider>(window, "barDelay")->setValue(Find<QSlider>(window, "barDelay")->maximum());
+    if (c.searchCode) {
+        window.findChild<QAction*>(QStringLiteral("actShowSearchCode"))->trigger();
+        QCoreApplication::processEvents();
+    }
     if (c.solutionList) {
         SetBox(window, "chkSizeWindowToBoard", false);
         window.resize(1200, 900);
