@@ -60,7 +60,7 @@ protected:
     {
         if (dragFrom && event->button() == Qt::LeftButton) {
             dragFrom.reset();
-            emit area.mapHeightChosen();
+            area.ChooseMapHeight(area.ChosenMapHeight());
         }
     }
     void mouseDoubleClickEvent(QMouseEvent* event) override
@@ -68,8 +68,7 @@ protected:
         if (event->button() != Qt::LeftButton)
             return QWidget::mouseDoubleClickEvent(event);
         dragFrom.reset();
-        area.SetMapHeight(0);
-        emit area.mapHeightChosen();
+        area.ChooseMapHeight(0);
     }
 
 private:
@@ -186,6 +185,12 @@ void TBoardArea::SetMapHeight(int height)
     if (board)
         map.setFixedHeight(SearchMapHeight(board->RowCount()));
     emit mapHeightChanged();
+}
+
+void TBoardArea::ChooseMapHeight(int height)
+{
+    SetMapHeight(height);
+    emit mapHeightChosen();
 }
 
 int TBoardArea::HighestMap() const

@@ -34,6 +34,8 @@ public:
     void DrawPieces(bool queens) override;
     // The board built last; null before the first.
     TVisualBoard* Board() const { return board; }
+    // The piece kind the board's pieces are drawn as: queens, or rooks.
+    bool DrawsQueens() const { return queens; }
     // Gives the board, where there is one, squares of `square` pixels, if it has others.
     void Retile(int square);
     // The squares' size of the pictures as drawn.
@@ -45,6 +47,8 @@ public:
     // The map's height that the user chose by dragging the bar above it, within what the screen
     // allows; 0 for the height the board's size gives.
     void SetMapHeight(int height);
+    // The same at the end of the user's drag or double click: a height to keep.
+    void ChooseMapHeight(int height);
     int ChosenMapHeight() const { return chosenMapHeight; }
     // The map's height for an n x n board: as chosen, else a few pixels a band and no more than
     // a quarter of the screen; 0 while the map is hidden.
@@ -63,7 +67,7 @@ signals:
     // The pane changed size: with the window, by hand or maximised, or with the bar between the
     // panes.
     void resized();
-    // The map's chosen height changed (SetMapHeight); `chosen` once the drag ended.
+    // The map's chosen height changed (SetMapHeight); chosen, by the user's ChooseMapHeight.
     void mapHeightChanged();
     void mapHeightChosen();
 

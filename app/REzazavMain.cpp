@@ -22,9 +22,9 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
 #include <QDockWidget>
 #include <QElapsedTimer>
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -253,7 +253,7 @@ void TfrmREzazavMain::FitToTextSize()
     // The tabs whole beside a count of distinct solutions up to a million, where the language's
     // words need more than the pane's width at the start.
     const int tabsAndCount = ui->tabInfo->tabBar()->sizeHint().width() + distinctCount->width();
-    ui->tabInfo->setMinimumWidth(tabsAndCount > qRound(leftPaneWidth * zoomShown) ? tabsAndCount : 0);
+    ui->tabInfo->setMinimumWidth(tabsAndCount > qRound(leftPaneWidth * zoom->Factor()) ? tabsAndCount : 0);
 }
 
 void TfrmREzazavMain::MakeZoomActions()
@@ -286,7 +286,6 @@ void TfrmREzazavMain::MakeZoomActions()
 void TfrmREzazavMain::ApplyZoom()
 {
     const qreal factor = zoom->Factor();
-    zoomShown = factor;
     setFont(WindowFont(factor));
     ui->mmoInfo->setFont(LogFont(factor));
     codeView->setFont(LogFont(factor));
@@ -444,7 +443,7 @@ void TfrmREzazavMain::SplitterDragEnded()
     const QList<int> panes = ui->splitMain->sizes();
     const bool bothShown = panes.value(0) > 0 && panes.value(1) > 0;
     if (bothShown)
-        optionsAtFirstSize = panes[0] / zoomShown;
+        optionsAtFirstSize = panes[0] / zoom->Factor();
     KeepWindowPlace();
     if (run->Options().sizeWindowToBoard && bothShown)
         fit->FitWindowToBoard();
@@ -570,7 +569,7 @@ void TfrmREzazavMain::ShowSearchCode()
     if (!codePane->isVisible())
         return;
     codeShown.start();
-    codeView->SetPieces(run->BoardRunKind().value_or(run->QueensMode()));
+    codeView->SetPieces(boardArea->DrawsQueens());
     codeView->Show(run->BoardHoldsRun() ? run->ShownPosition() : std::nullopt, run->Record().BoardSize());
 }
 
@@ -610,7 +609,7 @@ void TfrmREzazavMain::CopyBoard()
         return;
     run->PaintNow();
     QGuiApplication::clipboard()->setImage(
-            BoardPicture::Image(*run->Board(), devicePixelRatioF(), run->BoardRunKind().value_or(run->QueensMode())));
+            BoardPicture::Image(*run->Board(), devicePixelRatioF(), boardArea->DrawsQueens()));
     SayForAWhile(BoardCopiedText());
 }
 
@@ -623,7 +622,7 @@ void TfrmREzazavMain::SaveBoardAs()
     const auto solution = run->BoardHoldsRun()
                                   ? BoardPicture::ShownSolution(*board, run->Record().SolutionsKept())
                                   : std::nullopt;
-    const bool queens = run->BoardRunKind().value_or(run->QueensMode());
+    const bool queens = boardArea->DrawsQueens();
     const QString png = tr("PNG image (*.png)");
     // In the pictures' folder where the desktop has one.
     const QDir pictures(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));

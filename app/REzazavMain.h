@@ -6,7 +6,6 @@
 
 #include <QElapsedTimer>
 #include <QMainWindow>
-
 #include <QPointer>
 #include <QRect>
 
@@ -15,15 +14,15 @@
 #include <vector>
 
 class QAction;
+class QDockWidget;
 class QLabel;
 class QModelIndex;
-class TfrmREzazavMain;
-class TRunControls;
-class TTextZoom;
 class TBoardArea;
+class TfrmREzazavMain;
 class THandbook;
+class TRunControls;
 class TSearchCodeView;
-class QDockWidget;
+class TTextZoom;
 class TTrayIcon;
 class TWindowFit;
 namespace Ui {
@@ -140,7 +139,6 @@ private:
     TSearchCodeView* codeView = nullptr;
     QElapsedTimer codeShown;  // since the pane last followed the run
     static constexpr qint64 codePacing = 150;  // ms between its updates while the run plays
-    qreal zoomShown = 1.0;  // the factor the window's sizes were last scaled to
     // The options pane's width as at the first text size: as laid out at the start, then as
     // dragged; a zoom scales it.
     double optionsAtFirstSize = 0;

@@ -606,19 +606,7 @@ std::optional<StepHistory::Position> TSearchRun::ShownPosition() const
 {
     if (record.Steps() == 0)
         return std::nullopt;
-    const std::uint64_t step = ShownStep();
-    if (step + 1 != record.Steps())
-        return record.History().At(step, record.Steps());
-    // The search's own step: its pieces are the record's path, with nothing replayed, for a
-    // view that follows a playing run.
-    const StepHistory::Added added = record.History().Recent(step);
-    StepHistory::Position position;
-    position.event = added.event;
-    position.i1 = added.i1;
-    position.i2 = added.i2;
-    position.i3 = added.i3;
-    position.columns.assign(record.Path(), record.Path() + (record.LastDepth() + 1));
-    return position;
+    return record.PositionAt(ShownStep());
 }
 
 bool TSearchRun::CanStepBack() const

@@ -294,7 +294,7 @@ void TVisualBoard::SetMark(int index, TTile::Mark mark)
     TTile* tile = tiles[std::size_t(index)];
     tile->SetMark(mark);
     if (mark == TTile::Mark::Lifted)
-        tile->SetUnderlay(IsLight(index / colCount, index % colCount) ? lightSquare : darkSquare);
+        tile->SetUnderlay(IsLight(index / colCount, index % colCount) ? pictures.light : pictures.dark);
     SchedulePaint(std::size_t(index));
     ReportSquareChanged(std::size_t(index));
 }
@@ -487,29 +487,16 @@ void TVisualBoard::Retile(int tileSize)
     updateGeometry();
 }
 
-void TVisualBoard::Render(QPainter& painter, const SquarePictures* pictures) const
+void TVisualBoard::Render(QPainter& painter, const SquarePictures* others) const
 {
     for (int row = 0; row < rowCount; ++row) {
         for (int column = 0; column < colCount; ++column) {
             const std::size_t index = std::size_t(row * colCount + column);
             painter.save();
             painter.translate(column * tileSize, row * tileSize);
-            if (pictures) {
-                const QPixmap* picture = &pictures->pieceOnDark;
-                switch (shownSquares[index]) {
-                case Square::Light:
-                    picture = &pictures->light;
-                    break;
-                case Square::Dark:
-                    picture = &pictures->dark;
-                    break;
-                case Square::PieceOnLight:
-                    picture = &pictures->pieceOnLight;
-                    break;
-                case Square::PieceOnDark:
-                    break;
-                }
-                tiles[index]->Paint(painter, false, picture, IsLight(row, column) ? &pictures->light : &pictures->dark);
+            if (others) {
+                tiles[index]->Paint(painter, false, &Picture(*others, shownSquares[index]),
+                                    IsLight(row, column) ? &others->light : &others->dark);
             } else {
                 tiles[index]->Paint(painter, false);
             }
@@ -545,25 +532,25 @@ void TVisualBoard::resizeEvent(QResizeEvent* event)
     PlaceTiles();
 }
 
-const QPixmap& TVisualBoard::Picture(Square square) const
+const QPixmap& TVisualBoard::Picture(const SquarePictures& pictures, Square square)
 {
     switch (square) {
     case Square::Light:
-        return lightSquare;
+        return pictures.light;
     case Square::Dark:
-        return darkSquare;
+        return pictures.dark;
     case Square::PieceOnLight:
-        return pieceOnLight;
+        return pictures.pieceOnLight;
     default:
-        return pieceOnDark;
+        return pictures.pieceOnDark;
     }
 }
 
 std::shared_ptr<const TPieceRoom> TVisualBoard::PieceRoom(bool light)
 {
     MeasuredRoom& measured = light ? roomOnLight : roomOnDark;
-    const QPixmap& piece = light ? pieceOnLight : pieceOnDark;
-    const QPixmap& square = light ? lightSquare : darkSquare;
+    const QPixmap& piece = light ? pictures.pieceOnLight : pictures.pieceOnDark;
+    const QPixmap& square = light ? pictures.light : pictures.dark;
     if (!measured.room || measured.piece != piece.cacheKey() || measured.square != square.cacheKey())
         measured = {piece.cacheKey(), square.cacheKey(), std::make_shared<const TPieceRoom>(piece, square)};
     return measured.room;

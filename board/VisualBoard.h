@@ -146,10 +146,10 @@ public:
         return found == tiles.end() ? -1 : int(found - tiles.begin());
     }
 
-    void SetDarkSquare(const QPixmap& bitmap) { darkSquare = bitmap; }
-    void SetLightSquare(const QPixmap& bitmap) { lightSquare = bitmap; }
-    void SetPieceOnDark(const QPixmap& bitmap) { pieceOnDark = bitmap; }
-    void SetPieceOnLight(const QPixmap& bitmap) { pieceOnLight = bitmap; }
+    void SetDarkSquare(const QPixmap& bitmap) { pictures.dark = bitmap; }
+    void SetLightSquare(const QPixmap& bitmap) { pictures.light = bitmap; }
+    void SetPieceOnDark(const QPixmap& bitmap) { pictures.pieceOnDark = bitmap; }
+    void SetPieceOnLight(const QPixmap& bitmap) { pictures.pieceOnLight = bitmap; }
 
     // Places every tile and shows it as an empty square, without marks.
     void ArrangeTiles();
@@ -186,8 +186,9 @@ public:
 
     QSize sizeHint() const override;
     // Paints the squares as drawn at the last frame, with their marks and numbers but not the
-    // keyboard's cursor, from `painter`'s origin: sizeHint() wide and high.
-    void Render(QPainter& painter, const SquarePictures* pictures = nullptr) const;
+    // keyboard's cursor, from `painter`'s origin: sizeHint() wide and high; with `others`, the
+    // squares drawn with those pictures in place of the board's own.
+    void Render(QPainter& painter, const SquarePictures* others = nullptr) const;
     // The column of the piece drawn in each row, -1 where there is none (a row with more than one
     // piece gives its rightmost).
     std::vector<std::int32_t> ShownColumns() const;
@@ -224,7 +225,9 @@ private:
     enum class Square : std::uint8_t { Light, Dark, PieceOnLight, PieceOnDark };
 
     static bool IsLight(int row, int column) { return (row + column) % 2 == 0; }
-    const QPixmap& Picture(Square square) const;
+    // The picture of `square` among `pictures`, or the board's own.
+    static const QPixmap& Picture(const SquarePictures& pictures, Square square);
+    const QPixmap& Picture(Square square) const { return Picture(pictures, square); }
     // What the piece picture on the light or the dark marble takes of its square, measured once
     // for each picture.
     std::shared_ptr<const TPieceRoom> PieceRoom(bool light);
@@ -250,10 +253,7 @@ private:
     int rowCount = 0;
     std::vector<std::int32_t> shownCells;   // the cell last drawn on each tile; -1: none yet
     std::vector<Square> shownSquares;       // what each tile shows
-    QPixmap darkSquare;
-    QPixmap lightSquare;
-    QPixmap pieceOnDark;
-    QPixmap pieceOnLight;
+    SquarePictures pictures;
     int tileSize = 0;
     struct MeasuredRoom {
         qint64 piece = 0;   // the cache keys of the pictures measured

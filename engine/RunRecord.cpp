@@ -176,3 +176,17 @@ double RunRecord::StepsLeft(unsigned probes, std::uint64_t seed) const
         return 0;
     return RemainingSteps(boardSize, queens, last->event, last->i1, last->columns, probes, seed);
 }
+
+std::optional<StepHistory::Position> RunRecord::PositionAt(std::uint64_t step) const
+{
+    if (step + 1 != steps)
+        return history.At(step, steps);
+    const StepHistory::Added added = history.Recent(step);
+    StepHistory::Position position;
+    position.event = added.event;
+    position.i1 = added.i1;
+    position.i2 = added.i2;
+    position.i3 = added.i3;
+    position.columns.assign(path.data(), path.data() + (LastDepth() + 1));
+    return position;
+}

@@ -92,6 +92,9 @@ public:
 
     // The run's last steps, each of which can be shown again; a solution is a step of its own.
     const StepHistory& History() const { return history; }
+    // Step `step` with the board it showed, while the history keeps it: the last step from the
+    // record's own pieces, with nothing replayed, for a view that follows a playing run.
+    std::optional<StepHistory::Position> PositionAt(std::uint64_t step) const;
     // The run's first solutions, as many as the list's budget holds.
     const SolutionList& SolutionsKept() const { return solutionList; }
 

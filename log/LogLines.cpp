@@ -34,8 +34,9 @@ struct LogLines::Wording {
     LogWords text;
     // In UTF-16 units.
     std::size_t collision, with, accepted, backtrack, solution, noMore, unknown, full;
-    // A square's text without its two numbers.
-    std::size_t place;
+    // A collision's and an accepted piece's line without their numbers: the words, the squares'
+    // text around the numbers, and the accepted line's full stop.
+    std::size_t collisionLine, acceptedLine;
     // The solution line as a screen reader says it: its word, then spaces to the line's length.
     std::string spokenSolution;
 };
@@ -49,9 +50,12 @@ LogLines::Wording::Wording(const LogWords& words)
       solution(Utf16Length(words.solution)),
       noMore(Utf16Length(words.noMore)),
       unknown(Utf16Length(words.unknown)),
-      full(Utf16Length(words.full)),
-      place(Utf16Length(words.placeBefore) + Utf16Length(words.placeBetween) + Utf16Length(words.placeAfter))
+      full(Utf16Length(words.full))
 {
+    const std::size_t place =
+            Utf16Length(words.placeBefore) + Utf16Length(words.placeBetween) + Utf16Length(words.placeAfter);
+    collisionLine = collision + with + 2 * place;
+    acceptedLine = accepted + place + 1;
     std::string_view word = words.solution;
     const auto first = word.find_first_not_of("* ");
     word = first == word.npos ? std::string_view() : word.substr(first, word.find_last_not_of("* ") + 1 - first);
@@ -132,10 +136,10 @@ std::size_t EventTextLength(const LogLines::Wording& words, SolverEvent event, l
 {
     switch (event) {
     case SolverEvent::Collision:
-        return words.collision + words.with + 2 * words.place + NumberLength(i1 + 1) + NumberLength(i2 + 1) +
-               NumberLength(i3 + 1) + NumberLength(i4 + 1);
+        return words.collisionLine + NumberLength(i1 + 1) + NumberLength(i2 + 1) + NumberLength(i3 + 1) +
+               NumberLength(i4 + 1);
     case SolverEvent::Accepted:
-        return words.accepted + words.place + 1 + NumberLength(i1 + 1) + NumberLength(i2 + 1);
+        return words.acceptedLine + NumberLength(i1 + 1) + NumberLength(i2 + 1);
     case SolverEvent::Backtrack:
         return words.backtrack + NumberLength(i1);
     case SolverEvent::Solution:
@@ -405,13 +409,11 @@ bool LogLines::AppendEvent(SolverEvent event, std::int32_t i1, std::int32_t i2, 
     case SolverEvent::Collision:
         if (EncodeSmall<CollisionRecord>(values, record))
             return Add(record, layouts[CollisionRecord].bytes,
-                       words->collision + words->with + 2 * words->place + Digits(i1) + Digits(i2) + Digits(i3) +
-                               Digits(i4));
+                       words->collisionLine + Digits(i1) + Digits(i2) + Digits(i3) + Digits(i4));
         break;
     case SolverEvent::Accepted:
         if (EncodeSmall<AcceptedRecord>(values, record))
-            return Add(record, layouts[AcceptedRecord].bytes,
-                       words->accepted + words->place + 1 + Digits(i1) + Digits(i2));
+            return Add(record, layouts[AcceptedRecord].bytes, words->acceptedLine + Digits(i1) + Digits(i2));
         break;
     case SolverEvent::Backtrack:
         // The row is printed as sent, 0-based.
