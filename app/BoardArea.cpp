@@ -5,6 +5,7 @@
 
 #include <QBoxLayout>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -29,6 +30,7 @@ public:
         setFixedHeight(height);
         setCursor(Qt::SplitVCursor);
         setToolTip(TBoardArea::tr("Drag to make the search map taller or lower; double-click for its first height"));
+        setAccessibleDescription(TBoardArea::tr("On the map, Ctrl+Up and Ctrl+Down make it taller or lower"));
         setAccessibleName(TBoardArea::tr("Search map's height"));
     }
 
@@ -107,6 +109,8 @@ TBoardArea::TBoardArea(QWidget& panel, QBoxLayout& layout, TSearchMapView& map)
     mapBar->hide();
     layout.insertWidget(layout.indexOf(&map), mapBar);
     panel.installEventFilter(this);
+    // The map's height from the keyboard too: Ctrl+Up and Ctrl+Down on the map.
+    map.installEventFilter(this);
 }
 
 TBoardArea::~TBoardArea() = default;
@@ -271,6 +275,14 @@ void TBoardArea::FitLegend()
 
 bool TBoardArea::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == &map && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::ControlModifier && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
+            const int step = key->key() == Qt::Key_Up ? mapHeightStep : -mapHeightStep;
+            ChooseMapHeight(SearchMapHeight(board ? board->RowCount() : 8) + step);
+            return true;
+        }
+    }
     if (watched == &panel && event->type() == QEvent::Resize) {
         FitLegend();
         emit resized();

@@ -62,6 +62,8 @@ public:
     int Width() const;
 
     static constexpr int lowestMap = 48;
+    // How much Ctrl+Up and Ctrl+Down on the map change its height.
+    static constexpr int mapHeightStep = 24;
 
 signals:
     // The pane changed size: with the window, by hand or maximised, or with the bar between the

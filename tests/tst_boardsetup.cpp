@@ -1,3 +1,4 @@
+#include "BoardArea.h"
 #include "BoardPictures.h"
 #include "REzazavMain.h"
 #include "RunDriver.h"
@@ -306,6 +307,12 @@ void TestBoardSetup::mapHeightDragged()
     drag(0, true);
     QTRY_COMPARE(map->height(), first);
     QCOMPARE(TSettings().Read().mapHeight, 0);
+    // From the keyboard, on the map.
+    QTest::keyClick(const_cast<QWidget*>(map), Qt::Key_Up, Qt::ControlModifier);
+    QTRY_COMPARE(map->height(), first + TBoardArea::mapHeightStep);
+    QCOMPARE(TSettings().Read().mapHeight, first + TBoardArea::mapHeightStep);
+    QTest::keyClick(const_cast<QWidget*>(map), Qt::Key_Down, Qt::ControlModifier);
+    QTRY_COMPARE(map->height(), first);
 }
 
 void TestBoardSetup::sizeChangeBuildsANewView()

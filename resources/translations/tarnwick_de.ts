@@ -356,6 +356,10 @@
         <source>Search map&apos;s height</source>
         <translation>Höhe der Suchkarte</translation>
     </message>
+    <message>
+        <source>On the map, Ctrl+Up and Ctrl+Down make it taller or lower</source>
+        <translation>Auf der Karte machen Strg+Pfeil hoch und Strg+Pfeil runter sie höher oder niedriger</translation>
+    </message>
 </context>
 <context>
     <name>THandbook</name>

@@ -356,6 +356,10 @@
         <source>Search map&apos;s height</source>
         <translation>Altura del mapa de la búsqueda</translation>
     </message>
+    <message>
+        <source>On the map, Ctrl+Up and Ctrl+Down make it taller or lower</source>
+        <translation>En el mapa, Ctrl+Arriba y Ctrl+Abajo lo hacen más alto o más bajo</translation>
+    </message>
 </context>
 <context>
     <name>THandbook</name>

@@ -356,6 +356,10 @@
         <source>Search map&apos;s height</source>
         <translation>Hauteur de la carte de la recherche</translation>
     </message>
+    <message>
+        <source>On the map, Ctrl+Up and Ctrl+Down make it taller or lower</source>
+        <translation>Sur la carte, Ctrl+Haut et Ctrl+Bas l&apos;agrandissent ou la réduisent</translation>
+    </message>
 </context>
 <context>
     <name>THandbook</name>
