@@ -159,6 +159,7 @@ void TBoardArea::GivePictures(int size)
 void TBoardArea::AssignPiecePictures()
 {
     board->SetPieceName(queens ? tr("queen") : tr("rook"));
+    board->SetAttackDiagonals(queens);
     board->SetPieceOnDark(pictures->PieceOnDark(queens));
     board->SetPieceOnLight(pictures->PieceOnLight(queens));
 }

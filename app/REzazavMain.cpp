@@ -39,6 +39,7 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QToolButton>
 #include <QWindow>
 
@@ -112,10 +113,11 @@ TfrmREzazavMain::TfrmREzazavMain(QWidget* parent) : QMainWindow(parent), ui(std:
     run = new TSearchRun(*boardArea, {*ui->mmoInfo, *ui->barStatus, *ui->pnlSearchMap}, this);
     fit = new TWindowFit(*this, *boardArea, {*ui->paneLeft, *ui->mmoInfo, *ui->splitMain, *ui->barStatus}, *run);
     tray = new TTrayIcon(*this, *run);
-    controls = new TRunControls(*this, *ui, *run);
     MakeBoardActions();
     MakeZoomActions();
     MakeSearchCodePane();
+    // Once every option's box is made.
+    controls = new TRunControls(*this, *ui, *run);
     MakeHelpActions();
     LayOutBeforeFirstShow();
     ui->tabInfo->tabBar()->installEventFilter(this);
@@ -518,11 +520,21 @@ void TfrmREzazavMain::MakeBoardActions()
 
 void TfrmREzazavMain::MakeSearchCodePane()
 {
-    codeView = new TSearchCodeView(this);
+    // The option of the attacked squares heads the pane, in the window's font, over the code in
+    // the log's.
+    auto* contents = new QWidget(this);
+    auto* attacks = new QCheckBox(tr("Show attac&ked squares"), contents);
+    attacks->setObjectName(QStringLiteral("chkShowAttacks"));
+    attacks->setToolTip(tr("Shades the squares that the pieces on the board attack"));
+    codeView = new TSearchCodeView(contents);
     codeView->setFont(LogFont(1.0));
+    auto* layout = new QVBoxLayout(contents);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(attacks);
+    layout->addWidget(codeView, 1);
     codePane = new QDockWidget(tr("Search Code"), this);
     codePane->setObjectName(QStringLiteral("dckSearchCode"));
-    codePane->setWidget(codeView);
+    codePane->setWidget(contents);
     codePane->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
     codePane->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     addDockWidget(Qt::RightDockWidgetArea, codePane);
@@ -534,7 +546,15 @@ void TfrmREzazavMain::MakeSearchCodePane()
     addAction(show);
     auto* separator = new QAction(this);
     separator->setSeparator(true);
-    boardMenuTail << separator << show;
+    // The same option on the board's menu, where it is found while the pane is hidden.
+    auto* showAttacks = new QAction(tr("Show Attacked Squares"), this);
+    showAttacks->setObjectName(QStringLiteral("actShowAttacks"));
+    showAttacks->setCheckable(true);
+    connect(showAttacks, &QAction::triggered, run,
+            Guarded([this, showAttacks] { run->SetOption(&RunOptions::showAttacks, showAttacks->isChecked()); }));
+    connect(run, &TSearchRun::optionChanged, showAttacks,
+            [this, showAttacks] { showAttacks->setChecked(run->Options().showAttacks); });
+    boardMenuTail << separator << show << showAttacks;
     fit->SetBeside(codePane);
     connect(codePane, &QDockWidget::visibilityChanged, this, Guarded(this, &TfrmREzazavMain::SearchCodeShownOrHidden));
     // At each step held or looked back to, and as the run's state changes; while the run plays,

@@ -11,6 +11,7 @@ struct RunOptions {
     bool sizeWindowToBoard = true;
     bool singleStep = false;
     bool showSearchMap = false;
+    bool showAttacks = false;
 };
 
 // Every option, declared once: its field, the objectName of its check box, and the key under
@@ -27,6 +28,7 @@ inline constexpr OptionEntry optionTable[] = {
         {&RunOptions::sizeWindowToBoard, "chkSizeWindowToBoard", "options/sizeWindowToBoard"},
         {&RunOptions::singleStep, "chkSingleStep", "options/singleStep"},
         {&RunOptions::showSearchMap, "chkShowSearchMap", "options/showSearchMap"},
+        {&RunOptions::showAttacks, "chkShowAttacks", "options/showAttacks"},
 };
 
 // The delays in ms that the speed slider's positions give a drawn step, from its left end to its

@@ -126,6 +126,8 @@ void TSearchRun::SetOption(bool RunOptions::*field, bool on)
         lookBack.StepsMissed();
     if (field == &RunOptions::showSearchMap && on)
         MapShown();
+    if (field == &RunOptions::showAttacks && board)
+        board->ShowAttacks(on);
     // The steps are drawn, or no longer: another pace.
     if (field == &RunOptions::animatePlacements)
         PaceChanged();
@@ -172,6 +174,7 @@ void TSearchRun::BuildBoard()
     // Where the new board cannot be built, there is none rather than the destroyed one.
     board = nullptr;
     board = &pane.BuildBoard(boardSize, queensMode);
+    board->ShowAttacks(options.showAttacks);
     emit boardRebuilt(boardSize);
     emit countsChanged();
 }
@@ -606,6 +609,15 @@ std::optional<StepHistory::Position> TSearchRun::ShownPosition() const
 {
     if (record.Steps() == 0)
         return std::nullopt;
+    // A finished run's board shows its last solution.
+    if (!lookBack.ShownStep() && record.Complete() && !record.LastSolution().empty()) {
+        StepHistory::Position solution;
+        solution.columns = record.LastSolution();
+        solution.event = SolverEvent::Solution;
+        solution.i1 = solution.i2 = record.BoardSize();
+        solution.solution = record.Solutions();
+        return solution;
+    }
     return record.PositionAt(ShownStep());
 }
 

@@ -127,7 +127,8 @@ public:
     // What the current or the last run has left; an empty record before the first.
     const RunRecord& Record() const { return record; }
     // The step the board shows, as the record keeps it: a looked-back one, else the search's
-    // last; none before the first step, or once the record keeps it no more.
+    // last, or a finished run's last solution; none before the first step, or once the record
+    // keeps it no more.
     std::optional<StepHistory::Position> ShownPosition() const;
     // Whether the board shows the current or the last run: from its start until the board is
     // built anew for another size. Until then, the views show the run's solutions, map, progress

@@ -1,5 +1,8 @@
 #include "VisualBoard.h"
 
+#include "Attacks.h"
+#include "CountText.h"
+
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -48,6 +51,7 @@ void TTile::Paint(QPainter& painter, bool withCursor, const QPixmap* otherPictur
         painter.setOpacity(1.0);
     } else {
         painter.drawPixmap(0, 0, shown);
+        PaintShade(painter, square);
         PaintMark(painter, square);
     }
     PaintCoordinates(painter, square);
@@ -72,6 +76,36 @@ void TTile::PaintCursor(QPainter& painter, const QRectF& square) const
 qreal TTile::MarkWidth(const QRectF& square)
 {
     return std::max(2.0, square.width() / 12.0);
+}
+
+// Stripes of a dark line beside a light one, so that they show on either marble, told apart
+// from the marble and from each other by their pattern rather than by their colour: one way for
+// an attacked square, both ways and denser on the attacker's lines.
+void TTile::PaintShade(QPainter& painter, const QRectF& square) const
+{
+    if (shade == Shade::None)
+        return;
+    const bool strong = shade == Shade::AttackerLine;
+    const qreal gap = square.width() / 4.0;
+    const qreal width = std::max(1.0, square.width() / (strong ? 30.0 : 40.0));
+    QPainterPath stripes;
+    for (qreal offset = -square.height() + gap / 2; offset < square.width(); offset += gap) {
+        stripes.moveTo(square.left() + offset, square.bottom());
+        stripes.lineTo(square.left() + offset + square.height(), square.top());
+        if (strong) {
+            stripes.moveTo(square.left() + offset, square.top());
+            stripes.lineTo(square.left() + offset + square.height(), square.bottom());
+        }
+    }
+    painter.save();
+    painter.setClipRect(square);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(square, QColor(10, 20, 60, strong ? 60 : 30));
+    painter.setPen(QPen(QColor(255, 255, 255, strong ? 120 : 90), width * 3, Qt::SolidLine, Qt::FlatCap));
+    painter.drawPath(stripes);
+    painter.setPen(QPen(QColor(10, 20, 60, strong ? 220 : 160), width, Qt::SolidLine, Qt::FlatCap));
+    painter.drawPath(stripes);
+    painter.restore();
 }
 
 // A dark outside line keeps a mark clear on the light marble, a bright inside one on the dark;
@@ -224,6 +258,7 @@ TVisualBoard::TVisualBoard(QWidget* owner, int rowCount, int colCount, int tileS
     shownSquares.assign(count, Square::Light);
     paintPending.assign(count, false);
     untold.assign(count, false);
+    attackersKey.assign(count, 0);
     takenCells.assign(count, 0);
 }
 
@@ -264,6 +299,7 @@ void TVisualBoard::ShowCells(const std::uint8_t* cells)
                                    : (light ? Square::Light : Square::Dark));
         }
     }
+    UpdateShades();
 }
 
 void TVisualBoard::ShowTakenCells()
@@ -276,15 +312,83 @@ void TVisualBoard::ShowTakenCells()
 
 void TVisualBoard::ShowMarks(BoardMarks marks)
 {
-    if (marks == shownMarks)
+    if (marks != shownMarks) {
+        SetMark(shownMarks.attacked, TTile::Mark::None);
+        SetMark(shownMarks.attacker, TTile::Mark::None);
+        SetMark(shownMarks.lifted, TTile::Mark::None);
+        shadesStale |= marks.attacker != shownMarks.attacker;
+        shownMarks = marks;
+        SetMark(marks.attacked, TTile::Mark::Attacked);
+        SetMark(marks.attacker, TTile::Mark::Attacker);
+        SetMark(marks.lifted, TTile::Mark::Lifted);
+    }
+    UpdateShades();
+}
+
+void TVisualBoard::SetAttackDiagonals(bool diagonals)
+{
+    shadesStale |= attackDiagonals != diagonals;
+    attackDiagonals = diagonals;
+    UpdateShades();
+}
+
+void TVisualBoard::ShowAttacks(bool shown)
+{
+    shadesStale |= attacksShown != shown;
+    attacksShown = shown;
+    UpdateShades();
+}
+
+std::vector<std::uint8_t> TVisualBoard::ShownPieces() const
+{
+    std::vector<std::uint8_t> pieces(shownSquares.size());
+    for (std::size_t index = 0; index < shownSquares.size(); ++index)
+        pieces[index] = IsPiece(shownSquares[index]);
+    return pieces;
+}
+
+// A board of 20 x 20 takes a few thousand steps along the lines: once a frame while a run plays,
+// and only while the attacks are shown or were until now.
+void TVisualBoard::UpdateShades()
+{
+    if (!shadesStale)
         return;
-    SetMark(shownMarks.attacked, TTile::Mark::None);
-    SetMark(shownMarks.attacker, TTile::Mark::None);
-    SetMark(shownMarks.lifted, TTile::Mark::None);
-    shownMarks = marks;
-    SetMark(marks.attacked, TTile::Mark::Attacked);
-    SetMark(marks.attacker, TTile::Mark::Attacker);
-    SetMark(marks.lifted, TTile::Mark::Lifted);
+    shadesStale = false;
+    std::vector<std::uint32_t> keys(tiles.size(), 0);
+    std::vector<bool> onAttackerLine(tiles.size(), false);
+    const std::vector<std::uint8_t> pieces = ShownPieces();
+    if (attacksShown) {
+        for (std::size_t piece = 0; piece < pieces.size(); ++piece) {
+            if (!pieces[piece])
+                continue;
+            // Nought for none; the pieces come in the same order at each update.
+            Attacks::WalkLines(pieces.data(), rowCount, colCount, attackDiagonals, std::int32_t(piece),
+                               [&](std::int32_t square) {
+                                   std::uint32_t& key = keys[std::size_t(square)];
+                                   key = (key * 0x9E3779B1u) ^ std::uint32_t(piece + 1);
+                                   key += key == 0;
+                               });
+        }
+        if (shownMarks.attacker >= 0 && std::size_t(shownMarks.attacker) < tiles.size())
+            Attacks::WalkLines(pieces.data(), rowCount, colCount, attackDiagonals, shownMarks.attacker,
+                               [&](std::int32_t square) { onAttackerLine[std::size_t(square)] = true; });
+    }
+    for (std::size_t index = 0; index < tiles.size(); ++index) {
+        if (pieces[index])
+            keys[index] = 0;
+        const TTile::Shade shade = keys[index] == 0 ? TTile::Shade::None
+                                   : onAttackerLine[index] ? TTile::Shade::AttackerLine
+                                                           : TTile::Shade::Attacked;
+        if (tiles[index]->GetShade() != shade) {
+            tiles[index]->SetShade(shade);
+            SchedulePaint(index);
+        }
+        // Its name says which pieces attack it.
+        if (attackersKey[index] != keys[index]) {
+            attackersKey[index] = keys[index];
+            ReportSquareChanged(index);
+        }
+    }
 }
 
 void TVisualBoard::SetMark(int index, TTile::Mark mark)
@@ -306,8 +410,28 @@ QString TVisualBoard::SquareName(int row, int column) const
     QString content = pieceName;
     if (index == shownMarks.lifted) {
         content = tr("%1 being lifted", "a piece").arg(pieceName);
-    } else if (square != Square::PieceOnLight && square != Square::PieceOnDark) {
+    } else if (!IsPiece(square)) {
         content = tr("empty", "a square");
+        if (attacksShown) {
+            const std::vector<std::uint8_t> pieces = ShownPieces();
+            std::vector<std::int32_t> found;
+            Attacks::WalkLines(pieces.data(), rowCount, colCount, attackDiagonals, index, [&](std::int32_t reached) {
+                if (pieces[std::size_t(reached)])
+                    found.push_back(reached);
+            });
+            // From the top, as the pieces were placed.
+            std::sort(found.begin(), found.end());
+            QString attackers;
+            for (const std::int32_t piece : found) {
+                const QString place = PlaceText(piece / colCount + 1, piece % colCount + 1);
+                //: Two or more squares of pieces that attack an empty square: "2,3 and 5,6", "2,3 and 5,6 and 1,4".
+                attackers = attackers.isEmpty() ? place : tr("%1 and %2", "squares").arg(attackers, place);
+            }
+            if (!attackers.isEmpty()) {
+                //: %1: the squares of the pieces that attack the empty square, "2,3" or "2,3 and 5,6".
+                content = tr("empty, attacked by %1", "a square").arg(attackers);
+            }
+        }
     } else if (index == shownMarks.attacked && shownMarks.attacker >= 0) {
         content = tr("%1, attacked by row %2, column %3")
                           .arg(pieceName)
@@ -509,7 +633,7 @@ std::vector<std::int32_t> TVisualBoard::ShownColumns() const
 {
     std::vector<std::int32_t> columns(std::size_t(rowCount), -1);
     for (std::size_t index = 0; index < shownSquares.size(); ++index) {
-        if (shownSquares[index] == Square::PieceOnLight || shownSquares[index] == Square::PieceOnDark)
+        if (IsPiece(shownSquares[index]))
             columns[index / std::size_t(colCount)] = std::int32_t(index % std::size_t(colCount));
     }
     return columns;
@@ -559,12 +683,12 @@ std::shared_ptr<const TPieceRoom> TVisualBoard::PieceRoom(bool light)
 void TVisualBoard::Show(std::size_t index, Square square)
 {
     const bool changed = shownSquares[index] != square;
+    shadesStale |= attacksShown && IsPiece(shownSquares[index]) != IsPiece(square);
     shownSquares[index] = square;
     tiles[index]->SetPicture(Picture(square));
     // Only the edge squares carry numbers.
     if (index < std::size_t(colCount) || index % std::size_t(colCount) == 0) {
-        const bool piece = square == Square::PieceOnLight || square == Square::PieceOnDark;
-        tiles[index]->SetPieceRoom(piece ? PieceRoom(square == Square::PieceOnLight) : nullptr);
+        tiles[index]->SetPieceRoom(IsPiece(square) ? PieceRoom(square == Square::PieceOnLight) : nullptr);
     }
     SchedulePaint(index);
     if (changed)

@@ -44,12 +44,21 @@ public:
         Lifted,    // a piece about to be taken off: faded into its empty square
     };
 
+    // How an empty square shows the pieces' attacks on it.
+    enum class Shade : std::uint8_t {
+        None,
+        Attacked,      // a piece attacks it: hatched one way
+        AttackerLine,  // on a line of the piece that attacks the one just placed: cross-hatched, darker
+    };
+
     explicit TTile(QWidget* parent);
 
     // Both take the picture or mark without painting it.
     void SetPicture(const QPixmap& picture);
     const QPixmap& Picture() const { return picture; }
     void SetMark(Mark mark) { this->mark = mark; }
+    void SetShade(Shade shade) { this->shade = shade; }
+    Shade GetShade() const { return shade; }
     // The empty square under the piece, which a Lifted piece fades into.
     void SetUnderlay(const QPixmap& square) { underlay = square; }
     // What the piece on the square takes of it, for the numbers; null while the square is empty.
@@ -77,6 +86,7 @@ protected:
 
 private:
     void PaintMark(QPainter& painter, const QRectF& square) const;
+    void PaintShade(QPainter& painter, const QRectF& square) const;
     void PaintCoordinates(QPainter& painter, const QRectF& square) const;
     void PaintCursor(QPainter& painter, const QRectF& square) const;
     // The width of a mark's line, and the band along the square's edge that its lines take.
@@ -86,6 +96,7 @@ private:
     QPixmap picture;
     QPixmap underlay;
     Mark mark = Mark::None;
+    Shade shade = Shade::None;
     int columnNumber = 0;
     int rowNumber = 0;
     bool lightSquare = true;
@@ -112,7 +123,7 @@ using BoardMarks = StepMarks;
 //
 // Calling order: construct; set the four pictures; ArrangeTiles; then ShowCells any number of
 // times. The view knows nothing of the search, nor of queens and rooks but the name its owner
-// gives the pieces.
+// gives the pieces and the lines they attack along.
 //
 // The board takes the keyboard's focus: the arrow keys, Home and End move a cursor over the
 // squares, drawn while the board has the focus. To assistive technology the board is a table
@@ -195,9 +206,16 @@ public:
 
     // What pieces are called in the squares' names ("queen").
     void SetPieceName(const QString& name) { pieceName = name; }
+    // The pieces attack along their columns and rows, and with `diagonals` along both diagonals.
+    void SetAttackDiagonals(bool diagonals);
+    // Whether each empty square that a piece attacks is shaded (TTile::Shade), and says so in its
+    // name: on a collision, those on the attacker's lines more strongly. Off, no square is.
+    void ShowAttacks(bool shown);
+    bool AttacksShown() const { return attacksShown; }
     // What the square shows, as a learner would say it: "Row 2, column 3: queen, attacked by
     // row 1, column 3", "Row 1, column 3: queen, attacker", "Row 4, column 4: queen being
-    // lifted", "Row 5, column 1: empty". Counted from 1; as drawn at the last frame.
+    // lifted", "Row 5, column 1: empty"; while the attacks are shown, "Row 5, column 1: empty,
+    // attacked by 2,3". Counted from 1; as drawn at the last frame.
     QString SquareName(int row, int column) const;
     int CursorRow() const { return cursorRow; }
     int CursorColumn() const { return cursorColumn; }
@@ -225,6 +243,7 @@ private:
     enum class Square : std::uint8_t { Light, Dark, PieceOnLight, PieceOnDark };
 
     static bool IsLight(int row, int column) { return (row + column) % 2 == 0; }
+    static bool IsPiece(Square square) { return square == Square::PieceOnLight || square == Square::PieceOnDark; }
     // The picture of `square` among `pictures`, or the board's own.
     static const QPixmap& Picture(const SquarePictures& pictures, Square square);
     const QPixmap& Picture(Square square) const { return Picture(pictures, square); }
@@ -241,6 +260,10 @@ private:
         frameTimer.Request();
     }
     void ShowTakenCells();
+    // A byte a square, non-zero where a piece is drawn.
+    std::vector<std::uint8_t> ShownPieces() const;
+    // Gives each tile the shade of the attacks on it, where the pieces or the marks changed.
+    void UpdateShades();
     void PlaceTiles();
     void PaintPending();
     // Tells assistive technology, if any listens, that the square's name changed.
@@ -269,6 +292,10 @@ private:
     bool cellsTaken = false;
     BoardMarks shownMarks;
     QString pieceName = QStringLiteral("piece");
+    bool attackDiagonals = true;
+    bool attacksShown = false;
+    bool shadesStale = false;                 // pieces or marks changed since UpdateShades
+    std::vector<std::uint32_t> attackersKey;  // per tile: which pieces attack it, hashed; 0: none
     int cursorRow = 0;
     int cursorColumn = 0;
     QString toldCursorSquare;  // the cursor's square's name as last told, while focused

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QStringList>
 
 // The picture a tile of the board holds, in a form that compares by its pixels.
 inline QImage TilePicture(const TVisualBoard* view, int row, int column)
@@ -20,4 +21,22 @@ inline QImage Resource(const char* name)
                              .convertToFormat(QImage::Format_RGB32);
     picture.setDevicePixelRatio(doubled ? 2.0 : 1.0);
     return picture;
+}
+
+// A board's rows as text, a character a square: 'Q' a piece, '.' an empty square, '/' one a
+// piece attacks, 'x' one on a line of the attacker.
+inline QString ShadesOf(const TVisualBoard& view)
+{
+    QStringList rows;
+    for (int row = 0; row < view.RowCount(); ++row) {
+        QString text;
+        for (int column = 0; column < view.ColCount(); ++column) {
+            const TTile* tile = view.Tile(row, column);
+            const bool piece = !view.SquareName(row, column).contains(QLatin1String("empty"));
+            text += piece ? u'Q' : tile->GetShade() == TTile::Shade::None ? u'.'
+                                 : tile->GetShade() == TTile::Shade::Attacked ? u'/' : u'x';
+        }
+        rows << text;
+    }
+    return rows.join(u' ');
 }

@@ -123,6 +123,7 @@ private slots:
     void solutionShownFromTheList();
     void solutionOlderThanTheStepsKept();
     void searchCodeFollowsTheStep();
+    void attackedSquaresFollowTheStep();
 
 private:
     // The board as fourQueens writes it.
@@ -645,6 +646,45 @@ void TestLookBack::searchCodeFollowsTheStep()
             {place, u"row 1: column 1 / row 2: column 3"_qs, u"current"_qs},
     };
     QCOMPARE(shown, expected);
+}
+
+void TestLookBack::attackedSquaresFollowTheStep()
+{
+    // The board's menu and the pane's box set the one option, and each shows it; the board
+    // shades what the pieces of the step shown attack, the attacker's lines more strongly, and
+    // goes back with a step back. A new board keeps it on.
+    Find<QCheckBox>("chkSingleStep")->setChecked(true);
+    auto* menuItem = window->findChild<QAction*>("actShowAttacks");
+    QVERIFY(menuItem && window->Run().Board()->actions().contains(menuItem));
+    auto* box = Find<QCheckBox>("chkShowAttacks");
+    menuItem->trigger();
+    QVERIFY(box->isChecked() && window->Run().Options().showAttacks);
+    QStringList seen;
+    Driver driver([&] {
+        if (window->Run().State() != PlayState::Paused)
+            return true;
+        if (seen.isEmpty() && PlayOnTo(1))
+            return true;
+        const TVisualBoard& board = *window->Run().Board();
+        seen << ShadesOf(board) << board.SquareName(2, 2);
+        if (seen.size() == 2) {
+            Click("btnStepBack");
+            return true;
+        }
+        box->click();
+        seen << QString::number(menuItem->isChecked()) << ShadesOf(board);
+        Click("btnStop");
+        return false;
+    });
+    Click("btnPlay");
+    QCOMPARE(seen, QStringList({// Collision. 2,1 with 1,1
+                                u"Qxxx Qx// //x. /./x"_qs, u"Row 3, column 3: empty, attacked by 1,1"_qs,
+                                // Accepted at 1,1.
+                                u"Q/// //.. /./. /../"_qs, u"Row 3, column 3: empty, attacked by 1,1"_qs,
+                                u"0"_qs, u"Q... .... .... ...."_qs}));
+    menuItem->trigger();
+    SetSize(5);
+    QVERIFY(window->Run().Board()->AttacksShown());
 }
 
 void TestLookBack::mapLegendAndStepNode()

@@ -43,6 +43,7 @@ const OptionBox optionBoxes[] = {
     {"chkSizeWindowToBoard", &RunOptions::sizeWindowToBoard},
     {"chkSingleStep", &RunOptions::singleStep},
     {"chkShowSearchMap", &RunOptions::showSearchMap},
+    {"chkShowAttacks", &RunOptions::showAttacks},
 };
 
 }  // namespace

@@ -40,7 +40,7 @@ private:
 };
 
 const QString TestSettings::firstDay = QStringLiteral(
-        "8 queens, board 8; options --AW--; speed 23; 556 x 341; options pane 226; Stopped, 0 steps");
+        "8 queens, board 8; options --AW---; speed 23; 556 x 341; options pane 226; Stopped, 0 steps");
 
 QString TestSettings::StartState() const
 {
@@ -49,7 +49,8 @@ QString TestSettings::StartState() const
         const char* name;
         QChar on;
     } boxes[] = {{"chkShowTextMessages", u'T'}, {"chkPauseAfterSolution", u'P'}, {"chkAnimatePlacements", u'A'},
-                 {"chkSizeWindowToBoard", u'W'}, {"chkSingleStep", u'S'}, {"chkShowSearchMap", u'M'}};
+                 {"chkSizeWindowToBoard", u'W'}, {"chkSingleStep", u'S'}, {"chkShowSearchMap", u'M'},
+                 {"chkShowAttacks", u'K'}};
     QString options;
     for (const auto& [name, on] : boxes)
         options += Find<QCheckBox>(name)->isChecked() ? on : QChar(u'-');
@@ -89,7 +90,7 @@ void TestSettings::keysInTheFile()
     QStringList keys = file.allKeys();
     keys.sort();
     QCOMPARE(keys, QStringList({"board/pieces", "board/size", "options/animatePlacements", "options/pauseAfterSolution",
-                                "options/showSearchMap", "options/showTextMessages", "options/singleStep",
+                                "options/showAttacks", "options/showSearchMap", "options/showTextMessages", "options/singleStep",
                                 "options/sizeWindowToBoard", "speed/delay", "view/zoom", "window/geometry",
                                 "window/optionsWidth"}));
     QCOMPARE(file.value("board/size").toInt(), 12);
@@ -205,7 +206,7 @@ void TestSettings::keptAndRestored()
     SetSize(12);
     Click("radRooks");
     for (const char* name : {"chkShowTextMessages", "chkPauseAfterSolution", "chkAnimatePlacements",
-                             "chkSizeWindowToBoard", "chkSingleStep", "chkShowSearchMap"})
+                             "chkSizeWindowToBoard", "chkSingleStep", "chkShowSearchMap", "chkShowAttacks"})
         Find<QCheckBox>(name)->click();
     Find<QSlider>("barDelay")->setValue(5);
     auto* panes = Find<TSplitter>("splitMain");
@@ -215,7 +216,7 @@ void TestSettings::keptAndRestored()
     window->close();
     QVERIFY(OpenWindow(true, true));
     QCOMPARE(StartState(), QStringLiteral(
-            "12 rooks, board 12; options TP--SM; speed 5; 1000 x 700; options pane 300; Stopped, 0 steps"));
+            "12 rooks, board 12; options TP--SMK; speed 5; 1000 x 700; options pane 300; Stopped, 0 steps"));
 }
 
 void TestSettings::damagedPlace()

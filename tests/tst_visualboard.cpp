@@ -1,4 +1,4 @@
-#include "VisualBoard.h"
+#include "BoardPictures.h"
 
 #include <QApplication>
 #include <QMap>
@@ -37,6 +37,8 @@ private slots:
     void arrangeTilesKeepsWhatWasShown();
     void newPicturesOnlyOnChangedSquares();
     void changedTilesArePainted();
+    void attacksShaded_data();
+    void attacksShaded();
 
 private:
     // A shown 4 x 4 view, arranged, with the four pictures below.
@@ -240,4 +242,48 @@ void TestVisualBoard::changedTilesArePainted()
 }
 
 QTEST_MAIN(TestVisualBoard)
+void TestVisualBoard::attacksShaded_data()
+{
+    QTest::addColumn<bool>("queens");
+    QTest::addColumn<int>("attacker");
+    QTest::addColumn<QString>("shades");
+    QTest::addColumn<QString>("secondRowSecondSquare");
+    // Pieces at 1,1 and 3,1: each stands in the way of the other's column beyond it.
+    QTest::newRow("queens") << true << -1 << "Q/// //.. Q/// //./"
+                            << "Row 2, column 2: empty, attacked by 1,1 and 3,1";
+    QTest::newRow("rooks") << false << -1 << "Q/// /... Q/// /..." << "Row 2, column 2: empty";
+    QTest::newRow("queens, 1,1 attacking") << true << 0 << "Qxxx xx.. Q/x/ //.x"
+                                           << "Row 2, column 2: empty, attacked by 1,1 and 3,1";
+}
+
+void TestVisualBoard::attacksShaded()
+{
+    QFETCH(bool, queens);
+    QFETCH(int, attacker);
+    QFETCH(QString, shades);
+    QFETCH(QString, secondRowSecondSquare);
+    auto view = ArrangedView();
+    view->SetAttackDiagonals(queens);
+    view->ShowAttacks(true);
+    std::vector<std::uint8_t> cells(16, 0);
+    cells[0] = cells[8] = 1;
+    view->ShowCells(cells.data());
+    view->ShowMarks({attacker < 0 ? -1 : 8, attacker, -1});
+    QCOMPARE(ShadesOf(*view), shades);
+    QCOMPARE(view->SquareName(1, 1), secondRowSecondSquare);
+    // Painted over the marble of an attacked square, not of another; 2,2 and 1,3 are light and
+    // carry no numbers.
+    const auto drawn = [&](int row, int column) {
+        return view->Tile(row, column)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage marble = light.toImage().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(drawn(2, 2) != marble);
+    QCOMPARE(drawn(1, 3), marble);
+
+    view->ShowAttacks(false);
+    QCOMPARE(ShadesOf(*view), QStringLiteral("Q... .... Q... ...."));
+    QCOMPARE(view->SquareName(1, 1), QStringLiteral("Row 2, column 2: empty"));
+    QCOMPARE(drawn(2, 2), marble);
+}
+
 #include "tst_visualboard.moc"

@@ -770,6 +770,18 @@ Gold für Lösungen, Bronze für Abbilder früher gefundener Lösungen.</transla
         <extracomment>A square of the board and what is on it: &quot;Row 2, column 3: queen&quot;.</extracomment>
         <translation>Zeile %1, Spalte %2: %3</translation>
     </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>squares</comment>
+        <extracomment>Two or more squares of pieces that attack an empty square: &quot;2,3 and 5,6&quot;, &quot;2,3 and 5,6 and 1,4&quot;.</extracomment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>empty, attacked by %1</source>
+        <comment>a square</comment>
+        <extracomment>%1: the squares of the pieces that attack the empty square, &quot;2,3&quot; or &quot;2,3 and 5,6&quot;.</extracomment>
+        <translation>leer, angegriffen von %1</translation>
+    </message>
 </context>
 <context>
     <name>TfrmREzazavMain</name>
@@ -1003,6 +1015,18 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>Show Search Code</source>
         <translation>Code der Suche anzeigen</translation>
+    </message>
+    <message>
+        <source>Show attac&amp;ked squares</source>
+        <translation>Angegriffene Felder an&amp;zeigen</translation>
+    </message>
+    <message>
+        <source>Shades the squares that the pieces on the board attack</source>
+        <translation>Schattiert die Felder, die die Figuren auf dem Brett angreifen</translation>
+    </message>
+    <message>
+        <source>Show Attacked Squares</source>
+        <translation>Angegriffene Felder anzeigen</translation>
     </message>
 </context>
 <context>

@@ -770,6 +770,18 @@ dorado para las soluciones, bronce para imágenes de soluciones anteriores.</tra
         <extracomment>A square of the board and what is on it: &quot;Row 2, column 3: queen&quot;.</extracomment>
         <translation>Fila %1, columna %2: %3</translation>
     </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>squares</comment>
+        <extracomment>Two or more squares of pieces that attack an empty square: &quot;2,3 and 5,6&quot;, &quot;2,3 and 5,6 and 1,4&quot;.</extracomment>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>empty, attacked by %1</source>
+        <comment>a square</comment>
+        <extracomment>%1: the squares of the pieces that attack the empty square, &quot;2,3&quot; or &quot;2,3 and 5,6&quot;.</extracomment>
+        <translation>vacía, atacada por %1</translation>
+    </message>
 </context>
 <context>
     <name>TfrmREzazavMain</name>
@@ -1003,6 +1015,18 @@ Do you want to replace it?</source>
     <message>
         <source>Show Search Code</source>
         <translation>Mostrar el código de la búsqueda</translation>
+    </message>
+    <message>
+        <source>Show attac&amp;ked squares</source>
+        <translation>Mostrar casillas ataca&amp;das</translation>
+    </message>
+    <message>
+        <source>Shades the squares that the pieces on the board attack</source>
+        <translation>Sombrea las casillas que atacan las piezas del tablero</translation>
+    </message>
+    <message>
+        <source>Show Attacked Squares</source>
+        <translation>Mostrar casillas atacadas</translation>
     </message>
 </context>
 <context>

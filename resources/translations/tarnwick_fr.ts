@@ -770,6 +770,18 @@ doré pour les solutions, bronze pour les images de solutions déjà trouvées.<
         <extracomment>A square of the board and what is on it: &quot;Row 2, column 3: queen&quot;.</extracomment>
         <translation>Rangée %1, colonne %2 : %3</translation>
     </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>squares</comment>
+        <extracomment>Two or more squares of pieces that attack an empty square: &quot;2,3 and 5,6&quot;, &quot;2,3 and 5,6 and 1,4&quot;.</extracomment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>empty, attacked by %1</source>
+        <comment>a square</comment>
+        <extracomment>%1: the squares of the pieces that attack the empty square, &quot;2,3&quot; or &quot;2,3 and 5,6&quot;.</extracomment>
+        <translation>vide, attaquée depuis %1</translation>
+    </message>
 </context>
 <context>
     <name>TfrmREzazavMain</name>
@@ -1003,6 +1015,18 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Show Search Code</source>
         <translation>Afficher le code de la recherche</translation>
+    </message>
+    <message>
+        <source>Show attac&amp;ked squares</source>
+        <translation>Afficher les cases atta&amp;quées</translation>
+    </message>
+    <message>
+        <source>Shades the squares that the pieces on the board attack</source>
+        <translation>Ombre les cases que les pièces de l&apos;échiquier attaquent</translation>
+    </message>
+    <message>
+        <source>Show Attacked Squares</source>
+        <translation>Afficher les cases attaquées</translation>
     </message>
 </context>
 <context>
