@@ -14,6 +14,7 @@ void TLookBack::Show(TVisualBoard* board, std::size_t line)
         return;
     Begin(board);
     shownStep = record.StepOfLine(line);
+    shownPosition = shownStep ? record.PositionAt(*shownStep) : std::nullopt;
     log.SetCurrentLineMarked(true);
     board->ShowCells(step.cells.data());
     board->ShowMarks(step.marks);
@@ -27,6 +28,7 @@ void TLookBack::ShowPosition(TVisualBoard* board, const std::uint8_t* cells, Boa
         return;
     Begin(board);
     shownStep.reset();
+    shownPosition.reset();
     log.SetCurrentLineMarked(false);
     board->ShowCells(cells);
     board->ShowMarks(marks);
@@ -37,19 +39,31 @@ void TLookBack::ShowPosition(TVisualBoard* board, const std::uint8_t* cells, Boa
 void TLookBack::ShowMapNode(TVisualBoard* board, const SearchTree::Path& node)
 {
     const SearchMap* map = record.Map();
+    // The node's first step placed its piece, safe or attacked.
+    StepHistory::Position position;
+    position.columns = node;
+    position.i1 = std::int32_t(node.size()) - 1;
+    position.i2 = node.back();
+    const std::int32_t attacker = map->Tree().AttackerRow(node);
+    if (attacker >= 0) {
+        position.event = SolverEvent::Collision;
+        position.i3 = attacker;
+        position.i4 = node[std::size_t(attacker)];
+    }
     const auto summary = map->Tree().Summarize(node);
-    if (summary && MoveLogTo(summary->firstStep))
+    if (summary && MoveLogTo(summary->firstStep)) {
+        if (active && !shownPosition)
+            shownPosition = position;
         return;
+    }
     const int n = map->BoardSize();
     const std::vector<std::uint8_t> cells = CellsOfColumns(n, node.data(), node.size());
-    const auto row = std::int32_t(node.size()) - 1;
-    const std::int32_t attacker = map->Tree().AttackerRow(node);
-    const BoardMarks marks = attacker < 0 ? BoardMarks{}
-                                          : MarksOfStep(n, SolverEvent::Collision, row, node.back(), attacker,
-                                                        node[std::size_t(attacker)]);
-    ShowPosition(board, cells.data(), marks, MapNodeText(TSearchMapView::PathText(node)));
+    ShowPosition(board, cells.data(), MarksOfStep(n, position.event, position.i1, position.i2, position.i3, position.i4),
+                 MapNodeText(TSearchMapView::PathText(node)));
     if (summary)
         shownStep = summary->firstStep;
+    if (active)
+        shownPosition = position;
 }
 
 std::optional<StepHistory::Position> TLookBack::ShowStep(TVisualBoard* board, std::uint64_t step)
@@ -58,7 +72,7 @@ std::optional<StepHistory::Position> TLookBack::ShowStep(TVisualBoard* board, st
     if (!position)
         return std::nullopt;
     const int n = record.BoardSize();
-    ShowRecordStep(board, step, position->columns,
+    ShowRecordStep(board, step, *position,
                    MarksOfStep(n, position->event, position->i1, position->i2, position->i3, position->i4),
                    StepShownText(step, record.Steps()));
     return position;
@@ -68,21 +82,29 @@ void TLookBack::ShowSolution(TVisualBoard* board, std::size_t index)
 {
     const SolutionList& list = record.SolutionsKept();
     const QString notice = SolutionShownText(index + 1);
-    ShowRecordStep(board, list.Step(index), list.Columns(index), {}, notice);
+    StepHistory::Position solution;
+    solution.columns = list.Columns(index);
+    solution.event = SolverEvent::Solution;
+    solution.i1 = solution.i2 = record.BoardSize();
+    solution.solution = std::int64_t(index) + 1;
+    ShowRecordStep(board, list.Step(index), solution, {}, notice);
     // Said also where the log's line shows it.
     if (active)
         statusBar.ShowNotice(notice);
 }
 
-void TLookBack::ShowRecordStep(TVisualBoard* board, std::uint64_t step, const std::vector<std::int32_t>& columns,
+void TLookBack::ShowRecordStep(TVisualBoard* board, std::uint64_t step, const StepHistory::Position& position,
                                BoardMarks marks, const QString& notice)
 {
     // The log shows its line's step when it can replay it.
-    if (MoveLogTo(step) && ShownStep() == step)
-        return;
-    ShowPosition(board, CellsOfColumns(record.BoardSize(), columns.data(), columns.size()).data(), marks, notice);
-    if (active)
+    if (!(MoveLogTo(step) && ShownStep() == step)) {
+        const std::vector<std::int32_t>& columns = position.columns;
+        ShowPosition(board, CellsOfColumns(record.BoardSize(), columns.data(), columns.size()).data(), marks, notice);
+    }
+    if (active) {
         shownStep = step;
+        shownPosition = position;
+    }
 }
 
 bool TLookBack::MoveLogTo(std::uint64_t step)

@@ -64,11 +64,15 @@ public:
     bool Active() const { return active; }
     // The step of the run that the board shows in place of the live one, where it is known.
     std::optional<std::uint64_t> ShownStep() const { return active ? shownStep : std::nullopt; }
+    // While a past step is shown: the step's position, as the search made it, where it is known
+    // (a map node's or a solution's also where the history keeps their step no more).
+    std::optional<StepHistory::Position> ShownPosition() const { return active ? shownPosition : std::nullopt; }
 
 private:
-    // Shows step `step` of the record through the log's line where the log holds and replays it,
-    // else the pieces of `columns` from the top row with `marks`, saying `notice`.
-    void ShowRecordStep(TVisualBoard* board, std::uint64_t step, const std::vector<std::int32_t>& columns,
+    // Shows step `step` of the record, at `position`, through the log's line where the log holds
+    // and replays it, else the pieces of the position's columns from the top row with `marks`,
+    // saying `notice`.
+    void ShowRecordStep(TVisualBoard* board, std::uint64_t step, const StepHistory::Position& position,
                         BoardMarks marks, const QString& notice);
     // Keeps the board's live step, unless a past one is shown already.
     void Begin(TVisualBoard* board);
@@ -80,5 +84,6 @@ private:
     LogTimeline timeline;
     bool active = false;
     std::optional<std::uint64_t> shownStep;
+    std::optional<StepHistory::Position> shownPosition;
     TVisualBoard::Snapshot liveBoard;  // the live step, while the board shows a past one
 };

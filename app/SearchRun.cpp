@@ -607,10 +607,12 @@ std::uint64_t TSearchRun::ShownStep() const
 
 std::optional<StepHistory::Position> TSearchRun::ShownPosition() const
 {
+    if (lookBack.Active())
+        return lookBack.ShownPosition();
     if (record.Steps() == 0)
         return std::nullopt;
     // A finished run's board shows its last solution.
-    if (!lookBack.ShownStep() && record.Complete() && !record.LastSolution().empty()) {
+    if (record.Complete() && !record.LastSolution().empty()) {
         StepHistory::Position solution;
         solution.columns = record.LastSolution();
         solution.event = SolverEvent::Solution;
@@ -618,7 +620,7 @@ std::optional<StepHistory::Position> TSearchRun::ShownPosition() const
         solution.solution = record.Solutions();
         return solution;
     }
-    return record.PositionAt(ShownStep());
+    return record.PositionAt(record.Steps() - 1);
 }
 
 bool TSearchRun::CanStepBack() const

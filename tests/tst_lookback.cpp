@@ -124,6 +124,7 @@ private slots:
     void solutionOlderThanTheStepsKept();
     void searchCodeFollowsTheStep();
     void attackedSquaresFollowTheStep();
+    void searchCodeOfAFinishedRun();
 
 private:
     // The board as fourQueens writes it.
@@ -646,6 +647,32 @@ void TestLookBack::searchCodeFollowsTheStep()
             {place, u"row 1: column 1 / row 2: column 3"_qs, u"current"_qs},
     };
     QCOMPARE(shown, expected);
+}
+
+void TestLookBack::searchCodeOfAFinishedRun()
+{
+    // A finished run's board shows its last solution, and so does the code; a node of the map
+    // looked back to, no line of the log holding its step, shows the step that placed its piece.
+    Find<QCheckBox>("chkShowTextMessages")->setChecked(false);
+    Find<QCheckBox>("chkShowSearchMap")->setChecked(true);
+    window->findChild<QAction*>("actShowSearchCode")->trigger();
+    QTRY_VERIFY(Find("dckSearchCode")->isVisible());
+    auto* code = Find<QPlainTextEdit>("txtSearchCode");
+    auto* calls = Find<QListWidget>("lstCallStack");
+    const auto seen = [&] {
+        QStringList levels;
+        for (int row = 0; row < calls->count(); ++row)
+            levels << calls->item(row)->text();
+        return code->textCursor().block().text().trimmed() + u" | "_qs + levels.join(u" / ");
+    };
+    Click("btnPlay");
+    QCOMPARE(seen(), u"every row holds a piece: a solution | row 1: column 3 / row 2: column 1 / row 3: column 4 / "
+                     u"row 4: column 2 / row 5: every row holds a piece"_qs);
+    emit Map()->NodeChosen({0, 0});
+    QCOMPARE(seen(), u"if a piece above attacks the square: try the next column | row 1: column 1 / "
+                     u"row 2: trying column 1"_qs);
+    emit Map()->NodeChosen({0, 2});
+    QCOMPARE(seen(), u"place a queen on the square | row 1: column 1 / row 2: column 3"_qs);
 }
 
 void TestLookBack::attackedSquaresFollowTheStep()
