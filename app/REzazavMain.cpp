@@ -544,6 +544,11 @@ void TfrmREzazavMain::MakeSearchCodePane()
     show->setObjectName(QStringLiteral("actShowSearchCode"));
     show->setShortcut(Qt::Key_F9);
     addAction(show);
+    // Shown from the keys or the menu, it has the focus: the line lit is read out.
+    connect(show, &QAction::triggered, codeView, [this](bool shown) {
+        if (shown)
+            codeView->setFocus(Qt::ShortcutFocusReason);
+    });
     auto* separator = new QAction(this);
     separator->setSeparator(true);
     // The same option on the board's menu, where it is found while the pane is hidden.
@@ -560,6 +565,12 @@ void TfrmREzazavMain::MakeSearchCodePane()
     // At each step held or looked back to, and as the run's state changes; while the run plays,
     // with its counts, a few times a second: as often as a reader can follow its lines, and
     // without slowing the run.
+    run->SetSpokenDetail([this] {
+        if (!codePane->isVisible() || !run->BoardHoldsRun())
+            return QString();
+        codeView->SetPieces(boardArea->DrawsQueens());
+        return codeView->FocusedText(run->ShownPosition(), run->Record().BoardSize());
+    });
     connect(run, &TSearchRun::stepShown, this, &TfrmREzazavMain::ShowSearchCode);
     connect(run, &TSearchRun::stateChanged, this, &TfrmREzazavMain::ShowSearchCode);
     connect(run, &TSearchRun::boardRebuilt, this, &TfrmREzazavMain::ShowSearchCode);
@@ -590,7 +601,8 @@ void TfrmREzazavMain::ShowSearchCode()
         return;
     codeShown.start();
     codeView->SetPieces(boardArea->DrawsQueens());
-    codeView->Show(run->BoardHoldsRun() ? run->ShownPosition() : std::nullopt, run->Record().BoardSize());
+    codeView->Show(run->BoardHoldsRun() ? run->ShownPosition() : std::nullopt, run->Record().BoardSize(),
+                   run->State() == PlayState::Playing);
 }
 
 void TfrmREzazavMain::MakeHelpActions()

@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -26,10 +27,12 @@ TSearchCodeView::TSearchCodeView(QWidget* parent)
     calls->setObjectName(QStringLiteral("lstCallStack"));
     calls->setAccessibleName(tr("Call stack"));
     calls->setSelectionMode(QAbstractItemView::SingleSelection);
+    calls->installEventFilter(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(code, 3);
     layout->addWidget(calls, 2);
+    setFocusProxy(code);
     SetPieces(true);
 }
 
@@ -87,32 +90,49 @@ void TSearchCodeView::SetPieces(bool queens)
     }
     code->setPlainText(lines.join(u'\n'));
     FitWidthToLines();
-    // The same line lit in the new text.
+    // The same line lit in the new text, the cursor where it was.
     const std::optional<Line> shown = std::exchange(lit, std::nullopt);
-    Light(shown);
+    const std::optional<Line> cursorWasOn = std::exchange(cursorLine, std::nullopt);
+    Light(shown, false);
+    if (cursorWasOn)
+        Light(shown, true);
 }
 
-void TSearchCodeView::Light(std::optional<Line> line)
+QTextCursor TSearchCodeView::LineStart(Line line) const
 {
-    if (line == lit)
+    // The line's block: the attack rule follows an empty line.
+    return QTextCursor(code->document()->findBlockByNumber(int(line) + (line == Line::AttackRule ? 1 : 0)));
+}
+
+void TSearchCodeView::Light(std::optional<Line> line, bool moveCursor)
+{
+    if (line != lit) {
+        lit = line;
+        QList<QTextEdit::ExtraSelection> selections;
+        if (line) {
+            QTextEdit::ExtraSelection selection;
+            selection.cursor = LineStart(*line);
+            selection.format.setBackground(palette().color(QPalette::Highlight));
+            selection.format.setForeground(palette().color(QPalette::HighlightedText));
+            selection.format.setProperty(QTextFormat::FullWidthSelection, true);
+            selections << selection;
+            // In sight, also where the cursor stays elsewhere.
+            const QRect shown = code->cursorRect(selection.cursor);
+            if (!code->viewport()->rect().contains(shown))
+                code->verticalScrollBar()->setValue(code->verticalScrollBar()->value() + shown.center().y() -
+                                                    code->viewport()->height() / 2);
+        }
+        code->setExtraSelections(selections);
+    }
+    if (!moveCursor || cursorLine == lit)
         return;
-    lit = line;
+    // The cursor on the line, where the keys and a screen reader find it.
+    cursorLine = lit;
     code->setAccessibleDescription(lit ? tr("Current line: %1").arg(CurrentLineText()) : QString());
-    QList<QTextEdit::ExtraSelection> selections;
-    if (line) {
-        // The line's block: the attack rule follows an empty line.
-        const int block = int(*line) + (*line == Line::AttackRule ? 1 : 0);
-        QTextEdit::ExtraSelection selection;
-        selection.cursor = QTextCursor(code->document()->findBlockByNumber(block));
-        selection.format.setBackground(palette().color(QPalette::Highlight));
-        selection.format.setForeground(palette().color(QPalette::HighlightedText));
-        selection.format.setProperty(QTextFormat::FullWidthSelection, true);
-        selections << selection;
-        // The cursor on the line, where the keys and a screen reader find it.
-        code->setTextCursor(selection.cursor);
+    if (lit) {
+        code->setTextCursor(LineStart(*lit));
         code->ensureCursorVisible();
     }
-    code->setExtraSelections(selections);
 }
 
 void TSearchCodeView::FitWidthToLines()
@@ -137,11 +157,26 @@ QString TSearchCodeView::CurrentLineText() const
     return lit ? LineText(*lit, queens).trimmed() : QString();
 }
 
-void TSearchCodeView::Show(const std::optional<StepHistory::Position>& position, int boardSize)
+QString TSearchCodeView::FocusedText(const std::optional<StepHistory::Position>& position, int boardSize) const
+{
+    if (!position)
+        return {};
+    if (code->hasFocus()) {
+        const std::optional<Line> line = SearchCode::LineOf(position->event);
+        return line ? tr("Current line: %1").arg(LineText(*line, queens).trimmed()) : QString();
+    }
+    if (calls->hasFocus()) {
+        const std::vector<Level> levels = SearchCode::Stack(*position, boardSize);
+        return levels.empty() ? QString() : tr("Current call: %1").arg(LevelText(levels.back()));
+    }
+    return {};
+}
+
+void TSearchCodeView::Show(const std::optional<StepHistory::Position>& position, int boardSize, bool playing)
 {
     const std::optional<Line> line = position ? SearchCode::LineOf(position->event) : std::nullopt;
     const std::vector<Level> levels = position ? SearchCode::Stack(*position, boardSize) : std::vector<Level>();
-    Light(line);
+    Light(line, !playing);
     if (levels == shownLevels)
         return;
     // Row by row, only those that changed, so that a playing run redraws little.
@@ -156,16 +191,43 @@ void TSearchCodeView::Show(const std::optional<StepHistory::Position>& position,
         } else if (item->text() != text) {
             item->setText(text);
         }
-        // The current call, the deepest, in bold.
-        const QFont& font = row + 1 == levels.size() ? bold : plain;
-        if (item->font() != font)
-            item->setFont(font);
+        // The current call, the deepest, in bold on the highlight's colours.
+        const bool current = row + 1 == levels.size();
+        if (item->font() != (current ? bold : plain)) {
+            item->setFont(current ? bold : plain);
+            item->setBackground(current ? palette().brush(QPalette::Highlight) : QBrush());
+            item->setForeground(current ? palette().brush(QPalette::HighlightedText) : QBrush());
+        }
     }
     while (calls->count() > int(levels.size()))
         delete calls->takeItem(calls->count() - 1);
     shownLevels = levels;
     if (calls->count() > 0) {
-        calls->setCurrentRow(calls->count() - 1);
-        calls->scrollToItem(calls->currentItem());
+        // A list's current row is told to a screen reader as if the list had the focus, at every
+        // step: it follows the deepest call only while the list has the focus.
+        if (calls->hasFocus())
+            MakeDeepestCurrent();
+        calls->scrollToItem(calls->item(calls->count() - 1));
     }
+}
+
+void TSearchCodeView::MakeDeepestCurrent()
+{
+    if (calls->count() > 0)
+        calls->setCurrentRow(calls->count() - 1, QItemSelectionModel::ClearAndSelect);
+}
+
+bool TSearchCodeView::eventFilter(QObject* watched, QEvent* event)
+{
+    // The keys start from the deepest call; without the focus, nothing is selected.
+    if (watched == calls && event->type() == QEvent::FocusIn) {
+        // Once the list is told to have the focus, so that its current row is read with it.
+        QTimer::singleShot(0, this, [this] {
+            if (calls->hasFocus())
+                MakeDeepestCurrent();
+        });
+    }
+    if (watched == calls && event->type() == QEvent::FocusOut)
+        calls->clearSelection();
+    return QWidget::eventFilter(watched, event);
 }

@@ -9,6 +9,7 @@
 
 class QListWidget;
 class QPlainTextEdit;
+class QTextCursor;
 
 // The search's code and its call stack, for a learner: the code's line that made the step the
 // board shows is lit, with the text cursor on it, so that a screen reader reads it; the list
@@ -22,26 +23,37 @@ public:
 
     // The code for queens or rooks: the line of their attacks differs.
     void SetPieces(bool queens);
-    // The step of `position` on a board of `boardSize` rows; none: no line lit, no calls.
-    void Show(const std::optional<StepHistory::Position>& position, int boardSize);
+    // The step of `position` on a board of `boardSize` rows; none: no line lit, no calls. While a
+    // run is `playing`, the line is lit but the text cursor stays where it was: a screen reader
+    // would read out every line lit, several a second. The cursor goes to the lit line at the
+    // next step shown while the run holds.
+    void Show(const std::optional<StepHistory::Position>& position, int boardSize, bool playing);
 
     // What the code view and the list show, as a screen reader reads them.
     QString CurrentLineText() const;
+    // For a screen reader, said with the step of `position`: while the code has the focus its
+    // line ("Current line: place a queen on the square"), while the list has it the deepest call
+    // ("Current call: row 2: trying column 1"); else empty.
+    QString FocusedText(const std::optional<StepHistory::Position>& position, int boardSize) const;
     static QString LineText(SearchCode::Line line, bool queens);
     static QString LevelText(const SearchCode::Level& level);
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The view as wide as its widest line.
     void FitWidthToLines();
-    // Lights `line`, the cursor on it; none: nothing lit.
-    void Light(std::optional<SearchCode::Line> line);
+    // Lights `line`, with `moveCursor` the text cursor on it too; none: nothing lit.
+    void Light(std::optional<SearchCode::Line> line, bool moveCursor);
+    QTextCursor LineStart(SearchCode::Line line) const;
+    void MakeDeepestCurrent();
 
     QPlainTextEdit* code;
     QListWidget* calls;
     bool queens = true;
     std::optional<SearchCode::Line> lit;
+    std::optional<SearchCode::Line> cursorLine;  // the line the cursor was put on last
     std::vector<SearchCode::Level> shownLevels;  // as the list shows them
 };

@@ -391,7 +391,16 @@ void TSearchRun::AnnounceStep(const Step& step)
         return;
     const QString text = HeldStepText(step.event, step.i1, step.i2, step.i3, step.i4, record.Solutions());
     const QString square = board ? board->TakeCursorSquareChange() : QString();
-    views.statusBar.Announce(square.isEmpty() ? text : WithSquareText(text, square));
+    views.statusBar.Announce(square.isEmpty() ? WithDetail(text) : WithSquareText(text, square));
+}
+
+QString TSearchRun::WithDetail(const QString& text) const
+{
+    const QString detail = spokenDetail ? spokenDetail() : QString();
+    if (detail.isEmpty())
+        return text;
+    // Two sentences.
+    return text + (text.endsWith(u'.') ? u" "_qs : u". "_qs) + detail;
 }
 
 void TSearchRun::WaitWhilePaused(bool atSolution, bool told)
@@ -684,7 +693,7 @@ void TSearchRun::LookedBackTo(const std::vector<std::int32_t>& node, const std::
     if (record.Map() && !node.empty())
         views.searchMap.ShowNode(node);
     if (QAccessible::isActive())
-        views.statusBar.Announce(spoken());
+        views.statusBar.Announce(WithDetail(spoken()));
     emit stepShown();
 }
 

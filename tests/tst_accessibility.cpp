@@ -43,6 +43,7 @@ private slots:
     void stepsToldWhilePlaying_data();
     void stepsToldWhilePlaying();
     void fewChangesToldWhilePlaying();
+    void searchCodeToldWithTheStep();
 
 private:
     static void Record(QAccessibleEvent* event);
@@ -59,6 +60,7 @@ private:
     static inline int eventsTold = 0;  // of any kind
     static inline QStringList focused;
     static inline QList<int> carets;
+    static inline QList<int> callListEvents;  // the types of those the call stack's list sent
 };
 
 void TestAccessibility::initTestCase()
@@ -93,6 +95,8 @@ void TestAccessibility::Record(QAccessibleEvent* event)
         carets << static_cast<QAccessibleTextCursorEvent*>(event)->cursorPosition();
     if (event->type() == QAccessible::NameChanged && qobject_cast<TTile*>(event->object()))
         ++squaresRenamed;
+    if (event->object() && event->object()->objectName() == u"lstCallStack")
+        callListEvents << int(event->type());
 }
 
 QStringList TestAccessibility::CellNames() const
@@ -645,6 +649,45 @@ void TestAccessibility::fewChangesToldWhilePlaying()
     });
     Play();
     QVERIFY2(counted >= 0 && counted <= 2 * 30, qPrintable(QString::number(counted)));
+}
+
+void TestAccessibility::searchCodeToldWithTheStep()
+{
+    // Shown with F9, the search's code takes the focus; then each step held is told with the
+    // line that made it, and with the list of calls focused, with the deepest call. Without the
+    // focus, the list tells no change of its current row, which a screen reader takes for one of
+    // the focus.
+    SetOption("chkSingleStep", true);
+    SetSize(4);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    window->findChild<QAction*>("actShowSearchCode")->trigger();
+    QTRY_VERIFY(Find("txtSearchCode")->hasFocus());
+    told.clear();
+    callListEvents.clear();
+    QStringList heard;
+    QList<int> unfocusedListEvents;
+    Driver driver([&] {
+        if (window->Run().State() != PlayState::Paused)
+            return true;
+        heard << told.value(told.size() - 1);
+        if (heard.size() == 2) {
+            unfocusedListEvents = callListEvents;
+            Find("lstCallStack")->setFocus();
+        }
+        if (heard.size() < 3) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);  // as a key leaves the focus
+            return true;
+        }
+        Click("btnStop");
+        return false;
+    });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+    QCOMPARE(heard, QStringList({"Accepted at 1,1. Current line: place a queen on the square",
+                                 "Collision: 2,1 with 1,1. Current line: if a piece above attacks the square: try the next column",
+                                 "Collision: 2,2 with 1,1. Current call: row 2: trying column 2"}));
+    for (const QAccessible::Event type : {QAccessible::Focus, QAccessible::Selection, QAccessible::SelectionAdd})
+        QVERIFY2(!unfocusedListEvents.contains(int(type)), qPrintable(QString::number(type, 16)));
 }
 
 TARNWICK_TEST_MAIN(TestAccessibility)

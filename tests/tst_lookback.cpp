@@ -595,7 +595,9 @@ void TestLookBack::searchCodeFollowsTheStep()
 {
     // F9 shows the search's code beside the board, the line of the step shown lit and the text
     // cursor on it, and the calls open at that step, the deepest current; step back takes both
-    // back with the board. Hidden, the pane is left as it was; shown again, it catches up.
+    // back with the board. Hidden, the pane is left as it was; shown again, it catches up. The
+    // list marks the deepest call, and makes it its current row only once it has the focus: a
+    // current row is read out at each step as if the focus were there.
     SetSize(6);
     Find<QCheckBox>("chkSingleStep")->setChecked(true);
     auto* show = window->findChild<QAction*>("actShowSearchCode");
@@ -609,8 +611,11 @@ void TestLookBack::searchCodeFollowsTheStep()
         QStringList levels;
         for (int row = 0; row < calls->count(); ++row)
             levels << calls->item(row)->text();
-        const QString current = calls->currentRow() == calls->count() - 1 ? u"current"_qs : u"no current"_qs;
-        return QStringList{code->textCursor().block().text().trimmed(), levels.join(u" / "), current};
+        QString marked;
+        for (int row = 0; row < calls->count(); ++row)
+            marked += calls->item(row)->font().bold() ? u'*' : u'-';
+        return QStringList{code->textCursor().block().text().trimmed(), levels.join(u" / "), marked,
+                           QString::number(calls->currentRow())};
     };
     QList<QStringList> shown;
     int backs = 0;
@@ -632,6 +637,9 @@ void TestLookBack::searchCodeFollowsTheStep()
         show->trigger();
         QApplication::processEvents();
         shown << seen();
+        calls->setFocus();
+        QApplication::processEvents();
+        shown << seen();
         Click("btnStop");
         return false;
     });
@@ -639,12 +647,13 @@ void TestLookBack::searchCodeFollowsTheStep()
     const QString attacked = u"if a piece above attacks the square: try the next column"_qs;
     const QString place = u"place a queen on the square"_qs;
     const QList<QStringList> expected = {
-            {attacked, u"row 1: column 1 / row 2: column 3 / row 3: trying column 2"_qs, u"current"_qs},
-            {attacked, u"row 1: column 1 / row 2: column 3 / row 3: trying column 1"_qs, u"current"_qs},
-            {place, u"row 1: column 1 / row 2: column 3"_qs, u"current"_qs},
-            {attacked, u"row 1: column 1 / row 2: trying column 2"_qs, u"current"_qs},
-            {attacked, u"row 1: column 1 / row 2: trying column 2"_qs, u"current"_qs},  // hidden: as it was
-            {place, u"row 1: column 1 / row 2: column 3"_qs, u"current"_qs},
+            {attacked, u"row 1: column 1 / row 2: column 3 / row 3: trying column 2"_qs, u"--*"_qs, u"-1"_qs},
+            {attacked, u"row 1: column 1 / row 2: column 3 / row 3: trying column 1"_qs, u"--*"_qs, u"-1"_qs},
+            {place, u"row 1: column 1 / row 2: column 3"_qs, u"-*"_qs, u"-1"_qs},
+            {attacked, u"row 1: column 1 / row 2: trying column 2"_qs, u"-*"_qs, u"-1"_qs},
+            {attacked, u"row 1: column 1 / row 2: trying column 2"_qs, u"-*"_qs, u"-1"_qs},  // hidden: as it was
+            {place, u"row 1: column 1 / row 2: column 3"_qs, u"-*"_qs, u"-1"_qs},
+            {place, u"row 1: column 1 / row 2: column 3"_qs, u"-*"_qs, u"1"_qs},  // focused
     };
     QCOMPARE(shown, expected);
 }

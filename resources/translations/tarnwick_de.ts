@@ -595,6 +595,10 @@
         <source>Current line: %1</source>
         <translation>Aktuelle Zeile: %1</translation>
     </message>
+    <message>
+        <source>Current call: %1</source>
+        <translation>Aktueller Aufruf: %1</translation>
+    </message>
 </context>
 <context>
     <name>TSearchMapView</name>

@@ -595,6 +595,10 @@
         <source>Current line: %1</source>
         <translation>Ligne en cours : %1</translation>
     </message>
+    <message>
+        <source>Current call: %1</source>
+        <translation>Appel en cours : %1</translation>
+    </message>
 </context>
 <context>
     <name>TSearchMapView</name>
