@@ -259,6 +259,7 @@ TVisualBoard::TVisualBoard(QWidget* owner, int rowCount, int colCount, int tileS
     paintPending.assign(count, false);
     untold.assign(count, false);
     attackersKey.assign(count, 0);
+    toldParts.assign(count, 0);
     takenCells.assign(count, 0);
 }
 
@@ -274,14 +275,22 @@ void TVisualBoard::ArrangeTiles()
     // Cells taken before count as drawn before: what ArrangeTiles clears stays cleared.
     ShowTakenCells();
     PlaceTiles();
+    const bool reporting = std::exchange(reportingChanges, false);
     for (int row = 0; row < rowCount; ++row) {
         for (int column = 0; column < colCount; ++column) {
             const auto index = std::size_t(row * colCount + column);
             Show(index, IsLight(row, column) ? Square::Light : Square::Dark);
-            tiles[index]->show();
+            // A tile shown for the first time has had its name read by nothing: a new board
+            // tells no square's name.
+            if (tiles[index]->isHidden()) {
+                untold[index] = false;
+                toldParts[index] = NameParts(index);
+                tiles[index]->show();
+            }
         }
     }
     ShowMarks({});
+    SetReportingChanges(reporting);
 }
 
 void TVisualBoard::ShowCells(const std::uint8_t* cells)
@@ -492,27 +501,44 @@ QString TVisualBoard::TakeCursorSquareChange()
     return name;
 }
 
+std::uint64_t TVisualBoard::NameParts(std::size_t index) const
+{
+    const TTile::Mark mark = tiles[index]->GetMark();
+    const auto attacker = mark == TTile::Mark::Attacked ? std::uint64_t(std::uint16_t(shownMarks.attacker + 1)) : 0;
+    return std::uint64_t(shownSquares[index]) | std::uint64_t(mark) << 4 | attacker << 8 |
+           std::uint64_t(attackersKey[index]) << 32;
+}
+
 void TVisualBoard::ReportSquareChanged(std::size_t index)
 {
-    if (!QAccessible::isActive())
-        return;
     if (!reportingChanges) {
         untold[index] = true;
         return;
     }
+    toldParts[index] = NameParts(index);
+    if (!QAccessible::isActive())
+        return;
     QAccessibleEvent event(tiles[index], QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
 }
 
 void TVisualBoard::SetReportingChanges(bool reporting)
 {
-    reportingChanges = reporting;
-    if (!reporting)
+    if (!reporting) {
+        reportingChanges = false;
         return;
+    }
+    // The cells taken for the next frame first: their squares are told once, as they end up.
+    ShowTakenCells();
+    reportingChanges = true;
+    // Only the squares whose names differ from those last told: a run that has played for a
+    // while has changed nearly every square, and most back to what they were. A screen reader
+    // asks a dozen questions about each square told, and says nothing else until it is done.
     for (std::size_t index = 0; index < untold.size(); ++index) {
         if (untold[index]) {
             untold[index] = false;
-            ReportSquareChanged(index);
+            if (NameParts(index) != toldParts[index])
+                ReportSquareChanged(index);
         }
     }
 }

@@ -57,6 +57,7 @@ public:
     void SetPicture(const QPixmap& picture);
     const QPixmap& Picture() const { return picture; }
     void SetMark(Mark mark) { this->mark = mark; }
+    Mark GetMark() const { return mark; }
     void SetShade(Shade shade) { this->shade = shade; }
     Shade GetShade() const { return shade; }
     // The empty square under the piece, which a Lifted piece fades into.
@@ -268,6 +269,9 @@ private:
     void PaintPending();
     // Tells assistive technology, if any listens, that the square's name changed.
     void ReportSquareChanged(std::size_t index);
+    // What the square's name is made of (SquareName), as a number that differs where the name
+    // does.
+    std::uint64_t NameParts(std::size_t index) const;
     void ShowCursor(bool shown);
     void ReportCursor();
 
@@ -301,5 +305,6 @@ private:
     QString toldCursorSquare;  // the cursor's square's name as last told, while focused
     bool reportingChanges = true;
     std::vector<bool> untold;  // per tile: its name changed while changes were not reported
+    std::vector<std::uint64_t> toldParts;  // per tile: NameParts as last told
     TFrameTimer frameTimer{*this, [this] { PaintPending(); }};
 };

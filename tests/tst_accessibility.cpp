@@ -522,22 +522,28 @@ void TestAccessibility::solutionToldOnceInSingleSteps()
 void TestAccessibility::noSquareToldWhilePlaying()
 {
     // A run that plays, animated, changes thousands of squares a second: none is told one by one,
-    // which would bury the keys under a screen reader's queries. Held, the squares changed are
-    // told, each once.
-    SetSize(8);
+    // which would bury the keys under a screen reader's queries. Held, the squares whose names
+    // differ from those told before are told, each once; most squares have changed and changed
+    // back, and are not. A new board tells none of its squares.
+    squaresRenamed = 0;
+    SetSize(10);
+    QCOMPARE(squaresRenamed, 0);
     int whilePlaying = -1, atPause = -1;
-    bool started = false;
+    const QStringList before = CellNames();
+    int differing = 0;
+    QElapsedTimer playing;
     Driver driver([&] {
-        // The new board's squares are told as it is built; from the first step on, none.
-        if (window->Run().State() == PlayState::Playing && !started) {
-            started = true;
-            squaresRenamed = 0;
-        }
-        if (window->Run().State() == PlayState::Playing && window->Run().Record().Steps() > 2000 && whilePlaying < 0) {
+        if (window->Run().State() == PlayState::Playing && !playing.isValid())
+            playing.start();
+        // Some dozens of frames drawn.
+        if (window->Run().State() == PlayState::Playing && playing.elapsed() > 700 && whilePlaying < 0) {
             whilePlaying = squaresRenamed;
             Click("btnPause");
         } else if (window->Run().State() == PlayState::Paused) {
             atPause = squaresRenamed;
+            const QStringList now = CellNames();
+            for (int cell = 0; cell < now.size(); ++cell)
+                differing += now[cell] != before[cell];
             Click("btnStop");
             return false;
         }
@@ -545,7 +551,7 @@ void TestAccessibility::noSquareToldWhilePlaying()
     });
     Play();
     QCOMPARE(whilePlaying, 0);
-    QVERIFY2(atPause > 0 && atPause <= 64, qPrintable(QString::number(atPause)));
+    QVERIFY2(atPause > 0 && atPause <= differing, qPrintable(QString("%1 of %2").arg(atPause).arg(differing)));
 }
 
 void TestAccessibility::solutionsToldByTheirNumbers()
