@@ -128,7 +128,7 @@ void TSearchCodeView::Light(std::optional<Line> line, bool moveCursor)
         return;
     // The cursor on the line, where the keys and a screen reader find it.
     cursorLine = lit;
-    code->setAccessibleDescription(lit ? tr("Current line: %1").arg(CurrentLineText()) : QString());
+    code->setAccessibleDescription(lit ? CurrentLineSentence(*lit) : QString());
     if (lit) {
         code->setTextCursor(LineStart(*lit));
         code->ensureCursorVisible();
@@ -157,13 +157,18 @@ QString TSearchCodeView::CurrentLineText() const
     return lit ? LineText(*lit, queens).trimmed() : QString();
 }
 
+QString TSearchCodeView::CurrentLineSentence(Line line) const
+{
+    return tr("Current line: %1").arg(LineText(line, queens).trimmed());
+}
+
 QString TSearchCodeView::FocusedText(const std::optional<StepHistory::Position>& position, int boardSize) const
 {
     if (!position)
         return {};
     if (code->hasFocus()) {
         const std::optional<Line> line = SearchCode::LineOf(position->event);
-        return line ? tr("Current line: %1").arg(LineText(*line, queens).trimmed()) : QString();
+        return line ? CurrentLineSentence(*line) : QString();
     }
     if (calls->hasFocus()) {
         const std::vector<Level> levels = SearchCode::Stack(*position, boardSize);

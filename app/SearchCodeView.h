@@ -49,6 +49,8 @@ private:
     void Light(std::optional<SearchCode::Line> line, bool moveCursor);
     QTextCursor LineStart(SearchCode::Line line) const;
     void MakeDeepestCurrent();
+    // "Current line: place a queen on the square".
+    QString CurrentLineSentence(SearchCode::Line line) const;
 
     QPlainTextEdit* code;
     QListWidget* calls;
