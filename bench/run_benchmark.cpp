@@ -20,7 +20,8 @@
 //
 // The projector case runs 13 queens animated and logged in a window maximised on a 1920 x 1080
 // screen, fitting off, the board filling its pane. The code case runs 13 queens animated and
-// logged with the search's code and call stack shown beside the board.
+// logged with the search's code and call stack shown beside the board, the attacks case with the
+// attacked squares shaded.
 //
 // Each case runs in a child process of its own, so that its peak memory is its own. Runs on the X
 // server that DISPLAY names; without one, on an Xvfb server of its own with a window manager, a
@@ -86,6 +87,7 @@ struct Case {
     bool solutionList = false;  // after the run, page through the solutions list
     bool projector = false;  // maximised on a 1920 x 1080 screen, the board filling its pane
     bool searchCode = false;  // the search's code and call stack shown beside the board (F9)
+    bool attacks = false;  // the attacked squares shaded
 };
 
 const Case cases[] = {
@@ -102,6 +104,7 @@ const Case cases[] = {
     {"9rooks-a-map", 9, false, true, true, false, false, false, false, true},
     {"13queens-a-map", 13, true, true, true, false, false, false, false, true},
     {"13queens-a-code", 13, true, true, true, false, false, false, false, false, false, false, true},
+    {"13queens-a-attacks", 13, true, true, true, false, false, false, false, false, false, false, false, true},
     {"12queens-solutions", 12, true, false, false, false, false, false, false, false, true},
 };
 
@@ -186,6 +189,7 @@ int RunCase(const Case& c, int argc, char** argv)
     SetBox(window, "chkAnimatePlacements", c.animate);
     SetBox(window, "chkShowTextMessages", c.text);
     SetBox(window, "chkShowSearchMap", c.searchMap);
+    SetBox(window, "chkShowAttacks", c.attacks);
     Find<QSlider>(window, "barDelay")->setValue(Find<QSlider>(window, "barDelay")->maximum());
     if (c.searchCode) {
         window.findChild<QAction*>(QStringLiteral("actShowSearchCode"))->trigger();

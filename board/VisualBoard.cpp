@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
+#include <QPixmapCache>
 
 #include <algorithm>
 #include <cmath>
@@ -85,27 +86,43 @@ void TTile::PaintShade(QPainter& painter, const QRectF& square) const
 {
     if (shade == Shade::None)
         return;
+    // Stroking the stripes costs far more than drawing a picture: each kind is drawn once for a
+    // size and density, and the squares draw that picture.
     const bool strong = shade == Shade::AttackerLine;
-    const qreal gap = square.width() / 4.0;
-    const qreal width = std::max(1.0, square.width() / (strong ? 30.0 : 40.0));
-    QPainterPath stripes;
-    for (qreal offset = -square.height() + gap / 2; offset < square.width(); offset += gap) {
-        stripes.moveTo(square.left() + offset, square.bottom());
-        stripes.lineTo(square.left() + offset + square.height(), square.top());
-        if (strong) {
-            stripes.moveTo(square.left() + offset, square.top());
-            stripes.lineTo(square.left() + offset + square.height(), square.bottom());
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const QString key = QStringLiteral("tarnwick-shade-%1-%2x%3@%4")
+                                .arg(int(strong))
+                                .arg(square.width())
+                                .arg(square.height())
+                                .arg(ratio);
+    QPixmap stripes;
+    if (!QPixmapCache::find(key, &stripes)) {
+        stripes = QPixmap((square.size() * ratio).toSize());
+        stripes.setDevicePixelRatio(ratio);
+        stripes.fill(Qt::transparent);
+        const QRectF area(QPointF(0, 0), square.size());
+        const qreal gap = area.width() / 4.0;
+        const qreal width = std::max(1.0, area.width() / (strong ? 30.0 : 40.0));
+        QPainterPath lines;
+        for (qreal offset = -area.height() + gap / 2; offset < area.width(); offset += gap) {
+            lines.moveTo(offset, area.bottom());
+            lines.lineTo(offset + area.height(), area.top());
+            if (strong) {
+                lines.moveTo(offset, area.top());
+                lines.lineTo(offset + area.height(), area.bottom());
+            }
         }
+        QPainter drawing(&stripes);
+        drawing.setRenderHint(QPainter::Antialiasing);
+        drawing.fillRect(area, QColor(10, 20, 60, strong ? 60 : 30));
+        drawing.setPen(QPen(QColor(255, 255, 255, strong ? 120 : 90), width * 3, Qt::SolidLine, Qt::FlatCap));
+        drawing.drawPath(lines);
+        drawing.setPen(QPen(QColor(10, 20, 60, strong ? 220 : 160), width, Qt::SolidLine, Qt::FlatCap));
+        drawing.drawPath(lines);
+        drawing.end();
+        QPixmapCache::insert(key, stripes);
     }
-    painter.save();
-    painter.setClipRect(square);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(square, QColor(10, 20, 60, strong ? 60 : 30));
-    painter.setPen(QPen(QColor(255, 255, 255, strong ? 120 : 90), width * 3, Qt::SolidLine, Qt::FlatCap));
-    painter.drawPath(stripes);
-    painter.setPen(QPen(QColor(10, 20, 60, strong ? 220 : 160), width, Qt::SolidLine, Qt::FlatCap));
-    painter.drawPath(stripes);
-    painter.restore();
+    painter.drawPixmap(square.topLeft(), stripes);
 }
 
 // A dark outside line keeps a mark clear on the light marble, a bright inside one on the dark;
