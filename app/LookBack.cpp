@@ -82,12 +82,8 @@ void TLookBack::ShowSolution(TVisualBoard* board, std::size_t index)
 {
     const SolutionList& list = record.SolutionsKept();
     const QString notice = SolutionShownText(index + 1);
-    StepHistory::Position solution;
-    solution.columns = list.Columns(index);
-    solution.event = SolverEvent::Solution;
-    solution.i1 = solution.i2 = record.BoardSize();
-    solution.solution = std::int64_t(index) + 1;
-    ShowRecordStep(board, list.Step(index), solution, {}, notice);
+    ShowRecordStep(board, list.Step(index),
+                   StepHistory::Position::OfSolution(list.Columns(index), std::int64_t(index) + 1), {}, notice);
     // Said also where the log's line shows it.
     if (active)
         statusBar.ShowNotice(notice);

@@ -621,14 +621,8 @@ std::optional<StepHistory::Position> TSearchRun::ShownPosition() const
     if (record.Steps() == 0)
         return std::nullopt;
     // A finished run's board shows its last solution.
-    if (record.Complete() && !record.LastSolution().empty()) {
-        StepHistory::Position solution;
-        solution.columns = record.LastSolution();
-        solution.event = SolverEvent::Solution;
-        solution.i1 = solution.i2 = record.BoardSize();
-        solution.solution = record.Solutions();
-        return solution;
-    }
+    if (record.Complete() && !record.LastSolution().empty())
+        return StepHistory::Position::OfSolution(record.LastSolution(), record.Solutions());
     return record.PositionAt(record.Steps() - 1);
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // The last steps of a run, each of which can be shown again: every step in four bytes, in a ring
@@ -57,6 +58,18 @@ public:
         SolverEvent event = SolverEvent::Accepted;
         std::int32_t i1 = 0, i2 = 0, i3 = 0, i4 = 0;  // i4, a Collision's attacker's column
         std::int64_t solution = 0;  // the solutions found up to and including this step
+
+        // The Solution step of solution number `solution` (from 1), whose pieces stand in
+        // `columns`, a row each.
+        static Position OfSolution(std::vector<std::int32_t> columns, std::int64_t solution)
+        {
+            Position position;
+            position.i1 = position.i2 = std::int32_t(columns.size());
+            position.columns = std::move(columns);
+            position.event = SolverEvent::Solution;
+            position.solution = solution;
+            return position;
+        }
     };
     // The earliest step kept once `steps` steps have been added.
     std::uint64_t First(std::uint64_t steps) const;
