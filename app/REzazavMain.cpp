@@ -110,7 +110,9 @@ TfrmREzazavMain::TfrmREzazavMain(QWidget* parent) : QMainWindow(parent), ui(std:
     SetStatusText(0, u' ' + StateText(PlayState::Stopped));
     SetStatusText(1, u' ' + SolutionsFoundText(0));
     boardArea = new TBoardArea(*ui->pnlBoard, *ui->layoutBoard, *ui->pnlSearchMap);
-    run = new TSearchRun(*boardArea, {*ui->mmoInfo, *ui->barStatus, *ui->pnlSearchMap}, this);
+    // Put in its pane by MakeSearchCodePane.
+    codeView = new TSearchCodeView(this);
+    run = new TSearchRun(*boardArea, {*ui->mmoInfo, *ui->barStatus, *ui->pnlSearchMap, *codeView}, this);
     fit = new TWindowFit(*this, *boardArea, {*ui->paneLeft, *ui->mmoInfo, *ui->splitMain, *ui->barStatus}, *run);
     tray = new TTrayIcon(*this, *run);
     MakeBoardActions();
@@ -526,7 +528,6 @@ void TfrmREzazavMain::MakeSearchCodePane()
     auto* attacks = new QCheckBox(tr("Show attac&ked squares"), contents);
     attacks->setObjectName(QStringLiteral("chkShowAttacks"));
     attacks->setToolTip(tr("Shades the squares that the pieces on the board attack"));
-    codeView = new TSearchCodeView(contents);
     codeView->setFont(LogFont(1.0));
     auto* layout = new QVBoxLayout(contents);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -565,12 +566,6 @@ void TfrmREzazavMain::MakeSearchCodePane()
     // At each step held or looked back to, and as the run's state changes; while the run plays,
     // with its counts, a few times a second: as often as a reader can follow its lines, and
     // without slowing the run.
-    run->SetSpokenDetail([this] {
-        if (!codePane->isVisible() || !run->BoardHoldsRun())
-            return QString();
-        codeView->SetPieces(boardArea->DrawsQueens());
-        return codeView->FocusedText(run->ShownPosition(), run->Record().BoardSize());
-    });
     connect(run, &TSearchRun::stepShown, this, &TfrmREzazavMain::ShowSearchCode);
     connect(run, &TSearchRun::stateChanged, this, &TfrmREzazavMain::ShowSearchCode);
     connect(run, &TSearchRun::boardRebuilt, this, &TfrmREzazavMain::ShowSearchCode);

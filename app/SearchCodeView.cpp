@@ -128,7 +128,7 @@ void TSearchCodeView::Light(std::optional<Line> line, bool moveCursor)
         return;
     // The cursor on the line, where the keys and a screen reader find it.
     cursorLine = lit;
-    code->setAccessibleDescription(lit ? CurrentLineSentence(*lit) : QString());
+    code->setAccessibleDescription(lit ? LineSentence(*lit, queens) : QString());
     if (lit) {
         code->setTextCursor(LineStart(*lit));
         code->ensureCursorVisible();
@@ -157,18 +157,19 @@ QString TSearchCodeView::CurrentLineText() const
     return lit ? LineText(*lit, queens).trimmed() : QString();
 }
 
-QString TSearchCodeView::CurrentLineSentence(Line line) const
+QString TSearchCodeView::LineSentence(Line line, bool queens)
 {
     return tr("Current line: %1").arg(LineText(line, queens).trimmed());
 }
 
-QString TSearchCodeView::FocusedText(const std::optional<StepHistory::Position>& position, int boardSize) const
+QString TSearchCodeView::FocusedText(const std::optional<StepHistory::Position>& position, int boardSize,
+                                     bool queens) const
 {
     if (!position)
         return {};
     if (code->hasFocus()) {
         const std::optional<Line> line = SearchCode::LineOf(position->event);
-        return line ? CurrentLineSentence(*line) : QString();
+        return line ? LineSentence(*line, queens) : QString();
     }
     if (calls->hasFocus()) {
         const std::vector<Level> levels = SearchCode::Stack(*position, boardSize);

@@ -31,10 +31,10 @@ public:
 
     // What the code view and the list show, as a screen reader reads them.
     QString CurrentLineText() const;
-    // For a screen reader, said with the step of `position`: while the code has the focus its
-    // line ("Current line: place a queen on the square"), while the list has it the deepest call
-    // ("Current call: row 2: trying column 1"); else empty.
-    QString FocusedText(const std::optional<StepHistory::Position>& position, int boardSize) const;
+    // For a screen reader, said with the step of `position` of a run of queens or rooks: while
+    // the code has the focus its line ("Current line: place a queen on the square"), while the
+    // list has it the deepest call ("Current call: row 2: trying column 1"); else empty.
+    QString FocusedText(const std::optional<StepHistory::Position>& position, int boardSize, bool queens) const;
     static QString LineText(SearchCode::Line line, bool queens);
     static QString LevelText(const SearchCode::Level& level);
 
@@ -50,7 +50,7 @@ private:
     QTextCursor LineStart(SearchCode::Line line) const;
     void MakeDeepestCurrent();
     // "Current line: place a queen on the square".
-    QString CurrentLineSentence(SearchCode::Line line) const;
+    static QString LineSentence(SearchCode::Line line, bool queens);
 
     QPlainTextEdit* code;
     QListWidget* calls;

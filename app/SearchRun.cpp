@@ -2,6 +2,7 @@
 
 #include "LogView.h"
 #include "RunTexts.h"
+#include "SearchCodeView.h"
 #include "SearchMapView.h"
 #include "SolutionListModel.h"
 #include "StatusBar.h"
@@ -396,7 +397,8 @@ void TSearchRun::AnnounceStep(const Step& step)
 
 QString TSearchRun::WithDetail(const QString& text) const
 {
-    const QString detail = spokenDetail ? spokenDetail() : QString();
+    const QString detail =
+            boardHoldsRun ? views.searchCode.FocusedText(ShownPosition(), record.BoardSize(), runQueens) : QString();
     if (detail.isEmpty())
         return text;
     // Two sentences.

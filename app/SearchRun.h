@@ -24,6 +24,7 @@ class QEventLoop;
 class TLogView;
 class TPanelStatusBar;
 class TSearchMapView;
+class TSearchCodeView;
 class TSolutionListModel;
 
 enum class PlayState : std::int8_t { Stopped = 0, Paused = 1, Playing = 2 };
@@ -114,6 +115,7 @@ public:
         TLogView& log;
         TPanelStatusBar& statusBar;
         TSearchMapView& searchMap;
+        TSearchCodeView& searchCode;
     };
     // `pane` and the views outlive the run.
     TSearchRun(TBoardPane& pane, Views views, QObject* parent);
@@ -215,11 +217,6 @@ public:
     // window handles its input meanwhile: Pause, Stop or closing the window end the wait.
     using DelayWait = std::function<void(std::chrono::milliseconds)>;
     void SetDelayWait(DelayWait wait) { delayWait = std::move(wait); }
-    // What a view with the focus adds to a step told to a screen reader (a held step, or one
-    // looked back to), asked for as the step is told; empty for nothing. The square under the
-    // board's cursor is told by the run itself.
-    using SpokenDetail = std::function<QString()>;
-    void SetSpokenDetail(SpokenDetail detail) { spokenDetail = std::move(detail); }
     // The clock of the run's time, in ms from any start; tests drive their own.
     using Clock = std::function<std::int64_t()>;
     void SetClock(Clock clock) { this->clock = std::move(clock); }
@@ -267,7 +264,8 @@ private:
     void ReleaseHold();
     // Tells a screen reader, if one listens, of the step the run holds on.
     void AnnounceStep(const Step& step);
-    // `text` with what the view with the focus adds to it.
+    // `text` with what the search's code adds to it while it has the focus: the step's line, or
+    // its deepest call.
     QString WithDetail(const QString& text) const;
     // Whether a screen reader hears each step of a playing run: drawn at a pace a person follows.
     // Faster, it hears a summary every summaryInterval.
@@ -355,7 +353,6 @@ private:
     InputPacer inputPacer;
     DelayWait delayWait;
     Clock clock;
-    SpokenDetail spokenDetail;
     std::unique_ptr<GameBoard> gameBoard;
     RunRecord record;  // held in place: an event reaches it in one step
     // The events are taken at full speed: a step is recorded, and the views catch up later.

@@ -28,15 +28,11 @@ std::vector<Level> Stack(const StepHistory::Position& position, std::int32_t boa
         return levels;
     };
     switch (position.event) {
-    case SolverEvent::Collision: {
-        // Trying a column of its row: not placed.
-        std::vector<Level> levels = placedAbove(position.i1);
-        levels.push_back({position.i1, position.i2, false});
-        return levels;
-    }
+    case SolverEvent::Collision:
     case SolverEvent::Accepted: {
+        // A collision's call is trying a column of its row: its piece is not placed.
         std::vector<Level> levels = placedAbove(position.i1);
-        levels.push_back({position.i1, position.i2, true});
+        levels.push_back({position.i1, position.i2, position.event == SolverEvent::Accepted});
         return levels;
     }
     case SolverEvent::Backtrack: {

@@ -140,6 +140,16 @@ private:
     std::vector<TrueStep> PlayWithAGap(std::size_t& linesBeforeGap);
     // The rows of the solutions list.
     QStringList SolutionRows() const;
+    // The code pane's line under the text cursor, and its call stack's rows joined by " / ".
+    QString CodeLine() const { return Find<QPlainTextEdit>("txtSearchCode")->textCursor().block().text().trimmed(); }
+    QString CallRows() const
+    {
+        const auto* calls = Find<QListWidget>("lstCallStack");
+        QStringList levels;
+        for (int row = 0; row < calls->count(); ++row)
+            levels << calls->item(row)->text();
+        return levels.join(u" / ");
+    }
 };
 
 void TestLookBack::init()
@@ -605,17 +615,12 @@ void TestLookBack::searchCodeFollowsTheStep()
     QCOMPARE(show->shortcut(), QKeySequence(Qt::Key_F9));
     show->trigger();
     QTRY_VERIFY(Find("dckSearchCode")->isVisible());
-    auto* code = Find<QPlainTextEdit>("txtSearchCode");
     auto* calls = Find<QListWidget>("lstCallStack");
     const auto seen = [&] {
-        QStringList levels;
-        for (int row = 0; row < calls->count(); ++row)
-            levels << calls->item(row)->text();
         QString marked;
         for (int row = 0; row < calls->count(); ++row)
             marked += calls->item(row)->font().bold() ? u'*' : u'-';
-        return QStringList{code->textCursor().block().text().trimmed(), levels.join(u" / "), marked,
-                           QString::number(calls->currentRow())};
+        return QStringList{CodeLine(), CallRows(), marked, QString::number(calls->currentRow())};
     };
     QList<QStringList> shown;
     int backs = 0;
@@ -666,14 +671,7 @@ void TestLookBack::searchCodeOfAFinishedRun()
     Find<QCheckBox>("chkShowSearchMap")->setChecked(true);
     window->findChild<QAction*>("actShowSearchCode")->trigger();
     QTRY_VERIFY(Find("dckSearchCode")->isVisible());
-    auto* code = Find<QPlainTextEdit>("txtSearchCode");
-    auto* calls = Find<QListWidget>("lstCallStack");
-    const auto seen = [&] {
-        QStringList levels;
-        for (int row = 0; row < calls->count(); ++row)
-            levels << calls->item(row)->text();
-        return code->textCursor().block().text().trimmed() + u" | "_qs + levels.join(u" / ");
-    };
+    const auto seen = [&] { return CodeLine() + u" | "_qs + CallRows(); };
     Click("btnPlay");
     QCOMPARE(seen(), u"every row holds a piece: a solution | row 1: column 3 / row 2: column 1 / row 3: column 4 / "
                      u"row 4: column 2 / row 5: every row holds a piece"_qs);

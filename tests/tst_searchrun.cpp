@@ -5,6 +5,7 @@
 #include "ProgressBar.h"
 #include "RunDriver.h"
 #include "RunTexts.h"
+#include "SearchCodeView.h"
 #include "SearchMapView.h"
 #include "SearchRun.h"
 #include "SolutionListModel.h"
@@ -149,7 +150,8 @@ void TestSearchRun::init()
     log = new TLogView(host.get());
     status = new TPanelStatusBar(host.get());
     map = new TSearchMapView(host.get());
-    run = std::make_unique<TSearchRun>(*pane, TSearchRun::Views{*log, *status, *map}, nullptr);
+    run = std::make_unique<TSearchRun>(*pane, TSearchRun::Views{*log, *status, *map, *new TSearchCodeView(host.get())},
+                                       nullptr);
     // As the window connects them.
     connect(log, &TLogView::CursorMoved, run.get(), &TSearchRun::ShowLogLine);
     connect(map, &TSearchMapView::NodeChosen, run.get(), &TSearchRun::ShowMapNode);
