@@ -1,33 +1,63 @@
 #include "SearchMap.h"
 
 #include <algorithm>
+#include <bit>
 
 SearchMap::SearchMap(std::int32_t boardSize, std::int32_t width, bool queens)
     : boardSize(boardSize),
       width(width),
       pixels(std::size_t(boardSize) * std::size_t(width)),
+      // The whole width, shifted, in 63 bits, so that a start and a share add without overflow.
+      fractionBits(62 - std::int32_t(std::bit_width(std::uint32_t(width)))),
       share(std::size_t(boardSize)),
-      pathStart(std::size_t(boardSize) + 1, 0.0),
+      pathStart(std::size_t(boardSize) + 1, 0),
+      narrow(std::size_t(boardSize) + 1, -1),
       tree(boardSize, queens)
 {
-    double s = 1.0;
-    for (double& rowShare : share)
-        rowShare = s /= boardSize;
+    // Rounded to the nearest: n^(r+1) reaches 26^26, within 128 bits.
+    using Wide = SearchTree::Ordinal;
+    const Wide whole = Wide(std::uint32_t(width)) << fractionBits;
+    Wide places = 1;
+    for (std::uint64_t& rowShare : share) {
+        places *= Wide(boardSize);
+        rowShare = std::uint64_t((whole + places / 2) / places);
+    }
+}
+
+std::pair<std::int32_t, std::int32_t> SearchMap::FixedPixels(std::uint64_t start, std::uint64_t span) const
+{
+    // Each share is rounded, so a start or an end is off by at most half a unit for each column
+    // of its path, a few hundred units together; one that falls on a pixel's edge counts as on it.
+    constexpr std::uint64_t slack = 1024;
+    const std::uint64_t unit = std::uint64_t{1} << fractionBits;
+    const auto first = std::min(width - 1, std::int32_t((start + slack) >> fractionBits));
+    const std::uint64_t end = start + span;
+    const auto last = end > slack ? std::int32_t((end - slack + unit - 1) >> fractionBits) : 0;
+    return {first, std::clamp(last, first + 1, width)};
 }
 
 std::pair<std::int32_t, std::int32_t> SearchMap::Span(std::int32_t row, std::int32_t column) const
 {
-    return Pixels(pathStart[std::size_t(row)] + column * share[std::size_t(row)], share[std::size_t(row)], width);
+    if (const std::int32_t x = narrow[std::size_t(row)]; x >= 0)
+        return {x, x + 1};
+    return FixedPixels(pathStart[std::size_t(row)] + std::uint64_t(column) * share[std::size_t(row)],
+                       share[std::size_t(row)]);
 }
 
 template <typename Count>
-void SearchMap::Visit(std::int32_t row, std::int32_t column, Count count)
+std::int32_t SearchMap::Visit(std::int32_t row, std::int32_t column, Count count)
 {
-    position = pathStart[std::size_t(row)] + column * share[std::size_t(row)];
-    const auto [first, last] = Pixels(position, share[std::size_t(row)], width);
+    position = pathStart[std::size_t(row)] + std::uint64_t(column) * share[std::size_t(row)];
     Pixel* band = pixels.data() + std::size_t(row) * std::size_t(width);
+    // Most steps of a search are deep down, where a whole family of nodes shares a pixel.
+    if (const std::int32_t x = narrow[std::size_t(row)]; x >= 0) {
+        count(band[x]);
+        return x;
+    }
+    const auto [first, last] = FixedPixels(position, share[std::size_t(row)]);
     for (std::int32_t x = first; x < last; ++x)
         count(band[x]);
+    return last - first == 1 ? first : -1;
 }
 
 void SearchMap::Accepted(std::int32_t row, std::int32_t column)
@@ -35,7 +65,7 @@ void SearchMap::Accepted(std::int32_t row, std::int32_t column)
     if (!OnBoard(row, column))
         return;
     tree.Accepted(row, column);
-    Visit(row, column, [](Pixel& pixel) { ++pixel.explored; });
+    narrow[std::size_t(row) + 1] = Visit(row, column, [](Pixel& pixel) { ++pixel.explored; });
     pathStart[std::size_t(row) + 1] = position;
     depth = row + 1;
 }
@@ -73,5 +103,5 @@ void SearchMap::Finished()
 {
     tree.Finished();
     depth = 0;
-    position = 1.0;
+    finished = true;
 }

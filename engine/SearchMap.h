@@ -3,6 +3,7 @@
 #include "SearchTree.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -54,7 +55,7 @@ public:
     // The search node by node.
     const SearchTree& Tree() const { return tree; }
     // Where the node visited last starts, from 0 to 1; 1 once the search has finished.
-    double Position() const { return position; }
+    double Position() const { return finished ? 1.0 : std::ldexp(double(position), -fractionBits) / width; }
     // The pixels [first, last) that the node of row `row`, column `column` under the path's
     // rows above it covers.
     std::pair<std::int32_t, std::int32_t> Span(std::int32_t row, std::int32_t column) const;
@@ -76,16 +77,28 @@ private:
     {
         return row >= 0 && row < boardSize && column >= 0 && column < boardSize;
     }
-    // Counts the node into its band over its span, and makes it the current position.
+    // Counts the node into its band over its span, and makes it the current position. Returns
+    // its pixel when it covers only one, else -1.
     template <typename Count>
-    void Visit(std::int32_t row, std::int32_t column, Count count);
+    std::int32_t Visit(std::int32_t row, std::int32_t column, Count count);
+    // The pixels [first, last) of a node that starts at `start` and is `share` wide, both in
+    // pixels in fixed point.
+    std::pair<std::int32_t, std::int32_t> FixedPixels(std::uint64_t start, std::uint64_t share) const;
 
     std::int32_t boardSize;
     std::int32_t width;
-    std::vector<Pixel> pixels;        // band after band
-    std::vector<double> share;        // share[r]: a node of row r's share of the width, n^-(r+1)
-    std::vector<double> pathStart;    // pathStart[r]: where the subtree under rows 0..r-1 starts
+    std::vector<Pixel> pixels;  // band after band
+    // Places on the map in pixels, in fixed point with fractionBits bits after the point: finer
+    // than a double's on a map of 4096 pixels, and a node's span costs an add, a multiply and
+    // two shifts, not the conversions between doubles and integers that took a third of a step.
+    std::int32_t fractionBits;
+    std::vector<std::uint64_t> share;      // share[r]: a node of row r's width, width / n^(r+1)
+    std::vector<std::uint64_t> pathStart;  // pathStart[r]: where the subtree under rows 0..r-1 starts
+    // narrow[r]: the one pixel that the node of the path's row r - 1 covers, and so every node
+    // under it; -1 where it covers more (and for row 0).
+    std::vector<std::int32_t> narrow;
     std::int32_t depth = 0;
-    double position = 0.0;
+    std::uint64_t position = 0;
+    bool finished = false;
     SearchTree tree;
 };
