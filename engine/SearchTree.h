@@ -105,6 +105,10 @@ private:
     // one of the current path.
     std::optional<Stamp> StampOf(const Path& node) const;
 
+    // Apart from `steps`: read together as one stamp, the two would be loaded in one piece, which
+    // the processor cannot take from the store of `steps` just before, and a mapped run's steps
+    // would each wait some ten cycles for it.
+    std::uint64_t solutions = 0;
     std::int32_t boardSize;
     bool queens;
     std::int32_t storedRows = 0;
@@ -117,5 +121,4 @@ private:
     bool solutionAfterCurrent = false;
     bool finished = false;
     std::uint64_t steps = 0;
-    std::uint64_t solutions = 0;
 };
