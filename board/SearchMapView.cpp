@@ -56,6 +56,7 @@ void TSearchMapView::SetMap(const SearchMap* newMap)
 {
     map = newMap;
     paintedState = ~MapState();
+    shown = {};
     HideToolTip();
     Select(std::nullopt);
     Describe();
@@ -192,13 +193,73 @@ std::uint64_t TSearchMapView::MapState() const
 void TSearchMapView::Refresh()
 {
     if (isVisible() && MapState() != paintedState)
-        update();
+        UpdateChanged(false);
 }
 
 void TSearchMapView::Flush()
 {
     if (isVisible() && MapState() != paintedState)
-        repaint();
+        UpdateChanged(true);
+}
+
+void TSearchMapView::UpdateChanged(bool now)
+{
+    const QRect area = MapRect();
+    const auto [first, last] = ChangedColumns(area.width());
+    // The whole height: the focus frame and the ground lie above and below the bands.
+    const QRect changed(area.left() + first, contentsRect().top(), last - first, contentsRect().height());
+    if (changed.isEmpty())
+        return;
+    if (now)
+        repaint(changed);
+    else
+        update(changed);
+}
+
+TSearchMapView::Shown TSearchMapView::Showing(int width) const
+{
+    Shown now{width, palette().color(QPalette::Base).rgb(), {}, {}, -1};
+    if (!map)
+        return now;
+    now.path.assign(map->Path(), map->Path() + map->Depth());
+    const SearchTree& tree = map->Tree();
+    if (tree.CurrentRow() >= 0)
+        now.reached.assign(tree.Current(), tree.Current() + tree.CurrentRow() + 1);
+    if (!tree.Done() && tree.Steps() > 0)
+        now.position = std::min(width - 1, int(map->Position() * width));
+    return now;
+}
+
+std::pair<int, int> TSearchMapView::ChangedColumns(int width) const
+{
+    const Shown now = Showing(width);
+    if (shown.width != width || shown.ground != now.ground || bands.width() != width || !map ||
+        bands.height() != map->BoardSize() || (shown.position >= 0) != (now.position >= 0))
+        return {0, width};
+    if (shown.path == now.path && shown.reached == now.reached && shown.position == now.position)
+        return {0, 0};
+    // Every node reached since starts at or right of the position then, and ends within the
+    // first node of the path that changed, then or now, or within the node reached last. The
+    // path's nodes above that one are the same, and drawn the same.
+    const QRect area = MapRect();
+    std::size_t same = 0;
+    while (same < shown.path.size() && same < now.path.size() && shown.path[same] == now.path[same])
+        ++same;
+    int first = shown.position >= 0 ? shown.position : 0;
+    int last = now.position >= 0 ? now.position + 1 : width;
+    const auto span = [&](const SearchTree::Path& path, std::size_t rows) {
+        if (rows == 0 || rows > path.size())
+            return;
+        const QRect node = NodeRect(SearchTree::Path(path.begin(), path.begin() + std::ptrdiff_t(rows)));
+        first = std::min(first, node.left() - area.left());
+        last = std::max(last, node.right() + 1 - area.left());
+    };
+    span(shown.path, same + 1);
+    span(now.path, same + 1);
+    span(shown.reached, shown.reached.size());
+    span(now.reached, now.reached.size());
+    // A column either side, for the rounding of the node's edges and the position's.
+    return {std::max(0, first - 1), std::min(width, last + 1)};
 }
 
 QRect TSearchMapView::MapRect() const
@@ -221,15 +282,18 @@ int TSearchMapView::BandAt(int y) const
     return std::min(map->BoardSize() - 1, (y - area.top()) * map->BoardSize() / area.height());
 }
 
-void TSearchMapView::Summarize(int width)
+void TSearchMapView::Summarize(int width, int first, int last)
 {
     const int n = map->BoardSize();
-    if (bands.width() != width || bands.height() != n)
+    if (bands.width() != width || bands.height() != n) {
         bands = QImage(width, n, QImage::Format_RGB32);
+        first = 0;
+        last = width;
+    }
     const QRgb empty = palette().color(QPalette::Base).rgb();
     for (int band = 0; band < n; ++band) {
         auto* line = reinterpret_cast<QRgb*>(bands.scanLine(band));
-        for (int x = 0; x < width; ++x) {
+        for (int x = first; x < last; ++x) {
             const auto [first, last] = ModelPixels(x, width);
             const Sums sums = SumPixels(band, first, last);
             if (sums.solutions > 0)
@@ -264,7 +328,14 @@ void TSearchMapView::paintEvent(QPaintEvent* event)
     }
     if (area.width() <= 0 || area.height() <= 0)
         return;
-    Summarize(area.width());
+    // Only what changed since the last paint is summed again. Should that reach past what this
+    // paint covers (the map went on after the update was asked for), the rest is painted next.
+    const auto [first, last] = ChangedColumns(area.width());
+    Summarize(area.width(), first, last);
+    shown = Showing(area.width());
+    const QRect changed(area.left() + first, contentsRect().top(), last - first, contentsRect().height());
+    if (!changed.isEmpty() && !QRegion(changed).subtracted(event->region()).isEmpty())
+        update(changed);
     const int n = map->BoardSize();
     for (int band = 0; band < n; ++band) {
         const auto [top, bottom] = BandRows(band);

@@ -2,6 +2,8 @@
 // the screen, by a delay or a pause, must be painted before it is held.
 #include "LogView.h"
 #include "REzazavMain.h"
+#include "SearchMap.h"
+#include "SearchMapView.h"
 #include "Settings.h"
 #include "TestMain.h"
 #include "WindowTest.h"
@@ -9,7 +11,9 @@
 
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QPaintEvent>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScopeGuard>
 #include <QSlider>
 #include <QSpinBox>
@@ -17,6 +21,7 @@
 #include <QToolButton>
 
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -72,6 +77,55 @@ void SetUpNineRooksLogged(TfrmREzazavMain& window)
     window.findChild<QSlider*>("barDelay")->setValue(window.findChild<QSlider*>("barDelay")->maximum());
 }
 
+// Feeds a search's events to a map.
+SearchMap* fedMap = nullptr;
+std::function<void()> afterEvent;
+
+std::int32_t FeedMap(const std::uint8_t*, SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t, std::int32_t)
+{
+    switch (event) {
+    case SolverEvent::Accepted:
+        fedMap->Accepted(i1, i2);
+        break;
+    case SolverEvent::Collision:
+        fedMap->Collision(i1, i2);
+        break;
+    case SolverEvent::Backtrack:
+        fedMap->Backtrack(i1);
+        break;
+    case SolverEvent::Solution:
+        fedMap->Solution(true);
+        break;
+    case SolverEvent::NoMoreSolutions:
+        fedMap->Finished();
+        break;
+    default:
+        return 0;
+    }
+    afterEvent();
+    return 0;
+}
+
+// Counts the map view's paints and how many of them covered less than a quarter of its width.
+class MapPaints : public QObject {
+public:
+    explicit MapPaints(QWidget& view) : view(view) { view.installEventFilter(this); }
+    int paints = 0, narrow = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            narrow += static_cast<QPaintEvent*>(event)->rect().width() < view.width() / 4;
+        }
+        return false;
+    }
+
+private:
+    QWidget& view;
+};
+
 }  // namespace
 
 class TestPainting : public QObject {
@@ -83,6 +137,7 @@ private slots:
     void followsTheDesktopPalette();
     void onlyWhatChangesIsPainted();
     void boardAndLogShowTheSameStep();
+    void mapRepaintsWhatChanged();
 };
 
 void TestPainting::heldStepsArePainted_data()
@@ -289,4 +344,41 @@ void TestPainting::boardAndLogShowTheSameStep()
 }
 
 TARNWICK_TEST_MAIN(TestPainting)
+void TestPainting::mapRepaintsWhatChanged()
+{
+    // While a search runs, each screen frame repaints only the stretch of the map that its steps
+    // changed, a few columns; and what the screen shows is at every frame what the whole map
+    // painted afresh shows.
+    SearchMap map(8, 4096, true);
+    TSearchMapView view;
+    view.resize(400, 120);
+    // Without the focus frame, which a view painted apart would lack.
+    view.setFocusPolicy(Qt::NoFocus);
+    view.SetMap(&map);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const MapPaints paints(view);
+    int events = 0, frames = 0;
+    fedMap = &map;
+    afterEvent = [&] {
+        // A frame every 97 events, and a comparison every 20 frames and at the end.
+        if (++events % 97 != 0 && !map.Tree().Done())
+            return;
+        view.Flush();
+        if (++frames % 20 != 0 && !map.Tree().Done())
+            return;
+        TSearchMapView fresh;
+        fresh.resize(view.size());
+        fresh.SetMap(&map);
+        const QImage screen = view.screen()->grabWindow(view.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage whole = fresh.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(screen.size(), whole.size());
+        if (screen != whole)
+            QFAIL(qPrintable(QStringLiteral("frame %1, step %2: the screen differs from the whole map").arg(frames).arg(events)));
+    };
+    GameBoard(8, &FeedMap).Solve(true);
+    QVERIFY(map.Tree().Done());
+    QVERIFY2(paints.narrow > paints.paints * 3 / 4, qPrintable(QStringLiteral("%1 of %2 paints narrow").arg(paints.narrow).arg(paints.paints)));
+}
+
 #include "tst_painting.moc"
