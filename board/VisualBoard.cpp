@@ -227,28 +227,44 @@ void TTile::PaintCoordinates(QPainter& painter, const QRectF& square) const
     const int largest = std::max(smallestNumber, qRound(square.width() * 0.28));
     const QColor ink = lightSquare ? QColor(22, 64, 34) : QColor(246, 242, 228);
     const QColor plateColour = lightSquare ? QColor(246, 242, 228, 225) : QColor(10, 30, 16, 225);
-    const auto draw = [&](int number, Qt::Corner corner) {
+    const auto draw = [&](int number, Qt::Corner corner, NumberPlace& place) {
         if (number == 0)
             return;
-        const QString text = QString::number(number);
-        for (int size = largest; size >= smallestNumber; --size) {
-            font.setPixelSize(size);
-            QPointF baseline;
-            const QRectF plate = NumberPlate(font, text, square, corner, baseline);
-            if (pieceRoom && !pieceRoom->IsFree(plate))
-                continue;
-            const qreal radius = std::max(1.0, square.width() / 40.0) * 1.5;
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(plateColour);
-            painter.drawRoundedRect(plate, radius, radius);
-            painter.setFont(font);
-            painter.setPen(ink);
-            painter.drawText(baseline, text);
-            return;
+        if (place.square != square.size() || place.room != pieceRoom || place.base != font || place.number != number) {
+            place = NumberPlace();
+            place.square = square.size();
+            place.room = pieceRoom;
+            place.base = font;
+            place.number = number;
+            const QString text = QString::number(number);
+            for (int size = largest; size >= smallestNumber; --size) {
+                font.setPixelSize(size);
+                QPointF baseline;
+                const QRectF plate = NumberPlate(font, text, square, corner, baseline);
+                if (pieceRoom && !pieceRoom->IsFree(plate))
+                    continue;
+                place.fits = true;
+                place.font = font;
+                place.plate = plate;
+                place.topLeft = baseline - QPointF(0, QFontMetricsF(font).ascent());
+                place.text = QStaticText(text);
+                place.text.prepare(QTransform(), font);
+                break;
+            }
+            font = place.base;
         }
+        if (!place.fits)
+            return;
+        const qreal radius = std::max(1.0, square.width() / 40.0) * 1.5;
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(plateColour);
+        painter.drawRoundedRect(place.plate, radius, radius);
+        painter.setFont(place.font);
+        painter.setPen(ink);
+        painter.drawStaticText(place.topLeft, place.text);
     };
-    draw(columnNumber, Qt::TopRightCorner);
-    draw(rowNumber, Qt::BottomLeftCorner);
+    draw(columnNumber, Qt::TopRightCorner, numberPlaces[0]);
+    draw(rowNumber, Qt::BottomLeftCorner, numberPlaces[1]);
 }
 
 TVisualBoard::TVisualBoard(QWidget* owner) : TVisualBoard(owner, 0, 0, 0)

@@ -2,11 +2,13 @@
 
 #include <QFrame>
 #include <QPixmap>
+#include <QStaticText>
 
 #include "FrameTimer.h"
 #include "StepMarks.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -103,6 +105,21 @@ private:
     bool lightSquare = true;
     bool cursorShown = false;
     std::shared_ptr<const TPieceRoom> pieceRoom;
+    // Where a number goes and how it reads, found by trying sizes until one fits beside the
+    // piece, which measures the text at each; kept for the square's size, its piece and the font,
+    // since the edge squares are painted again at each step they show.
+    struct NumberPlace {
+        QSizeF square;
+        std::shared_ptr<const TPieceRoom> room;
+        QFont base;
+        int number = 0;
+        bool fits = false;
+        QFont font;
+        QRectF plate;
+        QPointF topLeft;  // of the text
+        QStaticText text;
+    };
+    mutable std::array<NumberPlace, 2> numberPlaces;  // the column's, the row's
 };
 
 // Pictures to draw a board's squares with in place of its own: at the same size, but at another

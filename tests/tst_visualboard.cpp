@@ -39,6 +39,7 @@ private slots:
     void changedTilesArePainted();
     void attacksShaded_data();
     void attacksShaded();
+    void numbersFollowThePiece();
 
 private:
     // A shown 4 x 4 view, arranged, with the four pictures below.
@@ -284,6 +285,28 @@ void TestVisualBoard::attacksShaded()
     QCOMPARE(ShadesOf(*view), QStringLiteral("Q... .... Q... ...."));
     QCOMPARE(view->SquareName(1, 1), QStringLiteral("Row 2, column 2: empty"));
     QCOMPARE(drawn(2, 2), marble);
+}
+
+void TestVisualBoard::numbersFollowThePiece()
+{
+    // An edge square's number is placed anew as a piece comes and goes, however often the square
+    // was painted before: left out beside a piece that leaves it no room, back once the square
+    // is empty, as on a square painted first so.
+    const auto painted = [](TVisualBoard& view) {
+        return view.Tile(0, 1)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    std::vector<std::uint8_t> empty(16, 0), piece(16, 0);
+    piece[1] = 1;  // (0,1): the top row's, with its column's number
+    auto first = ArrangedView();
+    first->ShowCells(empty.data());
+    const QImage withoutPiece = painted(*first);
+    first->ShowCells(piece.data());
+    const QImage withPiece = painted(*first);
+    auto fresh = ArrangedView();
+    fresh->ShowCells(piece.data());
+    QCOMPARE(withPiece, painted(*fresh));
+    fresh->ShowCells(empty.data());
+    QCOMPARE(withoutPiece, painted(*fresh));
 }
 
 #include "tst_visualboard.moc"
