@@ -218,9 +218,10 @@ void TSearchMapView::UpdateChanged(bool now)
 
 TSearchMapView::Shown TSearchMapView::Showing(int width) const
 {
-    Shown now{width, palette().color(QPalette::Base).rgb(), {}, {}, -1};
+    Shown now{width, palette().color(QPalette::Base).rgb(), 0, {}, {}, -1};
     if (!map)
         return now;
+    now.steps = map->Tree().Steps();
     now.path.assign(map->Path(), map->Path() + map->Depth());
     const SearchTree& tree = map->Tree();
     if (tree.CurrentRow() >= 0)
@@ -236,11 +237,12 @@ std::pair<int, int> TSearchMapView::ChangedColumns(int width) const
     if (shown.width != width || shown.ground != now.ground || bands.width() != width || !map ||
         bands.height() != map->BoardSize() || (shown.position >= 0) != (now.position >= 0))
         return {0, width};
-    if (shown.path == now.path && shown.reached == now.reached && shown.position == now.position)
+    if (shown.steps == now.steps)
         return {0, 0};
     // Every node reached since starts at or right of the position then, and ends within the
-    // first node of the path that changed, then or now, or within the node reached last. The
-    // path's nodes above that one are the same, and drawn the same.
+    // first node of the path that changed, then or now, or within the node reached last (which
+    // a solution, found since, lies on). The path's nodes above that one are the same, and drawn
+    // the same.
     const QRect area = MapRect();
     std::size_t same = 0;
     while (same < shown.path.size() && same < now.path.size() && shown.path[same] == now.path[same])

@@ -145,6 +145,7 @@ private:
     struct Shown {
         int width = 0;  // 0: nothing is kept
         QRgb ground = 0;
+        std::uint64_t steps = 0;
         SearchTree::Path path;          // the lit path's columns
         SearchTree::Path reached;       // the node reached last, which a collision leaves off the path
         int position = -1;              // the position line's column; -1 for none

@@ -79,7 +79,7 @@ void SetUpNineRooksLogged(TfrmREzazavMain& window)
 
 // Feeds a search's events to a map.
 SearchMap* fedMap = nullptr;
-std::function<void()> afterEvent;
+std::function<void(SolverEvent)> afterEvent;
 
 std::int32_t FeedMap(const std::uint8_t*, SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t, std::int32_t)
 {
@@ -102,7 +102,7 @@ std::int32_t FeedMap(const std::uint8_t*, SolverEvent event, std::int32_t i1, st
     default:
         return 0;
     }
-    afterEvent();
+    afterEvent(event);
     return 0;
 }
 
@@ -348,7 +348,8 @@ void TestPainting::mapRepaintsWhatChanged()
 {
     // While a search runs, each screen frame repaints only the stretch of the map that its steps
     // changed, a few columns; and what the screen shows is at every frame what the whole map
-    // painted afresh shows.
+    // painted afresh shows: at single steps too, where a solution changes nothing but the count
+    // of its own node.
     SearchMap map(8, 4096, true);
     TSearchMapView view;
     view.resize(400, 120);
@@ -360,12 +361,13 @@ void TestPainting::mapRepaintsWhatChanged()
     const MapPaints paints(view);
     int events = 0, frames = 0;
     fedMap = &map;
-    afterEvent = [&] {
-        // A frame every 97 events, and a comparison every 20 frames and at the end.
-        if (++events % 97 != 0 && !map.Tree().Done())
+    afterEvent = [&](SolverEvent event) {
+        // A frame every 97 events, then each of the last 2,000 (an 8-queen search takes 15,720);
+        // a comparison every 20 frames, at each solution and at the end.
+        if (++events % 97 != 0 && events < 13720 && !map.Tree().Done())
             return;
         view.Flush();
-        if (++frames % 20 != 0 && !map.Tree().Done())
+        if (++frames % 20 != 0 && event != SolverEvent::Solution && !map.Tree().Done())
             return;
         TSearchMapView fresh;
         fresh.resize(view.size());
