@@ -40,25 +40,7 @@ SearchMap* map = nullptr;
 std::int32_t MapEvent(const std::uint8_t*, SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t, std::int32_t)
 {
     ++eventCount;
-    switch (event) {
-    case SolverEvent::Accepted:
-        map->Accepted(i1, i2);
-        break;
-    case SolverEvent::Collision:
-        map->Collision(i1, i2);
-        break;
-    case SolverEvent::Backtrack:
-        map->Backtrack(i1);
-        break;
-    case SolverEvent::Solution:
-        map->Solution(true);
-        break;
-    case SolverEvent::NoMoreSolutions:
-        map->Finished();
-        break;
-    default:
-        break;
-    }
+    map->Take(event, i1, i2, true);
     return 0;
 }
 
@@ -96,25 +78,8 @@ void MapAlone(benchmark::State& state, int n, bool queens)
     GameBoard(n, &KeepEvent).Solve(queens);
     for (auto _ : state) {
         SearchMap searchMap(n, 4096, queens);
-        for (const Step& step : search) {
-            switch (step.event) {
-            case SolverEvent::Accepted:
-                searchMap.Accepted(step.i1, step.i2);
-                break;
-            case SolverEvent::Collision:
-                searchMap.Collision(step.i1, step.i2);
-                break;
-            case SolverEvent::Backtrack:
-                searchMap.Backtrack(step.i1);
-                break;
-            case SolverEvent::Solution:
-                searchMap.Solution(true);
-                break;
-            default:
-                searchMap.Finished();
-                break;
-            }
-        }
+        for (const Step& step : search)
+            searchMap.Take(step.event, step.i1, step.i2, true);
         benchmark::DoNotOptimize(searchMap.At(n - 1, 0));
     }
     state.counters["per_step"] =

@@ -205,7 +205,7 @@ void TSearchMapView::Flush()
 void TSearchMapView::UpdateChanged(bool now)
 {
     const QRect area = MapRect();
-    const auto [first, last] = ChangedColumns(area.width());
+    const auto [first, last] = ChangedColumns(Showing(area.width()));
     // The whole height: the focus frame and the ground lie above and below the bands.
     const QRect changed(area.left() + first, contentsRect().top(), last - first, contentsRect().height());
     if (changed.isEmpty())
@@ -218,10 +218,9 @@ void TSearchMapView::UpdateChanged(bool now)
 
 TSearchMapView::Shown TSearchMapView::Showing(int width) const
 {
-    Shown now{width, palette().color(QPalette::Base).rgb(), 0, {}, {}, -1};
+    Shown now{width, palette().color(QPalette::Base).rgb(), {}, {}, -1};
     if (!map)
         return now;
-    now.steps = map->Tree().Steps();
     now.path.assign(map->Path(), map->Path() + map->Depth());
     const SearchTree& tree = map->Tree();
     if (tree.CurrentRow() >= 0)
@@ -231,13 +230,13 @@ TSearchMapView::Shown TSearchMapView::Showing(int width) const
     return now;
 }
 
-std::pair<int, int> TSearchMapView::ChangedColumns(int width) const
+std::pair<int, int> TSearchMapView::ChangedColumns(const Shown& now) const
 {
-    const Shown now = Showing(width);
+    const int width = now.width;
     if (shown.width != width || shown.ground != now.ground || bands.width() != width || !map ||
         bands.height() != map->BoardSize() || (shown.position >= 0) != (now.position >= 0))
         return {0, width};
-    if (shown.steps == now.steps)
+    if (paintedState == MapState())
         return {0, 0};
     // Every node reached since starts at or right of the position then, and ends within the
     // first node of the path that changed, then or now, or within the node reached last (which
@@ -311,8 +310,13 @@ void TSearchMapView::Summarize(int width, int first, int last)
 void TSearchMapView::paintEvent(QPaintEvent* event)
 {
     QFrame::paintEvent(event);
-    paintedState = MapState();
     const QRect area = MapRect();
+    // What changed since the last paint, asked before this one counts as painted: only that is
+    // summed again. Should it reach past what this paint covers (the map went on after the update
+    // was asked for), the rest is painted next.
+    Shown now = Showing(area.width());
+    const auto [first, last] = ChangedColumns(now);
+    paintedState = MapState();
     QPainter painter(this);
     painter.fillRect(contentsRect(), palette().color(QPalette::Base));
     // Last, over the bands, and on an empty map too.
@@ -330,11 +334,8 @@ void TSearchMapView::paintEvent(QPaintEvent* event)
     }
     if (area.width() <= 0 || area.height() <= 0)
         return;
-    // Only what changed since the last paint is summed again. Should that reach past what this
-    // paint covers (the map went on after the update was asked for), the rest is painted next.
-    const auto [first, last] = ChangedColumns(area.width());
     Summarize(area.width(), first, last);
-    shown = Showing(area.width());
+    shown = std::move(now);
     const QRect changed(area.left() + first, contentsRect().top(), last - first, contentsRect().height());
     if (!changed.isEmpty() && !QRegion(changed).subtracted(event->region()).isEmpty())
         update(changed);

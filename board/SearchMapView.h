@@ -115,11 +115,13 @@ private:
     // Sums the map's pixels under the screen pixels [first, last) of the bands, `width` wide,
     // into `bands`, one image row per band.
     void Summarize(int width, int first, int last);
-    // The columns [first, last) of the bands, `width` wide, that may differ from what the view
-    // showed at its last paint: the map's pixels changed since and the path and position lines
-    // drawn then and now. A search moves left to right, so they are one stretch, a few columns
-    // a frame while a run plays; all of them when the map, its width or the ground changed.
-    std::pair<int, int> ChangedColumns(int width) const;
+    // The columns [first, last) of the bands that may differ from what the view showed at its
+    // last paint, `now` being what it would show: the map's pixels changed since and the path
+    // and position lines drawn then and now. A search moves left to right, so they are one
+    // stretch, a few columns a frame while a run plays; all of them when the map, its width or
+    // the ground changed.
+    struct Shown;
+    std::pair<int, int> ChangedColumns(const Shown& now) const;
     // Repaints the view's changed columns: at the next frame, or now.
     void UpdateChanged(bool now);
     // What the view shows of the map now: repaint when it differs.
@@ -143,14 +145,14 @@ private:
     QImage bands;
     // What the last paint showed, against which ChangedColumns tells what changed.
     struct Shown {
-        int width = 0;  // 0: nothing is kept
+        int width = 0;  // of the bands; 0: nothing is kept
         QRgb ground = 0;
-        std::uint64_t steps = 0;
         SearchTree::Path path;          // the lit path's columns
         SearchTree::Path reached;       // the node reached last, which a collision leaves off the path
         int position = -1;              // the position line's column; -1 for none
     };
     Shown shown;
+    // What the view would show now, on bands `width` wide.
     Shown Showing(int width) const;
     std::optional<SearchTree::Path> selected;
     QAccessible::Id selectedAccessible = 0;  // registered with QAccessible; 0: none

@@ -237,21 +237,21 @@ void TTile::PaintCoordinates(QPainter& painter, const QRectF& square) const
             place.base = font;
             place.number = number;
             const QString text = QString::number(number);
+            QFont sized = font;
             for (int size = largest; size >= smallestNumber; --size) {
-                font.setPixelSize(size);
+                sized.setPixelSize(size);
                 QPointF baseline;
-                const QRectF plate = NumberPlate(font, text, square, corner, baseline);
+                const QRectF plate = NumberPlate(sized, text, square, corner, baseline);
                 if (pieceRoom && !pieceRoom->IsFree(plate))
                     continue;
                 place.fits = true;
-                place.font = font;
+                place.font = sized;
                 place.plate = plate;
-                place.topLeft = baseline - QPointF(0, QFontMetricsF(font).ascent());
+                place.topLeft = baseline - QPointF(0, QFontMetricsF(sized).ascent());
                 place.text = QStaticText(text);
-                place.text.prepare(QTransform(), font);
+                place.text.prepare(QTransform(), sized);
                 break;
             }
-            font = place.base;
         }
         if (!place.fits)
             return;

@@ -53,20 +53,9 @@ void RunRecord::MapSteps()
 {
     for (std::uint64_t step = mappedSteps; step < steps; ++step) {
         const StepHistory::Added added = history.Recent(step);
-        switch (added.event) {
-        case SolverEvent::Accepted:
-            map->Accepted(added.i1, added.i2);
-            break;
-        case SolverEvent::Collision:
-            map->Collision(added.i1, added.i2);
-            break;
-        case SolverEvent::Backtrack:
-            map->Backtrack(added.i1);
-            break;
-        default:
-            // A solution is mapped as it comes, with whether it is distinct.
-            break;
-        }
+        // A solution is mapped as it comes, with whether it is distinct.
+        if (added.event <= SolverEvent::Backtrack)
+            map->Take(added.event, added.i1, added.i2, false);
     }
     mappedSteps = steps;
 }

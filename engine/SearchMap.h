@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameBoard.h"
 #include "SearchTree.h"
 
 #include <algorithm>
@@ -41,6 +42,9 @@ public:
     // of one found before.
     void Solution(bool distinct);
     void Finished();
+    // Any of those as GameBoard sends it, a solution's `distinct` as given; a QueryStop is
+    // ignored.
+    void Take(SolverEvent event, std::int32_t i1, std::int32_t i2, bool distinct);
 
     std::int32_t BoardSize() const { return boardSize; }
     std::int32_t Width() const { return width; }
@@ -55,7 +59,7 @@ public:
     // The search node by node.
     const SearchTree& Tree() const { return tree; }
     // Where the node visited last starts, from 0 to 1; 1 once the search has finished.
-    double Position() const { return finished ? 1.0 : std::ldexp(double(position), -fractionBits) / width; }
+    double Position() const { return tree.Done() ? 1.0 : std::ldexp(double(position), -fractionBits) / width; }
     // The pixels [first, last) that the node of row `row`, column `column` under the path's
     // rows above it covers.
     std::pair<std::int32_t, std::int32_t> Span(std::int32_t row, std::int32_t column) const;
@@ -99,6 +103,5 @@ private:
     std::vector<std::int32_t> narrow;
     std::int32_t depth = 0;
     std::uint64_t position = 0;
-    bool finished = false;
     SearchTree tree;
 };

@@ -83,25 +83,9 @@ std::function<void(SolverEvent)> afterEvent;
 
 std::int32_t FeedMap(const std::uint8_t*, SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t, std::int32_t)
 {
-    switch (event) {
-    case SolverEvent::Accepted:
-        fedMap->Accepted(i1, i2);
-        break;
-    case SolverEvent::Collision:
-        fedMap->Collision(i1, i2);
-        break;
-    case SolverEvent::Backtrack:
-        fedMap->Backtrack(i1);
-        break;
-    case SolverEvent::Solution:
-        fedMap->Solution(true);
-        break;
-    case SolverEvent::NoMoreSolutions:
-        fedMap->Finished();
-        break;
-    default:
+    if (event == SolverEvent::QueryStop)
         return 0;
-    }
+    fedMap->Take(event, i1, i2, true);
     afterEvent(event);
     return 0;
 }

@@ -22,25 +22,9 @@ Feed feed;
 
 std::int32_t Forward(const std::uint8_t*, SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t, std::int32_t)
 {
-    switch (event) {
-    case SolverEvent::QueryStop:
+    if (event == SolverEvent::QueryStop)
         return feed.stop;
-    case SolverEvent::Accepted:
-        feed.map->Accepted(i1, i2);
-        break;
-    case SolverEvent::Collision:
-        feed.map->Collision(i1, i2);
-        break;
-    case SolverEvent::Backtrack:
-        feed.map->Backtrack(i1);
-        break;
-    case SolverEvent::Solution:
-        feed.map->Solution(true);
-        break;
-    case SolverEvent::NoMoreSolutions:
-        feed.map->Finished();
-        break;
-    }
+    feed.map->Take(event, i1, i2, true);
     if (feed.after && !feed.after(event, i1, i2))
         feed.stop = true;
     return 0;
