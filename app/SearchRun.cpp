@@ -495,9 +495,16 @@ void TSearchRun::LogSteps(std::uint64_t first, std::uint64_t last)
 bool TSearchRun::LogLine(LogLines& lines, SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3)
 {
     // A collision's attacker stands higher up, where no piece has moved since.
-    const std::int32_t i4 = event == SolverEvent::Collision ? logColumns[std::size_t(i3)] : 0;
-    const PlacedPiece placed = PiecePlacedBy(event, i1, i2, record.BoardSize());
-    if (placed.row >= 0) {
+    std::int32_t i4 = 0;
+    if (event <= SolverEvent::Backtrack) {
+        // Nearly every line: a step, which leaves its piece as PiecePlacedBy says, worked out
+        // with no branch on its kind, since the kinds follow one another as the search goes.
+        const bool back = event == SolverEvent::Backtrack;
+        const std::int32_t attacker = logColumns[std::size_t(i3)];
+        i4 = event == SolverEvent::Collision ? attacker : 0;
+        logDepth = i1 + back;
+        logColumns[std::size_t(logDepth)] = back ? record.BoardSize() - 1 : i2;
+    } else if (const PlacedPiece placed = PiecePlacedBy(event, i1, i2, record.BoardSize()); placed.row >= 0) {
         logColumns[std::size_t(placed.row)] = placed.column;
         logDepth = placed.row;
     }

@@ -8,6 +8,7 @@
 #include <bit>
 #include <charconv>
 #include <cstring>
+#include <initializer_list>
 #include <new>
 
 namespace {
@@ -239,6 +240,24 @@ constexpr bool LayoutsFit()
 }
 static_assert(LayoutsFit(), "every small record holds its kind and fields");
 
+// The layouts of the steps, which AppendEvent also packs by hand.
+constexpr bool StepLayoutIs(unsigned kind, std::initializer_list<Field> fields, unsigned bytes)
+{
+    const Layout& layout = layouts[kind];
+    if (layout.fieldCount != fields.size() || unsigned(layout.code) != kind || layout.bytes != bytes)
+        return false;
+    unsigned i = 0;
+    for (const Field field : fields) {
+        if (layout.fields[i].source != field.source || layout.fields[i].bits != field.bits)
+            return false;
+        ++i;
+    }
+    return true;
+}
+static_assert(StepLayoutIs(0, {{I1, 6}, {I2, 5}, {I3, 5}, {I4, 5}}, 3) && StepLayoutIs(1, {{I1, 6}, {I2, 7}}, 2) &&
+                      StepLayoutIs(2, {{I1, 5}}, 1),
+              "AppendEvent packs the steps' records as their layouts have them");
+
 // The layout an event is written in, when its values fit.
 constexpr unsigned SmallKind(SolverEvent event)
 {
@@ -402,6 +421,33 @@ std::size_t LogLines::EventRecordBytes(SolverEvent event, std::int32_t i1, std::
 
 bool LogLines::AppendEvent(SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3, std::int32_t i4)
 {
+    // Nearly every line of a run: a step of a board of fewer than 32 rows. Its record and its
+    // length are worked out for all three kinds and the step's chosen, with no branch on the
+    // kind: the kinds follow one another as the search goes, which no branch predictor follows.
+    if (std::uint8_t(event) <= std::uint8_t(SolverEvent::Backtrack) &&
+        (std::uint32_t(i1) | std::uint32_t(i2) | std::uint32_t(i3) | std::uint32_t(i4)) < 32) {
+        const auto kind = std::size_t(event);
+        const auto r = std::uint32_t(i1), c = std::uint32_t(i2), ar = std::uint32_t(i3), ac = std::uint32_t(i4);
+        // Each record's fields as its layout has them (see `layouts`), its kind in its top bits,
+        // in the high bytes of a word.
+        const std::uint32_t records[] = {
+                (std::uint32_t(CollisionRecord) << 21 | r << 15 | c << 10 | ar << 5 | ac) << 8,
+                (std::uint32_t(AcceptedRecord) << 13 | r << 7 | c) << 16,
+                (std::uint32_t(BacktrackRecord) << 5 | r) << 24,
+        };
+        // Digits of 1 + a row or column, below 32; a Backtrack's row is written as sent.
+        const std::size_t d1 = 1 + (r >= 9), d2 = 1 + (c >= 9);
+        const std::size_t lengths[] = {
+                words->collisionLine + d1 + d2 + 2 + (ar >= 9) + (ac >= 9),
+                words->acceptedLine + d1 + d2,
+                words->backtrack + 1 + (r >= 10),
+        };
+        // Big-endian, as every small record is stored.
+        const std::uint32_t word = __builtin_bswap32(records[kind]);
+        Byte record[smallCopy];
+        std::memcpy(record, &word, sizeof word);
+        return Add(record, layouts[kind].bytes, lengths[kind]);
+    }
     const std::int64_t values[] = {i1, i2, i3, i4, std::uint8_t(event)};
     Byte record[eventRecordBytes];
     // Each small record with the length of its line's text, counted without making the text.

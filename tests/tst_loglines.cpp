@@ -76,14 +76,22 @@ void TestLogLines::eventLines_data()
     QTest::addColumn<int>("recordBytes");  // the small record where the values fit its fields
     QTest::newRow("collision") << 0 << 1 << 0 << 0 << 0 << 3;
     QTest::newRow("collision, 20 x 20 corner") << 0 << 19 << 19 << 18 << 18 << 3;
+    // Numbers of one and of two digits in each place, as the numbers of a board of 10 rows or more.
+    QTest::newRow("collision, 9 and 10") << 0 << 9 << 8 << 8 << 9 << 3;
+    QTest::newRow("collision, 10 and 9") << 0 << 8 << 9 << 9 << 8 << 3;
+    QTest::newRow("collision, 32 x 32 corner") << 0 << 31 << 31 << 31 << 31 << 3;
     QTest::newRow("collision, widest small record") << 0 << 63 << 31 << 31 << 31 << 3;
     QTest::newRow("collision, past the small record") << 0 << 64 << 32 << 40 << 99 << 18;
     QTest::newRow("collision, extremes") << 0 << INT_MAX << INT_MIN << -1 << INT_MAX << 18;
     QTest::newRow("accepted") << 1 << 0 << 0 << 0 << 0 << 2;
+    QTest::newRow("accepted, 9 and 10") << 1 << 8 << 9 << 0 << 0 << 2;
+    QTest::newRow("accepted, 10 and 9") << 1 << 9 << 8 << 0 << 0 << 2;
     QTest::newRow("accepted, widest small record") << 1 << 63 << 127 << 0 << 0 << 2;
     QTest::newRow("accepted, past the small record") << 1 << 64 << 128 << 0 << 0 << 18;
     QTest::newRow("accepted, extremes") << 1 << INT_MIN << INT_MAX << 5 << 6 << 18;
     QTest::newRow("backtrack to row 0") << 2 << 0 << 0 << 0 << 0 << 1;
+    QTest::newRow("backtrack to row 9") << 2 << 9 << 0 << 0 << 0 << 1;
+    QTest::newRow("backtrack to row 10") << 2 << 10 << 0 << 0 << 0 << 1;
     QTest::newRow("backtrack, widest small record") << 2 << 31 << 0 << 0 << 0 << 1;
     QTest::newRow("backtrack, past the small record") << 2 << 32 << 0 << 0 << 0 << 18;
     QTest::newRow("backtrack, negative") << 2 << -1 << 0 << 0 << 0 << 18;

@@ -302,12 +302,17 @@ std::vector<TrueStep> TestLookBack::PlayWithAGap(std::size_t& linesBeforeGap)
             linesBeforeGap = LineCount();
             messages->setChecked(false);
         }
-        else if (!messages->isChecked() && ++offFor == 300)
+        // The first line after the gap, which the log's timeline keeps whole, is a Backtrack's,
+        // whose exhausted row still holds its piece.
+        else if (!messages->isChecked() && ++offFor >= 300 && offFor < 1000 &&
+                 steps[std::size_t(window->Run().Record().Steps())].event == SolverEvent::Backtrack) {
+            offFor = 1000;
             messages->setChecked(true);
+        }
         return window->Run().SearchRunning();
     });
     Click("btnPlay");
-    if (offFor < 300)
+    if (offFor < 1000)
         steps.clear();
     return steps;
 }
@@ -330,6 +335,9 @@ void TestLookBack::afterTextMessagesWereOff()
         log->SetCurrentLine(line);
         QCOMPARE(Board(), step.board);
     }
+    QCOMPARE(steps[linesBeforeGap + missed].event, SolverEvent::Backtrack);
+    log->SetCurrentLine(linesBeforeGap);
+    QCOMPARE(Board(), steps[linesBeforeGap + missed].board);
 }
 
 void TestLookBack::mapClickAfterACompleteRun_data()
