@@ -263,8 +263,9 @@ void TTile::PaintCoordinates(QPainter& painter, const QRectF& square) const
         painter.setPen(ink);
         painter.drawStaticText(place.topLeft, place.text);
     };
-    draw(columnNumber, Qt::TopRightCorner, numberPlaces[0]);
-    draw(rowNumber, Qt::BottomLeftCorner, numberPlaces[1]);
+    std::array<NumberPlace, 2>& places = numberPlaces[pieceRoom != nullptr];
+    draw(columnNumber, Qt::TopRightCorner, places[0]);
+    draw(rowNumber, Qt::BottomLeftCorner, places[1]);
 }
 
 TVisualBoard::TVisualBoard(QWidget* owner) : TVisualBoard(owner, 0, 0, 0)

@@ -107,7 +107,7 @@ private:
     std::shared_ptr<const TPieceRoom> pieceRoom;
     // Where a number goes and how it reads, found by trying sizes until one fits beside the
     // piece, which measures the text at each; kept for the square's size, its piece and the font,
-    // since the edge squares are painted again at each step they show.
+    // since the edge squares are painted again at each step they show, with and without a piece.
     struct NumberPlace {
         QSizeF square;
         std::shared_ptr<const TPieceRoom> room;
@@ -119,7 +119,8 @@ private:
         QPointF topLeft;  // of the text
         QStaticText text;
     };
-    mutable std::array<NumberPlace, 2> numberPlaces;  // the column's, the row's
+    // The column's and the row's, on the empty square and beside a piece.
+    mutable std::array<std::array<NumberPlace, 2>, 2> numberPlaces;
 };
 
 // Pictures to draw a board's squares with in place of its own: at the same size, but at another
