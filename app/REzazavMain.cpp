@@ -240,6 +240,8 @@ void TfrmREzazavMain::FitToTextSize()
     distinctCount->setFixedSize(
             distinctCount->fontMetrics().horizontalAdvance(DistinctCountText(999'999)) + margins.left() + margins.right(),
             distinctCount->fontMetrics().height() + margins.top() + margins.bottom());
+    distinctShape.clear();
+    FitDistinctCount();
     // Two lines under the tabs, with every option whole: as high as a board of 8.
     const int twoLines = ui->mmoInfo->HeightForLines(2);
     ui->mmoInfo->setMinimumHeight(twoLines);
@@ -364,11 +366,11 @@ void TfrmREzazavMain::ShowCounts()
 
 void TfrmREzazavMain::ShowSolutionCounts(std::int64_t solutions, std::int64_t distinct, std::size_t kept)
 {
-    distinctCount->setText(DistinctCountText(distinct));
-    // Its width grows with the count's digits, never shrinks: a label of a fixed size asks for
-    // no new layout of the pane at each new count.
-    if (distinctCount->sizeHint().width() > distinctCount->width())
-        distinctCount->setFixedWidth(distinctCount->sizeHint().width());
+    const QString text = DistinctCountText(distinct);
+    if (text != distinctCount->text()) {
+        distinctCount->setText(text);
+        FitDistinctCount();
+    }
     const QString counts = SolutionListText(solutions, distinct, kept);
     distinctCount->setToolTip(counts);
     countsReport.Request();
@@ -376,6 +378,31 @@ void TfrmREzazavMain::ShowSolutionCounts(std::int64_t solutions, std::int64_t di
     ui->lblSolutionsKept->setVisible(!allKept);
     if (!allKept)
         ui->lblSolutionsKept->setText(KeptSolutionsText(kept));
+}
+
+void TfrmREzazavMain::FitDistinctCount()
+{
+    // Its width grows with the count's digits, never shrinks: a label of a fixed size asks for no
+    // new layout of the pane at each new count. Measured only where the text takes another shape
+    // (its digits aside), for the widest text of that shape, rather than at each count a playing
+    // run shows.
+    const QString text = distinctCount->text();
+    QString shape = text;
+    for (QChar& c : shape)
+        if (c.isDigit())
+            c = u'0';
+    if (shape == distinctShape)
+        return;
+    distinctShape = shape;
+    const QFontMetrics metrics = distinctCount->fontMetrics();
+    QChar widest = u'0';
+    for (char16_t digit = u'1'; digit <= u'9'; ++digit)
+        if (metrics.horizontalAdvance(QChar(digit)) > metrics.horizontalAdvance(widest))
+            widest = QChar(digit);
+    shape.replace(u'0', widest);
+    const int width = distinctCount->sizeHint().width() + metrics.horizontalAdvance(shape) - metrics.horizontalAdvance(text);
+    if (width > distinctCount->width())
+        distinctCount->setFixedWidth(width);
 }
 
 void TfrmREzazavMain::ReportCounts()

@@ -106,6 +106,8 @@ private:
     // Enter or a double click on a row of the solutions list.
     void SolutionChosen(const QModelIndex& index);
     void ReportCounts();
+    // Widens the distinct count's label for its text, where the text took another shape.
+    void FitDistinctCount();
     // The board as a picture: to the clipboard, or to a PNG or SVG file the user names.
     void MakeBoardActions();
     void CopyBoard();
@@ -129,6 +131,7 @@ private:
     TTrayIcon* tray = nullptr;
     TRunControls* controls = nullptr;
     QLabel* distinctCount = nullptr;  // beside the log's and the solutions' tabs
+    QString distinctShape;  // the text the label's width was last measured for, its digits 0
     QAction* copyBoard = nullptr;     // Ctrl+Shift+C, and on the board's context menu
     QAction* saveBoard = nullptr;     // Ctrl+Shift+S, and on the board's context menu
     TTextZoom* zoom = nullptr;

@@ -72,6 +72,7 @@ private slots:
     void boardFillsItsPane_data();
     void boardFillsItsPane();
     void textZoom();
+    void distinctCountStaysWhole();
     void mapHeightDragged();
     void piecesReadOnBothMarbles_data();
     void piecesReadOnBothMarbles();
@@ -252,6 +253,26 @@ void TestBoardSetup::textZoom()
     QVERIFY(window->font().pixelSize() < firstPixels);
     QTRY_COMPARE(cutOff(), QString());
     QCOMPARE(TSettings().Read().zoom, 90);
+}
+
+void TestBoardSetup::distinctCountStaysWhole()
+{
+    // The distinct count beside the tabs widens for a count of more digits than it was made for,
+    // and stays whole at a larger text size with the count unchanged, as a held run shows it.
+    ShowWindow();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    const auto* count = Find<QLabel>("lblDistinct");
+    const auto whole = [count] {
+        return count->fontMetrics().horizontalAdvance(count->text()) <= count->contentsRect().width();
+    };
+    window->ShowSolutionCounts(98'765'432, 88'888'888, 98'765'432);
+    QCOMPARE(count->text(), QStringLiteral("88,888,888 distinct"));
+    QVERIFY(whole());
+    QTest::keyClick(window.get(), Qt::Key_Plus, Qt::ControlModifier);
+    QVERIFY(whole());
+    window->ShowSolutionCounts(98'765'432, 1'000'000'000, 98'765'432);
+    QVERIFY(whole());
 }
 
 void TestBoardSetup::mapHeightDragged()
