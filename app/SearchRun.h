@@ -63,8 +63,9 @@ public:
     // The last pass handled something: the next event is to take input again.
     bool InputFound() const { return inputFound; }
     // Counts `events` taken at full speed: whether the clock need not be read (Due) yet. It is
-    // read once every clockStride events (a few microseconds of search), so that an event costs
-    // a fraction of a nanosecond for the pacing.
+    // read once every clockStride events (some tens of microseconds of search, well within
+    // inputInterval), so that an event costs a fraction of a nanosecond for the pacing: a read
+    // of the clock costs some fifty nanoseconds on a virtual machine.
     bool NotYet(unsigned events)
     {
         eventsSinceInput += events;
@@ -89,7 +90,7 @@ private:
     // Whether inputInterval has passed since the last pass.
     [[gnu::noinline]] bool ClockDue();
 
-    static constexpr unsigned clockStride = 128;
+    static constexpr unsigned clockStride = 1024;
     static constexpr auto inputInterval = std::chrono::milliseconds(1);
 
     bool inputFound = false;  // the last pass handled something
