@@ -499,11 +499,12 @@ bool TSearchRun::LogLine(LogLines& lines, SolverEvent event, std::int32_t i1, st
     if (event <= SolverEvent::Backtrack) {
         // Nearly every line: a step, which leaves its piece as PiecePlacedBy says, worked out
         // with no branch on its kind, since the kinds follow one another as the search goes.
-        const bool back = event == SolverEvent::Backtrack;
-        const std::int32_t attacker = logColumns[std::size_t(i3)];
-        i4 = event == SolverEvent::Collision ? attacker : 0;
-        logDepth = i1 + back;
-        logColumns[std::size_t(logDepth)] = back ? record.BoardSize() - 1 : i2;
+        // All-ones or zeros, which the compiler turns into no branch.
+        const std::int32_t back = -std::int32_t(event == SolverEvent::Backtrack);
+        const std::int32_t collision = -std::int32_t(event == SolverEvent::Collision);
+        i4 = logColumns[std::size_t(i3)] & collision;
+        logDepth = i1 - back;
+        logColumns[std::size_t(logDepth)] = i2 ^ ((i2 ^ (record.BoardSize() - 1)) & back);
     } else if (const PlacedPiece placed = PiecePlacedBy(event, i1, i2, record.BoardSize()); placed.row >= 0) {
         logColumns[std::size_t(placed.row)] = placed.column;
         logDepth = placed.row;

@@ -426,27 +426,28 @@ bool LogLines::AppendEvent(SolverEvent event, std::int32_t i1, std::int32_t i2, 
     // kind: the kinds follow one another as the search goes, which no branch predictor follows.
     if (std::uint8_t(event) <= std::uint8_t(SolverEvent::Backtrack) &&
         (std::uint32_t(i1) | std::uint32_t(i2) | std::uint32_t(i3) | std::uint32_t(i4)) < 32) {
-        const auto kind = std::size_t(event);
+        // All-ones for the step's kind, zeros for the others: what the compiler turns into no
+        // branch, where it would branch on a choice between the kinds.
+        const auto collision = 0u - std::uint32_t(event == SolverEvent::Collision);
+        const auto accepted = 0u - std::uint32_t(event == SolverEvent::Accepted);
+        const auto backtrack = 0u - std::uint32_t(event == SolverEvent::Backtrack);
         const auto r = std::uint32_t(i1), c = std::uint32_t(i2), ar = std::uint32_t(i3), ac = std::uint32_t(i4);
-        // Each record's fields as its layout has them (see `layouts`), its kind in its top bits,
+        // The record's fields as its layout has them (see `layouts`), its kind in its top bits,
         // in the high bytes of a word.
-        const std::uint32_t records[] = {
-                (std::uint32_t(CollisionRecord) << 21 | r << 15 | c << 10 | ar << 5 | ac) << 8,
-                (std::uint32_t(AcceptedRecord) << 13 | r << 7 | c) << 16,
-                (std::uint32_t(BacktrackRecord) << 5 | r) << 24,
-        };
+        const std::uint32_t record = (collision & (std::uint32_t(CollisionRecord) << 21 | r << 15 | c << 10 | ar << 5 | ac) << 8) |
+                                     (accepted & (std::uint32_t(AcceptedRecord) << 13 | r << 7 | c) << 16) |
+                                     (backtrack & (std::uint32_t(BacktrackRecord) << 5 | r) << 24);
         // Digits of 1 + a row or column, below 32; a Backtrack's row is written as sent.
-        const std::size_t d1 = 1 + (r >= 9), d2 = 1 + (c >= 9);
-        const std::size_t lengths[] = {
-                words->collisionLine + d1 + d2 + 2 + (ar >= 9) + (ac >= 9),
-                words->acceptedLine + d1 + d2,
-                words->backtrack + 1 + (r >= 10),
-        };
+        const std::uint32_t d1 = 1 + (r >= 9), d2 = 1 + (c >= 9);
+        const std::uint32_t length =
+                (collision & std::uint32_t(words->collisionLine + d1 + d2 + 2 + (ar >= 9) + (ac >= 9))) |
+                (accepted & std::uint32_t(words->acceptedLine + d1 + d2)) |
+                (backtrack & std::uint32_t(words->backtrack + 1 + (r >= 10)));
         // Big-endian, as every small record is stored.
-        const std::uint32_t word = __builtin_bswap32(records[kind]);
-        Byte record[smallCopy];
-        std::memcpy(record, &word, sizeof word);
-        return Add(record, layouts[kind].bytes, lengths[kind]);
+        const std::uint32_t word = __builtin_bswap32(record);
+        Byte bytes[smallCopy];
+        std::memcpy(bytes, &word, sizeof word);
+        return Add(bytes, std::size_t(3) - std::size_t(event), length);
     }
     const std::int64_t values[] = {i1, i2, i3, i4, std::uint8_t(event)};
     Byte record[eventRecordBytes];
