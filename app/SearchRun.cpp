@@ -225,7 +225,7 @@ void TSearchRun::StartRun()
     ShowCountNow();
     lookBack.Clear(boardSize);
     fullSpeed = false;
-    plainSteps = plainGranted = 0;
+    plainEnd = plainGranted = 0;
     inputPacer.Reset();
     runStart = clock();
     heldTime = 0;
@@ -747,6 +747,8 @@ std::int32_t TSearchRun::ShowEvent(SolverEvent event, std::int32_t i1, std::int3
 {
     const bool step = event <= SolverEvent::Backtrack;
     const bool solution = event == SolverEvent::Solution;
+    // The steps granted to HandleEvent that it did not take: a solution came first.
+    const std::uint64_t plainLeft = plainEnd - std::min(plainEnd, record.Steps());
     if (step) {
         record.Step(event, i1, i2, i3);
     } else if (solution) {
@@ -757,7 +759,7 @@ std::int32_t TSearchRun::ShowEvent(SolverEvent event, std::int32_t i1, std::int3
     if (fullSpeed && (step || (solution && !options.pauseAfterSolution))) {
         // The views catch up before the window takes input, and often enough that the record's
         // history still holds every step they have not shown.
-        const auto events = unsigned(std::exchange(plainGranted, 0) - plainSteps + 1);
+        const auto events = unsigned(std::exchange(plainGranted, 0) - plainLeft + 1);
         if (!inputPacer.NotYet(events) &&
             (inputPacer.Due(true) || record.Steps() - shownSteps >= StepHistory::stride / 2)) {
             heldStep = {event, i1, i2, i3, i4};
@@ -802,7 +804,8 @@ std::int32_t TSearchRun::ShowEvent(SolverEvent event, std::int32_t i1, std::int3
 void TSearchRun::GoOn()
 {
     fullSpeed = FullSpeedNow();
-    plainSteps = plainGranted = fullSpeed ? std::min<std::uint64_t>(inputPacer.Ahead(), record.PlainStepsAhead()) : 0;
+    plainGranted = fullSpeed ? std::min<std::uint64_t>(inputPacer.Ahead(), record.PlainStepsAhead()) : 0;
+    plainEnd = record.Steps() + plainGranted;
 }
 
 void TSearchRun::HoldAndTakeInput(bool atSolution)

@@ -206,8 +206,7 @@ public:
     // goes on in ShowEvent as a jump rather than a call.
     std::int32_t HandleEvent(SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3, std::int32_t i4)
     {
-        if (event <= SolverEvent::Backtrack && plainSteps != 0) {
-            --plainSteps;
+        if (event <= SolverEvent::Backtrack && record.Steps() < plainEnd) {
             record.PlainStep(event, i1, i2, i3);
             return 0;
         }
@@ -358,9 +357,11 @@ private:
     RunRecord record;  // held in place: an event reaches it in one step
     // The events are taken at full speed: a step is recorded, and the views catch up later.
     bool fullSpeed = false;
-    // At full speed, the next steps that HandleEvent only records, as many as neither the
-    // record nor the input's pace needs to see (GoOn), and how many were granted.
-    std::uint64_t plainSteps = 0;
+    // At full speed, the steps that HandleEvent only records: up to the record's step plainEnd,
+    // as many as neither the record nor the input's pace needs to see (GoOn), and how many were
+    // granted. An end rather than a count down: a step then loads and stores no count but the
+    // record's own.
+    std::uint64_t plainEnd = 0;
     std::uint64_t plainGranted = 0;
     // The steps and solutions of the record that the views have caught up with (CatchUp).
     std::uint64_t shownSteps = 0;
