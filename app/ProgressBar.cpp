@@ -100,12 +100,23 @@ void TProgressBar::paintEvent(QPaintEvent*)
 
     // The per cent in the text's colour over the empty part and in the fill's own over the fill,
     // so that it reads at every share.
+    if (shownText.text() != text || shownFont != font()) {
+        shownText = QStaticText(text);
+        shownText.setTextFormat(Qt::PlainText);
+        shownText.prepare(QTransform(), font());
+        shownFont = font();
+    }
+    // Centred as a line of the font: its height, not its ink's.
+    const QSizeF size = shownText.size();
+    const QPointF topLeft(inside.left() + (inside.width() - size.width()) / 2,
+                          inside.top() + (inside.height() - size.height()) / 2);
+    painter.setFont(font());
     painter.setClipRect(fill);
     painter.setPen(palette().color(QPalette::HighlightedText));
-    painter.drawText(inside, Qt::AlignCenter, text);
+    painter.drawStaticText(topLeft, shownText);
     painter.setClipRegion(QRegion(inside).subtracted(fill));
     painter.setPen(palette().color(QPalette::Text));
-    painter.drawText(inside, Qt::AlignCenter, text);
+    painter.drawStaticText(topLeft, shownText);
 }
 
 QAccessibleInterface* ProgressBarAccessibleFactory(const QString&, QObject* object)

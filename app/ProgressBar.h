@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStaticText>
 #include <QWidget>
 
 class QAccessibleInterface;
@@ -33,6 +34,10 @@ protected:
 private:
     int value = 0;
     QString text;
+    // The text laid out once for the font it was last painted in, rather than at each paint of
+    // the bar, which a playing run repaints at nearly every frame.
+    QStaticText shownText;
+    QFont shownFont;
     QString details;
     int reportedValue = 0;
     QString reportedDetails;
