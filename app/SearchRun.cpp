@@ -497,9 +497,9 @@ bool TSearchRun::LogLine(LogLines& lines, SolverEvent event, std::int32_t i1, st
     // A collision's attacker stands higher up, where no piece has moved since.
     std::int32_t i4 = 0;
     if (event <= SolverEvent::Backtrack) {
-        // Nearly every line: a step, which leaves its piece as PiecePlacedBy says, worked out
-        // with no branch on its kind, since the kinds follow one another as the search goes.
-        // All-ones or zeros, which the compiler turns into no branch.
+        // Nearly every line: a step, which leaves its piece as PiecePlacedBy says. Worked out
+        // through masks (all ones or zeros), with no branch on its kind: read back from the
+        // history, the kinds follow one another as no branch predictor follows.
         const std::int32_t back = -std::int32_t(event == SolverEvent::Backtrack);
         const std::int32_t collision = -std::int32_t(event == SolverEvent::Collision);
         i4 = logColumns[std::size_t(i3)] & collision;

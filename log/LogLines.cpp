@@ -422,12 +422,11 @@ std::size_t LogLines::EventRecordBytes(SolverEvent event, std::int32_t i1, std::
 bool LogLines::AppendEvent(SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3, std::int32_t i4)
 {
     // Nearly every line of a run: a step of a board of fewer than 32 rows. Its record and its
-    // length are worked out for all three kinds and the step's chosen, with no branch on the
-    // kind: the kinds follow one another as the search goes, which no branch predictor follows.
+    // length are worked out for all three kinds and the step's chosen through masks (all ones
+    // for its kind), with no branch on the kind: the kinds follow one another as the search
+    // goes, which no branch predictor follows.
     if (std::uint8_t(event) <= std::uint8_t(SolverEvent::Backtrack) &&
         (std::uint32_t(i1) | std::uint32_t(i2) | std::uint32_t(i3) | std::uint32_t(i4)) < 32) {
-        // All-ones for the step's kind, zeros for the others: what the compiler turns into no
-        // branch, where it would branch on a choice between the kinds.
         const auto collision = 0u - std::uint32_t(event == SolverEvent::Collision);
         const auto accepted = 0u - std::uint32_t(event == SolverEvent::Accepted);
         const auto backtrack = 0u - std::uint32_t(event == SolverEvent::Backtrack);
