@@ -494,18 +494,12 @@ void TSearchRun::LogSteps(std::uint64_t first, std::uint64_t last)
 
 bool TSearchRun::LogLine(LogLines& lines, SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3)
 {
-    // A collision's attacker stands higher up, where no piece has moved since.
-    std::int32_t i4 = 0;
-    if (event <= SolverEvent::Backtrack) {
-        // Nearly every line: a step, which leaves its piece as PiecePlacedBy says. Worked out
-        // through masks (all ones or zeros), with no branch on its kind: read back from the
-        // history, the kinds follow one another as no branch predictor follows.
-        const std::int32_t back = -std::int32_t(event == SolverEvent::Backtrack);
-        const std::int32_t collision = -std::int32_t(event == SolverEvent::Collision);
-        i4 = logColumns[std::size_t(i3)] & collision;
-        logDepth = i1 - back;
-        logColumns[std::size_t(logDepth)] = i2 ^ ((i2 ^ (record.BoardSize() - 1)) & back);
-    } else if (const PlacedPiece placed = PiecePlacedBy(event, i1, i2, record.BoardSize()); placed.row >= 0) {
+    // A collision's attacker stands higher up, where no piece has moved since. Read with a mask,
+    // not a branch on the kind, as PiecePlacedBy does; within the board whatever another kind's
+    // i3.
+    const std::int32_t attacker = logColumns[std::min<std::uint32_t>(std::uint32_t(i3), logColumns.size() - 1)];
+    const std::int32_t i4 = attacker & -std::int32_t(event == SolverEvent::Collision);
+    if (const PlacedPiece placed = PiecePlacedBy(event, i1, i2, record.BoardSize()); placed.row >= 0) {
         logColumns[std::size_t(placed.row)] = placed.column;
         logDepth = placed.row;
     }

@@ -22,17 +22,16 @@ struct PlacedPiece {
 };
 inline PlacedPiece PiecePlacedBy(SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t boardSize)
 {
-    switch (event) {
-    case SolverEvent::Accepted:
-    case SolverEvent::Collision:
-        return {i1, i2};
-    case SolverEvent::Backtrack:
-        return {i1 + 1, boardSize - 1};
-    case SolverEvent::NoMoreSolutions:
-        return {0, boardSize - 1};
-    default:
-        return {};
+    // A step, nearly always: worked out through a mask (all ones for a Backtrack), with no branch
+    // on its kind, since steps read back from a run's history follow one another in no order a
+    // branch predictor learns.
+    if (std::uint8_t(event) <= std::uint8_t(SolverEvent::Backtrack)) {
+        const std::int32_t back = -std::int32_t(event == SolverEvent::Backtrack);
+        return {i1 - back, i2 ^ ((i2 ^ (boardSize - 1)) & back)};
     }
+    if (event == SolverEvent::NoMoreSolutions)
+        return {0, boardSize - 1};
+    return {};
 }
 
 // Receives every event of a search, synchronously, on the thread that runs Solve.

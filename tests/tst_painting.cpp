@@ -327,7 +327,6 @@ void TestPainting::boardAndLogShowTheSameStep()
     QCOMPARE(checker.differed, 0);
 }
 
-TARNWICK_TEST_MAIN(TestPainting)
 void TestPainting::mapRepaintsWhatChanged()
 {
     // While a search runs, each screen frame repaints only the stretch of the map that its steps
@@ -367,4 +366,5 @@ void TestPainting::mapRepaintsWhatChanged()
     QVERIFY2(paints.narrow > paints.paints * 3 / 4, qPrintable(QStringLiteral("%1 of %2 paints narrow").arg(paints.narrow).arg(paints.paints)));
 }
 
+TARNWICK_TEST_MAIN(TestPainting)
 #include "tst_painting.moc"
