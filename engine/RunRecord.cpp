@@ -51,18 +51,20 @@ RunRecord::RunRecord(std::int32_t boardSize, bool queens, bool mapped, std::int3
 
 void RunRecord::MapSteps()
 {
+    auto distinct = unmappedDistinct.begin();
     for (std::uint64_t step = mappedSteps; step < steps; ++step) {
         const StepHistory::Added added = history.Recent(step);
-        // A solution is mapped as it comes, with whether it is distinct.
-        if (added.event <= SolverEvent::Backtrack)
+        if (added.event <= SolverEvent::Backtrack) [[likely]]
             map->Take(added.event, added.i1, added.i2, false);
+        else
+            map->Solution(*distinct++ != 0);
     }
+    unmappedDistinct.clear();
     mappedSteps = steps;
 }
 
 bool RunRecord::Solution()
 {
-    SyncMap();
     history.Add(steps, SolverEvent::Solution, boardSize, boardSize, 0, path.data(), solutions);  // as the engine sends it
     solutionList.Add(path.data(), steps);
     ++steps;
@@ -71,10 +73,8 @@ bool RunRecord::Solution()
     const bool first = IsLeastOfItsImages(path.data(), boardSize);
     distinct += first;
     lastSolution.assign(path.begin(), path.begin() + boardSize);
-    if (map) {
-        map->Solution(first);
-        mappedSteps = steps;
-    }
+    if (map)
+        unmappedDistinct.push_back(first);
     return first;
 }
 

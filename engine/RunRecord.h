@@ -17,9 +17,10 @@
 // runs: its steps and solutions, how many of those are distinct under the board's rotations and
 // reflections, its last solution, which of its steps the log holds, and, for a run that is
 // mapped, its map. Fed with the search's events, all of them and in order; an event costs a few
-// nanoseconds. The map takes the steps from the history in a batch, at SyncMap, at each solution,
-// at the end and at each checkpoint of the history, so that a step of a mapped run costs what one
-// of any run does, and SearchMap's cost a loop over the history rather than a call a step.
+// nanoseconds. The map takes the steps from the history in a batch, solutions among them, at
+// SyncMap, at the end and at each checkpoint of the history, so that a step of a mapped run costs
+// what one of any run does, and SearchMap's cost a loop over the history rather than a call a
+// step (or, where solutions come every few dozen steps, a loop a solution).
 class RunRecord {
 public:
     // An empty record of no run: no steps, no map.
@@ -64,7 +65,7 @@ public:
     // The columns of the last solution's pieces, by row; empty before the first.
     const std::vector<std::int32_t>& LastSolution() const { return lastSolution; }
     // The run's map; null for a run that is not mapped. It shows the steps up to the last
-    // SyncMap, solution or end.
+    // SyncMap or the end.
     const SearchMap* Map() const { return map.get(); }
     // The map takes the steps it has not had yet.
     void SyncMap()
@@ -130,6 +131,8 @@ private:
     bool done = false;
     std::unique_ptr<SearchMap> map;
     std::uint64_t mappedSteps = 0;  // the steps the map has had
+    // Whether each solution among the steps the map has not had yet is distinct, in order.
+    std::vector<std::uint8_t> unmappedDistinct;
     StepHistory history;
     SolutionList solutionList;
     // The runs of consecutive steps logged on consecutive lines: a new one starts wherever the

@@ -1,6 +1,7 @@
 #include "GameBoard.h"
 #include "RunRecord.h"
 #include "SearchMap.h"
+#include "Symmetry.h"
 
 #include <QTest>
 
@@ -24,7 +25,9 @@ std::int32_t Forward(const std::uint8_t*, SolverEvent event, std::int32_t i1, st
 {
     if (event == SolverEvent::QueryStop)
         return feed.stop;
-    feed.map->Take(event, i1, i2, true);
+    // A solution is distinct as a run counts it: no rotation or reflection of one found before.
+    const bool distinct = event == SolverEvent::Solution && IsLeastOfItsImages(feed.map->Path(), feed.map->BoardSize());
+    feed.map->Take(event, i1, i2, distinct);
     if (feed.after && !feed.after(event, i1, i2))
         feed.stop = true;
     return 0;
@@ -524,8 +527,10 @@ void TestSearchMap::recordMapsEveryStep_data()
     QTest::addColumn<qulonglong>("stopAt");
     QTest::newRow("6 rooks, stopped at 1000") << 6 << false << qulonglong(1000);
     QTest::newRow("10 queens, complete") << 10 << true << (qulonglong(1) << 40);
-    // No solution (at which the map syncs) for longer than the history holds: the map takes the
-    // steps at the history's checkpoints, before they are overwritten.
+    // A solution every few dozen steps, across the history's checkpoints.
+    QTest::newRow("8 rooks, complete") << 8 << false << (qulonglong(1) << 40);
+    // No sync for longer than the history holds: the map takes the steps at the history's
+    // checkpoints, before they are overwritten.
     QTest::newRow("20 queens, stopped at 600000") << 20 << true << qulonglong(600000);
 }
 
@@ -556,7 +561,8 @@ void TestSearchMap::recordMapsEveryStep()
     for (std::int32_t band = 0; band < n; ++band) {
         for (std::int32_t x = 0; x < width; ++x) {
             const SearchMap::Pixel &got = map.At(band, x), &want = expected.At(band, x);
-            QVERIFY2(got.explored == want.explored && got.cut == want.cut && got.solutions == want.solutions,
+            QVERIFY2(got.explored == want.explored && got.cut == want.cut && got.solutions == want.solutions &&
+                             got.distinct == want.distinct,
                      qPrintable(QStringLiteral("band %1, pixel %2").arg(band).arg(x)));
         }
     }
