@@ -98,6 +98,12 @@ int TSquareAccessible::Index() const
     return Board()->IndexOf(static_cast<const TTile*>(widget()));
 }
 
+bool TSquareAccessible::isValid() const
+{
+    // An event of a square that is not valid is dropped: see IntroducingSquares.
+    return QAccessibleWidget::isValid() && !Board()->IntroducingSquares();
+}
+
 void* TSquareAccessible::interface_cast(QAccessible::InterfaceType type)
 {
     if (type == QAccessible::TableCellInterface)

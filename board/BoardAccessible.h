@@ -49,6 +49,7 @@ class TSquareAccessible : public QAccessibleWidget, public QAccessibleTableCellI
 public:
     explicit TSquareAccessible(TTile* tile);
 
+    bool isValid() const override;
     void* interface_cast(QAccessible::InterfaceType type) override;
     QString text(QAccessible::Text t) const override;
     QAccessible::State state() const override;

@@ -319,7 +319,9 @@ void TVisualBoard::ArrangeTiles()
             if (tiles[index]->isHidden()) {
                 untold[index] = false;
                 toldParts[index] = NameParts(index);
+                introducingSquares = true;
                 tiles[index]->show();
+                introducingSquares = false;
             }
         }
     }

@@ -249,6 +249,12 @@ public:
     // since assistive technology was last told of it (the cursor moved there, or this said it),
     // so that a screen reader hears what a step did to the focused square. Empty otherwise.
     QString TakeCursorSquareChange();
+    // While a new board shows its squares for the first time: their interfaces for assistive
+    // technology are not ready yet, so that no square tells that it is showing. A board of 20 x 20
+    // would send 400 such events, each of which a screen reader answers with queries of its
+    // own, and which it ignores in the end; behind them, it would speak the keys pressed next
+    // late, by a second and more while a run plays. The board's own showing is told.
+    bool IntroducingSquares() const { return introducingSquares; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -322,6 +328,7 @@ private:
     int cursorColumn = 0;
     QString toldCursorSquare;  // the cursor's square's name as last told, while focused
     bool reportingChanges = true;
+    bool introducingSquares = false;
     std::vector<bool> untold;  // per tile: its name changed while changes were not reported
     std::vector<std::uint64_t> toldParts;  // per tile: NameParts as last told
     TFrameTimer frameTimer{*this, [this] { PaintPending(); }};

@@ -57,6 +57,7 @@ private:
     // took the focus.
     static inline QStringList told;
     static inline int squaresRenamed = 0;
+    static inline int squaresShown = 0;  // showing events of squares that would reach the bus
     static inline int eventsTold = 0;  // of any kind
     static inline QStringList focused;
     static inline QList<int> carets;
@@ -95,6 +96,9 @@ void TestAccessibility::Record(QAccessibleEvent* event)
         carets << static_cast<QAccessibleTextCursorEvent*>(event)->cursorPosition();
     if (event->type() == QAccessible::NameChanged && qobject_cast<TTile*>(event->object()))
         ++squaresRenamed;
+    // The bridge drops an event whose object has no valid interface.
+    if (event->type() == QAccessible::ObjectShow && qobject_cast<TTile*>(event->object()) && event->accessibleInterface())
+        ++squaresShown;
     if (event->object() && event->object()->objectName() == u"lstCallStack")
         callListEvents << int(event->type());
 }
@@ -524,10 +528,15 @@ void TestAccessibility::noSquareToldWhilePlaying()
     // A run that plays, animated, changes thousands of squares a second: none is told one by one,
     // which would bury the keys under a screen reader's queries. Held, the squares whose names
     // differ from those told before are told, each once; most squares have changed and changed
-    // back, and are not. A new board tells none of its squares.
-    squaresRenamed = 0;
+    // back, and are not. A new board tells none of its squares, neither their names nor that
+    // they show, at a new size as at Play; its squares are there for assistive technology all
+    // the same.
+    squaresRenamed = squaresShown = 0;
     SetSize(10);
     QCOMPARE(squaresRenamed, 0);
+    QCOMPARE(squaresShown, 0);
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(window->Run().Board());
+    QVERIFY(board->tableInterface()->cellAt(9, 9)->isValid());
     int whilePlaying = -1, atPause = -1;
     const QStringList before = CellNames();
     int differing = 0;
@@ -552,6 +561,7 @@ void TestAccessibility::noSquareToldWhilePlaying()
     Play();
     QCOMPARE(whilePlaying, 0);
     QVERIFY2(atPause > 0 && atPause <= differing, qPrintable(QString("%1 of %2").arg(atPause).arg(differing)));
+    QCOMPARE(squaresShown, 0);
 }
 
 void TestAccessibility::solutionsToldByTheirNumbers()
