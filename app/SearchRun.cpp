@@ -187,6 +187,7 @@ void TSearchRun::StartOrResume()
     if (playState == PlayState::Paused) {
         EndLookBack();
         SetPlayState(PlayState::Playing);
+        AnnouncePlaying();
         return;
     }
     if (searchRunning) {
@@ -202,6 +203,17 @@ void TSearchRun::StartOrResume()
     PaintNow();
 }
 
+void TSearchRun::AnnouncePlaying()
+{
+    // A step held next, or one that plays slowly, says itself at once.
+    if (QAccessible::isActive() && !options.singleStep && !SpeaksSteps()) {
+        QString text = StateText(PlayState::Playing);
+        if (text.endsWith(QLatin1String("...")))
+            text.chop(3);
+        views.statusBar.Announce(text);
+    }
+}
+
 void TSearchRun::StartRun()
 {
     BuildBoard();
@@ -210,6 +222,7 @@ void TSearchRun::StartRun()
     countFrame.Cancel();
     views.log.Clear();
     SetPlayState(PlayState::Playing);
+    AnnouncePlaying();
     // Only a run that starts with its map shown is mapped: the map costs as much as the rest
     // of a run that draws and logs nothing. The view draws the new record's map before the old
     // record goes.

@@ -270,6 +270,9 @@ private:
     // Whether a screen reader hears each step of a playing run: drawn at a pace a person follows.
     // Faster, it hears a summary every summaryInterval.
     bool SpeaksSteps() const { return options.animatePlacements && stepDelay >= 500; }
+    // Tells a screen reader that the run plays, when Play starts or resumes it and nothing else
+    // would be heard: a run too fast to say its steps says only a summary every few seconds.
+    void AnnouncePlaying();
     static constexpr std::int64_t summaryInterval = 5000;  // ms
     // The views catch up with the steps that the record has and they do not: the log gets their
     // lines (the log keeps each event and makes its line's text when it shows it), the board the

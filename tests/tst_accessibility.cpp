@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSlider>
 #include <QToolButton>
 
@@ -334,6 +335,9 @@ void TestAccessibility::singleStepsReadAndTold()
     // Without messages the lines after the first are those of a run with them.
     QStringList steps = messages ? allLines : QStringList{};
     if (!messages) {
+        // What that run tells is not what the one in single steps did.
+        const QStringList toldInSteps = told;
+        const auto toldBack = qScopeGuard([&] { told = toldInSteps; });
         SetOption("chkShowTextMessages", true);
         SetOption("chkSingleStep", false);
         Play();
@@ -454,16 +458,21 @@ void TestAccessibility::pauseTellsTheHeldStep_data()
 {
     QTest::addColumn<int>("speed");  // the slider's position
     QTest::addColumn<int>("lines");  // logged before Pause is clicked
-    QTest::newRow("at full speed") << int(speedDelays.size()) - 1 << 500;
-    QTest::newRow("while a step waits 3 seconds") << 0 << 1;
+    QTest::addColumn<QStringList>("toldAtResume");
+    QTest::newRow("at full speed") << int(speedDelays.size()) - 1 << 500 << QStringList{"Playing"};
+    // The next step says itself.
+    QTest::newRow("while a step waits 3 seconds") << 0 << 1 << QStringList{};
 }
 
 void TestAccessibility::pauseTellsTheHeldStep()
 {
     // A Pause clicked while the search runs holds it on some step: that step is the one told, not
-    // one the run held on before, nor none. A step that waits its delay is held at once.
+    // one the run held on before, nor none. A step that waits its delay is held at once. Play
+    // then tells that the run plays on, where nothing else would be heard.
     QFETCH(int, speed);
     QFETCH(int, lines);
+    QFETCH(QStringList, toldAtResume);
+    QStringList toldPlaying;
     SetOption("chkShowTextMessages", true);
     Find<QSlider>("barDelay")->setValue(speed);
     QString lastLine, toldAtPause;
@@ -482,6 +491,9 @@ void TestAccessibility::pauseTellsTheHeldStep()
             // The hold tells its step as it begins, once the step being handled is done.
             lastLine = QString::fromStdString(log->Lines().Line(log->Lines().Count() - 1));
             toldAtPause = told.value(told.size() - 1);
+            told.clear();
+            Click("btnPlay");
+            toldPlaying = told;
             Click("btnStop");
             stage = 2;
         }
@@ -489,6 +501,7 @@ void TestAccessibility::pauseTellsTheHeldStep()
     });
     Play();
     QCOMPARE(stage, 2);
+    QCOMPARE(toldPlaying, toldAtResume);
     if (speed == 0)
         QVERIFY2(clock.elapsed() < 2500, "the wait held the window");
     QVERIFY(!lastLine.isEmpty());
@@ -613,8 +626,8 @@ void TestAccessibility::stepsToldWhilePlaying_data()
 void TestAccessibility::stepsToldWhilePlaying()
 {
     // A run that plays at a pace a person can follow says each of its steps as it is drawn, as a
-    // screen reader reads its log line, and a solution by its number; faster, none. The end says
-    // what the run found.
+    // screen reader reads its log line, and a solution by its number; faster, none, only that it
+    // plays. The end says what the run found.
     QFETCH(int, delay);
     QFETCH(bool, animate);
     QFETCH(bool, eachStep);
@@ -635,6 +648,8 @@ void TestAccessibility::stepsToldWhilePlaying()
                                                              : QString(text).replace(QStringLiteral("Collision. "), QStringLiteral("Collision: ")));
         });
         QCOMPARE(expected.size(), 76);
+    } else {
+        expected << QStringLiteral("Playing");
     }
     expected << QStringLiteral("No more solutions. 2 solutions found.");
     QCOMPARE(told, expected);
