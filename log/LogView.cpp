@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFileDialog>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLocale>
@@ -182,6 +183,45 @@ std::pair<std::size_t, std::size_t> TLogView::PaintedLines() const
     return {topLine, std::max(topLine, std::min(shown, topLine + std::size_t(VisibleLineCount()) + 1))};
 }
 
+void TLogView::LineGlyphs::Draw(QPainter& painter, QPointF at, const QString& line)
+{
+    if (!looked || painter.font() != font) {
+        looked = true;
+        font = painter.font();
+        rawFont = QRawFont::fromFont(font);
+        glyphs.fill(0);
+        advances.fill({});
+        for (char16_t c = u' '; c < 127; ++c) {
+            const QChar character(c);
+            int count = 1;
+            if (rawFont.glyphIndexesForChars(&character, 1, &glyphs[c], &count) && count == 1 && glyphs[c] != 0)
+                rawFont.advancesForGlyphIndexes(&glyphs[c], &advances[c], 1);
+            else
+                glyphs[c] = 0;
+        }
+    }
+    const auto length = std::size_t(line.size());
+    if (length == 0)
+        return;
+    lineGlyphs.resize(length);
+    linePositions.resize(length);
+    QPointF pen;
+    for (std::size_t i = 0; i < length; ++i) {
+        const char16_t c = line[qsizetype(i)].unicode();
+        if (c >= glyphs.size() || glyphs[c] == 0) {
+            painter.drawText(at, line);
+            return;
+        }
+        lineGlyphs[i] = glyphs[c];
+        linePositions[i] = pen;
+        pen += advances[c];
+    }
+    QGlyphRun run;
+    run.setRawFont(rawFont);
+    run.setRawData(lineGlyphs.data(), linePositions.data(), int(length));
+    painter.drawGlyphRun(at, run);
+}
+
 void TLogView::paintEvent(QPaintEvent*)
 {
     QPainter painter(viewport());
@@ -205,7 +245,7 @@ void TLogView::paintEvent(QPaintEvent*)
             painter.fillRect(0, top, textMargin, lineHeight, palette().color(QPalette::Highlight));
         }
         painter.setPen(palette().color(QPalette::Text));
-        painter.drawText(left, top + ascent, text);
+        lineGlyphs.Draw(painter, QPointF(left, top + ascent), text);
 
         if (HasSelection() && selectionStart.line <= index && index <= selectionEnd.line) {
             const qsizetype from = index == selectionStart.line ? selectionStart.column : 0;
@@ -216,7 +256,7 @@ void TLogView::paintEvent(QPaintEvent*)
             painter.save();
             painter.setClipRect(marked);
             painter.setPen(palette().color(QPalette::HighlightedText));
-            painter.drawText(left, top + ascent, text);
+            lineGlyphs.Draw(painter, QPointF(left, top + ascent), text);
             painter.restore();
         }
         ++index;

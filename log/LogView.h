@@ -6,12 +6,15 @@
 #include "ScrollScale.h"
 
 #include <QAbstractScrollArea>
+#include <QRawFont>
 
+#include <array>
 #include <compare>
 #include <cstdint>
 #include <memory>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 class QMenu;
 
@@ -158,6 +161,25 @@ private:
 
     static constexpr int textMargin = 2;
 
+    // Draws a line with its baseline's start at `at`, as the painter's drawText does, pixel for
+    // pixel, in the log's font of fixed pitch (which neither kerns nor joins letters): a line of
+    // printable ASCII from the font's glyphs and advances, looked up once a font, with no layout;
+    // any other line by drawText. A playing run shows new lines at every frame, and laying them
+    // out (itemizing and shaping) took more than a third of the log's paint.
+    class LineGlyphs {
+    public:
+        void Draw(QPainter& painter, QPointF at, const QString& line);
+
+    private:
+        bool looked = false;  // up for `font`
+        QFont font;
+        QRawFont rawFont;
+        std::array<quint32, 128> glyphs{};  // by character; 0: none in the font
+        std::array<QPointF, 128> advances{};
+        std::vector<quint32> lineGlyphs;
+        std::vector<QPointF> linePositions;
+    };
+
     LogLines lines;
     Position anchor;  // where the selection started; equal to cursor when nothing is selected
     Position cursor;
@@ -180,4 +202,5 @@ private:
     bool settingScrollBar = false;
     int lineHeight = 1;
     int charWidth = 1;
+    LineGlyphs lineGlyphs;
 };

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QPainter>
 #include <QProgressDialog>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -51,6 +52,8 @@ private slots:
     void cleanup();
     void followsTheNewestLine();
     void focusIsSeen();
+    void linesDrawnAsTheirTextLaysOut_data();
+    void linesDrawnAsTheirTextLaysOut();
     void cursorFollowsARun_data();
     void cursorFollowsARun();
     void appendingDoesNotPaintEveryLine();
@@ -152,6 +155,50 @@ void TestLogView::focusIsSeen()
     for (int x = 0; x < after.width(); ++x)
         framed += after.pixelColor(x, after.height() - 1) == highlight && before.pixelColor(x, before.height() - 1) != highlight;
     QVERIFY2(framed > after.width() * 9 / 10, qPrintable(QString("%1 of %2").arg(framed).arg(after.width())));
+}
+
+void TestLogView::linesDrawnAsTheirTextLaysOut_data()
+{
+    QTest::addColumn<int>("pixels");  // the font's size
+    QTest::addColumn<QStringList>("lines");
+    const QStringList steps{"Collision. 12,3 with 10,11", "Accepted at 1,1.", "Backtracking to row 19",
+                            "******* Solution *******"};
+    QTest::newRow("the log's font") << 11 << steps;
+    QTest::newRow("zoomed") << 22 << steps;
+    QTest::newRow("every sign") << 13 << QStringList{" !\"#$%&'()*+,-./0123456789:;<=>?@", "ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`",
+                                                  "abcdefghijklmnopqrstuvwxyz{|}~"};
+    QTest::newRow("beyond ASCII") << 13 << QStringList{"Kollision. 2,1 mit 1,1", "Fila 3, columna 2: reina atacada — sí"};
+}
+
+void TestLogView::linesDrawnAsTheirTextLaysOut()
+{
+    // Each line is drawn as QPainter lays its text out in the log's font, pixel for pixel, from
+    // its left margin of 2 pixels, a line's spacing apart.
+    QFETCH(int, pixels);
+    QFETCH(QStringList, lines);
+    QFont font;
+    font.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")});
+    font.setStyleHint(QFont::Monospace);
+    font.setFixedPitch(true);
+    font.setPixelSize(pixels);
+    view->setFont(font);
+    view->clearFocus();
+    view->Clear();
+    for (const QString& line : lines)
+        view->Append(line);
+    view->Flush();
+    const QImage shown = view->viewport()->grab().toImage();
+    QImage expected(shown.size(), shown.format());
+    expected.setDevicePixelRatio(shown.devicePixelRatio());
+    expected.fill(view->palette().color(QPalette::Base));
+    QPainter painter(&expected);
+    painter.setFont(font);
+    painter.setPen(view->palette().color(QPalette::Text));
+    const QFontMetrics metrics(font);
+    for (int i = 0; i < lines.size(); ++i)
+        painter.drawText(2, i * metrics.lineSpacing() + metrics.ascent(), lines[i]);
+    painter.end();
+    QCOMPARE(shown, expected);
 }
 
 void TestLogView::appendingDoesNotPaintEveryLine()
