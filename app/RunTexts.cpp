@@ -174,6 +174,14 @@ QString MapNodeText(const QString& path)
     return RunTexts::tr("Showing %1, not in the log").arg(path);
 }
 
+QString SpokenText(const QString& shown)
+{
+    QString spoken = shown.trimmed();
+    if (spoken.endsWith(QLatin1String("...")))
+        spoken.chop(3);
+    return spoken;
+}
+
 QString PausedAtSolutionText(std::int64_t solution)
 {
     return RunTexts::tr("Paused at solution %1").arg(CountText(solution));

@@ -34,6 +34,9 @@ QString PauseToShowSolutionText();
 // The notification icon's hint while a search runs, and once it is complete.
 QString WorkingHint(std::int64_t solutions);
 QString DoneHint(std::int64_t solutions);
+// A shown text as a screen reader is to say it: trimmed, and without a closing "...", which it
+// reads as "dot dot dot": " Playing..." is said "Playing".
+QString SpokenText(const QString& shown);
 // Why the run is held when it pauses after a solution: "Paused at solution 5".
 QString PausedAtSolutionText(std::int64_t solution);
 // The name a picture of the board is offered under, without its ending: "8-queens-solution-14"

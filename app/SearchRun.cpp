@@ -206,12 +206,8 @@ void TSearchRun::StartOrResume()
 void TSearchRun::AnnouncePlaying()
 {
     // A step held next, or one that plays slowly, says itself at once.
-    if (QAccessible::isActive() && !options.singleStep && !SpeaksSteps()) {
-        QString text = StateText(PlayState::Playing);
-        if (text.endsWith(QLatin1String("...")))
-            text.chop(3);
-        views.statusBar.Announce(text);
-    }
+    if (QAccessible::isActive() && !options.singleStep && !SpeaksSteps())
+        views.statusBar.Announce(SpokenText(StateText(PlayState::Playing)));
 }
 
 void TSearchRun::StartRun()

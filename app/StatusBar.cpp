@@ -25,10 +25,7 @@ const char* const panelNames[] = {QT_TRANSLATE_NOOP("TPanelStatusBar", "State"),
 // A screen reader reads a panel's name alone: its text with what it is, "State: Ready.", once.
 QString SpokenName(const QString& name, const QString& text)
 {
-    QString shown = text.trimmed();
-    // Spoken as a word, not "Paused dot dot dot".
-    if (shown.endsWith(QLatin1String("...")))
-        shown.chop(3);
+    const QString shown = SpokenText(text);
     if (shown.isEmpty())
         return name;
     return shown.startsWith(name) ? shown : name + QStringLiteral(": ") + shown;
