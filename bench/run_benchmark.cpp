@@ -169,11 +169,39 @@ void Click(QWidget* button)
     }
 }
 
+// Processor time of the calling thread, in seconds.
+double ThreadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// Times the screen's frames: each tick of the frame clock, in which the views that changed take
+// their new state and the window paints them and flushes them to the screen.
+class FrameTimingApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    int frames = 0;
+    double frameSeconds = 0;
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        if (event->type() != QEvent::Timer || receiver->objectName() != QLatin1String("frameClock"))
+            return QApplication::notify(receiver, event);
+        const double start = ThreadSeconds();
+        const bool handled = QApplication::notify(receiver, event);
+        frameSeconds += ThreadSeconds() - start;
+        ++frames;
+        return handled;
+    }
+};
+
 int RunCase(const Case& c, int argc, char** argv)
 {
     if (!std::getenv("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
+    FrameTimingApplication application(argc, argv);
     // The window starts as on the first day, whatever the user's settings.
     const QTemporaryDir settingsFolder;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
@@ -251,6 +279,8 @@ int RunCase(const Case& c, int argc, char** argv)
         double seconds, processSeconds;
         BareSearch bare;
         int passes, paints;
+        int frames;
+        double frameSeconds;  // the processor time of the frames
         double Ratio() const { return processSeconds / bare.processSeconds; }
     };
     // What a run paints: the passes that paint the window's changed widgets and flush them to the
@@ -274,11 +304,14 @@ int RunCase(const Case& c, int argc, char** argv)
     for (int round = 0; round < (timed ? 5 : 1); ++round) {
         const BareSearch bare = c.injectStop ? BareSearch{} : SearchAlone(c.n, c.queens);
         const PaintCounter painted;
+        const int framesBefore = application.frames;
+        const double frameSecondsBefore = application.frameSeconds;
         const double processStart = ProcessSeconds();
         clock.start();
         Find<QToolButton>(window, "btnPlay")->click();
         rounds.push_back({double(clock.nsecsElapsed()) / 1e9, ProcessSeconds() - processStart, bare, painted.passes,
-                          painted.paints});
+                          painted.paints, application.frames - framesBefore,
+                          application.frameSeconds - frameSecondsBefore});
     }
     std::sort(rounds.begin(), rounds.end(), [](const Round& a, const Round& b) { return a.Ratio() < b.Ratio(); });
     const Round& median = rounds[rounds.size() / 2];
@@ -340,7 +373,10 @@ int RunCase(const Case& c, int argc, char** argv)
                     processSeconds / bare.processSeconds);
     }
     if (!c.injectStop)
-        std::printf("  %5.0f paint passes/s %6.0f widgets painted/s", median.passes / seconds, median.paints / seconds);
+        std::printf("  %5.0f paint passes/s %6.0f widgets painted/s %5.2f ms a frame (%4.1f %% of the run)",
+                    median.passes / seconds, median.paints / seconds,
+                    median.frames > 0 ? median.frameSeconds / median.frames * 1e3 : 0.0,
+                    100.0 * median.frameSeconds / processSeconds);
     std::printf(" %8.1f MB peak", double(usage.ru_maxrss) / 1024.0);
     if (log.Count() > 0)
         std::printf(" %10zu lines %6.1f B/line%s", log.Count(), double(log.BytesUsed()) / double(log.Count()),

@@ -51,6 +51,9 @@ private:
         // Made with the application, which destroys it: the clock itself outlives every object.
         if (!timer && QCoreApplication::instance()) {
             timer = new QTimer(QCoreApplication::instance());
+            // Named, so that the run benchmark can tell its ticks, the screen's frames, from
+            // other timers.
+            timer->setObjectName(QStringLiteral("frameClock"));
             timer->setSingleShot(true);
             timer->callOnTimeout([this] { Tick(); });
         }
