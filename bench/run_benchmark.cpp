@@ -116,13 +116,15 @@ std::int32_t CountEvent(const std::uint8_t*, SolverEvent event, std::int32_t, st
     return 0;
 }
 
-// Processor time of the whole process, all its threads, in seconds.
-double ProcessSeconds()
+// Processor time, in seconds, of the whole process (all its threads) or of the calling thread.
+double ProcessorSeconds(clockid_t clock)
 {
     timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
+double ProcessSeconds() { return ProcessorSeconds(CLOCK_PROCESS_CPUTIME_ID); }
+double ThreadSeconds() { return ProcessorSeconds(CLOCK_THREAD_CPUTIME_ID); }
 
 struct BareSearch {
     std::int64_t events;  // other than QueryStop
@@ -167,14 +169,6 @@ void Click(QWidget* button)
                                                             type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
                                                             Qt::NoModifier));
     }
-}
-
-// Processor time of the calling thread, in seconds.
-double ThreadSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
 // Times the screen's frames: each tick of the frame clock, in which the views that changed take
