@@ -3,7 +3,6 @@
 #include "LogView.h"
 #include "RunTexts.h"
 #include "SearchMapView.h"
-#include "StatusBar.h"
 
 void TLookBack::Show(TVisualBoard* board, std::size_t line)
 {
@@ -15,25 +14,38 @@ void TLookBack::Show(TVisualBoard* board, std::size_t line)
     Begin(board);
     shownStep = record.StepOfLine(line);
     shownPosition = shownStep ? record.PositionAt(*shownStep) : std::nullopt;
+    if (!shownPosition) {
+        // A line older than the steps the record keeps: the timeline has its step.
+        StepHistory::Position position;
+        position.columns = std::move(step.columns);
+        position.event = step.event;
+        position.i1 = step.values[0];
+        position.i2 = step.values[1];
+        position.i3 = step.values[2];
+        position.i4 = step.values[3];
+        shownPosition = std::move(position);
+    }
+    shownSolution.reset();
     log.SetCurrentLineMarked(true);
     board->ShowCells(step.cells.data());
     board->ShowMarks(step.marks);
     board->Flush();
-    statusBar.ShowNotice(LookBackText(line, log.Lines().Count()));
+    caption = LookBackText(line, log.Lines().Count());
 }
 
-void TLookBack::ShowPosition(TVisualBoard* board, const std::uint8_t* cells, BoardMarks marks, const QString& notice)
+void TLookBack::ShowPosition(TVisualBoard* board, const std::uint8_t* cells, BoardMarks marks, const QString& caption)
 {
     if (!board || board->RowCount() != timeline.BoardSize())
         return;
     Begin(board);
     shownStep.reset();
     shownPosition.reset();
+    shownSolution.reset();
     log.SetCurrentLineMarked(false);
     board->ShowCells(cells);
     board->ShowMarks(marks);
     board->Flush();
-    statusBar.ShowNotice(notice);
+    this->caption = caption;
 }
 
 void TLookBack::ShowMapNode(TVisualBoard* board, const SearchTree::Path& node)
@@ -81,21 +93,23 @@ std::optional<StepHistory::Position> TLookBack::ShowStep(TVisualBoard* board, st
 void TLookBack::ShowSolution(TVisualBoard* board, std::size_t index)
 {
     const SolutionList& list = record.SolutionsKept();
-    const QString notice = SolutionShownText(index + 1);
+    const QString shown = SolutionShownText(index + 1);
     ShowRecordStep(board, list.Step(index),
-                   StepHistory::Position::OfSolution(list.Columns(index), std::int64_t(index) + 1), {}, notice);
+                   StepHistory::Position::OfSolution(list.Columns(index), std::int64_t(index) + 1), {}, shown);
     // Said also where the log's line shows it.
-    if (active)
-        statusBar.ShowNotice(notice);
+    if (active) {
+        caption = shown;
+        shownSolution = index;
+    }
 }
 
 void TLookBack::ShowRecordStep(TVisualBoard* board, std::uint64_t step, const StepHistory::Position& position,
-                               BoardMarks marks, const QString& notice)
+                               BoardMarks marks, const QString& caption)
 {
     // The log shows its line's step when it can replay it.
     if (!(MoveLogTo(step) && ShownStep() == step)) {
         const std::vector<std::int32_t>& columns = position.columns;
-        ShowPosition(board, CellsOfColumns(record.BoardSize(), columns.data(), columns.size()).data(), marks, notice);
+        ShowPosition(board, CellsOfColumns(record.BoardSize(), columns.data(), columns.size()).data(), marks, caption);
     }
     if (active) {
         shownStep = step;
@@ -125,7 +139,7 @@ void TLookBack::PutLiveStepBack(TVisualBoard* board)
 {
     active = false;
     log.SetCurrentLineMarked(false);
-    statusBar.ShowNotice({});
+    caption.clear();
     if (board) {
         board->Restore(liveBoard);
         board->Flush();

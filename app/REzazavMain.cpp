@@ -3,14 +3,15 @@
 #include "Accessibility.h"
 #include "BoardArea.h"
 #include "BoardPicture.h"
+#include "CountsDisplay.h"
 #include "ErrorReport.h"
 #include "Handbook.h"
 #include "LogView.h"
 #include "RunControls.h"
 #include "RunTexts.h"
+#include "SearchCodePane.h"
 #include "SearchCodeView.h"
 #include "SearchMapView.h"
-#include "SolutionListModel.h"
 #include "Splitter.h"
 #include "StatusBar.h"
 #include "TextZoom.h"
@@ -23,8 +24,6 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
-#include <QDockWidget>
-#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -74,21 +73,6 @@ QFont LogFont(qreal zoom)
     return font;
 }
 
-// A label of a fixed size that asks for it, or for its text's width where that is more: the tab
-// widget places its corner by the size asked. (A label's own hints keep the fixed size they were
-// first asked with.)
-class TFixedLabel : public QLabel {
-public:
-    using QLabel::QLabel;
-    QSize sizeHint() const override
-    {
-        const QMargins margins = contentsMargins();
-        return QSize(fontMetrics().horizontalAdvance(text()) + margins.left() + margins.right(), 0)
-                .expandedTo(minimumSize());
-    }
-    QSize minimumSizeHint() const override { return minimumSize(); }
-};
-
 QRect Scaled(const QRect& place, qreal factor)
 {
     return {qRound(place.x() * factor), qRound(place.y() * factor), qRound(place.width() * factor),
@@ -110,14 +94,17 @@ TfrmREzazavMain::TfrmREzazavMain(QWidget* parent) : QMainWindow(parent), ui(std:
     SetStatusText(0, u' ' + StateText(PlayState::Stopped));
     SetStatusText(1, u' ' + SolutionsFoundText(0));
     boardArea = new TBoardArea(*ui->pnlBoard, *ui->layoutBoard, *ui->pnlSearchMap);
-    // Put in its pane by MakeSearchCodePane.
-    codeView = new TSearchCodeView(this);
+    // The run is made with the code pane's view, which the pane takes in once the run is there.
+    auto* codeView = new TSearchCodeView(this);
     run = new TSearchRun(*boardArea, {*ui->mmoInfo, *ui->barStatus, *ui->pnlSearchMap, *codeView}, this);
     fit = new TWindowFit(*this, *boardArea, {*ui->paneLeft, *ui->mmoInfo, *ui->splitMain, *ui->barStatus}, *run);
     tray = new TTrayIcon(*this, *run);
+    counts = new TCountsDisplay(this, {*ui->barStatus, *ui->tabInfo, *ui->lstSolutions, *ui->lblSolutionsKept}, *run);
     MakeBoardActions();
     MakeZoomActions();
-    MakeSearchCodePane();
+    codePane = new TSearchCodePane(*this, *run, *fit, *codeView);
+    codePane->SetCodeFont(LogFont(1.0));
+    boardMenuTail << codePane->MenuActions();
     // Once every option's box is made.
     controls = new TRunControls(*this, *ui, *run);
     MakeHelpActions();
@@ -146,7 +133,7 @@ TfrmREzazavMain::~TfrmREzazavMain()
     if (frmREzazavMain == this)
         frmREzazavMain = nullptr;
     // The pane is hidden as QWidget's destructor deletes it, when the window is one no more.
-    disconnect(codePane, nullptr, this, nullptr);
+    disconnect(codePane, nullptr, nullptr, nullptr);
 }
 
 int ShownTextWidth(const QWidget& control)
@@ -208,17 +195,6 @@ void FitControlsToTexts(QWidget& panel, const std::function<int(const QWidget&)>
 // panes get their places now rather than when the window is first shown.
 void TfrmREzazavMain::LayOutBeforeFirstShow()
 {
-    ui->lstSolutions->setModel(&run->SolutionRows());
-    // Beside the tabs, seen whichever is shown; the status bar counts them all.
-    distinctCount = new TFixedLabel(ui->tabInfo);
-    distinctCount->setObjectName(QStringLiteral("lblDistinct"));
-    distinctCount->setContentsMargins(4, 0, 4, 0);
-    distinctCount->setAutoFillBackground(true);
-    distinctCount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    ui->tabInfo->setCornerWidget(distinctCount);
-    ui->tabInfo->tabBar()->setObjectName(QStringLiteral("barInfoTabs"));
-    ShowCounts();
-
     for (QWidget* panel : {static_cast<QWidget*>(ui->pnlBoardControls), static_cast<QWidget*>(ui->pnlInfo)}) {
         panelHeights.emplace_back(panel, panel->minimumHeight());
         for (QWidget* control : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
@@ -236,12 +212,7 @@ void TfrmREzazavMain::LayOutBeforeFirstShow()
 
 void TfrmREzazavMain::FitToTextSize()
 {
-    const QMargins margins = distinctCount->contentsMargins();
-    distinctCount->setFixedSize(
-            distinctCount->fontMetrics().horizontalAdvance(DistinctCountText(999'999)) + margins.left() + margins.right(),
-            distinctCount->fontMetrics().height() + margins.top() + margins.bottom());
-    distinctShape.clear();
-    FitDistinctCount();
+    counts->FitToTextSize();
     // Two lines under the tabs, with every option whole: as high as a board of 8.
     const int twoLines = ui->mmoInfo->HeightForLines(2);
     ui->mmoInfo->setMinimumHeight(twoLines);
@@ -258,7 +229,7 @@ void TfrmREzazavMain::FitToTextSize()
     FitControlsToTexts(*ui->pnlInfo, textWidth);
     // The tabs whole beside a count of distinct solutions up to a million, where the language's
     // words need more than the pane's width at the start.
-    const int tabsAndCount = ui->tabInfo->tabBar()->sizeHint().width() + distinctCount->width();
+    const int tabsAndCount = ui->tabInfo->tabBar()->sizeHint().width() + ui->tabInfo->cornerWidget()->width();
     ui->tabInfo->setMinimumWidth(tabsAndCount > qRound(leftPaneWidth * zoom->Factor()) ? tabsAndCount : 0);
 }
 
@@ -294,7 +265,7 @@ void TfrmREzazavMain::ApplyZoom()
     const qreal factor = zoom->Factor();
     setFont(WindowFont(factor));
     ui->mmoInfo->setFont(LogFont(factor));
-    codeView->setFont(LogFont(factor));
+    codePane->SetCodeFont(LogFont(factor));
     for (const PlacedControl& placed : placedControls) {
         if (placed.control)
             placed.control->setGeometry(Scaled(placed.place, factor));
@@ -326,19 +297,12 @@ void TfrmREzazavMain::ApplyZoom()
 
 void TfrmREzazavMain::FollowRun()
 {
-    connect(run, &TSearchRun::stateChanged, this, [this](PlayState state) {
-        SetStatusText(0, u' ' + StateText(state));
-        countsReport.SetPaced(state == PlayState::Playing);
-    });
+    connect(run, &TSearchRun::stateChanged, this, [this](PlayState state) { SetStatusText(0, u' ' + StateText(state)); });
     // Its branches can be pointed at while the run's board stays.
     connect(run, &TSearchRun::stateChanged, ui->pnlSearchMap,
             [map = ui->pnlSearchMap](PlayState state) { map->SetBrowsable(state != PlayState::Playing); });
-    connect(run, &TSearchRun::countsChanged, this, &TfrmREzazavMain::ShowCounts);
-    connect(run, &TSearchRun::runEnded, this, &TfrmREzazavMain::RunEnded);
     connect(run, &TSearchRun::boardRebuilt, this, &TfrmREzazavMain::BoardRebuilt);
     connect(run, &TSearchRun::optionChanged, this, Guarded(this, &TfrmREzazavMain::OptionChanged));
-    connect(run, &TSearchRun::pieceKindChanged, this, &TfrmREzazavMain::PieceKindChanged);
-    connect(run, &TSearchRun::solutionShown, this, &TfrmREzazavMain::ShowSolutionRow);
     connect(ui->pnlSearchMap, &TSearchMapView::NodeChosen, run, Guarded(run, &TSearchRun::ShowMapNode));
     connect(ui->mmoInfo, &TLogView::CursorMoved, run, Guarded(run, &TSearchRun::ShowLogLine));
     connect(ui->mmoInfo, &TLogView::Saved, this, Guarded(this, &TfrmREzazavMain::LogSaved));
@@ -347,88 +311,13 @@ void TfrmREzazavMain::FollowRun()
     connect(ui->splitMain, &TSplitter::DragEnded, this, Guarded(this, &TfrmREzazavMain::SplitterDragEnded));
 }
 
-void TfrmREzazavMain::ShowCounts()
-{
-    // Before the first run the panels keep what the window started with.
-    if (!run->Engine()) {
-        ShowSolutionCounts(0, 0, 0);
-        return;
-    }
-    const RunRecord& record = run->Record();
-    const std::int64_t solutions = record.Solutions();
-    SetStatusText(1, SolutionsFoundText(solutions));
-    ui->barStatus->SetPanelToolTip(1, DistinctSolutionsText(solutions, record.DistinctSolutions()));
-    // The list and the distinct count are of the run on the board; after a new board, of none.
-    const bool shown = run->BoardHoldsRun();
-    ShowSolutionCounts(shown ? solutions : 0, shown ? record.DistinctSolutions() : 0,
-                       shown ? record.SolutionsKept().Kept() : 0);
-}
 
-void TfrmREzazavMain::ShowSolutionCounts(std::int64_t solutions, std::int64_t distinct, std::size_t kept)
-{
-    const QString text = DistinctCountText(distinct);
-    if (text != distinctCount->text()) {
-        distinctCount->setText(text);
-        FitDistinctCount();
-    }
-    const QString counts = SolutionListText(solutions, distinct, kept);
-    distinctCount->setToolTip(counts);
-    countsReport.Request();
-    const bool allKept = std::uint64_t(solutions) <= kept;
-    ui->lblSolutionsKept->setVisible(!allKept);
-    if (!allKept)
-        ui->lblSolutionsKept->setText(KeptSolutionsText(kept));
-}
 
-void TfrmREzazavMain::FitDistinctCount()
-{
-    // Its width grows with the count's digits, never shrinks: a label of a fixed size asks for no
-    // new layout of the pane at each new count. Measured only where the text takes another shape
-    // (its digits aside), for the widest text of that shape, rather than at each count a playing
-    // run shows.
-    const QString text = distinctCount->text();
-    QString shape = text;
-    for (QChar& c : shape)
-        if (c.isDigit())
-            c = u'0';
-    if (shape == distinctShape)
-        return;
-    distinctShape = shape;
-    const QFontMetrics metrics = distinctCount->fontMetrics();
-    QChar widest = u'0';
-    for (char16_t digit = u'1'; digit <= u'9'; ++digit)
-        if (metrics.horizontalAdvance(QChar(digit)) > metrics.horizontalAdvance(widest))
-            widest = QChar(digit);
-    shape.replace(u'0', widest);
-    const int width = distinctCount->sizeHint().width() + metrics.horizontalAdvance(shape) - metrics.horizontalAdvance(text);
-    if (width > distinctCount->width())
-        distinctCount->setFixedWidth(width);
-}
 
-void TfrmREzazavMain::ReportCounts()
-{
-    // A label with a name of its own tells no change of its text. Each is told only where its
-    // text changed: a run that plays shows its counts once a screen frame.
-    if (distinctCount->accessibleName() != distinctCount->text())
-        distinctCount->setAccessibleName(distinctCount->text());
-    const QString counts = distinctCount->toolTip();
-    if (ui->lstSolutions->accessibleDescription() != counts)
-        ui->lstSolutions->setAccessibleDescription(counts);
-}
 
-void TfrmREzazavMain::RunEnded()
-{
-    // The board shows the last solution, plain, rather than the last step's lifted piece.
-    if (run->BoardHoldsRun() && !run->Record().LastSolution().empty()) {
-        endCaption = LastSolutionText(run->Record().Solutions());
-        ShowRemark();
-    }
-}
 
 void TfrmREzazavMain::BoardRebuilt()
 {
-    endCaption.clear();
-    ShowRemark();
     // After the options, before the log's and the solutions' tabs, in the order of Tab.
     setTabOrder(ui->chkShowSearchMap, run->Board());
     setTabOrder(run->Board(), ui->pnlSearchMap);
@@ -445,27 +334,8 @@ void TfrmREzazavMain::OptionChanged(std::size_t option)
         fit->FitWindowToBoard();
 }
 
-// The kind counts for the next search; a remark says which kind comes next while the board shows
-// a run of the other.
-void TfrmREzazavMain::PieceKindChanged(bool queens)
-{
-    ShowRemark();
-    if (const auto kind = run->BoardRunKind(); kind && *kind != queens)
-        ui->barStatus->Announce(NextPieceKindText(queens));
-}
 
-void TfrmREzazavMain::ShowRemark()
-{
-    const auto kind = run->BoardRunKind();
-    const QString next =
-            kind && *kind != run->QueensMode() ? NextPieceKindText(run->QueensMode(), !endCaption.isEmpty()) : QString();
-    ui->barStatus->ShowRemark(JoinedRemarks(endCaption, next));
-}
 
-void TfrmREzazavMain::ShowSolutionRow(std::size_t index)
-{
-    ui->lstSolutions->setCurrentIndex(run->SolutionRows().index(int(index)));
-}
 
 // A fitted window fits the board again once the bar between the panes has been dragged, unless
 // the drag has put one of the panes out of sight.
@@ -547,85 +417,8 @@ void TfrmREzazavMain::MakeBoardActions()
     addActions({copyBoard, saveBoard});
 }
 
-void TfrmREzazavMain::MakeSearchCodePane()
-{
-    // The option of the attacked squares heads the pane, in the window's font, over the code in
-    // the log's.
-    auto* contents = new QWidget(this);
-    auto* attacks = new QCheckBox(tr("Show attac&ked squares"), contents);
-    attacks->setObjectName(QStringLiteral("chkShowAttacks"));
-    attacks->setToolTip(tr("Shades the squares that the pieces on the board attack"));
-    codeView->setFont(LogFont(1.0));
-    auto* layout = new QVBoxLayout(contents);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(attacks);
-    layout->addWidget(codeView, 1);
-    codePane = new QDockWidget(tr("Search Code"), this);
-    codePane->setObjectName(QStringLiteral("dckSearchCode"));
-    codePane->setWidget(contents);
-    codePane->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
-    codePane->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
-    addDockWidget(Qt::RightDockWidgetArea, codePane);
-    codePane->hide();
-    QAction* show = codePane->toggleViewAction();
-    show->setText(tr("Show Search Code"));
-    show->setObjectName(QStringLiteral("actShowSearchCode"));
-    show->setShortcut(Qt::Key_F9);
-    addAction(show);
-    // Shown from the keys or the menu, it has the focus: the line lit is read out.
-    connect(show, &QAction::triggered, codeView, [this](bool shown) {
-        if (shown)
-            codeView->setFocus(Qt::ShortcutFocusReason);
-    });
-    auto* separator = new QAction(this);
-    separator->setSeparator(true);
-    // The same option on the board's menu, where it is found while the pane is hidden.
-    auto* showAttacks = new QAction(tr("Show Attacked Squares"), this);
-    showAttacks->setObjectName(QStringLiteral("actShowAttacks"));
-    showAttacks->setCheckable(true);
-    connect(showAttacks, &QAction::triggered, run,
-            Guarded([this, showAttacks] { run->SetOption(&RunOptions::showAttacks, showAttacks->isChecked()); }));
-    connect(run, &TSearchRun::optionChanged, showAttacks,
-            [this, showAttacks] { showAttacks->setChecked(run->Options().showAttacks); });
-    boardMenuTail << separator << show << showAttacks;
-    fit->SetBeside(codePane);
-    connect(codePane, &QDockWidget::visibilityChanged, this, Guarded(this, &TfrmREzazavMain::SearchCodeShownOrHidden));
-    // At each step held or looked back to, and as the run's state changes; while the run plays,
-    // with its counts, a few times a second: as often as a reader can follow its lines, and
-    // without slowing the run.
-    connect(run, &TSearchRun::stepShown, this, &TfrmREzazavMain::ShowSearchCode);
-    connect(run, &TSearchRun::stateChanged, this, &TfrmREzazavMain::ShowSearchCode);
-    connect(run, &TSearchRun::boardRebuilt, this, &TfrmREzazavMain::ShowSearchCode);
-    connect(run, &TSearchRun::countsChanged, this, [this] {
-        if (!codeShown.isValid() || codeShown.elapsed() >= codePacing)
-            ShowSearchCode();
-    });
-}
 
-void TfrmREzazavMain::SearchCodeShownOrHidden(bool shown)
-{
-    if (shown)
-        ShowSearchCode();
-    if (!run->Options().sizeWindowToBoard)
-        return;
-    // The pane as wide as its code, and a fitted window wider or narrower by as much, once the
-    // pane is laid out.
-    QTimer::singleShot(0, fit, Guarded([this] {
-        if (codePane->isVisible())
-            resizeDocks({codePane}, {codePane->sizeHint().width()}, Qt::Horizontal);
-        fit->FitWindowToBoard();
-    }));
-}
 
-void TfrmREzazavMain::ShowSearchCode()
-{
-    if (!codePane->isVisible())
-        return;
-    codeShown.start();
-    codeView->SetPieces(boardArea->DrawsQueens());
-    codeView->Show(run->BoardHoldsRun() ? run->ShownPosition() : std::nullopt, run->Record().BoardSize(),
-                   run->State() == PlayState::Playing);
-}
 
 void TfrmREzazavMain::MakeHelpActions()
 {
@@ -780,15 +573,6 @@ void TfrmREzazavMain::SetStatusText(int panelIndex, const QString& text)
     ui->barStatus->SetPanelText(panelIndex, text);
 }
 
-void TfrmREzazavMain::SyncOptionBoxes()
-{
-    controls->SyncOptionBoxes();
-}
-
-const QString& TfrmREzazavMain::TrayHint() const
-{
-    return tray->Hint();
-}
 
 bool TfrmREzazavMain::eventFilter(QObject* watched, QEvent* event)
 {

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "ReportPace.h"
 #include "SearchRun.h"
 #include "Settings.h"
 
-#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPointer>
 #include <QRect>
@@ -14,14 +12,13 @@
 #include <vector>
 
 class QAction;
-class QDockWidget;
-class QLabel;
 class QModelIndex;
 class TBoardArea;
+class TCountsDisplay;
 class TfrmREzazavMain;
 class THandbook;
 class TRunControls;
-class TSearchCodeView;
+class TSearchCodePane;
 class TTextZoom;
 class TTrayIcon;
 class TWindowFit;
@@ -45,17 +42,8 @@ public:
     explicit TfrmREzazavMain(QWidget* parent = nullptr);
     ~TfrmREzazavMain() override;
 
-    // The run of the window's searches.
-    TSearchRun& Run() const { return *run; }
     // panelIndex is 0, 1 or 2.
     void SetStatusText(int panelIndex, const QString& text);
-    // Shows the run's options in their boxes; each box that changes runs its handler.
-    void SyncOptionBoxes();
-    // The notification icon's hint.
-    const QString& TrayHint() const;
-    // Shows how many solutions the run has found, how many of those are distinct, and how many
-    // the solutions list keeps.
-    void ShowSolutionCounts(std::int64_t solutions, std::int64_t distinct, std::size_t kept);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -73,7 +61,8 @@ private:
     // the window refits.
     void ApplyZoom();
     void MakeZoomActions();
-    // The status bar, the solutions list, the distinct count and the window's size follow the run.
+    // The state panel, the map's browsing and the window's size follow the run; the run follows
+    // the log's cursor, the map's nodes and the solutions list.
     void FollowRun();
     // The settings kept from the last time, each where it belongs; the options pane's width in
     // LayOutBeforeFirstShow.
@@ -83,16 +72,8 @@ private:
     void KeepSettings();
     void KeepWindowPlace();
 
-    void ShowCounts();
-    void RunEnded();
     void BoardRebuilt();
     void OptionChanged(std::size_t option);
-    void PieceKindChanged(bool queens);
-    // The list's current row is the solution the run holds at or shows.
-    void ShowSolutionRow(std::size_t index);
-    // The status bar's remark: the end caption, and the kind the next search will have where it
-    // differs from the board's.
-    void ShowRemark();
     void SplitterDragEnded();
     // Says in the status bar what Save Log As wrote.
     void LogSaved(std::size_t lines, const QString& path);
@@ -105,9 +86,6 @@ private:
     void FocusInfoPage();
     // Enter or a double click on a row of the solutions list.
     void SolutionChosen(const QModelIndex& index);
-    void ReportCounts();
-    // Widens the distinct count's label for its text, where the text took another shape.
-    void FitDistinctCount();
     // The board as a picture: to the clipboard, or to a PNG or SVG file the user names.
     void MakeBoardActions();
     void CopyBoard();
@@ -116,11 +94,6 @@ private:
     void MakeHelpActions();
     void ShowHandbook();
     QFont HandbookFont() const;
-    // The search's code and call stack, in a pane beside the board that F9 shows and hides; it
-    // follows the step the board shows while it is shown, and costs nothing while hidden.
-    void MakeSearchCodePane();
-    void SearchCodeShownOrHidden(bool shown);
-    void ShowSearchCode();
 
     // The controls of the layout file. Held through a pointer so that the form's generated code
     // is compiled here alone, not in every program that includes this header.
@@ -130,18 +103,14 @@ private:
     TWindowFit* fit = nullptr;
     TTrayIcon* tray = nullptr;
     TRunControls* controls = nullptr;
-    QLabel* distinctCount = nullptr;  // beside the log's and the solutions' tabs
-    QString distinctShape;  // the text the label's width was last measured for, its digits 0
+    TCountsDisplay* counts = nullptr;
+    TSearchCodePane* codePane = nullptr;
     QAction* copyBoard = nullptr;     // Ctrl+Shift+C, and on the board's context menu
     QAction* saveBoard = nullptr;     // Ctrl+Shift+S, and on the board's context menu
     TTextZoom* zoom = nullptr;
     // The zoom's keys and the help, each group after a separator on the board's menu.
     QList<QAction*> boardMenuTail;
     THandbook* handbook = nullptr;  // made on the first F1
-    QDockWidget* codePane = nullptr;
-    TSearchCodeView* codeView = nullptr;
-    QElapsedTimer codeShown;  // since the pane last followed the run
-    static constexpr qint64 codePacing = 150;  // ms between its updates while the run plays
     // The options pane's width as at the first text size: as laid out at the start, then as
     // dragged; a zoom scales it.
     double optionsAtFirstSize = 0;
@@ -154,11 +123,7 @@ private:
     std::vector<PlacedControl> placedControls;
     std::vector<std::pair<QWidget*, int>> panelHeights;
     QSize buttonIconSize;
-    // What the distinct count and the solutions list tell assistive technology of the counts;
-    // paced while the run plays.
-    TReportPace countsReport{[this] { ReportCounts(); }};
     TSettings settings;
     bool placeRestored = false;  // the window's kept place and size were taken
     bool shownBefore = false;
-    QString endCaption;
 };

@@ -42,6 +42,7 @@ QIcon GlyphIcon(const QString& path)
 TRunControls::TRunControls(QWidget& window, Ui::TfrmREzazavMain& ui, TSearchRun& run)
     : QObject(&window), window(window), ui(ui), run(run)
 {
+    setObjectName(QStringLiteral("runControls"));
     SetUpRunButtons();
     // The slider starts at its right end: no delay.
     ui.barDelay->setRange(0, int(speedDelays.size()) - 1);
@@ -72,7 +73,7 @@ TRunControls::TRunControls(QWidget& window, Ui::TfrmREzazavMain& ui, TSearchRun&
 
     connect(&run, &TSearchRun::stateChanged, this, &TRunControls::ShowStateOnRunButtons);
     connect(&run, &TSearchRun::stateChanged, this, &TRunControls::ShowStepButtons);
-    connect(&run, &TSearchRun::stepShown, this, &TRunControls::ShowStepButtons);
+    connect(&run, &TSearchRun::shownChanged, this, &TRunControls::ShowStepButtons);
     connect(&run, &TSearchRun::optionChanged, this, &TRunControls::ShowOption);
     connect(&run, &TSearchRun::pieceKindChanged, this, [this](bool queens) {
         (queens ? this->ui.radQueens : this->ui.radRooks)->setChecked(true);

@@ -1,6 +1,10 @@
 #include "SearchCodeView.h"
 
+#include "RunTexts.h"
+#include "SearchRun.h"
+
 #include <QEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -15,8 +19,10 @@ using SearchCode::Level;
 using SearchCode::Line;
 
 TSearchCodeView::TSearchCodeView(QWidget* parent)
-    : QWidget(parent), code(new QPlainTextEdit(this)), calls(new QListWidget(this))
+    : QWidget(parent), caption(new QLabel(this)), code(new QPlainTextEdit(this)), calls(new QListWidget(this))
 {
+    caption->setObjectName(QStringLiteral("lblSearchCodeShows"));
+    caption->hide();
     setObjectName(QStringLiteral("pnlSearchCode"));
     code->setObjectName(QStringLiteral("txtSearchCode"));
     code->setReadOnly(true);
@@ -30,6 +36,7 @@ TSearchCodeView::TSearchCodeView(QWidget* parent)
     calls->installEventFilter(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(caption);
     layout->addWidget(code, 3);
     layout->addWidget(calls, 2);
     setFocusProxy(code);
@@ -214,6 +221,39 @@ void TSearchCodeView::Show(const std::optional<StepHistory::Position>& position,
         if (calls->hasFocus())
             MakeDeepestCurrent();
         calls->scrollToItem(calls->item(calls->count() - 1));
+    }
+}
+
+void TSearchCodeView::Follow(const TSearchRun& run)
+{
+    this->run = &run;
+    connect(&run, &TSearchRun::shownChanged, this, &TSearchCodeView::ShowAccount);
+    connect(&run, &TSearchRun::stateChanged, this, &TSearchCodeView::ShowAccount);
+    ShowAccount();
+}
+
+void TSearchCodeView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    ShowAccount();
+}
+
+void TSearchCodeView::ShowAccount()
+{
+    // Hidden, it costs nothing.
+    if (!run || !isVisible())
+        return;
+    const RunAccount& account = run->Account();
+    SetPieces(account.queens);
+    Show(account.position, account.boardSize, run->State() == PlayState::Playing);
+    // Where the board shows a solution while the search goes on, the code and the calls are that
+    // solution's, not the search's step.
+    const bool solutionShown = account.board == RunAccount::Board::LastSolution && !account.complete &&
+                               account.position && account.position->solution > 0;
+    const QString text = solutionShown ? SolutionShownText(std::size_t(account.position->solution)) : QString();
+    if (caption->text() != text) {
+        caption->setText(text);
+        caption->setVisible(!text.isEmpty());
     }
 }
 

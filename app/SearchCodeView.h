@@ -7,19 +7,28 @@
 #include <optional>
 #include <vector>
 
+class QLabel;
 class QListWidget;
 class QPlainTextEdit;
 class QTextCursor;
+class TSearchRun;
 
 // The search's code and its call stack, for a learner: the code's line that made the step the
 // board shows is lit, with the text cursor on it, so that a screen reader reads it; the list
 // under it holds one row for each call of the recursion open at that step, the deepest last and
-// current. The window tells it the step (Show); it keeps nothing of the run.
+// current. It follows the step the board shows, from the run's account (Follow), or as it is
+// told (Show); it keeps nothing of the run.
 class TSearchCodeView : public QWidget {
     Q_OBJECT
 
 public:
     explicit TSearchCodeView(QWidget* parent);
+
+    // From now on, while shown, the view shows what the run's account says the board shows: at
+    // every frame of a playing run and at every hold or look-back. Where the board shows a
+    // solution while the search goes on, a caption over the code says so. `run` outlives the
+    // view.
+    void Follow(const TSearchRun& run);
 
     // The code for queens or rooks: the line of their attacks differs.
     void SetPieces(bool queens);
@@ -40,9 +49,11 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void ShowAccount();
     // The view as wide as its widest line.
     void FitWidthToLines();
     // Lights `line`, with `moveCursor` the text cursor on it too; none: nothing lit.
@@ -52,6 +63,8 @@ private:
     // "Current line: place a queen on the square".
     static QString LineSentence(SearchCode::Line line, bool queens);
 
+    const TSearchRun* run = nullptr;
+    QLabel* caption;
     QPlainTextEdit* code;
     QListWidget* calls;
     bool queens = true;

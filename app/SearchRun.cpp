@@ -87,13 +87,13 @@ TSearchRun::TSearchRun(TBoardPane& pane, Views views, QObject* parent)
     : QObject(parent),
       pane(pane),
       views(views),
-      lookBack(views.log, views.statusBar, record),
+      lookBack(views.log, record),
       delayWait([this](std::chrono::milliseconds delay) { WaitForDelay(delay); }),
       clock(&SteadyMilliseconds),
-      progressFrame(views.statusBar, [this] { ShowProgress(); progressFrame.Request(); }),
-      countFrame(views.statusBar, [this] { ShowCountNow(); }),
+      frame(views.statusBar, [this] { Frame(); }),
       solutionRows(new TSolutionListModel(record, this))
 {
+    setObjectName(QStringLiteral("searchRun"));
     callbackRun = this;
 }
 
@@ -116,6 +116,7 @@ void TSearchRun::SetPlayState(PlayState state)
     views.statusBar.SetPacedReports(playing);
     views.log.SetPacedReports(playing);
     emit stateChanged(state);
+    Publish();
 }
 
 void TSearchRun::SetOption(bool RunOptions::*field, bool on)
@@ -136,6 +137,7 @@ void TSearchRun::SetOption(bool RunOptions::*field, bool on)
         if (optionTable[option].field == field)
             emit optionChanged(option);
     }
+    Publish();
 }
 
 void TSearchRun::SetQueensMode(bool queens)
@@ -148,6 +150,7 @@ void TSearchRun::SetQueensMode(bool queens)
     if (!boardHoldsRun && board)
         pane.DrawPieces(queens);
     emit pieceKindChanged(queens);
+    Publish();
 }
 
 bool TSearchRun::SetBoardSize(int n)
@@ -170,14 +173,13 @@ void TSearchRun::BuildBoard()
     solutionRows->Restart();
     views.searchMap.SetMap(nullptr);
     shownProgress = 0.0;
-    views.statusBar.SetProgress(0.0);
-    views.statusBar.SetProgressDetails({}, {});
+    boardShows = RunAccount::Board::Empty;
     // Where the new board cannot be built, there is none rather than the destroyed one.
     board = nullptr;
     board = &pane.BuildBoard(boardSize, queensMode);
     board->ShowAttacks(options.showAttacks);
     emit boardRebuilt(boardSize);
-    emit countsChanged();
+    Publish();
 }
 
 void TSearchRun::StartOrResume()
@@ -215,7 +217,6 @@ void TSearchRun::StartRun()
     BuildBoard();
     stopRequested = 0;
     stepOnce = false;
-    countFrame.Cancel();
     views.log.Clear();
     SetPlayState(PlayState::Playing);
     AnnouncePlaying();
@@ -231,7 +232,6 @@ void TSearchRun::StartRun()
     runQueens = queensMode;
     boardHoldsRun = true;
     solutionRows->Restart();
-    ShowCountNow();
     lookBack.Clear(boardSize);
     fullSpeed = false;
     plainEnd = plainGranted = 0;
@@ -239,19 +239,23 @@ void TSearchRun::StartRun()
     runStart = clock();
     heldTime = 0;
     heldSince.reset();
+    endSeconds.reset();
+    stoppedEarly = false;
+    heldAtSolution.reset();
     stepsInAll = 0.0;
     summarySaid = runStart;
     stepCost.reset();
     delayed = 0;
     RestartPace();
-    ShowProgressDetails(RunEnd::None);
     gameBoard.reset();
     gameBoard = std::make_unique<GameBoard>(boardSize, &SolverEventHandler);
+    // The run's counts from its first frame on.
+    Publish();
     const SearchOnStack onStack(*this, searchRunning);
-    progressFrame.Request();
+    frame.Request();
     views.log.SetFollowingNewest(true);
     const auto stopProgress = qScopeGuard([this] {
-        progressFrame.Cancel();
+        frame.Cancel();
         views.log.SetFollowingNewest(false);
     });
     gameBoard->Solve(runQueens);
@@ -273,14 +277,7 @@ void TSearchRun::ShowProgress()
     if (stepsInAll == 0.0 || clock() - estimated >= 1000)
         EstimateProgress();
     // The share grows with the steps between two estimates; never all before the end.
-    const double progress = stepsInAll > 0 ? std::min(double(record.Steps()) / stepsInAll, 0.999) : 0.0;
-    if (progress != shownProgress) {
-        shownProgress = progress;
-        views.statusBar.SetProgress(progress);
-    }
-    // A few times a second: the words change slower than the eye reads them.
-    if (clock() - detailsShown >= 250)
-        ShowProgressDetails(RunEnd::None);
+    shownProgress = stepsInAll > 0 ? std::min(double(record.Steps()) / stepsInAll, 0.999) : 0.0;
     // A screen reader hears how far a run is that plays too fast to say its steps, now and then.
     if (playState == PlayState::Playing && !SpeaksSteps() && clock() - summarySaid >= summaryInterval) {
         summarySaid = clock();
@@ -343,23 +340,24 @@ void TSearchRun::PaceChanged()
 {
     RestartPace();
     if (searchRunning && boardHoldsRun && !stopRequested)
-        ShowProgressDetails(RunEnd::None);
+        Publish();
 }
 
 double TSearchRun::RunSeconds() const
 {
+    if (endSeconds)
+        return *endSeconds;
     const std::int64_t now = clock();
     const std::int64_t held = heldTime + (heldSince ? now - *heldSince : 0);
     return double(now - runStart - held) / 1000.0;
 }
 
-void TSearchRun::ShowProgressDetails(RunEnd end)
+void TSearchRun::EndTime(bool stopped)
 {
-    detailsShown = clock();
-    const double seconds = RunSeconds();
-    const std::optional<double> left = end == RunEnd::None ? SecondsLeft() : std::nullopt;
-    const QString words = end == RunEnd::Finished ? FinishedInText(seconds) : TimeLeftText(left);
-    views.statusBar.SetProgressDetails(ProgressDetailsText(record.Steps(), seconds, shownProgress, left), words);
+    if (endSeconds)
+        return;
+    endSeconds = RunSeconds();
+    stoppedEarly = stopped;
 }
 
 void TSearchRun::PauseRun()
@@ -374,8 +372,8 @@ void TSearchRun::StopRun()
     lookBack.End(board);
     restartPending = false;
     // A stopped search has no time left.
-    if (searchRunning && !stopRequested && boardHoldsRun)
-        ShowProgressDetails(RunEnd::Stopped);
+    if (searchRunning && !stopRequested)
+        EndTime(true);
     stopRequested = 1;
     SetPlayState(PlayState::Stopped);
 }
@@ -417,10 +415,10 @@ QString TSearchRun::WithDetail(const QString& text) const
 void TSearchRun::WaitWhilePaused(bool atSolution, bool told)
 {
     if (atSolution)
-        views.statusBar.ShowHoldReason(PausedAtSolutionText(record.Solutions()));
+        heldAtSolution = record.Solutions();
     const auto reasonGone = qScopeGuard([this, atSolution] {
         if (atSolution)
-            views.statusBar.ShowHoldReason({});
+            heldAtSolution.reset();
     });
     if (playState != PlayState::Paused)
         SetPlayState(PlayState::Paused);
@@ -428,12 +426,8 @@ void TSearchRun::WaitWhilePaused(bool atSolution, bool told)
     PaintNow();
     if (!told)
         AnnounceStep(heldStep);
-    if (heldStep.event == SolverEvent::Solution && record.Solutions() > 0 &&
-        std::uint64_t(record.Solutions()) <= record.SolutionsKept().Kept())
-        emit solutionShown(std::size_t(record.Solutions() - 1));
-    emit stepShown();
     // The progress cannot change while held: its timer would only wake the window.
-    progressFrame.Cancel();
+    frame.Cancel();
     QEventLoop hold;
     QEventLoop* const outerHold = std::exchange(holdLoop, &hold);
     heldSince = clock();
@@ -442,7 +436,7 @@ void TSearchRun::WaitWhilePaused(bool atSolution, bool told)
         heldSince.reset();
         holdLoop = outerHold;
         if (searchRunning && !stopRequested)
-            progressFrame.Request();
+            frame.Request();
     });
     // Waits for input and answers it at once; ReleaseHold ends the wait. An application that is
     // quitting runs no event loop: the run stops rather than spin.
@@ -481,6 +475,8 @@ void TSearchRun::CatchUp()
         const std::int32_t i4 = last.event == SolverEvent::Collision ? path[last.i3] : 0;
         ShowStep(CellsOfColumns(n, path, std::size_t(depth + 1)).data(),
                  MarksOfStep(n, last.event, last.i1, last.i2, last.i3, i4));
+        boardShows = RunAccount::Board::SearchStep;
+        boardStep = steps - 1;
     } else if (std::exchange(shownSolutions, record.Solutions()) != record.Solutions()) {
         ShowLastSolution();
     }
@@ -525,17 +521,59 @@ bool TSearchRun::FullSpeedNow() const
            !inputPacer.InputFound() && (stepDelay == 0 || !options.animatePlacements);
 }
 
-void TSearchRun::ShowCount()
+void TSearchRun::Frame()
 {
-    if (countFrame.Cancel())
-        ShowCountNow();
+    ShowProgress();
+    Publish();
+    frame.Request();
 }
 
-void TSearchRun::ShowCountNow()
+void TSearchRun::Publish()
 {
-    if (boardHoldsRun)
+    CatchUp();
+    RunAccount next;
+    next.state = playState;
+    next.runStarted = gameBoard != nullptr;
+    next.runOnBoard = boardHoldsRun;
+    next.boardSize = board ? board->RowCount() : boardSize;
+    next.queens = boardHoldsRun ? runQueens : queensMode;
+    next.solutions = record.Solutions();
+    next.distinct = record.DistinctSolutions();
+    next.solutionsKept = record.SolutionsKept().Kept();
+    next.steps = record.Steps();
+    next.complete = record.Complete();
+    next.stopped = stoppedEarly;
+    if (boardHoldsRun) {
         solutionRows->Update();
-    emit countsChanged();
+        next.progress = shownProgress;
+        next.seconds = RunSeconds();
+        next.secondsLeft = endSeconds ? std::nullopt : SecondsLeft();
+        if (playState == PlayState::Paused)
+            next.heldAtSolution = heldAtSolution;
+        next.position = ShownPosition();
+        if (lookBack.Active()) {
+            next.board = RunAccount::Board::PastStep;
+            next.step = lookBack.ShownStep();
+            next.solutionRow = lookBack.ShownSolution();
+            next.caption = lookBack.Caption();
+        } else {
+            next.board = boardShows;
+            if (boardShows == RunAccount::Board::SearchStep)
+                next.step = boardStep;
+            const std::int64_t solution =
+                    next.position && next.position->event == SolverEvent::Solution ? next.position->solution : 0;
+            // The list's row of a solution the run holds on; a playing run's list, and a finished
+            // one's, are left where the user put them.
+            if (boardShows == RunAccount::Board::SearchStep && solution > 0 &&
+                std::uint64_t(solution) <= next.solutionsKept && playState == PlayState::Paused)
+                next.solutionRow = std::size_t(solution - 1);
+            if (boardShows == RunAccount::Board::LastSolution && solution > 0 &&
+                std::uint64_t(solution) <= next.solutionsKept)
+                next.step = record.SolutionsKept().Step(std::size_t(solution - 1));
+        }
+    }
+    account = std::move(next);
+    emit shownChanged();
 }
 
 void TSearchRun::FinishRun()
@@ -544,16 +582,13 @@ void TSearchRun::FinishRun()
     if (options.showTextMessages)
         views.log.AppendEvents([this](LogLines& lines) { LogLine(lines, SolverEvent::NoMoreSolutions, 0, 0, 0); });
     record.Finished();
-    countFrame.Cancel();
+    EndTime(false);
     stopRequested = 0;
-    SetPlayState(PlayState::Stopped);
     if (boardHoldsRun) {
         shownProgress = 1.0;
-        views.statusBar.SetProgress(1.0);
-        ShowProgressDetails(RunEnd::Finished);
         ShowLastSolution();
     }
-    ShowCountNow();
+    SetPlayState(PlayState::Stopped);
     emit runEnded();
     if (QAccessible::isActive())
         views.statusBar.Announce(EndOfSearchText(record.Solutions()));
@@ -562,8 +597,10 @@ void TSearchRun::FinishRun()
 void TSearchRun::ShowLastSolution()
 {
     const std::vector<std::int32_t>& last = record.LastSolution();
-    if (!last.empty())
-        ShowStep(CellsOfColumns(std::int32_t(last.size()), last.data(), last.size()).data());
+    if (last.empty())
+        return;
+    ShowStep(CellsOfColumns(std::int32_t(last.size()), last.data(), last.size()).data());
+    boardShows = RunAccount::Board::LastSolution;
 }
 
 void TSearchRun::ShowStep(const std::uint8_t* cells, BoardMarks marks)
@@ -614,7 +651,7 @@ void TSearchRun::ShowLogLine(std::size_t line)
     if (playState == PlayState::Playing || !boardHoldsRun)
         return;
     lookBack.Show(board, line);
-    emit stepShown();
+    Publish();
 }
 
 bool TSearchRun::Steppable() const
@@ -629,14 +666,18 @@ std::uint64_t TSearchRun::ShownStep() const
 
 std::optional<StepHistory::Position> TSearchRun::ShownPosition() const
 {
+    if (!boardHoldsRun)
+        return std::nullopt;
     if (lookBack.Active())
         return lookBack.ShownPosition();
-    if (record.Steps() == 0)
-        return std::nullopt;
-    // A finished run's board shows its last solution.
-    if (record.Complete() && !record.LastSolution().empty())
+    switch (boardShows) {
+    case RunAccount::Board::SearchStep:
+        return record.PositionAt(boardStep);
+    case RunAccount::Board::LastSolution:
         return StepHistory::Position::OfSolution(record.LastSolution(), record.Solutions());
-    return record.PositionAt(record.Steps() - 1);
+    default:
+        return std::nullopt;
+    }
 }
 
 bool TSearchRun::CanStepBack() const
@@ -701,7 +742,7 @@ void TSearchRun::LookedBackTo(const std::vector<std::int32_t>& node, const std::
         views.searchMap.ShowNode(node);
     if (QAccessible::isActive())
         views.statusBar.Announce(WithDetail(spoken()));
-    emit stepShown();
+    Publish();
 }
 
 void TSearchRun::ShowSteppedTo()
@@ -720,7 +761,7 @@ void TSearchRun::EndLookBack()
     if (!lookBack.Active())
         return;
     lookBack.End(board);
-    emit stepShown();
+    Publish();
 }
 
 void TSearchRun::ShowMapNode(const SearchTree::Path& node)
@@ -730,19 +771,17 @@ void TSearchRun::ShowMapNode(const SearchTree::Path& node)
     if (QAccessible::isActive())
         views.statusBar.Announce(views.searchMap.SpokenNodeText(node));
     lookBack.ShowMapNode(board, node);
-    emit stepShown();
+    Publish();
 }
 
 void TSearchRun::PaintNow()
 {
-    CatchUp();
     ShowProgress();
-    ShowCount();
+    Publish();
     if (board)
         board->Flush();
     views.searchMap.Flush();
     views.log.Flush();
-    views.statusBar.Flush();
 }
 
 std::int32_t TSearchRun::ShowEvent(SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3,
@@ -756,8 +795,6 @@ std::int32_t TSearchRun::ShowEvent(SolverEvent event, std::int32_t i1, std::int3
         record.Step(event, i1, i2, i3);
     } else if (solution) {
         record.Solution();
-        // Its texts follow once a frame.
-        countFrame.Request();
     }
     if (fullSpeed && (step || (solution && !options.pauseAfterSolution))) {
         // The views catch up before the window takes input, and often enough that the record's

@@ -3,6 +3,7 @@
 #include "FrameTimer.h"
 #include "GameBoard.h"
 #include "LookBack.h"
+#include "RunAccount.h"
 #include "RunOptions.h"
 #include "RunRecord.h"
 #include "SearchTree.h"
@@ -27,7 +28,6 @@ class TSearchMapView;
 class TSearchCodeView;
 class TSolutionListModel;
 
-enum class PlayState : std::int8_t { Stopped = 0, Paused = 1, Playing = 2 };
 // The state panel's text: "Ready.", "Paused...", "Playing...".
 QString StateText(PlayState state);
 
@@ -129,10 +129,8 @@ public:
     const GameBoard* Engine() const { return gameBoard.get(); }
     // What the current or the last run has left; an empty record before the first.
     const RunRecord& Record() const { return record; }
-    // The step the board shows, as the record keeps it: a looked-back one, else the search's
-    // last, or a finished run's last solution; none before the first step, or once the record
-    // keeps it no more.
-    std::optional<StepHistory::Position> ShownPosition() const;
+    // What the run shows, as it was last published (shownChanged): every view shows this.
+    const RunAccount& Account() const { return account; }
     // Whether the board shows the current or the last run: from its start until the board is
     // built anew for another size. Until then, the views show the run's solutions, map, progress
     // and steps; after it, none of them.
@@ -143,7 +141,7 @@ public:
         return boardHoldsRun ? std::optional<bool>(runQueens) : std::nullopt;
     }
     // The rows of the solutions list: the run's solutions while the board holds it.
-    TSolutionListModel& SolutionRows() { return *solutionRows; }
+    TSolutionListModel& SolutionRows() const { return *solutionRows; }
     // The board; null until the first is built.
     TVisualBoard* Board() const { return board; }
 
@@ -223,17 +221,13 @@ public:
 
 signals:
     void stateChanged(PlayState state);
-    // The counts of the run changed: at most once a screen frame, and at once where the run
-    // holds or ends.
-    void countsChanged();
+    // Account() is new: once a screen frame while the run plays, and at every hold, step,
+    // look-back, end, stop and new board, after the board has been given what it shows.
+    void shownChanged();
     // The search has found all its solutions.
     void runEnded();
     // The board was built anew, empty, of n x n squares.
     void boardRebuilt(int n);
-    // The board shows another step of the run: a held one, or one looked back to.
-    void stepShown();
-    // The run holds at solution `index` (from 0) of the list, or shows it.
-    void solutionShown(std::size_t index);
     // The piece kind of the next run changed.
     void pieceKindChanged(bool queens);
     // Option optionTable[option] was set, through SetOption.
@@ -292,9 +286,16 @@ private:
     bool FullSpeedNow() const;
     // After an event that ShowEvent took: fullSpeed asked again, and the plain steps granted.
     void GoOn();
-    // The counts' texts follow once a frame; ShowCount shows one that is due now.
-    void ShowCount();
-    void ShowCountNow();
+    // Makes the account of what the run shows now and tells the views (shownChanged), the views
+    // caught up first.
+    void Publish();
+    // A screen frame of a search that runs and is not held: the views catch up, the progress is
+    // worked out, and the account published.
+    void Frame();
+    // The step the board shows, from what it was last given: a looked-back one, else the
+    // search's step or solution drawn last; none before the first, or once the record keeps it
+    // no more.
+    std::optional<StepHistory::Position> ShownPosition() const;
     // Ends a complete search.
     [[gnu::noinline]] void FinishRun();
     // At the end of a complete search, the board shows its last solution, plain, rather than
@@ -327,10 +328,11 @@ private:
     // The map was turned on: a run that was not mapped gets its map now, when it is short
     // enough to be run again (RunRecord::MapByReplay) in a moment.
     void MapShown();
-    // Shows in the status bar how much of the running search is done, and the time it has left.
+    // Works out how much of the running search is done; a screen reader hears a summary now and
+    // then.
     void ShowProgress();
-    enum class RunEnd : std::int8_t { None, Finished, Stopped };
-    void ShowProgressDetails(RunEnd end);
+    // The search has ended, `stopped` or complete: its time stands from now on.
+    void EndTime(bool stopped);
     // Estimates again the steps the search still takes, and the time a step takes at the pace
     // of the last estimate.
     void EstimateProgress();
@@ -395,9 +397,17 @@ private:
     std::int64_t runStart = 0;  // ms of `clock`
     std::int64_t heldTime = 0;  // ms
     std::optional<std::int64_t> heldSince;
-    std::int64_t detailsShown = 0;  // ms of `clock`, when the details were last shown
     std::int64_t summarySaid = 0;   // ms of `clock`, when a screen reader last heard a summary
-    TFrameTimer progressFrame;  // while a search runs and is not held, every screen frame
-    TFrameTimer countFrame;
+    // The seconds the search ran, once it has ended; stopped: by a stop, not at its end.
+    std::optional<double> endSeconds;
+    bool stoppedEarly = false;
+    // What the run has given the board to show of its search (a look-back aside): the step drawn
+    // last, or the last solution.
+    RunAccount::Board boardShows = RunAccount::Board::Empty;
+    std::uint64_t boardStep = 0;
+    // The solution the run holds at after it, while it does (pause after each solution).
+    std::optional<std::int64_t> heldAtSolution;
+    RunAccount account;
+    TFrameTimer frame;  // while a search runs and is not held, every screen frame
     TSolutionListModel* solutionRows;  // a child
 };

@@ -72,31 +72,21 @@ TPanelStatusBar::TPanelStatusBar(QWidget* parent) : QStatusBar(parent)
 
 void TPanelStatusBar::SetPanelText(int index, const QString& text)
 {
-    texts[std::size_t(index)] = text;
-    frameTimer.Request();
+    const auto i = std::size_t(index);
+    texts[i] = text;
+    if (panels[i]->text() == text)
+        return;
+    // A label with a name of its own tells no change of its text: the name follows in Report,
+    // paced.
+    panels[i]->setText(text);
+    if (i == 2)
+        PlacePanels();
+    reportPace.Request();
 }
 
 void TPanelStatusBar::SetPanelToolTip(int index, const QString& text)
 {
     panels[std::size_t(index)]->setToolTip(text);
-}
-
-void TPanelStatusBar::Flush()
-{
-    frameTimer.Cancel();
-    bool changed = false;
-    for (std::size_t i = 0; i < panels.size(); ++i) {
-        if (panels[i]->text() != texts[i]) {
-            changed = true;
-            // A label with a name of its own tells no change of its text: the name follows in
-            // Report, paced.
-            panels[i]->setText(texts[i]);
-            if (i == 2)
-                PlacePanels();
-        }
-    }
-    if (changed)
-        reportPace.Request();
 }
 
 void TPanelStatusBar::Report()
@@ -158,24 +148,44 @@ void TPanelStatusBar::ShowNotice(const QString& text)
     ShowNoticeOrReason();
 }
 
+void TPanelStatusBar::ShowLookBack(const QString& text)
+{
+    if (lookBack == text)
+        return;
+    lookBack = text;
+    // A step looked back to is newer than any notice standing.
+    if (!text.isEmpty())
+        noticeText.clear();
+    ShowNoticeOrReason();
+}
+
 void TPanelStatusBar::ShowHoldReason(const QString& text)
 {
+    if (holdReason == text)
+        return;
     holdReason = text;
     ShowNoticeOrReason();
 }
 
 void TPanelStatusBar::ShowRemark(const QString& text)
 {
+    if (remark == text)
+        return;
     remark = text;
     ShowNoticeOrReason();
 }
 
 void TPanelStatusBar::ShowNoticeOrReason()
 {
-    const QString& shown = !noticeText.isEmpty() ? noticeText : !holdReason.isEmpty() ? holdReason : remark;
+    const QString& shown = !noticeText.isEmpty() ? noticeText
+                           : !lookBack.isEmpty() ? lookBack
+                           : !holdReason.isEmpty() ? holdReason
+                                                   : remark;
     this->notice->setText(u' ' + shown);
     this->notice->setAccessibleName(SpokenName(tr("Notice"), this->notice->text()));
     if (!noticeText.isEmpty())
+        this->notice->setToolTip({});
+    else if (!lookBack.isEmpty())
         this->notice->setToolTip(tr("The board shows the step of the current line of the log. Play goes on with the search."));
     else if (!holdReason.isEmpty())
         this->notice->setToolTip(tr("Play goes on with the search."));

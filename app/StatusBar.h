@@ -1,6 +1,5 @@
 #pragma once
 
-#include "FrameTimer.h"
 #include "ReportPace.h"
 
 #include <QStatusBar>
@@ -16,9 +15,8 @@ class TProgressBar;
 // progress bar with its per cent stands in the third panel, and the time left in words beside it,
 // left of the panel's right-aligned text and over that text where the bar is narrow; a notice
 // stands right of them.
-// A panel's text changes at once but is shown at the next frame of the screen, since a fast run
-// changes the count thousands of times a second; Flush() shows it now. What assistive technology
-// is told of the panels and the progress can be paced (SetPacedReports).
+// Its owners set it no more than once a screen frame. What assistive technology is told of the
+// panels and the progress can be paced (SetPacedReports).
 class TPanelStatusBar : public QStatusBar {
     Q_OBJECT
 
@@ -28,9 +26,7 @@ public:
     // 0 <= index < 3.
     void SetPanelText(int index, const QString& text);
     QString PanelText(int index) const { return texts[std::size_t(index)]; }
-    // At once; the caller sets it no more than once a frame.
     void SetPanelToolTip(int index, const QString& text);
-    void Flush();
     // share: 0 to 1, shown with its per cent at once; the caller sets it no more than once a
     // frame. `details` (steps, time, what is left) is the bar's tooltip and description;
     // `timeLeft` the words beside it ("about 3 weeks left").
@@ -45,15 +41,20 @@ public:
     // The panels' heights and the widths made for their texts, times `factor`: for text that
     // is `factor` times its first size.
     void SetScale(qreal factor);
-    // Shows `text` highlighted over the third panel, at once; an empty text takes it away.
+    // Shows a passing notice (what was saved, the new text size) highlighted over the third
+    // panel, at once; an empty text takes it away, and what stood there before shows again.
     void ShowNotice(const QString& text);
     QString Notice() const { return noticeText; }
-    // Says why the run is held ("Paused at solution 5") in the same place, where no notice is
-    // shown; an empty text takes it away.
+    // Says which past step the board shows ("Showing line 4 of 77") in the same place, where no
+    // notice is shown; a new one takes the notice away, and an empty text itself.
+    void ShowLookBack(const QString& text);
+    QString LookBack() const { return lookBack; }
+    // Says why the run is held ("Paused at solution 5") in the same place, where neither a
+    // notice nor a look-back is shown; an empty text takes it away.
     void ShowHoldReason(const QString& text);
     QString HoldReason() const { return holdReason; }
     // A remark that stands until taken away ("Rooks from the next search"), shown in the same
-    // place where neither a notice nor a hold reason is; an empty text takes it away.
+    // place where nothing above is; an empty text takes it away.
     void ShowRemark(const QString& text);
     QString Remark() const { return remark; }
     // Has a screen reader say what the run holds on ("Accepted at 2,3."), at once.
@@ -67,7 +68,7 @@ private:
     int Scaled(int pixels) const { return qRound(pixels * scale); }
     // Tells assistive technology of the panels' texts and the progress as they are now.
     void Report();
-    // The notice, else the hold reason, else the remark.
+    // The notice, else the look-back, else the hold reason, else the remark.
     void ShowNoticeOrReason();
 
     qreal scale = 1.0;
@@ -78,8 +79,8 @@ private:
     TAnnouncer* announcer;
     std::array<QString, 3> texts;
     QString noticeText;
+    QString lookBack;
     QString holdReason;
     QString remark;
-    TFrameTimer frameTimer{*this, [this] { Flush(); }};
     TReportPace reportPace{[this] { Report(); }};
 };

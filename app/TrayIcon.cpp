@@ -8,7 +8,7 @@
 #include <QTimer>
 
 TTrayIcon::TTrayIcon(QMainWindow& window, const TSearchRun& run)
-    : QObject(&window), window(window), run(run), hintFrame(window, [this] { ShowHint(); })
+    : QObject(&window), window(window), run(run)
 {
     // The layout gives the 32-pixel drawing; the larger ones keep the icon sharp where it is
     // shown bigger or on dense screens.
@@ -18,39 +18,30 @@ TTrayIcon::TTrayIcon(QMainWindow& window, const TSearchRun& run)
     window.setWindowIcon(picture);
 
     icon = new QSystemTrayIcon(picture, this);
+    setObjectName(QStringLiteral("trayIcon"));
     icon->setObjectName(QStringLiteral("TrayIcon"));
     connect(icon, &QSystemTrayIcon::activated, this, Guarded(this, &TTrayIcon::Activated));
     if (QSystemTrayIcon::isSystemTrayAvailable())
         icon->show();
-    connect(&run, &TSearchRun::countsChanged, this, &TTrayIcon::FollowRun);
-    // A run that holds or ends stays: its hint is shown now. The end's counts come before it.
-    connect(&run, &TSearchRun::stateChanged, this, &TTrayIcon::ShowHint);
-    connect(&run, &TSearchRun::runEnded, this, &TTrayIcon::ShowHint);
+    connect(&run, &TSearchRun::shownChanged, this, &TTrayIcon::FollowRun);
     SetHint(window.windowTitle());
-    ShowHint();
 }
 
 void TTrayIcon::FollowRun()
 {
-    if (!run.Engine())
-        return;
-    const std::int64_t solutions = run.Record().Solutions();
-    SetHint(run.Record().Complete() ? DoneHint(solutions) : WorkingHint(solutions));
+    // From the first frame of the first run on; the window's title before it.
+    const RunAccount& account = run.Account();
+    if (account.runStarted)
+        SetHint(account.complete ? DoneHint(account.solutions) : WorkingHint(account.solutions));
 }
 
 void TTrayIcon::SetHint(const QString& text)
 {
-    // Handing the icon a new hint costs about as much as painting; a fast run changes it
-    // thousands of times a second, so the icon takes it at the next screen frame.
+    // At most once a screen frame, as the run's account is made.
+    if (hint == text)
+        return;
     hint = text;
-    hintFrame.Request();
-}
-
-void TTrayIcon::ShowHint()
-{
-    hintFrame.Cancel();
-    if (icon->toolTip() != hint)
-        icon->setToolTip(hint);
+    icon->setToolTip(hint);
 }
 
 void TTrayIcon::WindowMinimised()

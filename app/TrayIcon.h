@@ -1,7 +1,5 @@
 #pragma once
 
-#include "FrameTimer.h"
-
 #include <QObject>
 #include <QString>
 #include <QSystemTrayIcon>
@@ -18,16 +16,15 @@ class TTrayIcon : public QObject {
 public:
     TTrayIcon(QMainWindow& window, const TSearchRun& run);
 
-    // The hint; the icon shows it from the next screen frame on.
+    // The hint, as the icon shows it.
     const QString& Hint() const { return hint; }
     // The window has been minimised: where there is a notification area, it is hidden.
     void WindowMinimised();
 
 private:
-    // The run's counts changed: the hint says them, once the first run has started.
+    // The run's account is new: the hint says its counts, once the first run has started.
     void FollowRun();
     void SetHint(const QString& text);
-    void ShowHint();
     void Activated(QSystemTrayIcon::ActivationReason reason);
     void HideWindow();
 
@@ -35,5 +32,4 @@ private:
     const TSearchRun& run;
     QSystemTrayIcon* icon;
     QString hint;
-    TFrameTimer hintFrame;
 };

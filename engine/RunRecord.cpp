@@ -176,6 +176,10 @@ std::optional<StepHistory::Position> RunRecord::PositionAt(std::uint64_t step) c
     position.i1 = added.i1;
     position.i2 = added.i2;
     position.i3 = added.i3;
+    // A collision's attacker stands higher up, where no piece has moved since.
+    if (added.event == SolverEvent::Collision && added.i3 >= 0 && added.i3 < boardSize)
+        position.i4 = path[std::size_t(added.i3)];
+    position.solution = solutions;
     position.columns.assign(path.data(), path.data() + (LastDepth() + 1));
     return position;
 }

@@ -61,5 +61,9 @@ bool LogTimeline::StepOf(const LogLines& lines, std::size_t line, Step& step) co
             step.cells[row * n + std::size_t(columns[row])] = 1;
     }
     step.marks = MarksOfStep(boardSize, last.code, last.values[0], last.values[1], last.values[2], last.values[3]);
+    for (std::size_t row = 0; row < n && columns[row] >= 0; ++row)
+        step.columns.push_back(columns[row]);
+    step.event = last.code;
+    std::copy(std::begin(last.values), std::end(last.values), std::begin(step.values));
     return true;
 }

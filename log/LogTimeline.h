@@ -20,6 +20,11 @@ public:
     struct Step {
         std::vector<std::uint8_t> cells;  // boardSize x boardSize, as the search passed them
         StepMarks marks;                  // as the step was drawn
+        // The column of the piece in each row from the top, as far down as the board holds
+        // pieces; the line's event and its values.
+        std::vector<std::int32_t> columns;
+        SolverEvent event = SolverEvent::Accepted;
+        std::int32_t values[4] = {};
     };
 
     // For the log of a run on a boardSize x boardSize board, empty.

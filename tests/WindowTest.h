@@ -1,7 +1,10 @@
 #pragma once
 
+#include "CountsDisplay.h"
 #include "REzazavMain.h"
+#include "RunControls.h"
 #include "Settings.h"
+#include "TrayIcon.h"
 
 #include <QAbstractScrollArea>
 #include <QCheckBox>
@@ -22,6 +25,18 @@ T* FindControl(const QObject& window, const char* name)
     if (!found)
         qFatal("no control %s", name);
     return found;
+}
+
+// The run of `window`.
+inline TSearchRun& RunOf(const QObject& window)
+{
+    return *FindControl<TSearchRun>(window, "searchRun");
+}
+
+// The hint of `window`'s notification icon.
+inline QString TrayHintOf(const QObject& window)
+{
+    return FindControl<TTrayIcon>(window, "trayIcon")->Hint();
 }
 
 // The fixture of a test of the main window: owns the window of the test function, finds its
@@ -60,7 +75,7 @@ protected:
     // step `step`, counted from 0; whether it did.
     bool PlayOnTo(std::uint64_t step)
     {
-        if (window->Run().Record().Steps() > step)
+        if (RunOf(*window).Record().Steps() > step)
             return false;
         Click("btnPlay");
         return true;

@@ -107,7 +107,7 @@ void TestAccessibility::Record(QAccessibleEvent* event)
 QStringList TestAccessibility::CellNames() const
 {
     QStringList names;
-    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(window->Run().Board());
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(RunOf(*window).Board());
     QAccessibleTableInterface* table = board->tableInterface();
     for (int row = 0; row < table->rowCount(); ++row)
         for (int column = 0; column < table->columnCount(); ++column)
@@ -184,7 +184,7 @@ void TestAccessibility::runButtonsArePushButtons()
     SetSize(4);
     QList<bool> playPressed, pausePressed;
     Driver driver([&] {
-        if (window->Run().State() != PlayState::Paused)
+        if (RunOf(*window).State() != PlayState::Paused)
             return true;
         playPressed << pressed("btnPlay");
         pausePressed << pressed("btnPause");
@@ -196,7 +196,7 @@ void TestAccessibility::runButtonsArePushButtons()
     QCOMPARE(pausePressed, QList<bool>{true});
     QCOMPARE(playPressed, QList<bool>{false});
     QVERIFY(pressed("btnStop"));
-    QCOMPARE(window->Run().State(), PlayState::Stopped);
+    QCOMPARE(RunOf(*window).State(), PlayState::Stopped);
 }
 
 void TestAccessibility::speedInWords_data()
@@ -234,7 +234,7 @@ void TestAccessibility::boardCursor()
     SetSize(5);
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    TVisualBoard* board = window->Run().Board();
+    TVisualBoard* board = RunOf(*window).Board();
     board->setFocus();
     QTRY_COMPARE(focused.value(focused.size() - 1), QStringLiteral("Row 1, column 1: empty"));
     const struct {
@@ -306,12 +306,12 @@ void TestAccessibility::singleStepsReadAndTold()
     QList<QStringList> boards;
     QList<int> piecesOnEngine;
     Driver driver([&] {
-        if (window->Run().State() != PlayState::Paused)
+        if (RunOf(*window).State() != PlayState::Paused)
             return true;
         const TLogView* log = Find<TLogView>("mmoInfo");
         lines << QString::fromStdString(log->Lines().Line(log->Lines().Count() - 1));
         boards << CellNames();
-        piecesOnEngine << int(std::count_if(window->Run().Engine()->Cells(), window->Run().Engine()->Cells() + 16,
+        piecesOnEngine << int(std::count_if(RunOf(*window).Engine()->Cells(), RunOf(*window).Engine()->Cells() + 16,
                                             [](std::uint8_t cell) { return cell != 0; }));
         if (!messages && lines.size() == 1)
             SetOption("chkShowTextMessages", false);
@@ -421,7 +421,7 @@ void TestAccessibility::steppedStepsAreSaid()
     SetSize(4);
     QStringList log;
     Driver logged([&] {
-        if (window->Run().State() != PlayState::Paused)
+        if (RunOf(*window).State() != PlayState::Paused)
             return true;
         if (PlayOnTo(18))
             return true;
@@ -438,7 +438,7 @@ void TestAccessibility::steppedStepsAreSaid()
     SetOption("chkShowTextMessages", messages);
     QStringList said;
     Driver stepped([&] {
-        if (window->Run().State() != PlayState::Paused)
+        if (RunOf(*window).State() != PlayState::Paused)
             return true;
         if (PlayOnTo(18))
             return true;
@@ -485,7 +485,7 @@ void TestAccessibility::pauseTellsTheHeldStep()
             told.clear();
             Post(window.get(), [&] { Click("btnPause"); });
             stage = 1;
-        } else if (stage == 1 && window->Run().State() == PlayState::Paused && !paused.isValid()) {
+        } else if (stage == 1 && RunOf(*window).State() == PlayState::Paused && !paused.isValid()) {
             paused.start();
         } else if (stage == 1 && paused.isValid() && (!told.isEmpty() || paused.hasExpired(1000))) {
             // The hold tells its step as it begins, once the step being handled is done.
@@ -506,7 +506,7 @@ void TestAccessibility::pauseTellsTheHeldStep()
         QVERIFY2(clock.elapsed() < 2500, "the wait held the window");
     QVERIFY(!lastLine.isEmpty());
     const QString expected = lastLine == u"******* Solution *******"
-                                     ? QStringLiteral("Solution %1").arg(window->Run().Record().Solutions())
+                                     ? QStringLiteral("Solution %1").arg(RunOf(*window).Record().Solutions())
                                      : QString(lastLine).replace(QStringLiteral("Collision. "), QStringLiteral("Collision: "));
     QCOMPARE(toldAtPause, expected);
 }
@@ -521,13 +521,13 @@ void TestAccessibility::solutionToldOnceInSingleSteps()
     told.clear();
     int holds = 0;
     Driver driver([&] {
-        if (window->Run().State() != PlayState::Paused)
+        if (RunOf(*window).State() != PlayState::Paused)
             return true;
-        if (window->Run().Record().Solutions() >= 1 && ++holds == 3) {
+        if (RunOf(*window).Record().Solutions() >= 1 && ++holds == 3) {
             Click("btnStop");
             return false;
         }
-        if (window->Run().Record().Solutions() == 0)
+        if (RunOf(*window).Record().Solutions() == 0)
             holds = 0;
         Play();
         return true;
@@ -548,20 +548,20 @@ void TestAccessibility::noSquareToldWhilePlaying()
     SetSize(10);
     QCOMPARE(squaresRenamed, 0);
     QCOMPARE(squaresShown, 0);
-    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(window->Run().Board());
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(RunOf(*window).Board());
     QVERIFY(board->tableInterface()->cellAt(9, 9)->isValid());
     int whilePlaying = -1, atPause = -1;
     const QStringList before = CellNames();
     int differing = 0;
     QElapsedTimer playing;
     Driver driver([&] {
-        if (window->Run().State() == PlayState::Playing && !playing.isValid())
+        if (RunOf(*window).State() == PlayState::Playing && !playing.isValid())
             playing.start();
         // Some dozens of frames drawn.
-        if (window->Run().State() == PlayState::Playing && playing.elapsed() > 700 && whilePlaying < 0) {
+        if (RunOf(*window).State() == PlayState::Playing && playing.elapsed() > 700 && whilePlaying < 0) {
             whilePlaying = squaresRenamed;
             Click("btnPause");
-        } else if (window->Run().State() == PlayState::Paused) {
+        } else if (RunOf(*window).State() == PlayState::Paused) {
             atPause = squaresRenamed;
             const QStringList now = CellNames();
             for (int cell = 0; cell < now.size(); ++cell)
@@ -586,9 +586,9 @@ void TestAccessibility::solutionsToldByTheirNumbers()
     SetOption("chkPauseAfterSolution", true);
     QStringList heard;
     Driver driver([&] {
-        if (window->Run().State() != PlayState::Paused)
+        if (RunOf(*window).State() != PlayState::Paused)
             return true;
-        if (window->Run().Record().Solutions() < 3) {
+        if (RunOf(*window).Record().Solutions() < 3) {
             Play();
             return true;
         }
@@ -608,7 +608,7 @@ void TestAccessibility::solutionsToldByTheirNumbers()
         return false;
     });
     Play();
-    QCOMPARE(window->Run().Record().DistinctSolutions(), 1);
+    QCOMPARE(RunOf(*window).Record().DistinctSolutions(), 1);
     QCOMPARE(heard, QStringList({"Showing solution 2", "Solution 2", "Stopped, solutions found: 3"}));
 }
 
@@ -634,8 +634,8 @@ void TestAccessibility::stepsToldWhilePlaying()
     SetSize(4);
     SetOption("chkShowTextMessages", true);
     SetOption("chkAnimatePlacements", animate);
-    window->Run().SetDelay(delay);
-    window->Run().SetDelayWait([](std::chrono::milliseconds) {});
+    RunOf(*window).SetDelay(delay);
+    RunOf(*window).SetDelayWait([](std::chrono::milliseconds) {});
     told.clear();
     Play();
     QStringList expected;
@@ -662,11 +662,11 @@ void TestAccessibility::fewChangesToldWhilePlaying()
     // or it falls behind the user's keys.
     SetSize(8);
     SetOption("chkShowTextMessages", true);
-    window->Run().SetDelay(1);
+    RunOf(*window).SetDelay(1);
     QElapsedTimer playing;
     int atStart = -1, counted = -1;
     Driver driver([&] {
-        if (window->Run().State() != PlayState::Playing)
+        if (RunOf(*window).State() != PlayState::Playing)
             return true;
         if (atStart < 0) {
             playing.start();
@@ -699,7 +699,7 @@ void TestAccessibility::searchCodeToldWithTheStep()
     QStringList heard;
     QList<int> unfocusedListEvents;
     Driver driver([&] {
-        if (window->Run().State() != PlayState::Paused)
+        if (RunOf(*window).State() != PlayState::Paused)
             return true;
         heard << told.value(told.size() - 1);
         if (heard.size() == 2) {

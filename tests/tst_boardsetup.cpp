@@ -126,20 +126,20 @@ void TestBoardSetup::windowFitsTheBoard()
     }
     QCOMPARE(OptionsCutOff(), QString());
     QVERIFY(Find("barProgress")->isVisible());
-    QCOMPARE(window->Run().Board()->RowCount(), n);
-    QCOMPARE(window->Run().Board()->ColCount(), n);
-    QCOMPARE(window->Run().Board()->findChildren<TTile*>().size(), qsizetype(n) * n);
+    QCOMPARE(RunOf(*window).Board()->RowCount(), n);
+    QCOMPARE(RunOf(*window).Board()->ColCount(), n);
+    QCOMPARE(RunOf(*window).Board()->findChildren<TTile*>().size(), qsizetype(n) * n);
     // The view fills the board panel, which the fit makes one pixel wider than the board, and as
     // high as the board or the options, whichever is higher; the board is at its top.
-    QCOMPARE(window->Run().Board()->parentWidget(), Find("pnlBoard"));
-    QCOMPARE(window->Run().Board()->geometry(), Find("pnlBoard")->contentsRect());
+    QCOMPARE(RunOf(*window).Board()->parentWidget(), Find("pnlBoard"));
+    QCOMPARE(RunOf(*window).Board()->geometry(), Find("pnlBoard")->contentsRect());
     if (clientSize.height() < 0)
-        QVERIFY(window->Run().Board()->width() > n * 40);  // the window is wider than the board
+        QVERIFY(RunOf(*window).Board()->width() > n * 40);  // the window is wider than the board
     else
-        QCOMPARE(window->Run().Board()->width(), n * 40 + 1);
-    QCOMPARE(window->Run().Board()->height(), std::max(n * 40, window->height() - 21));
+        QCOMPARE(RunOf(*window).Board()->width(), n * 40 + 1);
+    QCOMPARE(RunOf(*window).Board()->height(), std::max(n * 40, window->height() - 21));
     // The squares in the middle of the view's width.
-    QCOMPARE(window->Run().Board()->Tile(0, 0)->pos(), QPoint((window->Run().Board()->width() - n * 40) / 2, 0));
+    QCOMPARE(RunOf(*window).Board()->Tile(0, 0)->pos(), QPoint((RunOf(*window).Board()->width() - n * 40) / 2, 0));
 }
 
 void TestBoardSetup::boardFillsItsPane_data()
@@ -169,7 +169,7 @@ void TestBoardSetup::boardFillsItsPane()
     Find<QSpinBox>("spnGridSize")->setValue(n);
     window->resize(windowSize);
     QTRY_COMPARE(window->size(), windowSize);
-    const TVisualBoard* board = window->Run().Board();
+    const TVisualBoard* board = RunOf(*window).Board();
     const int square = board->TileSize();
     const QRect pane = Find("pnlBoard")->contentsRect();
     // The map and its legend under it.
@@ -266,12 +266,12 @@ void TestBoardSetup::distinctCountStaysWhole()
     const auto whole = [count] {
         return count->fontMetrics().horizontalAdvance(count->text()) <= count->contentsRect().width();
     };
-    window->ShowSolutionCounts(98'765'432, 88'888'888, 98'765'432);
+    FindControl<TCountsDisplay>(*window, "countsDisplay")->ShowSolutionCounts(98'765'432, 88'888'888, 98'765'432);
     QCOMPARE(count->text(), QStringLiteral("88,888,888 distinct"));
     QVERIFY(whole());
     QTest::keyClick(window.get(), Qt::Key_Plus, Qt::ControlModifier);
     QVERIFY(whole());
-    window->ShowSolutionCounts(98'765'432, 1'000'000'000, 98'765'432);
+    FindControl<TCountsDisplay>(*window, "countsDisplay")->ShowSolutionCounts(98'765'432, 1'000'000'000, 98'765'432);
     QVERIFY(whole());
 }
 
@@ -304,10 +304,10 @@ void TestBoardSetup::mapHeightDragged()
         send(QEvent::MouseButtonRelease, from - QPoint(0, twice ? 0 : up), Qt::NoButton);
     };
     const int first = map->height();
-    const int square = window->Run().Board()->TileSize();
+    const int square = RunOf(*window).Board()->TileSize();
     drag(100);
     QTRY_COMPARE(map->height(), first + 100);
-    const int smaller = window->Run().Board()->TileSize();
+    const int smaller = RunOf(*window).Board()->TileSize();
     QVERIFY2(smaller < square, qPrintable(QString("%1 for %2").arg(smaller).arg(square)));
     const QWidget* legend = Find("lblMapLegend");
     QTRY_VERIFY(legend->geometry().bottom() <= Find("pnlBoard")->contentsRect().bottom());
@@ -321,10 +321,10 @@ void TestBoardSetup::mapHeightDragged()
     // Fitted, the window grows for the map.
     SetOption("chkSizeWindowToBoard", true);
     const QSize fitted = window->size();
-    const int fittedSquare = window->Run().Board()->TileSize();
+    const int fittedSquare = RunOf(*window).Board()->TileSize();
     drag(50);
     QTRY_COMPARE(window->size(), fitted + QSize(0, 50));
-    QCOMPARE(window->Run().Board()->TileSize(), fittedSquare);
+    QCOMPARE(RunOf(*window).Board()->TileSize(), fittedSquare);
     drag(0, true);
     QTRY_COMPARE(map->height(), first);
     QCOMPARE(TSettings().Read().mapHeight, 0);
@@ -343,9 +343,9 @@ void TestBoardSetup::sizeChangeBuildsANewView()
     Find<QCheckBox>("chkSingleStep")->setChecked(true);
     QPointer<TVisualBoard> old;
     Driver driver([&] {
-        if (window->Run().State() != PlayState::Paused)
+        if (RunOf(*window).State() != PlayState::Paused)
             return true;
-        old = window->Run().Board();
+        old = RunOf(*window).Board();
         QTest::keyClick(Find("edtGridSize"), Qt::Key_Up);
         return false;
     });
@@ -354,11 +354,11 @@ void TestBoardSetup::sizeChangeBuildsANewView()
 
     QCOMPARE(Find<QSpinBox>("spnGridSize")->value(), 9);
     QVERIFY(old.isNull());
-    QCOMPARE(window->Run().Board()->RowCount(), 9);
-    QCOMPARE(window->Run().State(), PlayState::Stopped);
+    QCOMPARE(RunOf(*window).Board()->RowCount(), 9);
+    QCOMPARE(RunOf(*window).State(), PlayState::Stopped);
     QCOMPARE(stopRequested, 1);
-    QCOMPARE(TilePicture(window->Run().Board(), 0, 0), Resource("light-square"));
-    QCOMPARE(TilePicture(window->Run().Board(), 0, 1), Resource("dark-square"));
+    QCOMPARE(TilePicture(RunOf(*window).Board(), 0, 0), Resource("light-square"));
+    QCOMPARE(TilePicture(RunOf(*window).Board(), 0, 1), Resource("dark-square"));
 
     // The ends of the range do not wrap around.
     Find<QSpinBox>("spnGridSize")->setValue(20);
@@ -372,7 +372,7 @@ void TestBoardSetup::noFittingKeepsTheWindowSize()
     Find<QCheckBox>("chkSizeWindowToBoard")->setChecked(false);
     Find<QSpinBox>("spnGridSize")->setValue(12);
     QCOMPARE(window->size(), QSize(556, 341));
-    QCOMPARE(window->Run().Board()->RowCount(), 12);
+    QCOMPARE(RunOf(*window).Board()->RowCount(), 12);
     Find<QSpinBox>("spnGridSize")->setValue(3);
     QCOMPARE(window->size(), QSize(556, 341));
 }
@@ -380,7 +380,7 @@ void TestBoardSetup::noFittingKeepsTheWindowSize()
 void TestBoardSetup::switchPieceKindWithPiecesShown()
 {
     ShowWindow();
-    TVisualBoard* view = window->Run().Board();
+    TVisualBoard* view = RunOf(*window).Board();
     std::vector<std::uint8_t> cells(64, 0);
     cells[0] = 1;
     view->ShowCells(cells.data());
@@ -389,8 +389,8 @@ void TestBoardSetup::switchPieceKindWithPiecesShown()
     // The piece standing is drawn again as a rook at once (it once vanished until its square
     // changed), and so is every piece that comes.
     QTest::mouseClick(Find("radRooks"), Qt::LeftButton, {}, QPoint(6, 8));
-    QVERIFY(!window->Run().QueensMode());
-    QCOMPARE(window->Run().Board(), view);
+    QVERIFY(!RunOf(*window).QueensMode());
+    QCOMPARE(RunOf(*window).Board(), view);
     QCOMPARE(TilePicture(view, 0, 0), Resource("rook-on-light"));
     QCOMPARE(TilePicture(view, 0, 1), Resource("dark-square"));
 
@@ -403,7 +403,7 @@ void TestBoardSetup::switchPieceKindWithPiecesShown()
     QCOMPARE(TilePicture(view, 0, 1), Resource("rook-on-dark"));
 
     QTest::mouseClick(Find("radQueens"), Qt::LeftButton, {}, QPoint(6, 8));
-    QVERIFY(window->Run().QueensMode());
+    QVERIFY(RunOf(*window).QueensMode());
     cells[2] = 1;
     view->ShowCells(cells.data());
     QCOMPARE(TilePicture(view, 0, 2), Resource("queen-on-light"));
@@ -411,14 +411,14 @@ void TestBoardSetup::switchPieceKindWithPiecesShown()
 
 void TestBoardSetup::switchPieceKindBeforeTheFirstBoard()
 {
-    QCOMPARE(window->Run().Board(), nullptr);
+    QCOMPARE(RunOf(*window).Board(), nullptr);
     Find<QRadioButton>("radRooks")->setChecked(true);
-    QVERIFY(!window->Run().QueensMode());
+    QVERIFY(!RunOf(*window).QueensMode());
     ShowWindow();
     std::vector<std::uint8_t> cells(64, 0);
     cells[0] = 1;
-    window->Run().Board()->ShowCells(cells.data());
-    QCOMPARE(TilePicture(window->Run().Board(), 0, 0), Resource("rook-on-light"));
+    RunOf(*window).Board()->ShowCells(cells.data());
+    QCOMPARE(TilePicture(RunOf(*window).Board(), 0, 0), Resource("rook-on-light"));
 }
 
 void TestBoardSetup::clickingTheSelectedKindChangesNothing()
@@ -426,16 +426,16 @@ void TestBoardSetup::clickingTheSelectedKindChangesNothing()
     ShowWindow();
     std::vector<std::uint8_t> cells(64, 0);
     cells[0] = 1;
-    window->Run().Board()->ShowCells(cells.data());
+    RunOf(*window).Board()->ShowCells(cells.data());
     QTest::mouseClick(Find("radQueens"), Qt::LeftButton, {}, QPoint(6, 8));
-    QVERIFY(window->Run().QueensMode());
-    QCOMPARE(TilePicture(window->Run().Board(), 0, 0), Resource("queen-on-light"));
+    QVERIFY(RunOf(*window).QueensMode());
+    QCOMPARE(TilePicture(RunOf(*window).Board(), 0, 0), Resource("queen-on-light"));
 }
 
 void TestBoardSetup::boardLooksLikeMarble()
 {
     ShowWindow();
-    const QImage board = window->Run().Board()->grab().toImage();
+    const QImage board = RunOf(*window).Board()->grab().toImage();
     const qreal ratio = board.devicePixelRatio();
     const auto square = [&](int row, int column) {
         return QRect(QPoint(column * 40, row * 40) * ratio, QSize(40, 40) * ratio);
@@ -449,11 +449,11 @@ void TestBoardSetup::picturesMatchTheScreen()
 {
     // On a screen of double density the board draws its double-size pictures, so it stays sharp.
     ShowWindow();
-    const QPixmap& picture = window->Run().Board()->Tile(0, 0)->Picture();
+    const QPixmap& picture = RunOf(*window).Board()->Tile(0, 0)->Picture();
     const qreal ratio = window->devicePixelRatio();
     QCOMPARE(picture.devicePixelRatio(), ratio > 1 ? 2.0 : 1.0);
     QCOMPARE(picture.deviceIndependentSize(), QSizeF(40, 40));
-    QCOMPARE(window->Run().Board()->Tile(0, 1)->geometry(), QRect(40, 0, 40, 40));
+    QCOMPARE(RunOf(*window).Board()->Tile(0, 1)->geometry(), QRect(40, 0, 40, 40));
 }
 
 void TestBoardSetup::collisionMarks_data()
@@ -469,7 +469,7 @@ void TestBoardSetup::collisionMarks()
     QFETCH(QPoint, attacked);
     QFETCH(QPoint, attacker);
     ShowWindow();
-    TVisualBoard* view = window->Run().Board();
+    TVisualBoard* view = RunOf(*window).Board();
     std::vector<std::uint8_t> cells(64, 0);
     cells[std::size_t(attacked.y() * 8 + attacked.x())] = 1;
     cells[std::size_t(attacker.y() * 8 + attacker.x())] = 1;
@@ -744,7 +744,7 @@ void TestBoardSetup::liftedPiece()
     // lifted, faded into its square, plainly unlike a piece that stands, and unlike no piece.
     QFETCH(QPoint, square);
     ShowWindow();
-    TVisualBoard* view = window->Run().Board();
+    TVisualBoard* view = RunOf(*window).Board();
     const auto grab = [&] { return view->Tile(square.y(), square.x())->grab().toImage().convertToFormat(QImage::Format_RGB32); };
     const QImage empty = grab();
     std::vector<std::uint8_t> cells(64, 0);

@@ -79,11 +79,11 @@ void TestFaults::cleanup()
 void TestFaults::ExpectWorkingWindow()
 {
     Find<QToolButton>("btnStop")->click();
-    QCOMPARE(window->Run().State(), PlayState::Stopped);
+    QCOMPARE(RunOf(*window).State(), PlayState::Stopped);
     Find<QSpinBox>("spnGridSize")->setValue(4);
     Play();
-    QCOMPARE(window->TrayHint(), QStringLiteral("(Done) Solutions found: 2"));
-    QCOMPARE(window->Run().Board()->RowCount(), 4);
+    QCOMPARE(TrayHintOf(*window), QStringLiteral("(Done) Solutions found: 2"));
+    QCOMPARE(RunOf(*window).Board()->RowCount(), 4);
 }
 
 void TestFaults::logRunsOutOfMemory()
@@ -94,7 +94,7 @@ void TestFaults::logRunsOutOfMemory()
     failingArraySize = std::size_t{1} << 18;
     Play();
     QCOMPARE(errors->messages, QStringList());
-    QCOMPARE(window->TrayHint(), QStringLiteral("(Done) Solutions found: 2"));
+    QCOMPARE(TrayHintOf(*window), QStringLiteral("(Done) Solutions found: 2"));
     const LogLines& log = Find<TLogView>("mmoInfo")->Lines();
     QCOMPARE(log.Count(), std::size_t(1));
     QCOMPARE(log.Line(0), LogLines::Words().full);
@@ -118,7 +118,7 @@ void TestFaults::logReachesItsBudget()
             // The window still answers clicks: Pause, then Play.
             QTimer::singleShot(0, Find<QToolButton>("btnPause"), &QToolButton::click);
             ++stage;
-        } else if (stage == 1 && window->Run().State() == PlayState::Paused) {
+        } else if (stage == 1 && RunOf(*window).State() == PlayState::Paused) {
             Find<QToolButton>("btnPlay")->click();
             ++stage;
         }
@@ -128,8 +128,8 @@ void TestFaults::logReachesItsBudget()
     driver.stop();
     QCOMPARE(stage, 2);
     QCOMPARE(errors->messages, QStringList());
-    QCOMPARE(window->Run().Record().Solutions(), 40320);
-    QCOMPARE(window->TrayHint(), QStringLiteral("(Done) Solutions found: 40320"));
+    QCOMPARE(RunOf(*window).Record().Solutions(), 40320);
+    QCOMPARE(TrayHintOf(*window), QStringLiteral("(Done) Solutions found: 40320"));
     QVERIFY(log.BytesUsed() <= (1 << 20) + 64);
     QCOMPARE(log.Line(log.Count() - 1), LogLines::Words().full);
     for (std::size_t i = 0; i + 1 < log.Count(); ++i)
@@ -142,8 +142,8 @@ void TestFaults::cellsCannotBeAllocated()
     failingArraySize = 7 * 7;
     Play();
     QCOMPARE(errors->messages, QStringList({"std::bad_alloc"}));
-    QCOMPARE(window->Run().Record().Solutions(), 0);
-    QCOMPARE(window->Run().State(), PlayState::Playing);
+    QCOMPARE(RunOf(*window).Record().Solutions(), 0);
+    QCOMPARE(RunOf(*window).State(), PlayState::Playing);
     ExpectWorkingWindow();
 }
 
@@ -160,7 +160,7 @@ void TestFaults::boardViewCannotBeBuilt()
     failingScalarSize = tile ? sizeof(TTile) : sizeof(TVisualBoard);
     Find<QSpinBox>("spnGridSize")->setValue(5);
     QCOMPARE(errors->messages, QStringList({"std::bad_alloc"}));
-    QCOMPARE(window->Run().Board(), nullptr);  // never the view that was destroyed
+    QCOMPARE(RunOf(*window).Board(), nullptr);  // never the view that was destroyed
 
     // Without a view, what would draw on it does without.
     Find<QAbstractButton>("radRooks")->click();
@@ -180,7 +180,7 @@ void TestFaults::boardViewLostDuringARun()
     bool resized = false;
     QTimer driver;
     driver.callOnTimeout([&] {
-        if (window->Run().State() != PlayState::Paused || resized)
+        if (RunOf(*window).State() != PlayState::Paused || resized)
             return;
         const std::string last = log->Lines().Line(log->Lines().Count() - 1);
         if (last.starts_with("Accepted at 4,")) {
@@ -196,8 +196,8 @@ void TestFaults::boardViewLostDuringARun()
     driver.stop();
     QVERIFY(resized);
     QCOMPARE(errors->messages, QStringList({"std::bad_alloc"}));
-    QCOMPARE(window->Run().Board(), nullptr);
-    QCOMPARE(window->Run().Record().Solutions(), 1);
+    QCOMPARE(RunOf(*window).Board(), nullptr);
+    QCOMPARE(RunOf(*window).Record().Solutions(), 1);
     Find<QCheckBox>("chkSingleStep")->setChecked(false);
     ExpectWorkingWindow();
 }

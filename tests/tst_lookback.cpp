@@ -132,7 +132,12 @@ private:
     // Moves the log's cursor to `line` with the keys: Ctrl+Home, then Down.
     void GoToLine(std::size_t line);
     std::size_t LineCount() const { return Find<TLogView>("mmoInfo")->Lines().Count(); }
-    QString Notice() const { return Find<TPanelStatusBar>("barStatus")->Notice(); }
+    // What the status bar says above its remark: a passing notice, else the step looked back to.
+    QString Notice() const
+    {
+        const auto* bar = Find<TPanelStatusBar>("barStatus");
+        return bar->Notice().isEmpty() ? bar->LookBack() : bar->Notice();
+    }
     std::size_t CursorLine() const { return Find<TLogView>("mmoInfo")->Cursor().line; }
     TSearchMapView* Map() const { return Find<TSearchMapView>("pnlSearchMap"); }
     // The 6-queens run with text messages off for a stretch of it, as afterTextMessagesWereOff
@@ -166,7 +171,7 @@ void TestLookBack::cleanup()
 
 QString TestLookBack::Board() const
 {
-    const TVisualBoard* view = window->Run().Board();
+    const TVisualBoard* view = RunOf(*window).Board();
     const int n = view->RowCount();
     const QImage queens[] = {Resource("queen-on-light"), Resource("queen-on-dark")};
     QString board;
@@ -238,7 +243,7 @@ void TestLookBack::duringASingleStepPause()
     QString liveAtPlay, nextStep;
     bool lookedBack = false;
     Driver driver([&] {
-        if (window->Run().State() != PlayState::Paused)
+        if (RunOf(*window).State() != PlayState::Paused)
             return true;
         if (!lookedBack && LineCount() < 42) {
             Click("btnPlay");
@@ -305,11 +310,11 @@ std::vector<TrueStep> TestLookBack::PlayWithAGap(std::size_t& linesBeforeGap)
         // The first line after the gap, which the log's timeline keeps whole, is a Backtrack's,
         // whose exhausted row still holds its piece.
         else if (!messages->isChecked() && ++offFor >= 300 && offFor < 1000 &&
-                 steps[std::size_t(window->Run().Record().Steps())].event == SolverEvent::Backtrack) {
+                 steps[std::size_t(RunOf(*window).Record().Steps())].event == SolverEvent::Backtrack) {
             offFor = 1000;
             messages->setChecked(true);
         }
-        return window->Run().SearchRunning();
+        return RunOf(*window).SearchRunning();
     });
     Click("btnPlay");
     if (offFor < 1000)
@@ -389,7 +394,7 @@ void TestLookBack::mapNodesAcrossAGapInTheLog()
         for (const QChar column : event.board.left(6))
             if (column != u'-')
                 node.push_back(column.digitValue());
-        window->Run().ShowMapNode(node);
+        RunOf(*window).ShowMapNode(node);
         QCOMPARE(Board(), event.board);
         if (step < linesBeforeGap || step >= linesBeforeGap + missed) {
             const std::size_t line = step < linesBeforeGap ? step : step - missed;
@@ -418,7 +423,7 @@ void TestLookBack::mapPathDuringSingleSteps()
     QStringList failures;
     int pauses = 0;
     Driver driver([&] {
-        if (window->Run().State() != PlayState::Paused)
+        if (RunOf(*window).State() != PlayState::Paused)
             return true;
         const SearchMap* map = Map()->Map();
         const QString board = Board();
@@ -579,7 +584,7 @@ void TestLookBack::stepButtons()
     QList<std::size_t> lines;
     int clicks = 0;
     Driver driver([&] {
-        if (window->Run().State() != PlayState::Paused)
+        if (RunOf(*window).State() != PlayState::Paused)
             return true;
         if (clicks == 0 && PlayOnTo(20))
             return true;
@@ -633,7 +638,7 @@ void TestLookBack::searchCodeFollowsTheStep()
     QList<QStringList> shown;
     int backs = 0;
     Driver driver([&] {
-        if (window->Run().State() != PlayState::Paused)
+        if (RunOf(*window).State() != PlayState::Paused)
             return true;
         if (backs == 0 && PlayOnTo(5))
             return true;
@@ -697,17 +702,17 @@ void TestLookBack::attackedSquaresFollowTheStep()
     // goes back with a step back. A new board keeps it on.
     Find<QCheckBox>("chkSingleStep")->setChecked(true);
     auto* menuItem = window->findChild<QAction*>("actShowAttacks");
-    QVERIFY(menuItem && window->Run().Board()->actions().contains(menuItem));
+    QVERIFY(menuItem && RunOf(*window).Board()->actions().contains(menuItem));
     auto* box = Find<QCheckBox>("chkShowAttacks");
     menuItem->trigger();
-    QVERIFY(box->isChecked() && window->Run().Options().showAttacks);
+    QVERIFY(box->isChecked() && RunOf(*window).Options().showAttacks);
     QStringList seen;
     Driver driver([&] {
-        if (window->Run().State() != PlayState::Paused)
+        if (RunOf(*window).State() != PlayState::Paused)
             return true;
         if (seen.isEmpty() && PlayOnTo(1))
             return true;
-        const TVisualBoard& board = *window->Run().Board();
+        const TVisualBoard& board = *RunOf(*window).Board();
         seen << ShadesOf(board) << board.SquareName(2, 2);
         if (seen.size() == 2) {
             Click("btnStepBack");
@@ -726,7 +731,7 @@ void TestLookBack::attackedSquaresFollowTheStep()
                                 u"0"_qs, u"Q... .... .... ...."_qs}));
     menuItem->trigger();
     SetSize(5);
-    QVERIFY(window->Run().Board()->AttacksShown());
+    QVERIFY(RunOf(*window).Board()->AttacksShown());
 }
 
 void TestLookBack::mapLegendAndStepNode()
@@ -772,7 +777,7 @@ void TestLookBack::mapLegendAndStepNode()
     Find<QCheckBox>("chkSingleStep")->setChecked(true);
     std::optional<SearchTree::Path> outlined;
     Driver driver([&] {
-        if (window->Run().State() != PlayState::Paused)
+        if (RunOf(*window).State() != PlayState::Paused)
             return true;
         if (PlayOnTo(9))
             return true;
@@ -960,16 +965,16 @@ void TestLookBack::solutionShownFromTheList()
     Driver driver([&] {
         if (!held)
             return false;
-        if (window->Run().State() == PlayState::Playing && list->model()->rowCount() > 0 && whilePlaying.isEmpty()) {
+        if (RunOf(*window).State() == PlayState::Playing && list->model()->rowCount() > 0 && whilePlaying.isEmpty()) {
             list->setCurrentIndex(list->model()->index(0, 0));
             QTest::keyClick(list, Qt::Key_Return);
             whilePlaying = Notice();
             list->clearSelection();
             list->setCurrentIndex({});
         }
-        if (window->Run().State() != PlayState::Paused)
+        if (RunOf(*window).State() != PlayState::Paused)
             return true;
-        if (window->Run().Record().Solutions() < 3) {
+        if (RunOf(*window).Record().Solutions() < 3) {
             Post(window.get(), [this] { Play(); });
             return true;
         }

@@ -111,7 +111,7 @@ void TestMainWindow::startUpState()
     QCOMPARE(Find<QLabel>("barStatusPanel0")->width(), 100);
     QCOMPARE(Find<QLabel>("barStatusPanel1")->width(), 150);
     QCOMPARE(Find("barStatus")->height(), 19);
-    QCOMPARE(window->Run().State(), PlayState::Stopped);
+    QCOMPARE(RunOf(*window).State(), PlayState::Stopped);
     // The first board build stops "any run" and leaves the request raised until the first Play.
     QCOMPARE(stopRequested, 1);
 
@@ -119,9 +119,9 @@ void TestMainWindow::startUpState()
         const bool checkedAtStart = QByteArray(box.name) == "chkAnimatePlacements"
                 || QByteArray(box.name) == "chkSizeWindowToBoard";
         QCOMPARE(Find<QCheckBox>(box.name)->isChecked(), checkedAtStart);
-        QCOMPARE(window->Run().Options().*box.flag, checkedAtStart);
+        QCOMPARE(RunOf(*window).Options().*box.flag, checkedAtStart);
     }
-    QVERIFY(window->Run().QueensMode());
+    QVERIFY(RunOf(*window).QueensMode());
     QVERIFY(Find<QRadioButton>("radQueens")->isChecked());
     QCOMPARE(Find<QSpinBox>("spnGridSize")->value(), 8);
     QCOMPARE(Find<QLineEdit>("edtGridSize")->text(), QStringLiteral("8"));
@@ -131,8 +131,8 @@ void TestMainWindow::startUpState()
         QVERIFY(!Find<QToolButton>(name)->isChecked());
     QCOMPARE(window->findChild<QSystemTrayIcon*>("TrayIcon")->toolTip(), QStringLiteral("Tarnwick"));
     QCOMPARE(Find<TLogView>("mmoInfo")->Lines().Count(), std::size_t(0));
-    QCOMPARE(window->Run().Record().Solutions(), 0);
-    QVERIFY(!window->Run().Engine());
+    QCOMPARE(RunOf(*window).Record().Solutions(), 0);
+    QVERIFY(!RunOf(*window).Engine());
 
     // Fitted to an 8 x 8 board beside a message pane of 226 pixels, and centred.
     QCOMPARE(window->size(), QSize(556, 341));
@@ -265,12 +265,12 @@ void TestMainWindow::syncOptionBoxesRunsOnlyChangedHandlers()
         connect(Find<QCheckBox>(box.name), &QCheckBox::toggled, this, [&handled, &box] { handled << box.name; });
 
     window->resize(300, 300);
-    window->SyncOptionBoxes();
+    FindControl<TRunControls>(*window, "runControls")->SyncOptionBoxes();
     QCOMPARE(handled, QStringList({"chkAnimatePlacements", "chkSizeWindowToBoard"}));
     QCOMPARE(window->size(), QSize(556, 341));  // the size-to-board handler fitted the window
 
     handled.clear();
-    window->SyncOptionBoxes();
+    FindControl<TRunControls>(*window, "runControls")->SyncOptionBoxes();
     QCOMPARE(handled, QStringList());
 }
 
@@ -285,11 +285,11 @@ void TestMainWindow::playStateTexts()
     };
     Driver driver([&] {
         seen();
-        if (window->Run().State() == PlayState::Playing && !texts.contains(" Paused..."))
+        if (RunOf(*window).State() == PlayState::Playing && !texts.contains(" Paused..."))
             Click("btnPause");
-        else if (window->Run().State() == PlayState::Paused)
+        else if (RunOf(*window).State() == PlayState::Paused)
             Click("btnPlay");
-        return window->Run().SearchRunning();
+        return RunOf(*window).SearchRunning();
     });
     Play();
     seen();
@@ -299,9 +299,9 @@ void TestMainWindow::playStateTexts()
 void TestMainWindow::stopRunWhileStopped()
 {
     stopRequested = 0;
-    window->Run().StopRun();
+    RunOf(*window).StopRun();
     QCOMPARE(stopRequested, 1);
-    QCOMPARE(window->Run().State(), PlayState::Stopped);
+    QCOMPARE(RunOf(*window).State(), PlayState::Stopped);
     QCOMPARE(Panel(0), QStringLiteral(" Ready."));
     QCOMPARE(Panel(1), QStringLiteral(" Solutions found: 0"));
     for (const char* name : {"btnStop", "btnPause", "btnPlay"})
@@ -320,18 +320,18 @@ void TestMainWindow::optionBoxChangesItsFlagAtOnce()
     QFETCH(int, index);
     const OptionBox& box = optionBoxes[index];
     auto* check = Find<QCheckBox>(box.name);
-    const bool before = window->Run().Options().*box.flag;
+    const bool before = RunOf(*window).Options().*box.flag;
     QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(6, check->height() / 2));
-    QCOMPARE(window->Run().Options().*box.flag, !before);
+    QCOMPARE(RunOf(*window).Options().*box.flag, !before);
     QTest::keyClick(check, Qt::Key_Space);
-    QCOMPARE(window->Run().Options().*box.flag, before);
+    QCOMPARE(RunOf(*window).Options().*box.flag, before);
 }
 
 void TestMainWindow::sizeWindowToBoardBox()
 {
     auto* check = Find<QCheckBox>("chkSizeWindowToBoard");
     check->setChecked(false);
-    QVERIFY(!window->Run().Options().sizeWindowToBoard);
+    QVERIFY(!RunOf(*window).Options().sizeWindowToBoard);
     window->resize(700, 500);
     QCOMPARE(window->size(), QSize(700, 500));  // clearing the box leaves the size alone
 
@@ -339,7 +339,7 @@ void TestMainWindow::sizeWindowToBoardBox()
     auto* splitter = Find<TSplitter>("splitMain");
     splitter->setSizes({300, 393});
     check->setChecked(true);
-    QVERIFY(window->Run().Options().sizeWindowToBoard);
+    QVERIFY(RunOf(*window).Options().sizeWindowToBoard);
     QCOMPARE(window->size(), QSize(8 * 40 + 300 + 7 + 3, 8 * 40 + 19 + 2));
 }
 
@@ -427,7 +427,7 @@ void TestMainWindow::clickOnASquare()
     // the arrow keys go on from where the user clicked. (The cursor stayed at 1,1.)
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    TVisualBoard* board = window->Run().Board();
+    TVisualBoard* board = RunOf(*window).Board();
     QTest::mouseClick(board->Tile(2, 5), Qt::LeftButton);
     QVERIFY(board->hasFocus());
     QCOMPARE(board->CursorRow(), 2);
@@ -482,18 +482,18 @@ void TestMainWindow::typedSize()
     QFETCH(int, size);
     QFETCH(bool, refused);
     auto* edit = Find<QLineEdit>("edtGridSize");
-    const QPointer<TVisualBoard> board = window->Run().Board();
+    const QPointer<TVisualBoard> board = RunOf(*window).Board();
     QSignalSpy refusals(Find<TGridSizeBox>("spnGridSize"), &TGridSizeBox::SizeRefused);
     QToolTip::hideText();
     edit->setFocus();
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClicks(edit, typed);
-    QCOMPARE(window->Run().Board(), board.data());  // nothing until Enter
+    QCOMPARE(RunOf(*window).Board(), board.data());  // nothing until Enter
     QTest::keyClick(edit, Qt::Key_Return);
     QCOMPARE(Find<QSpinBox>("spnGridSize")->value(), size);
-    QCOMPARE(window->Run().Board()->RowCount(), size);
-    QCOMPARE(window->Run().Board() == board, size == 8);
+    QCOMPARE(RunOf(*window).Board()->RowCount(), size);
+    QCOMPARE(RunOf(*window).Board() == board, size == 8);
     QCOMPARE(edit->text(), QString::number(size));
     if (refused)
         QTRY_COMPARE(QToolTip::text(), QStringLiteral("Board size is 1 to 20"));
@@ -526,7 +526,7 @@ void TestMainWindow::splitterDragRefitsTheWindow()
     QTest::mouseRelease(handle, Qt::LeftButton, {}, to);
     QTRY_COMPARE(splitter->sizes()[0], leftBefore + by);
     QTRY_COMPARE(window->width(), 556 + by);
-    QCOMPARE(window->Run().Board()->width(), 8 * 40 + 1);
+    QCOMPARE(RunOf(*window).Board()->width(), 8 * 40 + 1);
 }
 
 void TestMainWindow::splitterKeepsLeftPaneOnResize()
@@ -596,7 +596,7 @@ void TestMainWindow::handbookAndAbout()
     handbook->close();
     window->findChild<QAction*>("actAbout")->trigger();
     QVERIFY(window->findChild<QMessageBox*>("boxAbout"));
-    const QList<QAction*> menu = window->Run().Board()->actions();
+    const QList<QAction*> menu = RunOf(*window).Board()->actions();
     QVERIFY(menu.contains(window->findChild<QAction*>("actAbout")));
     QVERIFY(menu.contains(window->findChild<QAction*>("actHandbook")));
 }
@@ -608,8 +608,8 @@ void TestMainWindow::boardAsAPicture()
     // offered says what the board shows. A file that cannot be written says why.
     SetSize(4);
     QTest::mouseClick(Find<QAbstractButton>("btnPlay"), Qt::LeftButton);
-    QCOMPARE(window->Run().State(), PlayState::Stopped);
-    TVisualBoard* board = window->Run().Board();
+    QCOMPARE(RunOf(*window).State(), PlayState::Stopped);
+    TVisualBoard* board = RunOf(*window).Board();
     const QRect squares(board->Tile(0, 0)->pos(), QSize(4, 4) * 40);
     const QImage drawn = board->grab(squares).toImage().convertToFormat(QImage::Format_RGB32);
     window->activateWindow();
@@ -675,7 +675,7 @@ void TestMainWindow::boardAsAPicture()
     QVERIFY(!QFile::exists(folder.filePath("missing/board.png")));
 
     SetSize(5);  // an empty board, of no run
-    QTRY_COMPARE(window->Run().Board()->RowCount(), 5);
+    QTRY_COMPARE(RunOf(*window).Board()->RowCount(), 5);
     window->activateWindow();  // after the dialog
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     QTimer::singleShot(0, window.get(), [&] {
@@ -684,8 +684,8 @@ void TestMainWindow::boardAsAPicture()
         offered = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
         dialog->reject();
     });
-    window->Run().Board()->setFocus();
-    QTest::keyClick(window->Run().Board(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    RunOf(*window).Board()->setFocus();
+    QTest::keyClick(RunOf(*window).Board(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(offered, QStringLiteral("5-queens.png"));
 }
 
@@ -713,7 +713,7 @@ void TestMainWindow::exceptionInHandlerLeavesWindowWorking()
 
     auto* singleStep = Find<QCheckBox>("chkSingleStep");
     QTest::mouseClick(singleStep, Qt::LeftButton, {}, QPoint(6, singleStep->height() / 2));
-    QVERIFY(window->Run().Options().singleStep);
+    QVERIFY(RunOf(*window).Options().singleStep);
 }
 
 TARNWICK_TEST_MAIN(TestMainWindow)

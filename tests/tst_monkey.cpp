@@ -89,7 +89,7 @@ private:
         if (!failure.isEmpty() || finished)
             return;
         if (closed) {
-            if (!window.Run().SearchRunning())
+            if (!RunOf(window).SearchRunning())
                 Finish();
             return;
         }
@@ -98,7 +98,7 @@ private:
             return;  // an action is waiting in the queue
         // Act rarely while a search is playing, so that runs get somewhere, often when paused
         // or idle.
-        const bool playing = window.Run().SearchRunning() && window.Run().State() == PlayState::Playing;
+        const bool playing = RunOf(window).SearchRunning() && RunOf(window).State() == PlayState::Playing;
         if (playing && Chance(40) != 0)
             return;
         pending = true;
@@ -112,7 +112,7 @@ private:
         pending = false;
         if (closed || finished)
             return;
-        const bool running = window.Run().SearchRunning();
+        const bool running = RunOf(window).SearchRunning();
         QString name;
         if (done >= total) {
             // The last action: close the window in the middle of a run.
@@ -312,7 +312,7 @@ private:
 
     void Remember(const QString& name)
     {
-        recent.push_back(QString("#%1 %2 [%3]").arg(done).arg(name, StateText(window.Run().State())));
+        recent.push_back(QString("#%1 %2 [%3]").arg(done).arg(name, StateText(RunOf(window).State())));
         if (recent.size() > 12)
             recent.pop_front();
     }
@@ -326,30 +326,30 @@ private:
         // engine may take the old one's place.) Input is handled once a millisecond at full
         // speed, so a fresh run may be seen first with a count above 0, or even complete; such a
         // run goes unchecked, which is less coverage but never a false failure.
-        if (runBoard != window.Run().Board()) {
+        if (runBoard != RunOf(window).Board()) {
             lastCount = 0;
-            if (window.Run().State() != PlayState::Stopped
+            if (RunOf(window).State() != PlayState::Stopped
                 || Find<TPanelStatusBar>("barStatus")->PanelText(1) == "Solutions found: 0") {
                 interfered = false;
                 checkedComplete = false;
             }
         }
-        runBoard = window.Run().Board();
-        const GameBoard* engine = window.Run().Engine();
+        runBoard = RunOf(window).Board();
+        const GameBoard* engine = RunOf(window).Engine();
         const QString count = Find<TPanelStatusBar>("barStatus")->PanelText(1).section(' ', -1);
-        if (window.Run().SearchRunning() && count.toLongLong() < lastCount)
+        if (RunOf(window).SearchRunning() && count.toLongLong() < lastCount)
             Fail(QString("the count fell from %1 to %2 during a run").arg(lastCount).arg(count));
-        if (window.Run().SearchRunning())
+        if (RunOf(window).SearchRunning())
             lastCount = count.toLongLong();
 
-        const QString hint = window.TrayHint();
+        const QString hint = TrayHintOf(window);
         if (engine && !interfered && !checkedComplete && hint.startsWith("(Done) ")) {
             checkedComplete = true;
             const qint64 known = KnownSolutions(engine->BoardSize(), engine->QueensMode());
-            if (hint.section(' ', -1).toLongLong() != known || window.Run().Record().Solutions() != known)
+            if (hint.section(' ', -1).toLongLong() != known || RunOf(window).Record().Solutions() != known)
                 Fail(QString("a complete %1 x %1 run of %2 found %3, not %4")
                              .arg(engine->BoardSize()).arg(engine->QueensMode() ? "queens" : "rooks")
-                             .arg(window.Run().Record().Solutions()).arg(known));
+                             .arg(RunOf(window).Record().Solutions()).arg(known));
             ++completeRuns;
         }
     }
@@ -357,16 +357,16 @@ private:
     void Check(const QString& action)
     {
         const QString shown = Find<TPanelStatusBar>("barStatus")->PanelText(0);
-        if (shown != u' ' + StateText(window.Run().State()))
+        if (shown != u' ' + StateText(RunOf(window).State()))
             Fail(QString("after %1 status panel 0 shows \"%2\"").arg(action, shown));
         if (const int searches = SearchesOnStack(); searches > 1)
             Fail(QString("after %1 there are %2 searches on the stack").arg(action).arg(searches));
         // A look-back's notice ("Showing line 5 of 9", "Showing solution 2"), not one said for a
         // while ("Pause the run to show a solution").
-        if (window.Run().State() == PlayState::Playing && Find<TPanelStatusBar>("barStatus")->Notice().startsWith("Showing"))
+        if (RunOf(window).State() == PlayState::Playing && Find<TPanelStatusBar>("barStatus")->LookBack().startsWith("Showing"))
             Fail(QString("after %1 a playing run shows a past step").arg(action));
         const int n = Find<QSpinBox>("spnGridSize")->value();
-        if (window.Run().State() == PlayState::Stopped && (!window.Run().Board() || window.Run().Board()->RowCount() != n))
+        if (RunOf(window).State() == PlayState::Stopped && (!RunOf(window).Board() || RunOf(window).Board()->RowCount() != n))
             Fail(QString("after %1, stopped, the board is not %2 x %2").arg(action).arg(n));
     }
 
@@ -383,7 +383,7 @@ private:
         finished = true;
         ticker.stop();
         // A failure may come in the middle of a run, even of a pause: closing ends it.
-        if (window.Run().SearchRunning())
+        if (RunOf(window).SearchRunning())
             window.close();
         loop.quit();
     }
@@ -458,7 +458,7 @@ void TestMonkey::randomActions()
     const QString failure = monkey.Run();
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     QCOMPARE(errors.messages, QStringList());
-    QVERIFY(!window.Run().SearchRunning());
+    QVERIFY(!RunOf(window).SearchRunning());
     qInfo("seed %u: %d actions, %d complete runs checked", seed, actions, monkey.completeRuns);
 }
 

@@ -150,16 +150,16 @@ void TestPainting::heldStepsArePainted()
     int steps = 0, unpainted = 0;
     QTimer driver;  // fires after every step of the run, and in every pass of a pause
     driver.callOnTimeout([&] {
-        if (singleStep && window.Run().State() != PlayState::Paused)
+        if (singleStep && RunOf(window).State() != PlayState::Paused)
             return;
         // A step that ends the run, or one after a solution, is not held by the delay.
         const bool held = singleStep || log->Lines().Count() < 2
                 || (log->Lines().Line(log->Lines().Count() - 1).starts_with("Co")
                     || log->Lines().Line(log->Lines().Count() - 1).starts_with("Ac")
                     || log->Lines().Line(log->Lines().Count() - 1).starts_with("Ba"));
-        if (held && window.Run().SearchRunning()) {
+        if (held && RunOf(window).SearchRunning()) {
             ++steps;
-            unpainted += !recorder.BoardShowsItsPictures(*window.Run().Board()) || !recorder.LogShowsItsLines(*log);
+            unpainted += !recorder.BoardShowsItsPictures(*RunOf(window).Board()) || !recorder.LogShowsItsLines(*log);
         }
         if (singleStep)
             window.findChild<QToolButton*>("btnPlay")->click();
@@ -167,7 +167,7 @@ void TestPainting::heldStepsArePainted()
     driver.start(0);
     QTest::mouseClick(window.findChild<QToolButton*>("btnPlay"), Qt::LeftButton);
 
-    QCOMPARE(window.TrayHint(), QStringLiteral("(Done) Solutions found: 2"));
+    QCOMPARE(TrayHintOf(window), QStringLiteral("(Done) Solutions found: 2"));
     QVERIFY(steps >= 70);
     QCOMPARE(unpainted, 0);
 }
@@ -215,7 +215,7 @@ void TestPainting::followsTheDesktopPalette()
     QCOMPARE(state.pixelColor(state.width() - 4, state.height() / 2), dark.color(QPalette::Window));
     QVERIFY(count(state, dark.color(QPalette::WindowText)) > 5);  // "Ready."
 
-    TTile* tile = window.Run().Board()->Tile(1, 1);
+    TTile* tile = RunOf(window).Board()->Tile(1, 1);
     QCOMPARE(tile->grab().toImage().pixelColor(20, 20), tile->Picture().toImage().pixelColor(20, 20));
 }
 
@@ -252,7 +252,7 @@ void TestPainting::onlyWhatChangesIsPainted()
     QElapsedTimer playing;
     QTimer driver;
     driver.callOnTimeout([&] {
-        if (window.Run().State() != PlayState::Playing)
+        if (RunOf(window).State() != PlayState::Playing)
             return;
         if (!counter.on) {
             counter.on = true;
@@ -304,7 +304,7 @@ void TestPainting::boardAndLogShowTheSameStep()
         ~Checker() override { qApp->removeEventFilter(this); }
         bool eventFilter(QObject* object, QEvent* event) override
         {
-            if (event->type() != QEvent::Paint || object != log.viewport() || window.Run().State() != PlayState::Playing)
+            if (event->type() != QEvent::Paint || object != log.viewport() || RunOf(window).State() != PlayState::Playing)
                 return false;
             const auto [first, end] = log.PaintedLines();
             if (first == end)
@@ -312,7 +312,7 @@ void TestPainting::boardAndLogShowTheSameStep()
             const std::string last = log.Lines().Line(end - 1);
             int row = 0, column = 0, attackerRow = 0, attackerColumn = 0;
             if (std::sscanf(last.c_str(), "Collision. %d,%d with %d,%d", &row, &column, &attackerRow, &attackerColumn) == 4) {
-                const TVisualBoard& board = *window.Run().Board();
+                const TVisualBoard& board = *RunOf(window).Board();
                 ++compared;
                 differed += board.ShownMarks().attacked != (row - 1) * board.ColCount() + column - 1;
             }

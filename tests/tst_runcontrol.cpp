@@ -82,7 +82,7 @@ private:
     QString LastLine() const;
     qsizetype LineCount() const { return qsizetype(Find<TLogView>("mmoInfo")->Lines().Count()); }
     QString Panel(int index) const { return Find<TPanelStatusBar>("barStatus")->PanelText(index); }
-    QString Hint() const { return window->TrayHint(); }
+    QString Hint() const { return TrayHintOf(*window); }
     bool Pressed(const char* name) const { return Find<QToolButton>(name)->isChecked(); }
     bool BoardIsEmpty() const;
     // Tiles that show a piece of `kind` ("queen", "rook").
@@ -121,7 +121,7 @@ QString TestRunControl::LastLine() const
 bool TestRunControl::BoardIsEmpty() const
 {
     const QImage light = Resource("light-square"), dark = Resource("dark-square");
-    const TVisualBoard* board = window->Run().Board();
+    const TVisualBoard* board = RunOf(*window).Board();
     for (int row = 0; row < board->RowCount(); ++row) {
         for (int column = 0; column < board->ColCount(); ++column) {
             if (TilePicture(board, row, column) != ((row + column) % 2 == 0 ? light : dark))
@@ -153,9 +153,9 @@ void TestRunControl::fourQueensLog()
     QCOMPARE(window->findChild<QSystemTrayIcon*>("TrayIcon")->toolTip(), Hint());
     QCOMPARE(Find<QLabel>("barStatusPanel1")->text(), Panel(1));
     QVERIFY(Pressed("btnStop"));
-    QCOMPARE(window->Run().State(), PlayState::Stopped);
+    QCOMPARE(RunOf(*window).State(), PlayState::Stopped);
     QCOMPARE(stopRequested, 0);
-    QVERIFY(!window->Run().SearchRunning());
+    QVERIFY(!RunOf(*window).SearchRunning());
 }
 
 void TestRunControl::smallBoards_data()
@@ -210,7 +210,7 @@ void TestRunControl::completeRuns()
     if (!animate) {
         // Only solutions were drawn: the board shows the last one, rooks on the rising diagonal.
         for (int row = 0; row < 8; ++row)
-            QCOMPARE(TilePicture(window->Run().Board(), row, 7 - row), Resource("rook-on-dark"));
+            QCOMPARE(TilePicture(RunOf(*window).Board(), row, 7 - row), Resource("rook-on-dark"));
     }
 }
 
@@ -219,7 +219,7 @@ void TestRunControl::playAfterACompleteRunStartsAfresh()
     SetOption("chkShowTextMessages", true);
     SetSize(4);
     Play();
-    const QPointer<TVisualBoard> firstBoard = window->Run().Board();
+    const QPointer<TVisualBoard> firstBoard = RunOf(*window).Board();
 
     QString panelAtStart, hintAtStart;
     qsizetype linesAtStart = -1;
@@ -260,7 +260,7 @@ void TestRunControl::pauseWhileStopped()
 {
     stopRequested = 0;
     Click("btnPause");
-    QCOMPARE(window->Run().State(), PlayState::Stopped);
+    QCOMPARE(RunOf(*window).State(), PlayState::Stopped);
     QCOMPARE(Panel(0), QStringLiteral(" Ready."));
     // The button shows the state, which Pause did not change.
     QVERIFY(Pressed("btnStop"));
@@ -278,15 +278,15 @@ void TestRunControl::pauseWhilePaused()
         if (stage == 0 && LineCount() >= 10) {
             Post(window.get(), [&] { Click("btnPause"); });
             ++stage;
-        } else if ((stage == 1 || stage == 2) && window->Run().State() == PlayState::Paused) {
+        } else if ((stage == 1 || stage == 2) && RunOf(*window).State() == PlayState::Paused) {
             // Inside the pause: a second Pause changes nothing, and the search does not move.
             if (stage == 1)
                 linesAtPause = LineCount();
-            stayedPaused = stayedPaused && window->Run().State() == PlayState::Paused
+            stayedPaused = stayedPaused && RunOf(*window).State() == PlayState::Paused
                            && Panel(0) == " Paused..." && LineCount() == linesAtPause;
             Click("btnPause");
             ++stage;
-        } else if (stage == 3 && window->Run().State() == PlayState::Paused) {
+        } else if (stage == 3 && RunOf(*window).State() == PlayState::Paused) {
             Play();
             ++stage;
         }
@@ -306,7 +306,7 @@ void TestRunControl::stopDuringARun()
     qsizetype linesAtStop = 0;
     QString stateAtStop;
     Driver driver([&] {
-        if (window->Run().Record().Solutions() < 2)
+        if (RunOf(*window).Record().Solutions() < 2)
             return true;
         Click("btnStop");
         linesAtStop = LineCount();
@@ -316,11 +316,11 @@ void TestRunControl::stopDuringARun()
     Play();
     QCOMPARE(stateAtStop, QStringLiteral(" Ready."));  // at once, before the search has returned
     QCOMPARE(LineCount(), linesAtStop);  // the search sent nothing after the stop but polls
-    QCOMPARE(window->Run().State(), PlayState::Stopped);
+    QCOMPARE(RunOf(*window).State(), PlayState::Stopped);
     QCOMPARE(Panel(1), QStringLiteral("Solutions found: 2"));
     QCOMPARE(Hint(), QStringLiteral("(Working) Solutions found: 2"));
     QVERIFY(Pressed("btnStop"));
-    QVERIFY(!window->Run().SearchRunning());
+    QVERIFY(!RunOf(*window).SearchRunning());
 }
 
 void TestRunControl::singleStepWithPauseAfterSolution()
@@ -331,7 +331,7 @@ void TestRunControl::singleStepWithPauseAfterSolution()
     SetSize(4);
     QList<qsizetype> linesAtPauses;
     Driver driver([&] {
-        if (window->Run().State() == PlayState::Paused) {
+        if (RunOf(*window).State() == PlayState::Paused) {
             linesAtPauses << LineCount();
             Play();
         }
@@ -349,7 +349,7 @@ void TestRunControl::singleStepWithPauseAfterSolution()
             expected << line;
     }
     QCOMPARE(linesAtPauses, expected);
-    QCOMPARE(window->Run().State(), PlayState::Stopped);
+    QCOMPARE(RunOf(*window).State(), PlayState::Stopped);
     QCOMPARE(Hint(), QStringLiteral("(Done) Solutions found: 2"));
     // With no assistive technology listening, no step was told to it.
     QVERIFY(Find<QLabel>("barStatusPanel0")->accessibleDescription().isEmpty());
@@ -364,7 +364,7 @@ void TestRunControl::sizeChangeWhilePaused()
         if (stage == 0 && LineCount() >= 5) {
             Post(window.get(), [&] { Click("btnPause"); });
             ++stage;
-        } else if (stage == 1 && window->Run().State() == PlayState::Paused) {
+        } else if (stage == 1 && RunOf(*window).State() == PlayState::Paused) {
             SetSize(5);
             ++stage;
         }
@@ -372,10 +372,10 @@ void TestRunControl::sizeChangeWhilePaused()
     });
     Play();
     QCOMPARE(stage, 2);
-    QCOMPARE(window->Run().State(), PlayState::Stopped);
+    QCOMPARE(RunOf(*window).State(), PlayState::Stopped);
     QCOMPARE(Panel(0), QStringLiteral(" Ready."));
     QVERIFY(Pressed("btnStop"));
-    QCOMPARE(window->Run().Board()->RowCount(), 5);
+    QCOMPARE(RunOf(*window).Board()->RowCount(), 5);
     QVERIFY(BoardIsEmpty());
 
     Play();
@@ -403,11 +403,11 @@ void TestRunControl::rooksChosenDuringAQueensRun()
     BoardMarks marksBefore, marksAfter;
     QString remark;
     Driver driver([&] {
-        TVisualBoard* board = window->Run().Board();
+        TVisualBoard* board = RunOf(*window).Board();
         if (!switched) {
-            if (paused ? window->Run().State() != PlayState::Paused || !LastLine().startsWith("Collision") || LineCount() < 30
-                       : window->Run().Record().Solutions() < 5) {
-                if (paused && window->Run().State() == PlayState::Paused)
+            if (paused ? RunOf(*window).State() != PlayState::Paused || !LastLine().startsWith("Collision") || LineCount() < 30
+                       : RunOf(*window).Record().Solutions() < 5) {
+                if (paused && RunOf(*window).State() == PlayState::Paused)
                     Click("btnPlay");
                 return true;
             }
@@ -425,7 +425,7 @@ void TestRunControl::rooksChosenDuringAQueensRun()
                 Click("btnPlay");
             return true;
         }
-        if (paused && window->Run().State() != PlayState::Paused)
+        if (paused && RunOf(*window).State() != PlayState::Paused)
             return true;
         board->Flush();
         piecesAtNextStep = PiecesOnTheEngineBoard();
@@ -446,10 +446,10 @@ void TestRunControl::rooksChosenDuringAQueensRun()
         QVERIFY(marksBefore.attacked >= 0);
     QVERIFY(piecesAtNextStep > 0);
     QCOMPARE(queensAtNextStep, piecesAtNextStep);
-    QVERIFY(!window->Run().QueensMode());
+    QVERIFY(!RunOf(*window).QueensMode());
     // The search went on with queens, and its last board keeps them.
     QCOMPARE(Hint(), QStringLiteral("(Done) Solutions found: 92"));
-    window->Run().Board()->Flush();
+    RunOf(*window).Board()->Flush();
     QCOMPARE(PiecesShown("rook"), 0);
     QVERIFY(PiecesShown("queen") > 0);
     QCOMPARE(Find<TPanelStatusBar>("barStatus")->Remark(),
@@ -461,9 +461,9 @@ void TestRunControl::rooksChosenDuringAQueensRun()
     SetOption("chkPauseAfterSolution", true);
     int rooksAtSolution = -1;
     Driver atSolution([&] {
-        if (window->Run().State() != PlayState::Paused)
+        if (RunOf(*window).State() != PlayState::Paused)
             return true;
-        window->Run().Board()->Flush();
+        RunOf(*window).Board()->Flush();
         rooksAtSolution = PiecesShown("rook");
         Click("btnStop");
         return false;
@@ -475,7 +475,7 @@ void TestRunControl::rooksChosenDuringAQueensRun()
 int TestRunControl::PiecesShown(const QString& kind) const
 {
     const QImage onLight = Resource(qPrintable(kind + "-on-light")), onDark = Resource(qPrintable(kind + "-on-dark"));
-    const TVisualBoard* board = window->Run().Board();
+    const TVisualBoard* board = RunOf(*window).Board();
     int pieces = 0;
     for (int row = 0; row < board->RowCount(); ++row) {
         for (int column = 0; column < board->ColCount(); ++column)
@@ -486,8 +486,8 @@ int TestRunControl::PiecesShown(const QString& kind) const
 
 int TestRunControl::PiecesOnTheEngineBoard() const
 {
-    const int n = window->Run().Engine()->BoardSize();
-    const std::uint8_t* cells = window->Run().Engine()->Cells();
+    const int n = RunOf(*window).Engine()->BoardSize();
+    const std::uint8_t* cells = RunOf(*window).Engine()->Cells();
     return int(std::count(cells, cells + n * n, 1));
 }
 
@@ -512,7 +512,7 @@ void TestRunControl::lateSolutionAfterStop()
     bool stopped = false;
     int pausesAfterStop = 0;
     Driver driver([&] {
-        if (window->Run().State() != PlayState::Paused)
+        if (RunOf(*window).State() != PlayState::Paused)
             return true;
         if (stopped) {
             ++pausesAfterStop;
@@ -529,10 +529,10 @@ void TestRunControl::lateSolutionAfterStop()
     QVERIFY(stopped);
     QCOMPARE(pausesAfterStop, 0);
     QCOMPARE(LastLine(), lastLine);
-    QCOMPARE(window->Run().Record().Solutions(), 1);
+    QCOMPARE(RunOf(*window).Record().Solutions(), 1);
     QCOMPARE(Panel(1), QStringLiteral("Solutions found: 1"));
     QCOMPARE(Hint(), hint);
-    QCOMPARE(window->Run().State(), PlayState::Stopped);
+    QCOMPARE(RunOf(*window).State(), PlayState::Stopped);
 }
 
 void TestRunControl::lateSolutionAfterSizeChange()
@@ -544,7 +544,7 @@ void TestRunControl::lateSolutionAfterSizeChange()
     SetSize(4);
     bool resized = false;
     Driver driver([&] {
-        if (window->Run().State() == PlayState::Paused && !resized) {
+        if (RunOf(*window).State() == PlayState::Paused && !resized) {
             if (LastLine().startsWith(QStringLiteral("Accepted at 4,"))) {
                 SetSize(5);
                 resized = true;
@@ -558,8 +558,8 @@ void TestRunControl::lateSolutionAfterSizeChange()
     QVERIFY(resized);
     QCOMPARE(LastLine(), QStringLiteral("******* Solution *******"));
     QCOMPARE(Panel(1), QStringLiteral("Solutions found: 1"));
-    QCOMPARE(window->Run().State(), PlayState::Stopped);
-    QCOMPARE(window->Run().Board()->RowCount(), 5);
+    QCOMPARE(RunOf(*window).State(), PlayState::Stopped);
+    QCOMPARE(RunOf(*window).Board()->RowCount(), 5);
     QVERIFY(BoardIsEmpty());
 }
 
@@ -585,7 +585,7 @@ void TestRunControl::playWhileAStoppedSearchUnwinds()
             if (now) {
                 if (stopFirst)
                     Click("btnStop");
-                unwindingAtPress = window->Run().State() == PlayState::Stopped && window->Run().SearchRunning();
+                unwindingAtPress = RunOf(*window).State() == PlayState::Stopped && RunOf(*window).SearchRunning();
                 Play();
                 pressed = true;
             }
@@ -600,7 +600,7 @@ void TestRunControl::playWhileAStoppedSearchUnwinds()
     QVERIFY(restarted);
     QCOMPARE(LineCount(), 77);
     QCOMPARE(Hint(), QStringLiteral("(Done) Solutions found: 2"));
-    QVERIFY(!window->Run().SearchRunning());
+    QVERIFY(!RunOf(*window).SearchRunning());
 }
 
 void TestRunControl::closeDuringARun_data()
@@ -619,7 +619,7 @@ void TestRunControl::closeDuringARun()
     Driver driver([&] {
         if (LineCount() < 10)
             return true;
-        if (paused && window->Run().State() != PlayState::Paused) {
+        if (paused && RunOf(*window).State() != PlayState::Paused) {
             if (!pausePosted)
                 Post(window.get(), [&] { Click("btnPause"); });
             pausePosted = true;
@@ -632,9 +632,9 @@ void TestRunControl::closeDuringARun()
     Play();
     QVERIFY(linesAtClose > 0);
     QVERIFY(!window->isVisible());
-    QVERIFY(!window->Run().SearchRunning());
+    QVERIFY(!RunOf(*window).SearchRunning());
     QCOMPARE(stopRequested, 1);
-    QCOMPARE(window->Run().State(), paused ? PlayState::Paused : PlayState::Playing);
+    QCOMPARE(RunOf(*window).State(), paused ? PlayState::Paused : PlayState::Playing);
     QVERIFY(LineCount() <= linesAtClose + 1);  // at most a late Solution
 }
 
@@ -667,15 +667,15 @@ void TestRunControl::progressOfTheSearch()
             atStart = bar->Value();
         fell |= bar->Value() < seen;
         seen = bar->Value();
-        if (window->Run().Record().Solutions() == 46 && pausedAt == -1) {
+        if (RunOf(*window).Record().Solutions() == 46 && pausedAt == -1) {
             Post(window.get(), [&] { Click("btnPause"); });
             pausedAt = 0;
-        } else if (pausedAt == 0 && window->Run().State() == PlayState::Paused) {
+        } else if (pausedAt == 0 && RunOf(*window).State() == PlayState::Paused) {
             // The hold paints the bar before its wait, where the next pass comes.
             pausedAt = -2;
         } else if (pausedAt == -2) {
             pausedAt = bar->Value();
-            pausedStep = window->Run().Record().Steps();
+            pausedStep = RunOf(*window).Record().Steps();
             Click("btnStop");
             return false;
         }
@@ -785,7 +785,7 @@ void TestRunControl::delayOfEachDrawnStep()
     // is no full-speed step, whose input is looked at only every so many events.
     qsizetype inputSentAt = -1, inputHandledAt = -1;
     bool inputLate = false;
-    window->Run().SetDelayWait([&](std::chrono::milliseconds wait) {
+    RunOf(*window).SetDelayWait([&](std::chrono::milliseconds wait) {
         QCOMPARE(wait.count(), delay);
         waitedAt << LineCount();
         if (inputSentAt >= 0 && inputHandledAt < inputSentAt)
@@ -827,16 +827,16 @@ void TestRunControl::enterInTheSizeBox()
     Driver driver([&] {
         if (LineCount() < 20)
             return true;
-        if (paused && window->Run().State() != PlayState::Paused) {
+        if (paused && RunOf(*window).State() != PlayState::Paused) {
             if (!board)
                 Post(window.get(), [&] { Click("btnPause"); });
-            board = window->Run().Board();
+            board = RunOf(*window).Board();
             return true;
         }
-        board = window->Run().Board();
+        board = RunOf(*window).Board();
         for (const auto key : {Qt::Key_Return, Qt::Key_Enter})
             QTest::keyClick(Find("edtGridSize"), key);
-        stateAfterEnter = window->Run().State();
+        stateAfterEnter = RunOf(*window).State();
         pressed = true;
         Click(paused ? "btnPlay" : "btnStop");
         return false;
@@ -844,7 +844,7 @@ void TestRunControl::enterInTheSizeBox()
     Play();
     QVERIFY(pressed);
     QCOMPARE(stateAfterEnter, paused ? PlayState::Paused : PlayState::Playing);
-    QCOMPARE(window->Run().Board(), board.data());
+    QCOMPARE(RunOf(*window).Board(), board.data());
     QVERIFY(!BoardIsEmpty());
     QCOMPARE(Find<QSpinBox>("spnGridSize")->value(), 6);
     if (paused)
@@ -860,12 +860,12 @@ void TestRunControl::pauseAfterASolutionSaysWhy()
     auto* statusBar = Find<TPanelStatusBar>("barStatus");
     QStringList reasons, notices, states;
     Driver driver([&] {
-        if (window->Run().State() == PlayState::Paused) {
+        if (RunOf(*window).State() == PlayState::Paused) {
             reasons << statusBar->HoldReason();
             notices << Find<QLabel>("barNotice")->text().trimmed();
             states << Panel(0);
             Click("btnPlay");
-        } else if (window->Run().State() == PlayState::Playing && !statusBar->HoldReason().isEmpty()) {
+        } else if (RunOf(*window).State() == PlayState::Playing && !statusBar->HoldReason().isEmpty()) {
             reasons << "still held";
         }
         return true;
@@ -893,11 +893,11 @@ void TestRunControl::shortcutKeys()
         if (stage == 0 && LineCount() >= 10) {
             Post(window.get(), [&] { QTest::keyClick(window.get(), Qt::Key_F6); });
             stage = 1;
-        } else if (stage == 1 && window->Run().State() == PlayState::Paused) {
+        } else if (stage == 1 && RunOf(*window).State() == PlayState::Paused) {
             seen << Panel(0);
             QTest::keyClick(window.get(), Qt::Key_F5);
             stage = 2;
-        } else if (stage == 2 && window->Run().State() == PlayState::Playing) {
+        } else if (stage == 2 && RunOf(*window).State() == PlayState::Playing) {
             seen << Panel(0);
             QTest::keyClick(window.get(), Qt::Key_F5, Qt::ShiftModifier);
             seen << Panel(0);
@@ -908,7 +908,7 @@ void TestRunControl::shortcutKeys()
     QTest::keyClick(window.get(), Qt::Key_F5);  // returns when the run has ended
     QCOMPARE(seen, QStringList({" Paused...", " Playing...", " Ready."}));
     QVERIFY(Pressed("btnStop"));
-    QVERIFY(!window->Run().SearchRunning());
+    QVERIFY(!RunOf(*window).SearchRunning());
     QVERIFY(LineCount() > 10 && LineCount() < 200);
 }
 
@@ -922,7 +922,7 @@ void TestRunControl::heldRunWaitsForInput()
     auto* dispatcher = QThread::currentThread()->eventDispatcher();
     int passes = -1;
     QTimer::singleShot(100, window.get(), [&] {
-        QCOMPARE(window->Run().State(), PlayState::Paused);
+        QCOMPARE(RunOf(*window).State(), PlayState::Paused);
         passes = 0;
         const auto counter = connect(dispatcher, &QAbstractEventDispatcher::awake, [&] { ++passes; });
         QTimer::singleShot(500, window.get(), [&, counter] {
@@ -931,7 +931,7 @@ void TestRunControl::heldRunWaitsForInput()
         });
     });
     Play();
-    QCOMPARE(window->Run().State(), PlayState::Stopped);
+    QCOMPARE(RunOf(*window).State(), PlayState::Stopped);
     // Half a second held: a few passes for the frame's last paints and the timer that ends it,
     // not one every few milliseconds.
     QVERIFY2(passes >= 0 && passes < 15, qPrintable(QString::number(passes)));
@@ -967,14 +967,14 @@ void TestRunControl::runButtonsShowTheState()
     bool shownWhileRunning = true;
     bool ended = false;
     Driver driver([&] {
-        if (held && window->Run().State() != PlayState::Paused)
+        if (held && RunOf(*window).State() != PlayState::Paused)
             return true;
         if (LineCount() < 3) {
             if (held)
                 Play();
             return true;
         }
-        if (window->Run().State() != PlayState::Stopped)
+        if (RunOf(*window).State() != PlayState::Stopped)
             shownWhileRunning = shownWhileRunning && shows(held ? "btnPause" : "btnPlay");
         if (end == u"stop") {
             Click("btnStop");
@@ -995,7 +995,7 @@ void TestRunControl::runButtonsShowTheState()
     Play();
     QVERIFY(ended || end == u"end");
     QVERIFY(shownWhileRunning);
-    QCOMPARE(window->Run().State(), PlayState::Stopped);
+    QCOMPARE(RunOf(*window).State(), PlayState::Stopped);
     QVERIFY2(shows("btnStop"), qPrintable(QStringLiteral("Stop %1, Pause %2, Play %3")
                                                   .arg(Pressed("btnStop")).arg(Pressed("btnPause")).arg(Pressed("btnPlay"))));
 }
@@ -1009,7 +1009,7 @@ void TestRunControl::endOfASearchShowsTheLastSolution()
     SetSize(4);
     Play();
     QCOMPARE(Hint(), QStringLiteral("(Done) Solutions found: 2"));
-    TVisualBoard* board = window->Run().Board();
+    TVisualBoard* board = RunOf(*window).Board();
     board->Flush();
     const QStringList lastSolution{"Row 1, column 3: queen", "Row 2, column 1: queen", "Row 3, column 4: queen",
                                    "Row 4, column 2: queen"};
@@ -1041,7 +1041,7 @@ void TestRunControl::mappedWhenTheMapCanBeShown()
     // one. A run started with the map shown is mapped as it goes.
     SetSize(6);
     Play();
-    const RunRecord& record = window->Run().Record();
+    const RunRecord& record = RunOf(*window).Record();
     QVERIFY(!record.Map());
     SetOption("chkShowSearchMap", true);
     QVERIFY(record.Map());
@@ -1050,8 +1050,8 @@ void TestRunControl::mappedWhenTheMapCanBeShown()
     QVERIFY(record.Map()->Tree().Done());
 
     Play();
-    QVERIFY(window->Run().Record().Map());
-    QCOMPARE(window->Run().Record().Map()->Tree().Solutions(), 4u);
+    QVERIFY(RunOf(*window).Record().Map());
+    QCOMPARE(RunOf(*window).Record().Map()->Tree().Solutions(), 4u);
 }
 
 void TestRunControl::newSizeShowsNothingOfTheLastRun()
@@ -1096,7 +1096,7 @@ void TestRunControl::solutionListOutOfRoom()
     Play();
     const auto* kept = Find<QLabel>("lblSolutionsKept");
     QVERIFY(kept->isHidden());
-    window->ShowSolutionCounts(3628800, 456454, SolutionList(10).MaxKept());
+    FindControl<TCountsDisplay>(*window, "countsDisplay")->ShowSolutionCounts(3628800, 456454, SolutionList(10).MaxKept());
     QVERIFY(!kept->isHidden());
     QVERIFY2(kept->text().startsWith("The list keeps the first "), qPrintable(kept->text()));
     QCOMPARE(kept->text().remove(QRegularExpression("[^0-9]")), QStringLiteral("1864135"));

@@ -1,6 +1,7 @@
 // The run on its own, without the window: the real engine, the log, status bar and map views, and a
 // board pane of the test's own. Play, Pause, single steps, steps back and forward, pauses at
 // solutions, Stop, a size change and the end, each against the engine's own steps.
+#include "CountsDisplay.h"
 #include "LogView.h"
 #include "ProgressBar.h"
 #include "RunDriver.h"
@@ -10,12 +11,21 @@
 #include "SearchRun.h"
 #include "SolutionListModel.h"
 #include "StatusBar.h"
+#include "SolutionListView.h"
 #include "TestMain.h"
+#include "TrayIcon.h"
 #include "TreeEstimate.h"
 
+#include <QLabel>
+#include <QListWidget>
+#include <QMainWindow>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTabWidget>
+#include <QTimer>
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -110,6 +120,21 @@ std::vector<QString> EngineSteps(int n, bool queens)
     return found;
 }
 
+// The pieces the call stack's rows name, as Shown() writes a board's: the column of each row's
+// piece from 1, '-' for a row without one.
+QString StackPieces(const QListWidget& calls, int n)
+{
+    QString pieces(n, u'-');
+    static const QRegularExpression level(QStringLiteral("^row (\\d+): (?:trying )?column (\\d+)$"));
+    for (int row = 0; row < calls.count(); ++row) {
+        const QRegularExpressionMatch match = level.match(calls.item(row)->text());
+        const int at = match.hasMatch() ? match.captured(1).toInt() - 1 : -1;
+        if (at >= 0 && at < n)
+            pieces[at] = QChar(u'0' + match.captured(2).toInt());
+    }
+    return pieces;
+}
+
 }  // namespace
 
 class TestSearchRun : public QObject {
@@ -129,17 +154,21 @@ private slots:
     void newRunShowsItsOwnProgress();
     void timeLeftAtThePace();
     void stepBackStopsAtTheFirstStepKept();
+    void viewsShowTheBoardsStep_data();
+    void viewsShowTheBoardsStep();
 
 private:
     void SetBoardSize(int n) { run->SetBoardSize(n); }
     QString Board() const { return Shown(*pane->board); }
-    int ProgressShown() const { return status->findChild<TProgressBar*>("barProgress")->Value(); }
+    // The share of the search the run shows as done, per mille.
+    int ProgressShown() const { return int(std::lround(run->Account().progress * 1000)); }
 
     std::unique_ptr<QWidget> host;
     std::unique_ptr<FakeBoardPane> pane;
     TLogView* log = nullptr;  // children of host
     TPanelStatusBar* status = nullptr;
     TSearchMapView* map = nullptr;
+    TSearchCodeView* code = nullptr;
     std::unique_ptr<TSearchRun> run;
 };
 
@@ -150,8 +179,8 @@ void TestSearchRun::init()
     log = new TLogView(host.get());
     status = new TPanelStatusBar(host.get());
     map = new TSearchMapView(host.get());
-    run = std::make_unique<TSearchRun>(*pane, TSearchRun::Views{*log, *status, *map, *new TSearchCodeView(host.get())},
-                                       nullptr);
+    code = new TSearchCodeView(host.get());
+    run = std::make_unique<TSearchRun>(*pane, TSearchRun::Views{*log, *status, *map, *code}, nullptr);
     // As the window connects them.
     connect(log, &TLogView::CursorMoved, run.get(), &TSearchRun::ShowLogLine);
     connect(map, &TSearchMapView::NodeChosen, run.get(), &TSearchRun::ShowMapNode);
@@ -301,20 +330,21 @@ void TestSearchRun::heldAtEachSolution()
     // row; its rows are the solutions found so far.
     SetBoardSize(6);
     run->SetOption(&RunOptions::pauseAfterSolution, true);
-    QSignalSpy shown(run.get(), &TSearchRun::solutionShown);
-    QList<int> rows;
+    QList<int> rows, shownRows;
+    QList<std::int64_t> heldAt;
     Driver driver([&] {
         if (run->State() == PlayState::Paused) {
             rows << run->SolutionRows().rowCount();
+            shownRows << int(run->Account().solutionRow.value_or(-1));
+            heldAt << run->Account().heldAtSolution.value_or(0);
             run->StartOrResume();
         }
         return true;
     });
     run->StartOrResume();
     QCOMPARE(run->Record().Solutions(), 4);
-    QCOMPARE(shown.count(), 4);
-    for (int i = 0; i < 4; ++i)
-        QCOMPARE(shown.at(i).at(0).value<std::size_t>(), std::size_t(i));
+    QCOMPARE(shownRows, QList<int>({0, 1, 2, 3}));
+    QCOMPARE(heldAt, QList<std::int64_t>({1, 2, 3, 4}));
     QCOMPARE(rows, QList<int>({1, 2, 3, 4}));
 }
 
@@ -353,7 +383,7 @@ void TestSearchRun::sizeChangeLeavesNothingOfTheRun()
     QVERIFY(!run->BoardRunKind());
     QCOMPARE(run->SolutionRows().rowCount(), 0);
     QCOMPARE(ProgressShown(), 0);
-    QVERIFY(status->findChild<TProgressBar*>("barProgress")->toolTip().isEmpty());
+    QVERIFY(!run->Account().runOnBoard);
     QVERIFY(!run->CanStepBack());
     QVERIFY(!run->CanStepForward());
     QCOMPARE(run->Record().Solutions(), 2);
@@ -363,7 +393,7 @@ void TestSearchRun::sizeChangeLeavesNothingOfTheRun()
     log->SetCurrentLine(3);
     run->ShowLogLine(3);
     QCOMPARE(Board(), empty);
-    QCOMPARE(status->Notice(), QString());
+    QCOMPARE(run->Account().board, RunAccount::Board::Empty);
     map->Flush();  // the map has no run to draw
 }
 
@@ -371,7 +401,7 @@ void TestSearchRun::completeRunEnds()
 {
     // The end: Stopped, once; the last solution on the board, plain; the record complete.
     QSignalSpy ended(run.get(), &TSearchRun::runEnded);
-    QSignalSpy counts(run.get(), &TSearchRun::countsChanged);
+    QSignalSpy counts(run.get(), &TSearchRun::shownChanged);
     run->StartOrResume();
     QCOMPARE(ended.count(), 1);
     QVERIFY(counts.count() >= 1);
@@ -449,9 +479,9 @@ void TestSearchRun::timeLeftAtThePace()
         if (run->State() != PlayState::Playing || run->Record().Steps() < 100)
             return true;
         stepsLeft = double(StepsOfSearch(8, true) - run->Record().Steps());
-        atHalfASecond = status->TimeLeft();
+        atHalfASecond = TimeLeftText(run->Account().secondsLeft);
         run->SetDelay(1500);
-        atASecondAndAHalf = status->TimeLeft();
+        atASecondAndAHalf = TimeLeftText(run->Account().secondsLeft);
         run->Stop();
         return false;
     });
@@ -460,7 +490,7 @@ void TestSearchRun::timeLeftAtThePace()
     QCOMPARE(atHalfASecond, QStringLiteral("about 2 hours left"));
     QCOMPARE(atASecondAndAHalf, TimeLeftText(stepsLeft * 1.5));
     // Stopped, the search has no time left.
-    QCOMPARE(status->TimeLeft(), QString());
+    QVERIFY(!run->Account().secondsLeft);
 }
 
 void TestSearchRun::stepBackStopsAtTheFirstStepKept()
@@ -481,6 +511,103 @@ void TestSearchRun::stepBackStopsAtTheFirstStepKept()
     QCOMPARE(showStep(first), std::pair(false, true));
     QCOMPARE(showStep(first + 1), std::pair(true, true));
     QCOMPARE(showStep(record.Steps() - 1), std::pair(true, false));
+}
+
+void TestSearchRun::viewsShowTheBoardsStep_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("delay");
+    QTest::addColumn<bool>("animate");
+    QTest::newRow("6 queens at 20 ms a step") << 6 << 20 << true;
+    QTest::newRow("10 queens at full speed") << 10 << 0 << true;
+    QTest::newRow("10 queens, not drawn") << 10 << 0 << false;
+}
+
+void TestSearchRun::viewsShowTheBoardsStep()
+{
+    // At every screen frame of a playing run, and held, each view shows the step the board
+    // shows and the counts of one moment: the code's call stack has the board's pieces (a
+    // solution's, where the steps are not drawn), the solutions panel, the distinct count and the
+    // notification hint the same count, the progress bar the same share. The code pane showed
+    // nothing while a run played, the panel's count came a frame after the distinct count, and a
+    // hold kept the details of the run's first moment.
+    QFETCH(int, n);
+    QFETCH(int, delay);
+    QFETCH(bool, animate);
+    QMainWindow trayWindow;
+    const TTrayIcon tray(trayWindow, *run);
+    auto* tabs = new QTabWidget(host.get());
+    auto* list = new TSolutionListView(host.get());
+    auto* kept = new QLabel(host.get());
+    const TCountsDisplay counts(host.get(), {*status, *tabs, *list, *kept}, *run);
+    code->Follow(*run);
+    host->show();
+    SetBoardSize(n);
+    run->SetDelay(delay);
+    run->SetOption(&RunOptions::animatePlacements, animate);
+
+    QStringList faults;
+    int frames = 0, holds = 0, framesWithPieces = 0;
+    const auto check = [&](const char* when) {
+        const RunAccount& account = run->Account();
+        const QString board = Board();
+        const QString pieces = board.left(n);
+        QStringList seen;
+        if (StackPieces(*code->findChild<QListWidget*>("lstCallStack"), n) != pieces)
+            seen << "call stack";
+        QString accountPieces(n, u'-');
+        for (std::size_t row = 0; account.position && row < account.position->columns.size() && row < std::size_t(n); ++row)
+            accountPieces[row] = QChar(u'0' + account.position->columns[row] + 1);
+        if (accountPieces != pieces)
+            seen << "account " + accountPieces;
+        if (status->PanelText(1) != SolutionsFoundText(account.solutions))
+            seen << "panel " + status->PanelText(1);
+        if (tabs->cornerWidget()->property("text").toString() != DistinctCountText(account.distinct) ||
+            account.distinct > account.solutions)
+            seen << "distinct";
+        if (tray.Hint() != WorkingHint(account.solutions))
+            seen << "hint " + tray.Hint();
+        const auto* progress = status->findChild<TProgressBar*>("barProgress");
+        if (progress->Text() != PercentText(account.progress))
+            seen << "progress";
+        if (!seen.isEmpty())
+            faults << QStringLiteral("%1 at %2 steps, board %3: %4").arg(when).arg(account.steps).arg(board, seen.join(u", "));
+        framesWithPieces += pieces != QString(n, u'-');
+    };
+    QMetaObject::Connection atFrames;
+    Driver driver([&] {
+        if (run->State() == PlayState::Paused) {
+            check("held");
+            const auto* progress = status->findChild<TProgressBar*>("barProgress");
+            // The details of the run held, not of its first moment.
+            if (!progress->Details().contains(PercentText(run->Account().progress)) ||
+                progress->Details().startsWith(u"0 "))
+                faults << "held details " + progress->Details();
+            ++holds;
+            run->StartOrResume();
+            return true;
+        }
+        if (!atFrames) {
+            // After the views have taken the frame, as it goes to the screen.
+            if (auto* clock = QCoreApplication::instance()->findChild<QTimer*>("frameClock"))
+                atFrames = connect(clock, &QTimer::timeout, this, [&] {
+                    if (run->State() != PlayState::Playing)
+                        return;
+                    check("frame");
+                    if (++frames == 15 || frames == 30)
+                        run->PauseRun();
+                    if (frames == 45)
+                        run->Stop();
+                });
+        }
+        return run->State() != PlayState::Stopped || frames == 0;
+    });
+    run->StartOrResume();
+    disconnect(atFrames);
+    QCOMPARE(faults, QStringList());
+    QVERIFY(frames >= 45);
+    QCOMPARE(holds, 2);
+    QVERIFY(framesWithPieces > 0);
 }
 
 TARNWICK_TEST_MAIN(TestSearchRun)

@@ -57,14 +57,14 @@ QString TestSettings::StartState() const
     return QStringLiteral("%1 %2, board %3; options %4; speed %5; %6 x %7; options pane %8; %9, %10 steps")
             .arg(Find<QSpinBox>("spnGridSize")->value())
             .arg(Find<QRadioButton>("radQueens")->isChecked() ? "queens" : "rooks")
-            .arg(window->Run().Board() ? window->Run().Board()->RowCount() : 0)
+            .arg(RunOf(*window).Board() ? RunOf(*window).Board()->RowCount() : 0)
             .arg(options)
             .arg(Find<QSlider>("barDelay")->value())
             .arg(window->width())
             .arg(window->height())
             .arg(Find<TSplitter>("splitMain")->sizes().value(0))
-            .arg(window->Run().State() == PlayState::Stopped ? "Stopped" : "running")
-            .arg(window->Run().Record().Steps());
+            .arg(RunOf(*window).State() == PlayState::Stopped ? "Stopped" : "running")
+            .arg(RunOf(*window).Record().Steps());
 }
 
 void TestSettings::keysInTheFile()

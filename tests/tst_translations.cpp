@@ -244,7 +244,7 @@ void TestTranslations::windowInTheLanguage()
     QVERIFY2(englishLeft.isEmpty(), qPrintable(englishLeft.join(u'\n')));
     QCOMPARE(OptionsCutOff(), QString());
     // The tabs whole beside eight rooks' count of distinct solutions.
-    window->ShowSolutionCounts(40320, 5282, 40320);
+    FindControl<TCountsDisplay>(*window, "countsDisplay")->ShowSolutionCounts(40320, 5282, 40320);
     QApplication::processEvents();
     const auto* tabs = Find<QTabBar>("barInfoTabs");
     for (int tab = 0; tab < tabs->count(); ++tab)

@@ -146,7 +146,7 @@ void TestWindowInput::answeredAfterAQuietStretch()
     // The quiet stretch was a search at full speed, not one waiting.
     QVERIFY(Find<TLogView>("mmoInfo")->Lines().Count() > 10'000);
     QCOMPARE(window->isVisible(), action != "close");
-    QVERIFY(!window->Run().SearchRunning());
+    QVERIFY(!RunOf(*window).SearchRunning());
 }
 
 TARNWICK_TEST_MAIN(TestWindowInput)

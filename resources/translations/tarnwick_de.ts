@@ -514,6 +514,29 @@
     </message>
 </context>
 <context>
+    <name>TSearchCodePane</name>
+    <message>
+        <source>Search Code</source>
+        <translation>Code der Suche</translation>
+    </message>
+    <message>
+        <source>Show attac&amp;ked squares</source>
+        <translation>Angegriffene Felder an&amp;zeigen</translation>
+    </message>
+    <message>
+        <source>Shades the squares that the pieces on the board attack</source>
+        <translation>Schattiert die Felder, die die Figuren auf dem Brett angreifen</translation>
+    </message>
+    <message>
+        <source>Show Search Code</source>
+        <translation>Code der Suche anzeigen</translation>
+    </message>
+    <message>
+        <source>Show Attacked Squares</source>
+        <translation>Angegriffene Felder anzeigen</translation>
+    </message>
+</context>
+<context>
     <name>TSearchCodeView</name>
     <message>
         <source>Search code</source>
@@ -1011,26 +1034,6 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>Picture wi&amp;dth:</source>
         <translation>Bild&amp;breite:</translation>
-    </message>
-    <message>
-        <source>Search Code</source>
-        <translation>Code der Suche</translation>
-    </message>
-    <message>
-        <source>Show Search Code</source>
-        <translation>Code der Suche anzeigen</translation>
-    </message>
-    <message>
-        <source>Show attac&amp;ked squares</source>
-        <translation>Angegriffene Felder an&amp;zeigen</translation>
-    </message>
-    <message>
-        <source>Shades the squares that the pieces on the board attack</source>
-        <translation>Schattiert die Felder, die die Figuren auf dem Brett angreifen</translation>
-    </message>
-    <message>
-        <source>Show Attacked Squares</source>
-        <translation>Angegriffene Felder anzeigen</translation>
     </message>
 </context>
 <context>

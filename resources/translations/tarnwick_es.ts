@@ -514,6 +514,29 @@
     </message>
 </context>
 <context>
+    <name>TSearchCodePane</name>
+    <message>
+        <source>Search Code</source>
+        <translation>Código de la búsqueda</translation>
+    </message>
+    <message>
+        <source>Show attac&amp;ked squares</source>
+        <translation>Mostrar casillas ataca&amp;das</translation>
+    </message>
+    <message>
+        <source>Shades the squares that the pieces on the board attack</source>
+        <translation>Sombrea las casillas que atacan las piezas del tablero</translation>
+    </message>
+    <message>
+        <source>Show Search Code</source>
+        <translation>Mostrar el código de la búsqueda</translation>
+    </message>
+    <message>
+        <source>Show Attacked Squares</source>
+        <translation>Mostrar casillas atacadas</translation>
+    </message>
+</context>
+<context>
     <name>TSearchCodeView</name>
     <message>
         <source>Search code</source>
@@ -1011,26 +1034,6 @@ Do you want to replace it?</source>
     <message>
         <source>Picture wi&amp;dth:</source>
         <translation>A&amp;ncho de la imagen:</translation>
-    </message>
-    <message>
-        <source>Search Code</source>
-        <translation>Código de la búsqueda</translation>
-    </message>
-    <message>
-        <source>Show Search Code</source>
-        <translation>Mostrar el código de la búsqueda</translation>
-    </message>
-    <message>
-        <source>Show attac&amp;ked squares</source>
-        <translation>Mostrar casillas ataca&amp;das</translation>
-    </message>
-    <message>
-        <source>Shades the squares that the pieces on the board attack</source>
-        <translation>Sombrea las casillas que atacan las piezas del tablero</translation>
-    </message>
-    <message>
-        <source>Show Attacked Squares</source>
-        <translation>Mostrar casillas atacadas</translation>
     </message>
 </context>
 <context>

@@ -514,6 +514,29 @@
     </message>
 </context>
 <context>
+    <name>TSearchCodePane</name>
+    <message>
+        <source>Search Code</source>
+        <translation>Code de la recherche</translation>
+    </message>
+    <message>
+        <source>Show attac&amp;ked squares</source>
+        <translation>Afficher les cases atta&amp;quées</translation>
+    </message>
+    <message>
+        <source>Shades the squares that the pieces on the board attack</source>
+        <translation>Ombre les cases que les pièces de l&apos;échiquier attaquent</translation>
+    </message>
+    <message>
+        <source>Show Search Code</source>
+        <translation>Afficher le code de la recherche</translation>
+    </message>
+    <message>
+        <source>Show Attacked Squares</source>
+        <translation>Afficher les cases attaquées</translation>
+    </message>
+</context>
+<context>
     <name>TSearchCodeView</name>
     <message>
         <source>Search code</source>
@@ -1011,26 +1034,6 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Picture wi&amp;dth:</source>
         <translation>&amp;Largeur de l&apos;image :</translation>
-    </message>
-    <message>
-        <source>Search Code</source>
-        <translation>Code de la recherche</translation>
-    </message>
-    <message>
-        <source>Show Search Code</source>
-        <translation>Afficher le code de la recherche</translation>
-    </message>
-    <message>
-        <source>Show attac&amp;ked squares</source>
-        <translation>Afficher les cases atta&amp;quées</translation>
-    </message>
-    <message>
-        <source>Shades the squares that the pieces on the board attack</source>
-        <translation>Ombre les cases que les pièces de l&apos;échiquier attaquent</translation>
-    </message>
-    <message>
-        <source>Show Attacked Squares</source>
-        <translation>Afficher les cases attaquées</translation>
     </message>
 </context>
 <context>

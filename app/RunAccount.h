@@ -1,0 +1,57 @@
+#pragma once
+
+#include "StepHistory.h"
+
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+enum class PlayState : std::int8_t { Stopped = 0, Paused = 1, Playing = 2 };
+
+// What the run shows at one moment, the one account that every view shows: the step on the
+// board, the counts, the progress. The run makes it anew once a screen frame while it plays, and
+// at every hold, step, look-back, end, stop and new board (TSearchRun::shownChanged); a view
+// reads it there and keeps no copy of the run's state of its own, so the views agree.
+struct RunAccount {
+    // What the board shows.
+    enum class Board : std::int8_t {
+        Empty,         // no step: a new board, or a run with none drawn yet
+        SearchStep,    // the search's own step, as the run plays or holds
+        LastSolution,  // the run's last solution: the steps are not drawn, or the search has ended
+        PastStep,      // a step looked back to: a log line, a solution of the list, a map node
+    };
+    Board board = Board::Empty;
+    PlayState state = PlayState::Stopped;
+    bool runStarted = false;  // a run has started since the program did
+    // A run is on the board: from the first frame of its start until the board is built anew.
+    // Before the first run and after a new board, the counts are those of no run.
+    bool runOnBoard = false;
+    bool queens = true;  // the kind of the pieces on the board
+    std::int32_t boardSize = 0;
+    // The step the board shows: its place in the run's record, where it has one, and the step
+    // with its pieces, where it is known.
+    std::optional<std::uint64_t> step;
+    std::optional<StepHistory::Position> position;
+    // The row of the solutions list (from 0) whose solution the board shows, where it is one the
+    // list keeps; and the solution a run holds at after it (pause after each solution).
+    std::optional<std::size_t> solutionRow;
+    std::optional<std::int64_t> heldAtSolution;
+    // What the status bar says of a step looked back to ("Showing line 4 of 77"); else empty.
+    QString caption;
+
+    // The counts of the run, all taken at the same moment: distinct <= solutions.
+    std::int64_t solutions = 0;
+    std::int64_t distinct = 0;
+    std::size_t solutionsKept = 0;
+    std::uint64_t steps = 0;
+    bool complete = false;  // the search has found all its solutions
+    bool stopped = false;   // the search was stopped before its end
+
+    // The progress: the share of the search done (0 to 1), the seconds it has run (its holds
+    // left out), and the seconds it has left at its pace, where known.
+    double progress = 0.0;
+    double seconds = 0.0;
+    std::optional<double> secondsLeft;
+};
