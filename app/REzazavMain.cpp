@@ -2,7 +2,7 @@
 
 #include "Accessibility.h"
 #include "BoardArea.h"
-#include "BoardPicture.h"
+#include "BoardPictureActions.h"
 #include "CountsDisplay.h"
 #include "ErrorReport.h"
 #include "Handbook.h"
@@ -17,29 +17,22 @@
 #include "TextZoom.h"
 #include "TrayIcon.h"
 #include "WindowFit.h"
+#include "ZoomedLayout.h"
 #include "ui_REzazavMain.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QCloseEvent>
-#include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QStyle>
 #include <QTabBar>
 #include <QTimer>
-#include <QVBoxLayout>
-#include <QToolButton>
 #include <QWindow>
 
 #include <algorithm>
@@ -50,8 +43,6 @@ TfrmREzazavMain* frmREzazavMain = nullptr;
 namespace {
 
 constexpr int leftPaneWidth = 226;
-// How long a notice of the status bar stands.
-constexpr int noticeTime = 8000;  // ms
 
 // Both at `zoom` times their first size.
 QFont WindowFont(qreal zoom)
@@ -71,12 +62,6 @@ QFont LogFont(qreal zoom)
     font.setFixedPitch(true);
     font.setPixelSize(qRound(11 * zoom));
     return font;
-}
-
-QRect Scaled(const QRect& place, qreal factor)
-{
-    return {qRound(place.x() * factor), qRound(place.y() * factor), qRound(place.width() * factor),
-            qRound(place.height() * factor)};
 }
 
 }  // namespace
@@ -100,8 +85,10 @@ TfrmREzazavMain::TfrmREzazavMain(QWidget* parent) : QMainWindow(parent), ui(std:
     fit = new TWindowFit(*this, *boardArea, {*ui->paneLeft, *ui->mmoInfo, *ui->splitMain, *ui->barStatus}, *run);
     tray = new TTrayIcon(*this, *run);
     counts = new TCountsDisplay(this, {*ui->barStatus, *ui->tabInfo, *ui->lstSolutions, *ui->lblSolutionsKept}, *run);
-    MakeBoardActions();
-    MakeZoomActions();
+    pictures = new TBoardPictureActions(*this, *run, *boardArea, *ui->barStatus);
+    zoomLayout = new TZoomedLayout(*this, {ui->pnlBoardControls, ui->pnlInfo});
+    boardMenuTail << zoomLayout->MenuActions();
+    connect(&zoomLayout->Zoom(), &TTextZoom::changed, this, Guarded(this, &TfrmREzazavMain::ApplyZoom));
     codePane = new TSearchCodePane(*this, *run, *fit, *codeView);
     codePane->SetCodeFont(LogFont(1.0));
     boardMenuTail << codePane->MenuActions();
@@ -115,7 +102,7 @@ TfrmREzazavMain::TfrmREzazavMain(QWidget* parent) : QMainWindow(parent), ui(std:
     RestoreSettings();
     FormCreate();
     // Once the rest is restored: a new size keeps the settings as the controls show them.
-    zoom->SetPercent(settings.Read().zoom);
+    zoomLayout->Zoom().SetPercent(settings.Read().zoom);
     // Only what the user changes from now on is kept.
     for (const OptionEntry& option : optionTable)
         connect(findChild<QCheckBox*>(QLatin1String(option.box)), &QCheckBox::toggled, this,
@@ -123,8 +110,9 @@ TfrmREzazavMain::TfrmREzazavMain(QWidget* parent) : QMainWindow(parent), ui(std:
     connect(ui->radQueens, &QRadioButton::toggled, this, &TfrmREzazavMain::KeepSettings);
     connect(ui->spnGridSize, &QSpinBox::valueChanged, this, &TfrmREzazavMain::KeepSettings);
     connect(ui->barDelay, &QSlider::valueChanged, this, &TfrmREzazavMain::KeepSettings);
-    connect(zoom, &TTextZoom::changed, this, &TfrmREzazavMain::KeepSettings);
-    connect(zoom, &TTextZoom::changed, this, [this](int percent) { SayForAWhile(TextSizeText(percent)); });
+    connect(&zoomLayout->Zoom(), &TTextZoom::changed, this, &TfrmREzazavMain::KeepSettings);
+    connect(&zoomLayout->Zoom(), &TTextZoom::changed, ui->barStatus,
+            [this](int percent) { ui->barStatus->SayForAWhile(TextSizeText(percent)); });
     connect(boardArea, &TBoardArea::mapHeightChosen, this, &TfrmREzazavMain::KeepWindowPlace);
 }
 
@@ -195,12 +183,7 @@ void FitControlsToTexts(QWidget& panel, const std::function<int(const QWidget&)>
 // panes get their places now rather than when the window is first shown.
 void TfrmREzazavMain::LayOutBeforeFirstShow()
 {
-    for (QWidget* panel : {static_cast<QWidget*>(ui->pnlBoardControls), static_cast<QWidget*>(ui->pnlInfo)}) {
-        panelHeights.emplace_back(panel, panel->minimumHeight());
-        for (QWidget* control : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            placedControls.push_back({control, control->geometry()});
-    }
-    buttonIconSize = ui->btnPlay->iconSize();
+    zoomLayout->KeepFirstPlaces();
     FitToTextSize();
     layout()->activate();
     const int keptWidth = settings.Read().optionsWidth;
@@ -230,52 +213,16 @@ void TfrmREzazavMain::FitToTextSize()
     // The tabs whole beside a count of distinct solutions up to a million, where the language's
     // words need more than the pane's width at the start.
     const int tabsAndCount = ui->tabInfo->tabBar()->sizeHint().width() + ui->tabInfo->cornerWidget()->width();
-    ui->tabInfo->setMinimumWidth(tabsAndCount > qRound(leftPaneWidth * zoom->Factor()) ? tabsAndCount : 0);
-}
-
-void TfrmREzazavMain::MakeZoomActions()
-{
-    zoom = new TTextZoom(this);
-    const struct {
-        const char* name;
-        const char* text;
-        QList<QKeySequence> keys;
-        void (TTextZoom::*step)();
-    } actions[] = {
-            {"actZoomIn", QT_TR_NOOP("Larger Text"), {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)}, &TTextZoom::ZoomIn},
-            {"actZoomOut", QT_TR_NOOP("Smaller Text"), {QKeySequence::ZoomOut}, &TTextZoom::ZoomOut},
-            {"actZoomReset", QT_TR_NOOP("Normal Text Size"), {QKeySequence(Qt::CTRL | Qt::Key_0)}, &TTextZoom::Reset},
-    };
-    auto* separator = new QAction(this);
-    separator->setSeparator(true);
-    boardMenuTail << separator;
-    for (const auto& entry : actions) {
-        auto* action = new QAction(tr(entry.text), this);
-        boardMenuTail << action;
-        action->setObjectName(QLatin1String(entry.name));
-        action->setShortcuts(entry.keys);
-        connect(action, &QAction::triggered, zoom, entry.step);
-        addAction(action);
-    }
-    connect(zoom, &TTextZoom::changed, this, Guarded(this, &TfrmREzazavMain::ApplyZoom));
+    ui->tabInfo->setMinimumWidth(tabsAndCount > qRound(leftPaneWidth * zoomLayout->Zoom().Factor()) ? tabsAndCount : 0);
 }
 
 void TfrmREzazavMain::ApplyZoom()
 {
-    const qreal factor = zoom->Factor();
+    const qreal factor = zoomLayout->Zoom().Factor();
     setFont(WindowFont(factor));
     ui->mmoInfo->setFont(LogFont(factor));
     codePane->SetCodeFont(LogFont(factor));
-    for (const PlacedControl& placed : placedControls) {
-        if (placed.control)
-            placed.control->setGeometry(Scaled(placed.place, factor));
-    }
-    for (const auto& [panel, height] : panelHeights) {
-        panel->setMinimumWidth(0);
-        panel->setFixedHeight(qRound(height * factor));
-    }
-    for (QToolButton* button : ui->pnlBoardControls->findChildren<QToolButton*>())
-        button->setIconSize(buttonIconSize * factor);
+    zoomLayout->Scale();
     ui->barStatus->SetScale(factor);
     if (handbook)
         handbook->SetTextFont(HandbookFont());
@@ -322,7 +269,7 @@ void TfrmREzazavMain::BoardRebuilt()
     setTabOrder(ui->chkShowSearchMap, run->Board());
     setTabOrder(run->Board(), ui->pnlSearchMap);
     run->Board()->setContextMenuPolicy(Qt::ActionsContextMenu);
-    run->Board()->addActions({copyBoard, saveBoard});
+    run->Board()->addActions(pictures->Actions());
     run->Board()->addActions(boardMenuTail);
     fit->FitWindowToBoard();
 }
@@ -344,7 +291,7 @@ void TfrmREzazavMain::SplitterDragEnded()
     const QList<int> panes = ui->splitMain->sizes();
     const bool bothShown = panes.value(0) > 0 && panes.value(1) > 0;
     if (bothShown)
-        optionsAtFirstSize = panes[0] / zoom->Factor();
+        optionsAtFirstSize = panes[0] / zoomLayout->Zoom().Factor();
     KeepWindowPlace();
     if (run->Options().sizeWindowToBoard && bothShown)
         fit->FitWindowToBoard();
@@ -352,18 +299,7 @@ void TfrmREzazavMain::SplitterDragEnded()
 
 void TfrmREzazavMain::LogSaved(std::size_t lines, const QString& path)
 {
-    SayForAWhile(SavedLogText(lines, QFileInfo(path).fileName()));
-}
-
-void TfrmREzazavMain::SayForAWhile(const QString& text)
-{
-    // Unless something else is said there meanwhile.
-    ui->barStatus->ShowNotice(text);
-    ui->barStatus->Announce(text);
-    QTimer::singleShot(noticeTime, this, [this, text] {
-        if (ui->barStatus->Notice() == text)
-            ui->barStatus->ShowNotice({});
-    });
+    ui->barStatus->SayForAWhile(SavedLogText(lines, QFileInfo(path).fileName()));
 }
 
 void TfrmREzazavMain::InfoTabChosen()
@@ -398,24 +334,11 @@ void TfrmREzazavMain::SolutionChosen(const QModelIndex& index)
 {
     // The board of a playing run is the search's own.
     if (run->State() == PlayState::Playing)
-        SayForAWhile(PauseToShowSolutionText());
+        ui->barStatus->SayForAWhile(PauseToShowSolutionText());
     else
         run->ShowSolution(std::size_t(index.row()));
 }
 
-void TfrmREzazavMain::MakeBoardActions()
-{
-    // The window's keys wherever the focus is in it, and the board's context menu.
-    copyBoard = new QAction(tr("&Copy Board as Picture"), this);
-    copyBoard->setObjectName(QStringLiteral("actCopyBoard"));
-    copyBoard->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    connect(copyBoard, &QAction::triggered, this, Guarded(this, &TfrmREzazavMain::CopyBoard));
-    saveBoard = new QAction(tr("Save &Board As..."), this);
-    saveBoard->setObjectName(QStringLiteral("actSaveBoard"));
-    saveBoard->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    connect(saveBoard, &QAction::triggered, this, Guarded(this, &TfrmREzazavMain::SaveBoardAs));
-    addActions({copyBoard, saveBoard});
-}
 
 
 
@@ -439,7 +362,7 @@ QFont TfrmREzazavMain::HandbookFont() const
 {
     // The desktop's font for reading, at the window's text size.
     QFont font = QApplication::font();
-    font.setPointSizeF(font.pointSizeF() * zoom->Factor());
+    font.setPointSizeF(font.pointSizeF() * zoomLayout->Zoom().Factor());
     return font;
 }
 
@@ -450,74 +373,7 @@ void TfrmREzazavMain::ShowHandbook()
     handbook->ShowWithFont(HandbookFont());
 }
 
-void TfrmREzazavMain::CopyBoard()
-{
-    if (!run->Board())
-        return;
-    run->PaintNow();
-    QGuiApplication::clipboard()->setImage(
-            BoardPicture::Image(*run->Board(), devicePixelRatioF(), boardArea->DrawsQueens()));
-    SayForAWhile(BoardCopiedText());
-}
 
-void TfrmREzazavMain::SaveBoardAs()
-{
-    const TVisualBoard* board = run->Board();
-    if (!board)
-        return;
-    run->PaintNow();
-    const auto solution = run->BoardHoldsRun()
-                                  ? BoardPicture::ShownSolution(*board, run->Record().SolutionsKept())
-                                  : std::nullopt;
-    const bool queens = boardArea->DrawsQueens();
-    const QString png = tr("PNG image (*.png)");
-    // In the pictures' folder where the desktop has one.
-    const QDir pictures(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
-    const QString name = BoardPictureName(board->RowCount(), queens, solution) + QStringLiteral(".png");
-    QFileDialog dialog(this, tr("Save Board As"), pictures.exists() ? pictures.filePath(name) : name,
-                       png + QStringLiteral(";;") + tr("SVG drawing (*.svg)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    // The picture's width under the file's name: as the board is shown, or larger for a slide or
-    // a poster. Qt's own dialog, which takes a row of the program's.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    auto* width = new QSpinBox(&dialog);
-    width->setObjectName(QStringLiteral("spnPictureWidth"));
-    width->setRange(std::min(BoardPicture::ShownWidth(*board), 16), 8192);
-    width->setValue(BoardPicture::ShownWidth(*board));
-    width->setSuffix(tr(" pixels", "the width of the board's picture"));
-    width->setAccessibleName(tr("Picture width"));
-    auto* widthLabel = new QLabel(tr("Picture wi&dth:"), &dialog);
-    widthLabel->setBuddy(width);
-    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
-        const int row = grid->rowCount();
-        grid->addWidget(widthLabel, row, 0);
-        grid->addWidget(width, row, 1, Qt::AlignLeft);
-    }
-    // A name typed without an ending takes that of the kind chosen.
-    dialog.setDefaultSuffix(QStringLiteral("png"));
-    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, png](const QString& filter) {
-        dialog.setDefaultSuffix(filter == png ? QStringLiteral("png") : QStringLiteral("svg"));
-    });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    // The board may have been rebuilt while the dialog was open.
-    if (!run->Board())
-        return;
-    QString path = dialog.selectedFiles().constFirst();
-    if (QFileInfo(path).suffix().isEmpty()) {
-        // The dialog asked about the name as typed, not about the one with its ending.
-        path += u'.' + dialog.defaultSuffix();
-        if (QFileInfo::exists(path) &&
-            QMessageBox::question(this, tr("Save Board As"),
-                                  tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName())) !=
-                    QMessageBox::Yes)
-            return;
-    }
-    if (const QString error = BoardPicture::Save(*run->Board(), path, width->value(), queens); !error.isEmpty())
-        QMessageBox::warning(this, tr("Save Board As"), error);
-    else
-        SayForAWhile(BoardSavedText(QFileInfo(path).fileName()));
-}
 
 void TfrmREzazavMain::RestoreSettings()
 {
@@ -539,9 +395,9 @@ void TfrmREzazavMain::KeepSettings()
     kept.queens = run->QueensMode();
     kept.options = run->Options();
     kept.delay = speedDelays[std::size_t(ui->barDelay->value())];
-    kept.zoom = zoom->Percent();
+    kept.zoom = zoomLayout->Zoom().Percent();
     if (const QString failure = settings.KeepRun(kept); !failure.isEmpty())
-        SayForAWhile(failure);
+        ui->barStatus->SayForAWhile(failure);
 }
 
 void TfrmREzazavMain::KeepWindowPlace()
@@ -552,7 +408,7 @@ void TfrmREzazavMain::KeepWindowPlace()
     kept.optionsWidth = qRound(optionsAtFirstSize);
     kept.mapHeight = boardArea->ChosenMapHeight();
     if (const QString failure = settings.KeepPlace(kept); !failure.isEmpty())
-        SayForAWhile(failure);
+        ui->barStatus->SayForAWhile(failure);
 }
 
 void TfrmREzazavMain::FormCreate()

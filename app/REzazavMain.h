@@ -14,12 +14,13 @@
 class QAction;
 class QModelIndex;
 class TBoardArea;
+class TBoardPictureActions;
 class TCountsDisplay;
 class TfrmREzazavMain;
 class THandbook;
 class TRunControls;
 class TSearchCodePane;
-class TTextZoom;
+class TZoomedLayout;
 class TTrayIcon;
 class TWindowFit;
 namespace Ui {
@@ -60,7 +61,6 @@ private:
     // The window's text at the zoom's size: the controls and the status bar grow with it, and
     // the window refits.
     void ApplyZoom();
-    void MakeZoomActions();
     // The state panel, the map's browsing and the window's size follow the run; the run follows
     // the log's cursor, the map's nodes and the solutions list.
     void FollowRun();
@@ -77,8 +77,6 @@ private:
     void SplitterDragEnded();
     // Says in the status bar what Save Log As wrote.
     void LogSaved(std::size_t lines, const QString& path);
-    // Shows `text` as the status bar's notice for a while, and has a screen reader say it.
-    void SayForAWhile(const QString& text);
     void InfoTabChosen();
     // The log's or the solutions' tab, whichever has `key` as its mnemonic, is shown and its page
     // takes the focus; whether one has it.
@@ -86,10 +84,6 @@ private:
     void FocusInfoPage();
     // Enter or a double click on a row of the solutions list.
     void SolutionChosen(const QModelIndex& index);
-    // The board as a picture: to the clipboard, or to a PNG or SVG file the user names.
-    void MakeBoardActions();
-    void CopyBoard();
-    void SaveBoardAs();
     // F1's handbook and the About box, also on the board's menu.
     void MakeHelpActions();
     void ShowHandbook();
@@ -105,24 +99,14 @@ private:
     TRunControls* controls = nullptr;
     TCountsDisplay* counts = nullptr;
     TSearchCodePane* codePane = nullptr;
-    QAction* copyBoard = nullptr;     // Ctrl+Shift+C, and on the board's context menu
-    QAction* saveBoard = nullptr;     // Ctrl+Shift+S, and on the board's context menu
-    TTextZoom* zoom = nullptr;
+    TBoardPictureActions* pictures = nullptr;
+    TZoomedLayout* zoomLayout = nullptr;
     // The zoom's keys and the help, each group after a separator on the board's menu.
     QList<QAction*> boardMenuTail;
     THandbook* handbook = nullptr;  // made on the first F1
     // The options pane's width as at the first text size: as laid out at the start, then as
     // dragged; a zoom scales it.
     double optionsAtFirstSize = 0;
-    // The options pane's controls, placed by the layout file for the first text size, and its
-    // panels' heights: scaled with the text.
-    struct PlacedControl {
-        QPointer<QWidget> control;
-        QRect place;
-    };
-    std::vector<PlacedControl> placedControls;
-    std::vector<std::pair<QWidget*, int>> panelHeights;
-    QSize buttonIconSize;
     TSettings settings;
     bool placeRestored = false;  // the window's kept place and size were taken
     bool shownBefore = false;

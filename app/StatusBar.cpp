@@ -5,6 +5,7 @@
 #include "RunTexts.h"
 
 #include <QLabel>
+#include <QTimer>
 #include <QToolTip>
 
 #include <algorithm>
@@ -18,6 +19,8 @@ constexpr int gripWidth = 16;
 constexpr int progressWidth = 120;
 constexpr int narrowestProgress = 56;  // room for "99.9%"
 constexpr int narrowestNotice = 160;
+// How long a passing notice stands.
+constexpr int noticeTime = 8000;  // ms
 const char* const panelNames[] = {QT_TRANSLATE_NOOP("TPanelStatusBar", "State"),
                                   QT_TRANSLATE_NOOP("TPanelStatusBar", "Solutions found"),
                                   QT_TRANSLATE_NOOP("TPanelStatusBar", "Version")};
@@ -146,6 +149,16 @@ void TPanelStatusBar::ShowNotice(const QString& text)
 {
     noticeText = text;
     ShowNoticeOrReason();
+}
+
+void TPanelStatusBar::SayForAWhile(const QString& text)
+{
+    ShowNotice(text);
+    Announce(text);
+    QTimer::singleShot(noticeTime, this, [this, text] {
+        if (noticeText == text)
+            ShowNotice({});
+    });
 }
 
 void TPanelStatusBar::ShowLookBack(const QString& text)

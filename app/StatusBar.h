@@ -45,6 +45,9 @@ public:
     // panel, at once; an empty text takes it away, and what stood there before shows again.
     void ShowNotice(const QString& text);
     QString Notice() const { return noticeText; }
+    // Shows `text` as the notice for a while, unless another is shown meanwhile, and has a screen
+    // reader say it.
+    void SayForAWhile(const QString& text);
     // Says which past step the board shows ("Showing line 4 of 77") in the same place, where no
     // notice is shown; a new one takes the notice away, and an empty text itself.
     void ShowLookBack(const QString& text);

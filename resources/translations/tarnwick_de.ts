@@ -362,6 +362,48 @@
     </message>
 </context>
 <context>
+    <name>TBoardPictureActions</name>
+    <message>
+        <source>&amp;Copy Board as Picture</source>
+        <translation>Brett als Bild &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Save &amp;Board As...</source>
+        <translation>Brett speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>Save Board As</source>
+        <translation>Brett speichern unter</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>SVG-Zeichnung (*.svg)</translation>
+    </message>
+    <message>
+        <source> pixels</source>
+        <comment>the width of the board&apos;s picture</comment>
+        <translation> Pixel</translation>
+    </message>
+    <message>
+        <source>Picture width</source>
+        <translation>Bildbreite</translation>
+    </message>
+    <message>
+        <source>Picture wi&amp;dth:</source>
+        <translation>Bild&amp;breite:</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ist bereits vorhanden.
+Soll die Datei ersetzt werden?</translation>
+    </message>
+</context>
+<context>
     <name>THandbook</name>
     <message>
         <source>Handbook</source>
@@ -811,6 +853,21 @@ Gold für Lösungen, Bronze für Abbilder früher gefundener Lösungen.</transla
     </message>
 </context>
 <context>
+    <name>TZoomedLayout</name>
+    <message>
+        <source>Larger Text</source>
+        <translation>Schrift vergrößern</translation>
+    </message>
+    <message>
+        <source>Smaller Text</source>
+        <translation>Schrift verkleinern</translation>
+    </message>
+    <message>
+        <source>Normal Text Size</source>
+        <translation>Schriftgröße zurücksetzen</translation>
+    </message>
+</context>
+<context>
     <name>TfrmREzazavMain</name>
     <message>
         <source>Tarnwick</source>
@@ -977,63 +1034,12 @@ Gold für Lösungen, Bronze für Abbilder früher gefundener Lösungen.</transla
         <translation>Version %1</translation>
     </message>
     <message>
-        <source>&amp;Copy Board as Picture</source>
-        <translation>Brett als Bild &amp;kopieren</translation>
-    </message>
-    <message>
-        <source>Save &amp;Board As...</source>
-        <translation>Brett speichern &amp;unter...</translation>
-    </message>
-    <message>
-        <source>PNG image (*.png)</source>
-        <translation>PNG-Bild (*.png)</translation>
-    </message>
-    <message>
-        <source>Save Board As</source>
-        <translation>Brett speichern unter</translation>
-    </message>
-    <message>
-        <source>SVG drawing (*.svg)</source>
-        <translation>SVG-Zeichnung (*.svg)</translation>
-    </message>
-    <message>
-        <source>%1 already exists.
-Do you want to replace it?</source>
-        <translation>%1 ist bereits vorhanden.
-Soll die Datei ersetzt werden?</translation>
-    </message>
-    <message>
-        <source>Larger Text</source>
-        <translation>Schrift vergrößern</translation>
-    </message>
-    <message>
-        <source>Smaller Text</source>
-        <translation>Schrift verkleinern</translation>
-    </message>
-    <message>
-        <source>Normal Text Size</source>
-        <translation>Schriftgröße zurücksetzen</translation>
-    </message>
-    <message>
         <source>Handbook</source>
         <translation>Handbuch</translation>
     </message>
     <message>
         <source>About Tarnwick</source>
         <translation>Über Tarnwick</translation>
-    </message>
-    <message>
-        <source> pixels</source>
-        <comment>the width of the board&apos;s picture</comment>
-        <translation> Pixel</translation>
-    </message>
-    <message>
-        <source>Picture width</source>
-        <translation>Bildbreite</translation>
-    </message>
-    <message>
-        <source>Picture wi&amp;dth:</source>
-        <translation>Bild&amp;breite:</translation>
     </message>
 </context>
 <context>

@@ -362,6 +362,48 @@
     </message>
 </context>
 <context>
+    <name>TBoardPictureActions</name>
+    <message>
+        <source>&amp;Copy Board as Picture</source>
+        <translation>&amp;Copiar tablero como imagen</translation>
+    </message>
+    <message>
+        <source>Save &amp;Board As...</source>
+        <translation>&amp;Guardar tablero como...</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Imagen PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Save Board As</source>
+        <translation>Guardar tablero como</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Dibujo SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source> pixels</source>
+        <comment>the width of the board&apos;s picture</comment>
+        <translation> píxeles</translation>
+    </message>
+    <message>
+        <source>Picture width</source>
+        <translation>Ancho de la imagen</translation>
+    </message>
+    <message>
+        <source>Picture wi&amp;dth:</source>
+        <translation>A&amp;ncho de la imagen:</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ya existe.
+¿Quiere reemplazarlo?</translation>
+    </message>
+</context>
+<context>
     <name>THandbook</name>
     <message>
         <source>Handbook</source>
@@ -811,6 +853,21 @@ dorado para las soluciones, bronce para imágenes de soluciones anteriores.</tra
     </message>
 </context>
 <context>
+    <name>TZoomedLayout</name>
+    <message>
+        <source>Larger Text</source>
+        <translation>Aumentar el texto</translation>
+    </message>
+    <message>
+        <source>Smaller Text</source>
+        <translation>Reducir el texto</translation>
+    </message>
+    <message>
+        <source>Normal Text Size</source>
+        <translation>Restablecer el tamaño del texto</translation>
+    </message>
+</context>
+<context>
     <name>TfrmREzazavMain</name>
     <message>
         <source>Tarnwick</source>
@@ -977,63 +1034,12 @@ dorado para las soluciones, bronce para imágenes de soluciones anteriores.</tra
         <translation>Versión %1</translation>
     </message>
     <message>
-        <source>&amp;Copy Board as Picture</source>
-        <translation>&amp;Copiar tablero como imagen</translation>
-    </message>
-    <message>
-        <source>Save &amp;Board As...</source>
-        <translation>&amp;Guardar tablero como...</translation>
-    </message>
-    <message>
-        <source>PNG image (*.png)</source>
-        <translation>Imagen PNG (*.png)</translation>
-    </message>
-    <message>
-        <source>Save Board As</source>
-        <translation>Guardar tablero como</translation>
-    </message>
-    <message>
-        <source>SVG drawing (*.svg)</source>
-        <translation>Dibujo SVG (*.svg)</translation>
-    </message>
-    <message>
-        <source>%1 already exists.
-Do you want to replace it?</source>
-        <translation>%1 ya existe.
-¿Quiere reemplazarlo?</translation>
-    </message>
-    <message>
-        <source>Larger Text</source>
-        <translation>Aumentar el texto</translation>
-    </message>
-    <message>
-        <source>Smaller Text</source>
-        <translation>Reducir el texto</translation>
-    </message>
-    <message>
-        <source>Normal Text Size</source>
-        <translation>Restablecer el tamaño del texto</translation>
-    </message>
-    <message>
         <source>Handbook</source>
         <translation>Manual</translation>
     </message>
     <message>
         <source>About Tarnwick</source>
         <translation>Acerca de Tarnwick</translation>
-    </message>
-    <message>
-        <source> pixels</source>
-        <comment>the width of the board&apos;s picture</comment>
-        <translation> píxeles</translation>
-    </message>
-    <message>
-        <source>Picture width</source>
-        <translation>Ancho de la imagen</translation>
-    </message>
-    <message>
-        <source>Picture wi&amp;dth:</source>
-        <translation>A&amp;ncho de la imagen:</translation>
     </message>
 </context>
 <context>

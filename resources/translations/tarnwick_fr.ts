@@ -362,6 +362,48 @@
     </message>
 </context>
 <context>
+    <name>TBoardPictureActions</name>
+    <message>
+        <source>&amp;Copy Board as Picture</source>
+        <translation>Copier l&apos;échiquier comme &amp;image</translation>
+    </message>
+    <message>
+        <source>Save &amp;Board As...</source>
+        <translation>&amp;Enregistrer l&apos;échiquier sous...</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Save Board As</source>
+        <translation>Enregistrer l&apos;échiquier sous</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Dessin SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source> pixels</source>
+        <comment>the width of the board&apos;s picture</comment>
+        <translation> pixels</translation>
+    </message>
+    <message>
+        <source>Picture width</source>
+        <translation>Largeur de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Picture wi&amp;dth:</source>
+        <translation>&amp;Largeur de l&apos;image :</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer ?</translation>
+    </message>
+</context>
+<context>
     <name>THandbook</name>
     <message>
         <source>Handbook</source>
@@ -811,6 +853,21 @@ doré pour les solutions, bronze pour les images de solutions déjà trouvées.<
     </message>
 </context>
 <context>
+    <name>TZoomedLayout</name>
+    <message>
+        <source>Larger Text</source>
+        <translation>Agrandir le texte</translation>
+    </message>
+    <message>
+        <source>Smaller Text</source>
+        <translation>Réduire le texte</translation>
+    </message>
+    <message>
+        <source>Normal Text Size</source>
+        <translation>Rétablir la taille du texte</translation>
+    </message>
+</context>
+<context>
     <name>TfrmREzazavMain</name>
     <message>
         <source>Tarnwick</source>
@@ -977,63 +1034,12 @@ doré pour les solutions, bronze pour les images de solutions déjà trouvées.<
         <translation>Version %1</translation>
     </message>
     <message>
-        <source>&amp;Copy Board as Picture</source>
-        <translation>Copier l&apos;échiquier comme &amp;image</translation>
-    </message>
-    <message>
-        <source>Save &amp;Board As...</source>
-        <translation>&amp;Enregistrer l&apos;échiquier sous...</translation>
-    </message>
-    <message>
-        <source>PNG image (*.png)</source>
-        <translation>Image PNG (*.png)</translation>
-    </message>
-    <message>
-        <source>Save Board As</source>
-        <translation>Enregistrer l&apos;échiquier sous</translation>
-    </message>
-    <message>
-        <source>SVG drawing (*.svg)</source>
-        <translation>Dessin SVG (*.svg)</translation>
-    </message>
-    <message>
-        <source>%1 already exists.
-Do you want to replace it?</source>
-        <translation>%1 existe déjà.
-Voulez-vous le remplacer ?</translation>
-    </message>
-    <message>
-        <source>Larger Text</source>
-        <translation>Agrandir le texte</translation>
-    </message>
-    <message>
-        <source>Smaller Text</source>
-        <translation>Réduire le texte</translation>
-    </message>
-    <message>
-        <source>Normal Text Size</source>
-        <translation>Rétablir la taille du texte</translation>
-    </message>
-    <message>
         <source>Handbook</source>
         <translation>Manuel</translation>
     </message>
     <message>
         <source>About Tarnwick</source>
         <translation>À propos de Tarnwick</translation>
-    </message>
-    <message>
-        <source> pixels</source>
-        <comment>the width of the board&apos;s picture</comment>
-        <translation> pixels</translation>
-    </message>
-    <message>
-        <source>Picture width</source>
-        <translation>Largeur de l&apos;image</translation>
-    </message>
-    <message>
-        <source>Picture wi&amp;dth:</source>
-        <translation>&amp;Largeur de l&apos;image :</translation>
     </message>
 </context>
 <context>
