@@ -101,8 +101,9 @@ private:
 // A run of the search and everything it owns: the play state, the stop request, the options the
 // run reads, the piece kind and board size of the next run, the engine, the run's record (its
 // steps, solutions and map), the look-back and the solutions list's rows. Each changes in one
-// place here, and the views learn of it through the signals below; the run writes the board's
-// cells, the log's lines and the status bar's progress, notices and speech.
+// place here, and the views learn of it through the signals below, the counts, the progress and
+// the step shown through one account of what the run shows (Account); the run writes the board's
+// cells, the log's lines, the map and speech.
 //
 // Everything runs on the window's thread: the search runs inside StartOrResume and keeps the
 // window alive by handling pending input after every event, so any handler of the window may
