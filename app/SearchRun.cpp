@@ -472,9 +472,8 @@ void TSearchRun::CatchUp()
     if (options.animatePlacements) {
         // The last step's position, and its marks.
         const StepHistory::Added last = record.History().Recent(steps - 1);
-        const std::int32_t i4 = last.event == SolverEvent::Collision ? path[last.i3] : 0;
         ShowStep(CellsOfColumns(n, path, std::size_t(depth + 1)).data(),
-                 MarksOfStep(n, last.event, last.i1, last.i2, last.i3, i4));
+                 MarksOfStep(n, last.event, last.i1, last.i2, last.i3, last.i4));
         boardShows = RunAccount::Board::SearchStep;
         boardStep = steps - 1;
     } else if (std::exchange(shownSolutions, record.Solutions()) != record.Solutions()) {
@@ -490,20 +489,18 @@ void TSearchRun::LogSteps(std::uint64_t first, std::uint64_t last)
         const StepHistory& history = record.History();
         for (std::uint64_t step = first; step < last; ++step, ++logged) {
             const StepHistory::Added added = history.Recent(step);
-            if (!LogLine(lines, added.event, added.i1, added.i2, added.i3))
+            if (!LogLine(lines, added.event, added.i1, added.i2, added.i3, added.i4))
                 break;
         }
     });
     record.StepsLogged(first, firstLine, std::size_t(logged));
 }
 
-bool TSearchRun::LogLine(LogLines& lines, SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3)
+bool TSearchRun::LogLine(LogLines& lines, SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3,
+                         std::int32_t i4)
 {
-    // A collision's attacker stands higher up, where no piece has moved since. Read with a mask,
-    // not a branch on the kind, as PiecePlacedBy does; within the board whatever another kind's
-    // i3.
-    const std::int32_t attacker = logColumns[std::min<std::uint32_t>(std::uint32_t(i3), logColumns.size() - 1)];
-    const std::int32_t i4 = attacker & -std::int32_t(event == SolverEvent::Collision);
+    // Only a collision has a fourth value, its attacker's column.
+    i4 &= -std::int32_t(event == SolverEvent::Collision);
     if (const PlacedPiece placed = PiecePlacedBy(event, i1, i2, record.BoardSize()); placed.row >= 0) {
         logColumns[std::size_t(placed.row)] = placed.column;
         logDepth = placed.row;
@@ -580,7 +577,7 @@ void TSearchRun::FinishRun()
 {
     CatchUp();
     if (options.showTextMessages)
-        views.log.AppendEvents([this](LogLines& lines) { LogLine(lines, SolverEvent::NoMoreSolutions, 0, 0, 0); });
+        views.log.AppendEvents([this](LogLines& lines) { LogLine(lines, SolverEvent::NoMoreSolutions, 0, 0, 0, 0); });
     record.Finished();
     EndTime(false);
     stopRequested = 0;
@@ -792,7 +789,7 @@ std::int32_t TSearchRun::ShowEvent(SolverEvent event, std::int32_t i1, std::int3
     // The steps granted to HandleEvent that it did not take: a solution came first.
     const std::uint64_t plainLeft = plainEnd - std::min(plainEnd, record.Steps());
     if (step) {
-        record.Step(event, i1, i2, i3);
+        record.Step(event, i1, i2, i3, i4);
     } else if (solution) {
         record.Solution();
     }
@@ -813,7 +810,7 @@ std::int32_t TSearchRun::ShowEvent(SolverEvent event, std::int32_t i1, std::int3
         // A code the search does not send: the log says so, in its place among the steps.
         CatchUp();
         if (options.showTextMessages)
-            views.log.AppendEvents([&](LogLines& lines) { LogLine(lines, event, i1, i2, i3); });
+            views.log.AppendEvents([&](LogLines& lines) { LogLine(lines, event, i1, i2, i3, i4); });
         return 0;
     }
 

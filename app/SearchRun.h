@@ -206,7 +206,7 @@ public:
     std::int32_t HandleEvent(SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3, std::int32_t i4)
     {
         if (event <= SolverEvent::Backtrack && record.Steps() < plainEnd) {
-            record.PlainStep(event, i1, i2, i3);
+            record.PlainStep(event, i1, i2, i3, i4);
             return 0;
         }
         return ShowEvent(event, i1, i2, i3, i4);
@@ -278,9 +278,10 @@ private:
     void CatchUp();
     // Appends the lines of steps [first, last) of the record to the log.
     [[gnu::noinline]] void LogSteps(std::uint64_t first, std::uint64_t last);
-    // Appends the line of one event to `lines` and notes it in the look-back's timeline; the log's
-    // position (logColumns, logDepth) follows the event. Whether the log took it.
-    bool LogLine(LogLines& lines, SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3);
+    // Appends the line of one event to `lines` and notes it in the look-back's timeline, with the
+    // board's position (logColumns, logDepth), which follows the event. Whether the log took it.
+    bool LogLine(LogLines& lines, SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3,
+                 std::int32_t i4);
     // Whether the next events are taken at full speed: the run plays, draws no step that waits,
     // holds at none, and the window found no input at its last pass. Holds until the window next
     // takes input or the run next holds, where it is asked again.

@@ -89,16 +89,16 @@ void MapAlone(benchmark::State& state, int n, bool queens)
 RunRecord* record = nullptr;
 
 std::int32_t RecordEvent(const std::uint8_t*, SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3,
-                         std::int32_t)
+                         std::int32_t i4)
 {
     if (event == SolverEvent::QueryStop)
         return 0;
     ++eventCount;
     if (event <= SolverEvent::Backtrack) {
         if (record->PlainStepsAhead() > 0)
-            record->PlainStep(event, i1, i2, i3);
+            record->PlainStep(event, i1, i2, i3, i4);
         else
-            record->Step(event, i1, i2, i3);
+            record->Step(event, i1, i2, i3, i4);
     } else if (event == SolverEvent::Solution) {
         record->Solution();
     } else {

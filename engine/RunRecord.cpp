@@ -18,14 +18,14 @@ struct Replay {
 thread_local Replay* replay = nullptr;
 
 std::int32_t ReplayEvent(const std::uint8_t*, SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3,
-                         std::int32_t)
+                         std::int32_t i4)
 {
     RunRecord& record = replay->record;
     const bool reached = record.Steps() >= replay->steps;
     if (event == SolverEvent::QueryStop)
         return reached && !replay->done;
     if (event <= SolverEvent::Backtrack && !reached)
-        record.Step(event, i1, i2, i3);
+        record.Step(event, i1, i2, i3, i4);
     else if (event == SolverEvent::Solution && !reached)
         record.Solution();
     else if (event == SolverEvent::NoMoreSolutions && replay->done)
@@ -65,7 +65,7 @@ void RunRecord::MapSteps()
 
 bool RunRecord::Solution()
 {
-    history.Add(steps, SolverEvent::Solution, boardSize, boardSize, 0, path.data(), solutions);  // as the engine sends it
+    history.Add(steps, SolverEvent::Solution, boardSize, boardSize, 0, 0, path.data(), solutions);  // as the engine sends it
     solutionList.Add(path.data(), steps);
     ++steps;
     ++solutions;
@@ -176,9 +176,7 @@ std::optional<StepHistory::Position> RunRecord::PositionAt(std::uint64_t step) c
     position.i1 = added.i1;
     position.i2 = added.i2;
     position.i3 = added.i3;
-    // A collision's attacker stands higher up, where no piece has moved since.
-    if (added.event == SolverEvent::Collision && added.i3 >= 0 && added.i3 < boardSize)
-        position.i4 = path[std::size_t(added.i3)];
+    position.i4 = added.i4;
     position.solution = solutions;
     position.columns.assign(path.data(), path.data() + (LastDepth() + 1));
     return position;

@@ -30,24 +30,24 @@ public:
     RunRecord(std::int32_t boardSize, bool queens, bool mapped, std::int32_t mapWidth);
 
     // The search's events, rows and columns 0-based, as GameBoard sends them: a step's i1, i2
-    // (its row and column) and i3 (a Collision's attacker's row). A step (Accepted, Collision or
-    // Backtrack) is inline and without a branch on its kind.
-    void Step(SolverEvent event, std::int32_t row, std::int32_t column, std::int32_t i3)
+    // (its row and column), i3 and i4 (a Collision's attacker's row and column). A step
+    // (Accepted, Collision or Backtrack) is inline and without a branch on its kind.
+    void Step(SolverEvent event, std::int32_t row, std::int32_t column, std::int32_t i3, std::int32_t i4)
     {
         // The history is about to keep a checkpoint: the map takes the steps it holds before
         // they can be overwritten.
         if (map && !StepHistory::PlainAhead(steps)) [[unlikely]]
             SyncMap();
-        history.Add(steps, event, row, column, i3, path.data(), solutions);
+        history.Add(steps, event, row, column, i3, i4, path.data(), solutions);
         Count(event, row, column);
     }
     // How many of the next steps need nothing but their record, as nearly all do: those up to
     // the history's next checkpoint. PlainStep takes them with a store and a count, with no call,
     // for the fastest runs; Step the others.
     std::uint64_t PlainStepsAhead() const { return StepHistory::PlainAhead(steps); }
-    void PlainStep(SolverEvent event, std::int32_t row, std::int32_t column, std::int32_t i3)
+    void PlainStep(SolverEvent event, std::int32_t row, std::int32_t column, std::int32_t i3, std::int32_t i4)
     {
-        history.AddPlain(steps, event, row, column, i3);
+        history.AddPlain(steps, event, row, column, i3, i4);
         Count(event, row, column);
     }
     // The piece accepted last completes a solution. Whether it is distinct: no rotation or

@@ -54,9 +54,9 @@ std::optional<StepHistory::Position> StepHistory::At(std::uint64_t step, std::ui
     position.event = entry.event;
     position.i1 = entry.i1;
     position.i2 = entry.i2;
-    if (entry.event == SolverEvent::Collision && std::size_t(entry.i3) < position.columns.size()) {
+    if (entry.event == SolverEvent::Collision) {
         position.i3 = entry.i3;
-        position.i4 = position.columns[std::size_t(entry.i3)];
+        position.i4 = entry.i4;
     }
     return position;
 }

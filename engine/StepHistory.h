@@ -25,31 +25,33 @@ public:
     explicit StepHistory(std::int32_t boardSize);
 
     // Step `step` of the run, the steps counted from 0 and each added once, in order: the event
-    // (Accepted, Collision, Backtrack or Solution) with its i1, i2 and i3 as the engine sent them.
+    // (Accepted, Collision, Backtrack or Solution) with its i1, i2, i3 and i4 as the engine sent
+    // them, each kept from 0 to 63.
     // `columns`: the column of each row's piece before the step, as far down as the step before
     // it reached; `solutions`: the solutions before it.
     void Add(std::uint64_t step, SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3,
-             const std::int32_t* columns, std::int64_t solutions)
+             std::int32_t i4, const std::int32_t* columns, std::int64_t solutions)
     {
         if (step % stride == 0) [[unlikely]]
             Checkpoint(step, columns, solutions);
-        AddPlain(step, event, i1, i2, i3);
+        AddPlain(step, event, i1, i2, i3, i4);
     }
 
-    // Step `step` as Add took it (a Collision's attacker's column left out), for one of the last
-    // `capacity` steps added.
+    // Step `step` as Add took it, for one of the last `capacity` steps added: a Collision's i3
+    // and i4 are its attacker's row and column.
     struct Added {
         SolverEvent event;
-        std::int32_t i1, i2, i3;
+        std::int32_t i1, i2, i3, i4;
     };
     Added Recent(std::uint64_t step) const { return Unpack(ring[step % capacity]); }
 
     // How many steps from `step` on Add takes with a store alone, before a checkpoint falls due.
     static std::uint64_t PlainAhead(std::uint64_t step) { return step % stride == 0 ? 0 : stride - step % stride; }
     // Add for one of those steps.
-    void AddPlain(std::uint64_t step, SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3)
+    void AddPlain(std::uint64_t step, SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3,
+                  std::int32_t i4)
     {
-        ring[step % capacity] = Pack(event, i1, i2, i3);
+        ring[step % capacity] = Pack(event, i1, i2, i3, i4);
     }
 
     // A step as the engine sent it, with the board it showed: the pieces from the top row down.
@@ -77,15 +79,16 @@ public:
     std::optional<Position> At(std::uint64_t step, std::uint64_t steps) const;
 
 private:
-    static std::uint32_t Pack(SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3)
+    // The event in 8 bits, each value in 6: a board has at most 26 rows.
+    static std::uint32_t Pack(SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3, std::int32_t i4)
     {
-        return std::uint32_t(std::uint8_t(event)) | std::uint32_t(std::uint8_t(i1)) << 8 |
-               std::uint32_t(std::uint8_t(i2)) << 16 | std::uint32_t(std::uint8_t(i3)) << 24;
+        return std::uint32_t(std::uint8_t(event)) | (std::uint32_t(i1) & 63) << 8 | (std::uint32_t(i2) & 63) << 14 |
+               (std::uint32_t(i3) & 63) << 20 | (std::uint32_t(i4) & 63) << 26;
     }
     static Added Unpack(std::uint32_t entry)
     {
-        return {SolverEvent(std::int8_t(entry & 0xff)), std::int32_t((entry >> 8) & 0xff),
-                std::int32_t((entry >> 16) & 0xff), std::int32_t(entry >> 24)};
+        return {SolverEvent(std::int8_t(entry & 0xff)), std::int32_t((entry >> 8) & 63), std::int32_t((entry >> 14) & 63),
+                std::int32_t((entry >> 20) & 63), std::int32_t(entry >> 26)};
     }
     // The deepest row on the board once the step of `entry` is shown; -1 for none.
     std::int32_t Depth(std::uint32_t entry) const;

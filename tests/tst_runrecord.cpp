@@ -86,9 +86,9 @@ void TestRunRecord::firstStepKept()
     // asks.
     for (std::uint64_t step = 0; step < steps; ++step) {
         if (step % 2 == 0)
-            record.Step(SolverEvent::Accepted, 1, std::int32_t(step / 2 % 4), 0);
+            record.Step(SolverEvent::Accepted, 1, std::int32_t(step / 2 % 4), 0, 0);
         else
-            record.Step(SolverEvent::Backtrack, 0, 0, 0);
+            record.Step(SolverEvent::Backtrack, 0, 0, 0, 0);
     }
     QCOMPARE(record.Steps(), steps);
     QCOMPARE(record.History().First(steps), first);
@@ -110,9 +110,9 @@ void RunSearch(RunRecord& record, std::int32_t n, bool queens, const std::functi
     fed = &record;
     after = &atStep;
     GameBoard engine(n, [](const std::uint8_t*, SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3,
-                           std::int32_t) -> std::int32_t {
+                           std::int32_t i4) -> std::int32_t {
         if (event <= SolverEvent::Backtrack)
-            fed->Step(event, i1, i2, i3);
+            fed->Step(event, i1, i2, i3, i4);
         else if (event == SolverEvent::Solution)
             fed->Solution();
         else

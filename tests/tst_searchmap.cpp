@@ -47,7 +47,7 @@ struct TwoRecords {
 TwoRecords twoRecords;
 
 std::int32_t ForwardToRecords(const std::uint8_t*, SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3,
-                              std::int32_t)
+                              std::int32_t i4)
 {
     if (event == SolverEvent::QueryStop)
         return twoRecords.records[0]->Steps() >= twoRecords.stopAt;
@@ -55,7 +55,7 @@ std::int32_t ForwardToRecords(const std::uint8_t*, SolverEvent event, std::int32
         if (record->Steps() >= twoRecords.stopAt)
             continue;
         if (event <= SolverEvent::Backtrack)
-            record->Step(event, i1, i2, i3);
+            record->Step(event, i1, i2, i3, i4);
         else if (event == SolverEvent::Solution)
             record->Solution();
         else if (event == SolverEvent::NoMoreSolutions)
@@ -83,7 +83,7 @@ std::int32_t RecordTruth(const std::uint8_t* cells, SolverEvent event, std::int3
     if (event == SolverEvent::QueryStop)
         return truth.stopAt != 0 && step >= truth.stopAt;
     if (event <= SolverEvent::Backtrack)
-        record.Step(event, i1, i2, i3);
+        record.Step(event, i1, i2, i3, i4);
     else if (event == SolverEvent::Solution)
         record.Solution();
     else
@@ -491,7 +491,7 @@ void TestSearchMap::noReplayOfALongRun()
     // Past the steps a replay may take, no map: the run keeps none rather than freeze the window.
     RunRecord record(20, true, false, 64);
     for (std::uint64_t step = 0; step <= RunRecord::maxReplaySteps; ++step)
-        record.Step(SolverEvent::Backtrack, 0, 0, 0);
+        record.Step(SolverEvent::Backtrack, 0, 0, 0, 0);
     QVERIFY(!record.MapByReplay(64));
     QVERIFY(!record.Map());
 }
@@ -502,16 +502,16 @@ RunRecord* fastRecord = nullptr;
 std::uint64_t fastStopAt = 0;
 
 std::int32_t ForwardAsAtFullSpeed(const std::uint8_t*, SolverEvent event, std::int32_t i1, std::int32_t i2,
-                                  std::int32_t i3, std::int32_t)
+                                  std::int32_t i3, std::int32_t i4)
 {
     RunRecord& record = *fastRecord;
     if (event == SolverEvent::QueryStop)
         return record.Steps() >= fastStopAt;
     if (event <= SolverEvent::Backtrack) {
         if (record.PlainStepsAhead() > 0)
-            record.PlainStep(event, i1, i2, i3);
+            record.PlainStep(event, i1, i2, i3, i4);
         else
-            record.Step(event, i1, i2, i3);
+            record.Step(event, i1, i2, i3, i4);
     } else if (event == SolverEvent::Solution) {
         record.Solution();
     } else if (event == SolverEvent::NoMoreSolutions) {

@@ -57,12 +57,12 @@ std::uint64_t steps = 0;
 RunRecord* record = nullptr;
 
 std::int32_t Collect(const std::uint8_t* cells, SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3,
-                     std::int32_t)
+                     std::int32_t i4)
 {
     if (event == SolverEvent::QueryStop || event == SolverEvent::NoMoreSolutions)
         return 0;
     if (record && event != SolverEvent::Solution)
-        record->Step(event, i1, i2, i3);
+        record->Step(event, i1, i2, i3, i4);
     if (event != SolverEvent::Solution) {
         ++steps;
         return 0;
