@@ -17,8 +17,6 @@
 
 #include <utility>
 
-std::int32_t stopRequested = 0;
-
 QString StateText(PlayState state)
 {
     switch (state) {
@@ -95,6 +93,7 @@ TSearchRun::TSearchRun(TBoardPane& pane, Views views, QObject* parent)
 {
     setObjectName(QStringLiteral("searchRun"));
     callbackRun = this;
+    stopRequested = 0;
 }
 
 TSearchRun::~TSearchRun()
@@ -872,7 +871,7 @@ std::int32_t SolverEventHandler(const std::uint8_t*, SolverEvent event, std::int
 {
     // Half of all events are polls: answered here, at the cost of a load.
     if (event == SolverEvent::QueryStop)
-        return stopRequested;
+        return TSearchRun::stopRequested;
     // The views draw the board from the steps the record keeps, not from the engine's cells.
     return callbackRun ? callbackRun->HandleEvent(event, i1, i2, i3, i4) : 0;
 }

@@ -31,12 +31,8 @@ class TSolutionListModel;
 // The state panel's text: "Ready.", "Paused...", "Playing...".
 QString StateText(PlayState state);
 
-// Asks the search on the stack to end: 0 no, 1 yes. Written by TSearchRun alone: raised by a stop
-// and by closing, cleared when a run starts afresh and when a search completes.
-extern std::int32_t stopRequested;
-
 // The callback of every search: hands each event to the run whose search is on the stack, else to
-// the run made last. Answers QueryStop with stopRequested.
+// the run made last. Answers QueryStop with the runs' stop request.
 std::int32_t SolverEventHandler(const std::uint8_t* cells, SolverEvent event, std::int32_t i1, std::int32_t i2,
                                 std::int32_t i3, std::int32_t i4);
 
@@ -124,6 +120,9 @@ public:
     ~TSearchRun() override;
 
     PlayState State() const { return playState; }
+    // Whether a search, running or to run, is asked to stop: raised by a stop, a new board and
+    // closing, cleared when a run starts afresh and when a search completes.
+    bool StopRequested() const { return stopRequested != 0; }
     // True while a search is on the call stack, also while it unwinds after a stop.
     bool SearchRunning() const { return searchRunning; }
     // The engine of the current or the last run; null before the first.
@@ -235,6 +234,12 @@ signals:
     void optionChanged(std::size_t option);
 
 private:
+    friend std::int32_t SolverEventHandler(const std::uint8_t*, SolverEvent, std::int32_t, std::int32_t,
+                                           std::int32_t, std::int32_t);
+    // Asks the search on the stack to end: 0 no, 1 yes. One for all runs, so that a poll, half of
+    // all events, costs a load; a new run starts with none.
+    static inline std::int32_t stopRequested = 0;
+
     // An event of the search as the engine sent it.
     struct Step {
         SolverEvent event = SolverEvent::NoMoreSolutions;

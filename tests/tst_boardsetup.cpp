@@ -356,7 +356,7 @@ void TestBoardSetup::sizeChangeBuildsANewView()
     QVERIFY(old.isNull());
     QCOMPARE(RunOf(*window).Board()->RowCount(), 9);
     QCOMPARE(RunOf(*window).State(), PlayState::Stopped);
-    QCOMPARE(stopRequested, 1);
+    QVERIFY(RunOf(*window).StopRequested());
     QCOMPARE(TilePicture(RunOf(*window).Board(), 0, 0), Resource("light-square"));
     QCOMPARE(TilePicture(RunOf(*window).Board(), 0, 1), Resource("dark-square"));
 

@@ -89,7 +89,6 @@ private:
 
 void TestMainWindow::init()
 {
-    stopRequested = 0;
     QVERIFY(OpenWindow());
 }
 
@@ -113,7 +112,7 @@ void TestMainWindow::startUpState()
     QCOMPARE(Find("barStatus")->height(), 19);
     QCOMPARE(RunOf(*window).State(), PlayState::Stopped);
     // The first board build stops "any run" and leaves the request raised until the first Play.
-    QCOMPARE(stopRequested, 1);
+    QVERIFY(RunOf(*window).StopRequested());
 
     for (const OptionBox& box : optionBoxes) {
         const bool checkedAtStart = QByteArray(box.name) == "chkAnimatePlacements"
@@ -298,9 +297,8 @@ void TestMainWindow::playStateTexts()
 
 void TestMainWindow::stopRunWhileStopped()
 {
-    stopRequested = 0;
     RunOf(*window).StopRun();
-    QCOMPARE(stopRequested, 1);
+    QVERIFY(RunOf(*window).StopRequested());
     QCOMPARE(RunOf(*window).State(), PlayState::Stopped);
     QCOMPARE(Panel(0), QStringLiteral(" Ready."));
     QCOMPARE(Panel(1), QStringLiteral(" Solutions found: 0"));
@@ -357,10 +355,9 @@ void TestMainWindow::runButtonsAreExclusive()
     QVERIFY(stop->isChecked() && !pause->isChecked());
     QCOMPARE(pauseClicks.count(), 2);
 
-    stopRequested = 0;
     QTest::mouseClick(stop, Qt::LeftButton);
     QVERIFY(stop->isChecked() && !play->isChecked() && !pause->isChecked());
-    QCOMPARE(stopRequested, 1);
+    QVERIFY(RunOf(*window).StopRequested());
 
     // Shown pressed from code: the others are released and no handler runs.
     QSignalSpy playClicks(play, &QToolButton::clicked);

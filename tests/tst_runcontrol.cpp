@@ -154,7 +154,7 @@ void TestRunControl::fourQueensLog()
     QCOMPARE(Find<QLabel>("barStatusPanel1")->text(), Panel(1));
     QVERIFY(Pressed("btnStop"));
     QCOMPARE(RunOf(*window).State(), PlayState::Stopped);
-    QCOMPARE(stopRequested, 0);
+    QVERIFY(!RunOf(*window).StopRequested());
     QVERIFY(!RunOf(*window).SearchRunning());
 }
 
@@ -258,13 +258,16 @@ void TestRunControl::playWhilePlaying()
 
 void TestRunControl::pauseWhileStopped()
 {
-    stopRequested = 0;
+    // A complete run leaves no stop asked for.
+    SetSize(1);
+    Play();
+    QVERIFY(!RunOf(*window).StopRequested());
     Click("btnPause");
     QCOMPARE(RunOf(*window).State(), PlayState::Stopped);
     QCOMPARE(Panel(0), QStringLiteral(" Ready."));
     // The button shows the state, which Pause did not change.
     QVERIFY(Pressed("btnStop"));
-    QCOMPARE(stopRequested, 0);
+    QVERIFY(!RunOf(*window).StopRequested());
 }
 
 void TestRunControl::pauseWhilePaused()
@@ -633,7 +636,7 @@ void TestRunControl::closeDuringARun()
     QVERIFY(linesAtClose > 0);
     QVERIFY(!window->isVisible());
     QVERIFY(!RunOf(*window).SearchRunning());
-    QCOMPARE(stopRequested, 1);
+    QVERIFY(RunOf(*window).StopRequested());
     QCOMPARE(RunOf(*window).State(), paused ? PlayState::Paused : PlayState::Playing);
     QVERIFY(LineCount() <= linesAtClose + 1);  // at most a late Solution
 }

@@ -378,7 +378,7 @@ void TestSearchRun::sizeChangeLeavesNothingOfTheRun()
     QCOMPARE(rebuilt.count(), 2);  // at the start of the run, and the new size
     QCOMPARE(rebuilt.last().at(0).toInt(), 6);
     QCOMPARE(run->State(), PlayState::Stopped);
-    QCOMPARE(stopRequested, 1);
+    QVERIFY(run->StopRequested());
     QVERIFY(!run->BoardHoldsRun());
     QVERIFY(!run->BoardRunKind());
     QCOMPARE(run->SolutionRows().rowCount(), 0);
@@ -410,7 +410,7 @@ void TestSearchRun::completeRunEnds()
     QCOMPARE(run->Record().Solutions(), 2);
     QCOMPARE(Board(), QStringLiteral("3142"));
     QCOMPARE(ProgressShown(), 1000);
-    QCOMPARE(stopRequested, 0);
+    QVERIFY(!run->StopRequested());
     QVERIFY(run->BoardRunKind() && *run->BoardRunKind());
 }
 

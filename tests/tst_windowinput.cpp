@@ -111,7 +111,6 @@ void TestWindowInput::answeredAfterAQuietStretch()
     const QPoint pause = CentreOf("btnPause");
 
     std::atomic<Clock::rep> sentAt{0};
-    std::atomic<bool> gaveUp{false};
     std::thread user([&] {
         WindowSystemInput hand;
         std::this_thread::sleep_for(quietStretch);
@@ -122,12 +121,9 @@ void TestWindowInput::answeredAfterAQuietStretch()
         const auto answered = [&] { return handledAt != 0 || closeWatch.at != 0; };
         while (!answered() && Clock::now() - sent < givenUpAfter)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        if (!answered()) {
-            // The run never looked at its input: end it as the stop it was sent would have.
-            gaveUp = true;
-            std::atomic_ref<std::int32_t>(stopRequested).store(1);
-            return;
-        }
+        // The run never looked at its input, and would run on: the test ends here.
+        if (!answered())
+            qFatal("the input was not handled while the search ran");
         if (action == "Pause") {
             // A paused run handles input every 10 ms; Stop ends it.
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -137,7 +133,6 @@ void TestWindowInput::answeredAfterAQuietStretch()
     Play();
     user.join();
 
-    QVERIFY2(!gaveUp, "the input was not handled while the search ran");
     QVERIFY(sentAt != 0);
     const Clock::rep answeredAt = action == "close" ? closeWatch.at.load() : handledAt.load();
     const auto latency = Clock::duration(answeredAt - sentAt);
