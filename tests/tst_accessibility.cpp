@@ -1,6 +1,7 @@
 #include "LogView.h"
 #include "REzazavMain.h"
 #include "RunDriver.h"
+#include "RunTexts.h"
 #include "TestMain.h"
 #include "VisualBoard.h"
 #include "WindowTest.h"
@@ -12,6 +13,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSlider>
+#include <QTimer>
 #include <QToolButton>
 
 // The window as assistive technology sees it through Qt's interfaces: what a screen reader is
@@ -43,6 +45,9 @@ private slots:
     void solutionsToldByTheirNumbers();
     void stepsToldWhilePlaying_data();
     void stepsToldWhilePlaying();
+    void singleStepsToldOnce_data();
+    void singleStepsToldOnce();
+    void summariesOfAFastRun();
     void fewChangesToldWhilePlaying();
     void searchCodeToldWithTheStep();
 
@@ -545,20 +550,23 @@ void TestAccessibility::noSquareToldWhilePlaying()
     // they show, at a new size as at Play; its squares are there for assistive technology all
     // the same.
     squaresRenamed = squaresShown = 0;
-    SetSize(10);
+    // A search that takes seconds on any machine: it is paused after some frames.
+    SetSize(14);
     QCOMPARE(squaresRenamed, 0);
     QCOMPARE(squaresShown, 0);
     QAccessibleInterface* board = QAccessible::queryAccessibleInterface(RunOf(*window).Board());
-    QVERIFY(board->tableInterface()->cellAt(9, 9)->isValid());
+    QVERIFY(board->tableInterface()->cellAt(13, 13)->isValid());
     int whilePlaying = -1, atPause = -1;
     const QStringList before = CellNames();
-    int differing = 0;
-    QElapsedTimer playing;
+    int differing = 0, frames = 0;
+    QMetaObject::Connection atFrames;
     Driver driver([&] {
-        if (RunOf(*window).State() == PlayState::Playing && !playing.isValid())
-            playing.start();
+        if (!atFrames) {
+            if (auto* clock = QCoreApplication::instance()->findChild<QTimer*>("frameClock"))
+                atFrames = connect(clock, &QTimer::timeout, this, [&] { ++frames; });
+        }
         // Some dozens of frames drawn.
-        if (RunOf(*window).State() == PlayState::Playing && playing.elapsed() > 700 && whilePlaying < 0) {
+        if (RunOf(*window).State() == PlayState::Playing && frames >= 40 && whilePlaying < 0) {
             whilePlaying = squaresRenamed;
             Click("btnPause");
         } else if (RunOf(*window).State() == PlayState::Paused) {
@@ -572,6 +580,7 @@ void TestAccessibility::noSquareToldWhilePlaying()
         return true;
     });
     Play();
+    disconnect(atFrames);
     QCOMPARE(whilePlaying, 0);
     QVERIFY2(atPause > 0 && atPause <= differing, qPrintable(QString("%1 of %2").arg(atPause).arg(differing)));
     QCOMPARE(squaresShown, 0);
@@ -653,6 +662,93 @@ void TestAccessibility::stepsToldWhilePlaying()
     }
     expected << QStringLiteral("No more solutions. 2 solutions found.");
     QCOMPARE(told, expected);
+}
+
+void TestAccessibility::singleStepsToldOnce_data()
+{
+    QTest::addColumn<int>("delay");  // ms
+    QTest::newRow("no delay") << 0;
+    QTest::newRow("half a second") << 500;
+    QTest::newRow("a second and a half") << 1500;
+}
+
+void TestAccessibility::singleStepsToldOnce()
+{
+    // In single steps, each Play lets the search take one step, which is told once as the run
+    // holds on it, however slowly steps are drawn: a step drawn at a pace a person follows was
+    // told as it was drawn and again as the run held on it.
+    QFETCH(int, delay);
+    SetSize(4);
+    SetOption("chkShowTextMessages", true);
+    SetOption("chkSingleStep", true);
+    RunOf(*window).SetDelay(delay);
+    RunOf(*window).SetDelayWait([](std::chrono::milliseconds) {});
+    told.clear();
+    int holds = 0;
+    Driver driver([&] {
+        if (RunOf(*window).State() != PlayState::Paused)
+            return true;
+        if (++holds == 12) {
+            Click("btnStop");
+            return false;
+        }
+        Play();
+        return true;
+    });
+    Play();
+    QStringList expected;
+    int solutions = 0;
+    const TLogView& log = *Find<TLogView>("mmoInfo");
+    log.Lines().ForEachLine(0, log.Lines().Count(), [&](std::string_view line) {
+        const QString text = QString::fromUtf8(line.data(), qsizetype(line.size()));
+        expected << (text == u"******* Solution *******" ? QStringLiteral("Solution %1").arg(++solutions)
+                                                         : QString(text).replace(QStringLiteral("Collision. "), QStringLiteral("Collision: ")));
+    });
+    QCOMPARE(expected.size(), 12);
+    expected << StoppedText(RunOf(*window).Record().Solutions());
+    QCOMPARE(told, expected);
+}
+
+void TestAccessibility::summariesOfAFastRun()
+{
+    // A run too fast to say its steps says how far it is every five seconds, a second of the
+    // run's clock passing at each screen frame here: the solutions found and the share of the
+    // search done, as the run shows them then. It said them at every frame after the first.
+    SetSize(13);
+    std::int64_t now = 0;
+    RunOf(*window).SetClock([&now] { return now; });
+    told.clear();
+    int frames = 0;
+    qsizetype toldBefore = 0;
+    QStringList wrong;
+    QMetaObject::Connection atFrames;
+    Driver driver([&] {
+        if (atFrames)
+            return true;
+        if (auto* clock = QCoreApplication::instance()->findChild<QTimer*>("frameClock")) {
+            atFrames = connect(clock, &QTimer::timeout, this, [&] {
+                if (RunOf(*window).State() != PlayState::Playing)
+                    return;
+                const RunAccount& account = RunOf(*window).Account();
+                // A summary said at this frame.
+                if (told.size() > toldBefore && told.last() != u"Playing" &&
+                    told.last() != RunSummaryText(account.solutions, account.progress))
+                    wrong << told.last();
+                toldBefore = told.size();
+                now += 1000;
+                if (++frames == 40)
+                    Click("btnStop");
+            });
+        }
+        return true;
+    });
+    Play();
+    disconnect(atFrames);
+    QCOMPARE(wrong, QStringList());
+    QCOMPARE(told.first(), QStringLiteral("Playing"));
+    const qsizetype summaries = told.count() - 2;  // and the stop's
+    QVERIFY2(summaries >= 6 && summaries <= 8, qPrintable(told.join(u" | ")));
+    QVERIFY(told.at(1).startsWith(QStringLiteral("Solutions found: ")));
 }
 
 void TestAccessibility::fewChangesToldWhilePlaying()

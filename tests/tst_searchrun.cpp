@@ -416,19 +416,22 @@ void TestSearchRun::completeRunEnds()
 
 void TestSearchRun::runTimeLeavesHoldsOut()
 {
-    // The time a run has run leaves out the time it was held, and a new run counts from nothing,
-    // on a clock of the test's.
+    // The time a run has run leaves out the time it was held, also while a hold goes on, and a
+    // new run counts from nothing, on a clock of the test's.
     std::int64_t now = 1'000'000;
     run->SetClock([&now] { return now; });
     run->SetOption(&RunOptions::singleStep, true);
     QList<double> seconds;
+    int holds = 0;
     Driver driver([&] {
         if (run->State() != PlayState::Paused)
             return true;
         seconds << run->RunSeconds();
-        if (seconds.size() == 1)
-            now += 10'000;  // held ten seconds
-        if (seconds.size() % 2 == 0)
+        if (++holds == 1) {
+            now += 10'000;  // held ten seconds so far
+            seconds << run->RunSeconds();
+        }
+        if (holds % 2 == 0)
             run->Stop();
         else
             run->StartOrResume();
@@ -437,16 +440,21 @@ void TestSearchRun::runTimeLeavesHoldsOut()
     run->StartOrResume();
     now += 500;  // between the runs
     run->StartOrResume();
-    QCOMPARE(seconds, QList<double>({0.0, 0.0, 0.0, 0.0}));
+    QCOMPARE(seconds, QList<double>({0.0, 0.0, 0.0, 0.0, 0.0}));
 }
 
 void TestSearchRun::newRunShowsItsOwnProgress()
 {
     // After a complete run has shown 100%, the next one on the same board shows its own share as
-    // it goes.
+    // it goes, from its first frame: a board built anew shows none.
     run->StartOrResume();
     QCOMPARE(ProgressShown(), 1000);
     run->SetOption(&RunOptions::singleStep, true);
+    std::optional<double> atStart;
+    const QMetaObject::Connection first = connect(run.get(), &TSearchRun::shownChanged, this, [&] {
+        if (!atStart && run->Account().runOnBoard && run->State() == PlayState::Playing)
+            atStart = run->Account().progress;
+    });
     int shown = -1;
     Driver driver([&] {
         if (run->State() != PlayState::Paused)
@@ -460,35 +468,39 @@ void TestSearchRun::newRunShowsItsOwnProgress()
         return false;
     });
     run->StartOrResume();
+    disconnect(first);
+    QCOMPARE(atStart, std::optional<double>(0.0));
     QVERIFY2(shown > 0 && shown < 1000, qPrintable(QString::number(shown)));
 }
 
 void TestSearchRun::timeLeftAtThePace()
 {
-    // 8 queens drawn at half a second a step, the drawing itself taking no time: the time left is
-    // the steps left, counted exactly, at half a second each; after a speed change, at once at
-    // the new speed.
+    // 8 queens drawn at half a second a step, each step taking 10 ms besides: the time left is the
+    // steps left, counted exactly, at 0.51 seconds each; after a speed change, at once at the new
+    // speed.
     SetBoardSize(8);
     std::int64_t now = 0;
     run->SetClock([&] { return now; });
-    run->SetDelayWait([&](std::chrono::milliseconds delay) { now += delay.count(); });
+    run->SetDelayWait([&](std::chrono::milliseconds delay) { now += delay.count() + 10; });
     run->SetDelay(500);
     QString atHalfASecond, atASecondAndAHalf;
-    double stepsLeft = 0;
+    double stepsLeft = 0, secondsLeft = 0;
     Driver driver([&] {
         if (run->State() != PlayState::Playing || run->Record().Steps() < 100)
             return true;
         stepsLeft = double(StepsOfSearch(8, true) - run->Record().Steps());
         atHalfASecond = TimeLeftText(run->Account().secondsLeft);
+        secondsLeft = run->Account().secondsLeft.value_or(0);
         run->SetDelay(1500);
         atASecondAndAHalf = TimeLeftText(run->Account().secondsLeft);
         run->Stop();
         return false;
     });
     run->StartOrResume();
-    QCOMPARE(atHalfASecond, TimeLeftText(stepsLeft * 0.5));
-    QCOMPARE(atHalfASecond, QStringLiteral("about 2 hours left"));
-    QCOMPARE(atASecondAndAHalf, TimeLeftText(stepsLeft * 1.5));
+    QVERIFY2(std::abs(secondsLeft - stepsLeft * 0.51) < stepsLeft * 0.001, qPrintable(QString::number(secondsLeft)));
+    QCOMPARE(atHalfASecond, TimeLeftText(stepsLeft * 0.51));
+    QCOMPARE(atHalfASecond, QStringLiteral("about 3 hours left"));
+    QCOMPARE(atASecondAndAHalf, TimeLeftText(stepsLeft * 1.51));
     // Stopped, the search has no time left.
     QVERIFY(!run->Account().secondsLeft);
 }
