@@ -79,9 +79,7 @@ TfrmREzazavMain::TfrmREzazavMain(QWidget* parent) : QMainWindow(parent), ui(std:
     SetStatusText(0, u' ' + StateText(PlayState::Stopped));
     SetStatusText(1, u' ' + SolutionsFoundText(0));
     boardArea = new TBoardArea(*ui->pnlBoard, *ui->layoutBoard, *ui->pnlSearchMap);
-    // The run is made with the code pane's view, which the pane takes in once the run is there.
-    auto* codeView = new TSearchCodeView(this);
-    run = new TSearchRun(*boardArea, {*ui->mmoInfo, *ui->barStatus, *ui->pnlSearchMap, *codeView}, this);
+    run = new TSearchRun(*boardArea, {*ui->mmoInfo, *ui->pnlSearchMap}, this);
     fit = new TWindowFit(*this, *boardArea, {*ui->paneLeft, *ui->mmoInfo, *ui->splitMain, *ui->barStatus}, *run);
     tray = new TTrayIcon(*this, *run);
     counts = new TCountsDisplay(this, {*ui->barStatus, *ui->tabInfo, *ui->lstSolutions, *ui->lblSolutionsKept}, *run);
@@ -89,7 +87,7 @@ TfrmREzazavMain::TfrmREzazavMain(QWidget* parent) : QMainWindow(parent), ui(std:
     zoomLayout = new TZoomedLayout(*this, {ui->pnlBoardControls, ui->pnlInfo});
     boardMenuTail << zoomLayout->MenuActions();
     connect(&zoomLayout->Zoom(), &TTextZoom::changed, this, Guarded(this, &TfrmREzazavMain::ApplyZoom));
-    codePane = new TSearchCodePane(*this, *run, *fit, *codeView);
+    codePane = new TSearchCodePane(*this, *run, *fit);
     codePane->SetCodeFont(LogFont(1.0));
     boardMenuTail << codePane->MenuActions();
     // Once every option's box is made.
@@ -245,6 +243,16 @@ void TfrmREzazavMain::ApplyZoom()
 void TfrmREzazavMain::FollowRun()
 {
     connect(run, &TSearchRun::stateChanged, this, [this](PlayState state) { SetStatusText(0, u' ' + StateText(state)); });
+    // A run that plays tells a screen reader of its counts, progress and log at most once a
+    // second; a held or stopped one of what changed at once.
+    connect(run, &TSearchRun::stateChanged, ui->barStatus,
+            [bar = ui->barStatus](PlayState state) { bar->SetPacedReports(state == PlayState::Playing); });
+    connect(run, &TSearchRun::stateChanged, ui->mmoInfo,
+            [log = ui->mmoInfo](PlayState state) { log->SetPacedReports(state == PlayState::Playing); });
+    // What is said of a step goes on with its line or call, where the code has the focus.
+    connect(run, &TSearchRun::said, ui->barStatus, [this](const QString& text, bool aboutTheStep) {
+        ui->barStatus->Announce(aboutTheStep ? codePane->CodeView().WithFocusedText(text) : text);
+    });
     // Its branches can be pointed at while the run's board stays.
     connect(run, &TSearchRun::stateChanged, ui->pnlSearchMap,
             [map = ui->pnlSearchMap](PlayState state) { map->SetBrowsable(state != PlayState::Playing); });

@@ -11,8 +11,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-TSearchCodePane::TSearchCodePane(QMainWindow& window, TSearchRun& run, TWindowFit& fit, TSearchCodeView& codeView)
-    : QDockWidget(tr("Search Code"), &window), window(window), run(run), fit(fit), codeView(&codeView)
+TSearchCodePane::TSearchCodePane(QMainWindow& window, TSearchRun& run, TWindowFit& fit)
+    : QDockWidget(tr("Search Code"), &window), window(window), run(run), fit(fit)
 {
     setObjectName(QStringLiteral("dckSearchCode"));
     // The option of the attacked squares heads the pane, in the window's font, over the code in
@@ -21,12 +21,12 @@ TSearchCodePane::TSearchCodePane(QMainWindow& window, TSearchRun& run, TWindowFi
     auto* attacks = new QCheckBox(tr("Show attac&ked squares"), contents);
     attacks->setObjectName(QStringLiteral("chkShowAttacks"));
     attacks->setToolTip(tr("Shades the squares that the pieces on the board attack"));
-    codeView.setParent(contents);
-    codeView.Follow(run);
+    codeView = new TSearchCodeView(contents);
+    codeView->Follow(run);
     auto* layout = new QVBoxLayout(contents);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(attacks);
-    layout->addWidget(&codeView, 1);
+    layout->addWidget(codeView, 1);
     setWidget(contents);
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
@@ -39,9 +39,9 @@ TSearchCodePane::TSearchCodePane(QMainWindow& window, TSearchRun& run, TWindowFi
     show->setShortcut(Qt::Key_F9);
     window.addAction(show);
     // Shown from the keys or the menu, it has the focus: the line lit is read out.
-    connect(show, &QAction::triggered, &codeView, [&codeView](bool shown) {
+    connect(show, &QAction::triggered, codeView, [this](bool shown) {
         if (shown)
-            codeView.setFocus(Qt::ShortcutFocusReason);
+            codeView->setFocus(Qt::ShortcutFocusReason);
     });
     auto* separator = new QAction(this);
     separator->setSeparator(true);

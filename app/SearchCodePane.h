@@ -16,8 +16,7 @@ class TSearchCodePane : public QDockWidget {
     Q_OBJECT
 
 public:
-    // Takes `codeView` in.
-    TSearchCodePane(QMainWindow& window, TSearchRun& run, TWindowFit& fit, TSearchCodeView& codeView);
+    TSearchCodePane(QMainWindow& window, TSearchRun& run, TWindowFit& fit);
 
     TSearchCodeView& CodeView() const { return *codeView; }
     // F9, and the option of the attacked squares, for the board's menu: a separator first.

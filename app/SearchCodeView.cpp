@@ -185,6 +185,18 @@ QString TSearchCodeView::FocusedText(const std::optional<StepHistory::Position>&
     return {};
 }
 
+QString TSearchCodeView::WithFocusedText(const QString& text) const
+{
+    const RunAccount* account = run ? &run->Account() : nullptr;
+    const QString detail = account && account->runOnBoard
+                                   ? FocusedText(account->position, account->boardSize, account->queens)
+                                   : QString();
+    if (detail.isEmpty())
+        return text;
+    // Two sentences.
+    return text + (text.endsWith(u'.') ? u" "_qs : u". "_qs) + detail;
+}
+
 void TSearchCodeView::Show(const std::optional<StepHistory::Position>& position, int boardSize, bool playing)
 {
     const std::optional<Line> line = position ? SearchCode::LineOf(position->event) : std::nullopt;

@@ -44,6 +44,8 @@ public:
     // the code has the focus its line ("Current line: place a queen on the square"), while the
     // list has it the deepest call ("Current call: row 2: trying column 1"); else empty.
     QString FocusedText(const std::optional<StepHistory::Position>& position, int boardSize, bool queens) const;
+    // `text`, said of the step the followed run's account shows, with what FocusedText adds of it.
+    QString WithFocusedText(const QString& text) const;
     static QString LineText(SearchCode::Line line, bool queens);
     static QString LevelText(const SearchCode::Level& level);
 

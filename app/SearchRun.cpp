@@ -2,10 +2,8 @@
 
 #include "LogView.h"
 #include "RunTexts.h"
-#include "SearchCodeView.h"
 #include "SearchMapView.h"
 #include "SolutionListModel.h"
-#include "StatusBar.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAccessible>
@@ -88,7 +86,7 @@ TSearchRun::TSearchRun(TBoardPane& pane, Views views, QObject* parent)
       lookBack(views.log, record),
       delayWait([this](std::chrono::milliseconds delay) { WaitForDelay(delay); }),
       clock(&SteadyMilliseconds),
-      frame(views.statusBar, [this] { Frame(); }),
+      frame(views.log, [this] { Frame(); }),
       solutionRows(new TSolutionListModel(record, this))
 {
     setObjectName(QStringLiteral("searchRun"));
@@ -112,8 +110,6 @@ void TSearchRun::SetPlayState(PlayState state)
     const bool playing = state == PlayState::Playing;
     if (board)
         board->SetReportingChanges(!playing);
-    views.statusBar.SetPacedReports(playing);
-    views.log.SetPacedReports(playing);
     emit stateChanged(state);
     Publish();
 }
@@ -208,7 +204,7 @@ void TSearchRun::AnnouncePlaying()
 {
     // A step held next, or one that plays slowly, says itself at once.
     if (QAccessible::isActive() && !options.singleStep && !SpeaksSteps())
-        views.statusBar.Announce(SpokenText(StateText(PlayState::Playing)));
+        emit said(SpokenText(StateText(PlayState::Playing)), false);
 }
 
 void TSearchRun::StartRun()
@@ -281,7 +277,7 @@ void TSearchRun::ShowProgress()
     if (playState == PlayState::Playing && !SpeaksSteps() && clock() - summarySaid >= summaryInterval) {
         summarySaid = clock();
         if (QAccessible::isActive())
-            views.statusBar.Announce(RunSummaryText(record.Solutions(), shownProgress));
+            emit said(RunSummaryText(record.Solutions(), shownProgress), false);
     }
     views.searchMap.Refresh();
 }
@@ -382,7 +378,7 @@ void TSearchRun::Stop()
     const bool running = playState != PlayState::Stopped;
     StopRun();
     if (running && QAccessible::isActive())
-        views.statusBar.Announce(StoppedText(record.Solutions()));
+        emit said(StoppedText(record.Solutions()), false);
 }
 
 void TSearchRun::Close()
@@ -398,17 +394,9 @@ void TSearchRun::AnnounceStep(const Step& step)
         return;
     const QString text = HeldStepText(step.event, step.i1, step.i2, step.i3, step.i4, record.Solutions());
     const QString square = board ? board->TakeCursorSquareChange() : QString();
-    views.statusBar.Announce(square.isEmpty() ? WithDetail(text) : WithSquareText(text, square));
-}
-
-QString TSearchRun::WithDetail(const QString& text) const
-{
-    const QString detail =
-            boardHoldsRun ? views.searchCode.FocusedText(ShownPosition(), record.BoardSize(), runQueens) : QString();
-    if (detail.isEmpty())
-        return text;
-    // Two sentences.
-    return text + (text.endsWith(u'.') ? u" "_qs : u". "_qs) + detail;
+    // What the code adds is of the step the account shows: this one.
+    Publish();
+    emit said(square.isEmpty() ? text : WithSquareText(text, square), square.isEmpty());
 }
 
 void TSearchRun::WaitWhilePaused(bool atSolution, bool told)
@@ -587,7 +575,7 @@ void TSearchRun::FinishRun()
     SetPlayState(PlayState::Stopped);
     emit runEnded();
     if (QAccessible::isActive())
-        views.statusBar.Announce(EndOfSearchText(record.Solutions()));
+        emit said(EndOfSearchText(record.Solutions()), false);
 }
 
 void TSearchRun::ShowLastSolution()
@@ -736,9 +724,9 @@ void TSearchRun::LookedBackTo(const std::vector<std::int32_t>& node, const std::
     // The map outlines the step's node: the pieces down to the one the step placed or lifts.
     if (record.Map() && !node.empty())
         views.searchMap.ShowNode(node);
-    if (QAccessible::isActive())
-        views.statusBar.Announce(WithDetail(spoken()));
     Publish();
+    if (QAccessible::isActive())
+        emit said(spoken(), true);
 }
 
 void TSearchRun::ShowSteppedTo()
@@ -765,7 +753,7 @@ void TSearchRun::ShowMapNode(const SearchTree::Path& node)
     if (playState == PlayState::Playing || node.empty() || !record.Map() || !boardHoldsRun)
         return;
     if (QAccessible::isActive())
-        views.statusBar.Announce(views.searchMap.SpokenNodeText(node));
+        emit said(views.searchMap.SpokenNodeText(node), false);
     lookBack.ShowMapNode(board, node);
     Publish();
 }

@@ -23,9 +23,7 @@
 
 class QEventLoop;
 class TLogView;
-class TPanelStatusBar;
 class TSearchMapView;
-class TSearchCodeView;
 class TSolutionListModel;
 
 // The state panel's text: "Ready.", "Paused...", "Playing...".
@@ -111,9 +109,7 @@ class TSearchRun : public QObject {
 public:
     struct Views {
         TLogView& log;
-        TPanelStatusBar& statusBar;
         TSearchMapView& searchMap;
-        TSearchCodeView& searchCode;
     };
     // `pane` and the views outlive the run.
     TSearchRun(TBoardPane& pane, Views views, QObject* parent);
@@ -230,6 +226,9 @@ signals:
     void boardRebuilt(int n);
     // The piece kind of the next run changed.
     void pieceKindChanged(bool queens);
+    // A screen reader, where one listens, is to say `text`; `aboutTheStep`: a step the board
+    // shows, which what the search's code shows of it may follow.
+    void said(const QString& text, bool aboutTheStep);
     // Option optionTable[option] was set, through SetOption.
     void optionChanged(std::size_t option);
 
@@ -264,9 +263,6 @@ private:
     void ReleaseHold();
     // Tells a screen reader, if one listens, of the step the run holds on.
     void AnnounceStep(const Step& step);
-    // `text` with what the search's code adds to it while it has the focus: the step's line, or
-    // its deepest call.
-    QString WithDetail(const QString& text) const;
     // Whether a screen reader hears each step of a playing run: drawn at a pace a person follows.
     // Faster, it hears a summary every summaryInterval.
     bool SpeaksSteps() const { return options.animatePlacements && stepDelay >= 500; }

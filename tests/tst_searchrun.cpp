@@ -180,7 +180,7 @@ void TestSearchRun::init()
     status = new TPanelStatusBar(host.get());
     map = new TSearchMapView(host.get());
     code = new TSearchCodeView(host.get());
-    run = std::make_unique<TSearchRun>(*pane, TSearchRun::Views{*log, *status, *map, *code}, nullptr);
+    run = std::make_unique<TSearchRun>(*pane, TSearchRun::Views{*log, *map}, nullptr);
     // As the window connects them.
     connect(log, &TLogView::CursorMoved, run.get(), &TSearchRun::ShowLogLine);
     connect(map, &TSearchMapView::NodeChosen, run.get(), &TSearchRun::ShowMapNode);
