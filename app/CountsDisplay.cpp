@@ -44,7 +44,7 @@ TCountsDisplay::TCountsDisplay(QObject* parent, Views views, const TSearchRun& r
     distinctCount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     views.infoTabs.setCornerWidget(distinctCount);
     views.infoTabs.tabBar()->setObjectName(QStringLiteral("barInfoTabs"));
-    views.solutions.setModel(&run.SolutionRows());
+    views.solutions.setModel(new TSolutionListModel(run, this));
     ShowSolutionCounts(0, 0, 0);
 
     connect(&run, &TSearchRun::shownChanged, this, &TCountsDisplay::ShowAccount);

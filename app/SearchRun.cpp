@@ -3,7 +3,6 @@
 #include "LogView.h"
 #include "RunTexts.h"
 #include "SearchMapView.h"
-#include "SolutionListModel.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAccessible>
@@ -86,8 +85,7 @@ TSearchRun::TSearchRun(TBoardPane& pane, Views views, QObject* parent)
       lookBack(views.log, record),
       delayWait([this](std::chrono::milliseconds delay) { WaitForDelay(delay); }),
       clock(&SteadyMilliseconds),
-      frame(views.log, [this] { Frame(); }),
-      solutionRows(new TSolutionListModel(record, this))
+      frame(views.log, [this] { Frame(); })
 {
     setObjectName(QStringLiteral("searchRun"));
     callbackRun = this;
@@ -165,7 +163,6 @@ void TSearchRun::BuildBoard()
     // status bar keeps its count.
     boardHoldsRun = false;
     StopRun();
-    solutionRows->Restart();
     views.searchMap.SetMap(nullptr);
     shownProgress = 0.0;
     boardShows = RunAccount::Board::Empty;
@@ -226,7 +223,6 @@ void TSearchRun::StartRun()
     logDepth = -1;
     runQueens = queensMode;
     boardHoldsRun = true;
-    solutionRows->Restart();
     lookBack.Clear(boardSize);
     fullSpeed = false;
     plainEnd = plainGranted = 0;
@@ -528,7 +524,6 @@ void TSearchRun::Publish()
     next.complete = record.Complete();
     next.stopped = stoppedEarly;
     if (boardHoldsRun) {
-        solutionRows->Update();
         next.progress = shownProgress;
         next.seconds = RunSeconds();
         next.secondsLeft = endSeconds ? std::nullopt : SecondsLeft();

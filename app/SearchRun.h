@@ -24,7 +24,6 @@
 class QEventLoop;
 class TLogView;
 class TSearchMapView;
-class TSolutionListModel;
 
 // The state panel's text: "Ready.", "Paused...", "Playing...".
 QString StateText(PlayState state);
@@ -94,10 +93,10 @@ private:
 
 // A run of the search and everything it owns: the play state, the stop request, the options the
 // run reads, the piece kind and board size of the next run, the engine, the run's record (its
-// steps, solutions and map), the look-back and the solutions list's rows. Each changes in one
-// place here, and the views learn of it through the signals below, the counts, the progress and
-// the step shown through one account of what the run shows (Account); the run writes the board's
-// cells, the log's lines, the map and speech.
+// steps, solutions and map) and the look-back. Each changes in one place here, and the views
+// learn of it through the signals below, the counts, the progress and the step shown through one
+// account of what the run shows (Account); the run writes the board's cells, the log's lines and
+// the map.
 //
 // Everything runs on the window's thread: the search runs inside StartOrResume and keeps the
 // window alive by handling pending input after every event, so any handler of the window may
@@ -136,8 +135,6 @@ public:
     {
         return boardHoldsRun ? std::optional<bool>(runQueens) : std::nullopt;
     }
-    // The rows of the solutions list: the run's solutions while the board holds it.
-    TSolutionListModel& SolutionRows() const { return *solutionRows; }
     // The board; null until the first is built.
     TVisualBoard* Board() const { return board; }
 
@@ -412,5 +409,4 @@ private:
     std::optional<std::int64_t> heldAtSolution;
     RunAccount account;
     TFrameTimer frame;  // while a search runs and is not held, every screen frame
-    TSolutionListModel* solutionRows;  // a child
 };

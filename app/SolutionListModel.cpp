@@ -2,13 +2,17 @@
 
 #include "RunRecord.h"
 #include "RunTexts.h"
+#include "SearchRun.h"
 
 #include <numeric>
 #include <vector>
 
-TSolutionListModel::TSolutionListModel(const RunRecord& record, QObject* parent)
-    : QAbstractListModel(parent), record(record)
+TSolutionListModel::TSolutionListModel(const TSearchRun& run, QObject* parent)
+    : QAbstractListModel(parent), run(run), record(run.Record())
 {
+    // Before any view that reads the rows of the account it follows.
+    connect(&run, &TSearchRun::boardRebuilt, this, &TSolutionListModel::Restart);
+    connect(&run, &TSearchRun::shownChanged, this, &TSolutionListModel::Update);
 }
 
 int TSolutionListModel::rowCount(const QModelIndex& parent) const
@@ -47,6 +51,8 @@ void TSolutionListModel::Restart()
 
 void TSolutionListModel::Update()
 {
+    if (!run.Account().runOnBoard)
+        return;
     // The budget keeps far fewer rows than an int counts.
     const int kept = int(record.SolutionsKept().Kept());
     if (kept < rows)

@@ -3,16 +3,18 @@
 #include <QAbstractListModel>
 
 class RunRecord;
+class TSearchRun;
 
 // The rows of the solutions list: one for each solution the run's record keeps, as
-// SolutionRowText words it. A fast run finds hundreds of thousands of solutions a second, so the
-// rows follow the record when Update() is called, once a screen frame at most.
+// SolutionRowText words it, while the board shows the run. A fast run finds hundreds of thousands
+// of solutions a second, so the rows follow the record as the run's account is made, once a
+// screen frame at most; a new board has none.
 class TSolutionListModel : public QAbstractListModel {
     Q_OBJECT
 
 public:
-    // The record outlives the model; it may be replaced by another run's, after which Restart().
-    TSolutionListModel(const RunRecord& record, QObject* parent);
+    // `run` outlives the model.
+    TSolutionListModel(const TSearchRun& run, QObject* parent);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -22,12 +24,14 @@ public:
     // solution where the run has found an image of one. Empty without rows.
     QString WidestRow() const;
 
+private:
     // The record holds a new run: no rows.
     void Restart();
-    // Adds the rows of the solutions the record has kept since the last call.
+    // Adds the rows of the solutions the record has kept since the last call, while the board
+    // shows the run.
     void Update();
 
-private:
-    const RunRecord& record;
+    const TSearchRun& run;
+    const RunRecord& record;  // the run's
     int rows = 0;
 };

@@ -170,6 +170,7 @@ private:
     TSearchMapView* map = nullptr;
     TSearchCodeView* code = nullptr;
     std::unique_ptr<TSearchRun> run;
+    std::unique_ptr<TSolutionListModel> rows;  // of the run's solutions
 };
 
 void TestSearchRun::init()
@@ -181,6 +182,7 @@ void TestSearchRun::init()
     map = new TSearchMapView(host.get());
     code = new TSearchCodeView(host.get());
     run = std::make_unique<TSearchRun>(*pane, TSearchRun::Views{*log, *map}, nullptr);
+    rows = std::make_unique<TSolutionListModel>(*run, nullptr);
     // As the window connects them.
     connect(log, &TLogView::CursorMoved, run.get(), &TSearchRun::ShowLogLine);
     connect(map, &TSearchMapView::NodeChosen, run.get(), &TSearchRun::ShowMapNode);
@@ -189,6 +191,7 @@ void TestSearchRun::init()
 
 void TestSearchRun::cleanup()
 {
+    rows.reset();
     run.reset();
     pane.reset();
     host.reset();
@@ -330,11 +333,11 @@ void TestSearchRun::heldAtEachSolution()
     // row; its rows are the solutions found so far.
     SetBoardSize(6);
     run->SetOption(&RunOptions::pauseAfterSolution, true);
-    QList<int> rows, shownRows;
+    QList<int> rowCounts, shownRows;
     QList<std::int64_t> heldAt;
     Driver driver([&] {
         if (run->State() == PlayState::Paused) {
-            rows << run->SolutionRows().rowCount();
+            rowCounts << rows->rowCount();
             shownRows << int(run->Account().solutionRow.value_or(-1));
             heldAt << run->Account().heldAtSolution.value_or(0);
             run->StartOrResume();
@@ -345,7 +348,7 @@ void TestSearchRun::heldAtEachSolution()
     QCOMPARE(run->Record().Solutions(), 4);
     QCOMPARE(shownRows, QList<int>({0, 1, 2, 3}));
     QCOMPARE(heldAt, QList<std::int64_t>({1, 2, 3, 4}));
-    QCOMPARE(rows, QList<int>({1, 2, 3, 4}));
+    QCOMPARE(rowCounts, QList<int>({1, 2, 3, 4}));
 }
 
 void TestSearchRun::sizeChangeLeavesNothingOfTheRun()
@@ -367,7 +370,7 @@ void TestSearchRun::sizeChangeLeavesNothingOfTheRun()
         }
         before = QStringLiteral("%1 %2 %3 %4")
                          .arg(run->BoardHoldsRun())
-                         .arg(run->SolutionRows().rowCount())
+                         .arg(rows->rowCount())
                          .arg(ProgressShown() > 0)
                          .arg(run->CanStepBack());
         SetBoardSize(6);
@@ -381,7 +384,7 @@ void TestSearchRun::sizeChangeLeavesNothingOfTheRun()
     QVERIFY(run->StopRequested());
     QVERIFY(!run->BoardHoldsRun());
     QVERIFY(!run->BoardRunKind());
-    QCOMPARE(run->SolutionRows().rowCount(), 0);
+    QCOMPARE(rows->rowCount(), 0);
     QCOMPARE(ProgressShown(), 0);
     QVERIFY(!run->Account().runOnBoard);
     QVERIFY(!run->CanStepBack());
