@@ -1,4 +1,5 @@
 #include "LogView.h"
+#include "ProgressBar.h"
 #include "REzazavMain.h"
 #include "RunDriver.h"
 #include "RunTexts.h"
@@ -32,6 +33,9 @@ private slots:
     void runButtonsArePushButtons();
     void speedInWords_data();
     void speedInWords();
+    void progressInPerCentToldOnceAChange_data();
+    void progressInPerCentToldOnceAChange();
+    void boardRowsAndColumnsCountedFromOne();
     void boardCursor();
     void logCaretTold();
     void singleStepsReadAndTold_data();
@@ -68,6 +72,8 @@ private:
     static inline QStringList focused;
     static inline QList<int> carets;
     static inline QList<int> callListEvents;  // the types of those the call stack's list sent
+    static inline QList<double> progressValues;  // told by the progress bar, in order
+    static inline int progressDescriptions = 0;  // changes of its details told
 };
 
 void TestAccessibility::initTestCase()
@@ -107,6 +113,12 @@ void TestAccessibility::Record(QAccessibleEvent* event)
         ++squaresShown;
     if (event->object() && event->object()->objectName() == u"lstCallStack")
         callListEvents << int(event->type());
+    if (event->object() && event->object()->objectName() == u"barProgress") {
+        if (event->type() == QAccessible::ValueChanged)
+            progressValues << static_cast<QAccessibleValueChangeEvent*>(event)->value().toDouble();
+        if (event->type() == QAccessible::DescriptionChanged)
+            ++progressDescriptions;
+    }
 }
 
 QStringList TestAccessibility::CellNames() const
@@ -230,6 +242,67 @@ void TestAccessibility::speedInWords()
     QVERIFY(!Interface("barDelay")->valueInterface());
     // Shown beside the slider as well.
     QCOMPARE(Find<QLabel>("lblDelay")->text(), description);
+}
+
+void TestAccessibility::progressInPerCentToldOnceAChange_data()
+{
+    QTest::addColumn<double>("share");
+    QTest::addColumn<double>("percent");
+    QTest::newRow("a tenth of a per cent") << 0.001 << 0.1;
+    QTest::newRow("three eighths") << 0.375 << 37.5;
+    QTest::newRow("done") << 1.0 << 100.0;
+}
+
+void TestAccessibility::progressInPerCentToldOnceAChange()
+{
+    // The progress bar's value is per cent, from 0 to 100, as a screen reader says it; its value
+    // and its details are told when they changed since they were last told, and only then, or a
+    // screen reader repeats them at every report of a run's frames.
+    QFETCH(double, share);
+    QFETCH(double, percent);
+    auto* bar = Find<TProgressBar>("barProgress");
+    QAccessibleValueInterface* value = Interface("barProgress")->valueInterface();
+    QVERIFY(value);
+    QCOMPARE(value->minimumValue().toDouble(), 0.0);
+    QCOMPARE(value->maximumValue().toDouble(), 100.0);
+    progressValues.clear();
+    progressDescriptions = 0;
+    bar->SetShare(share, QStringLiteral("shown"));
+    bar->SetDetails(QStringLiteral("1 step"));
+    bar->Report();
+    QCOMPARE(value->currentValue().toDouble(), percent);
+    QCOMPARE(progressValues, QList<double>{percent});
+    QCOMPARE(progressDescriptions, 1);
+    QCOMPARE(Interface("barProgress")->text(QAccessible::Description), QStringLiteral("1 step"));
+
+    bar->Report();
+    bar->SetShare(share, QStringLiteral("shown"));
+    bar->SetDetails(QStringLiteral("1 step"));
+    bar->Report();
+    QCOMPARE(progressValues.size(), 1);
+    QCOMPARE(progressDescriptions, 1);
+
+    bar->SetDetails(QStringLiteral("2 steps"));
+    bar->Report();
+    QCOMPARE(progressValues.size(), 1);
+    QCOMPARE(progressDescriptions, 2);
+    bar->SetShare(0.5, QStringLiteral("shown"));
+    bar->Report();
+    QCOMPARE(progressValues, QList<double>({percent, 50.0}));
+    QCOMPARE(progressDescriptions, 2);
+}
+
+void TestAccessibility::boardRowsAndColumnsCountedFromOne()
+{
+    // A screen reader reads a row's or a column's heading as the squares' names and the log
+    // count them, from 1, the top row's and the left column's as the first.
+    SetSize(5);
+    QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(RunOf(*window).Board())->tableInterface();
+    QVERIFY(table);
+    QCOMPARE(table->rowDescription(0), QStringLiteral("Row 1"));
+    QCOMPARE(table->rowDescription(4), QStringLiteral("Row 5"));
+    QCOMPARE(table->columnDescription(0), QStringLiteral("Column 1"));
+    QCOMPARE(table->columnDescription(4), QStringLiteral("Column 5"));
 }
 
 void TestAccessibility::boardCursor()

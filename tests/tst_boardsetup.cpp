@@ -189,10 +189,10 @@ void TestBoardSetup::boardFillsItsPane()
 void TestBoardSetup::textZoom()
 {
     // Ctrl++ makes the window's text larger in steps, to more than twice its first size, and
-    // Ctrl+- smaller; at each step the options, the log's two lines, the distinct count, the
-    // status bar's counts and the map's legend are whole in the window fitted anew. The size is
-    // kept, with the options pane's width; Ctrl+0 brings back the first size, and the window of
-    // the first day.
+    // Ctrl+- smaller, to 80% of it; at each step the options, the log's two lines, the distinct
+    // count, the status bar's counts and the map's legend are whole in the window fitted anew.
+    // The size is kept, with the options pane's width; Ctrl+0 brings back the first size, and the
+    // window of the first day.
     ShowWindow();
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
@@ -253,6 +253,17 @@ void TestBoardSetup::textZoom()
     QVERIFY(window->font().pixelSize() < firstPixels);
     QTRY_COMPARE(cutOff(), QString());
     QCOMPARE(TSettings().Read().zoom, 90);
+    // Down to the smallest size, 80%, and no further.
+    pixels = window->font().pixelSize();
+    QTest::keyClick(window.get(), Qt::Key_Minus, Qt::ControlModifier);
+    QVERIFY(window->font().pixelSize() < pixels);
+    QTRY_COMPARE(cutOff(), QString());
+    QCOMPARE(TSettings().Read().zoom, 80);
+    QCOMPARE(Find<TPanelStatusBar>("barStatus")->Notice(), QStringLiteral("Text size 80%"));
+    pixels = window->font().pixelSize();
+    QTest::keyClick(window.get(), Qt::Key_Minus, Qt::ControlModifier);  // past the smallest
+    QCOMPARE(window->font().pixelSize(), pixels);
+    QCOMPARE(TSettings().Read().zoom, 80);
 }
 
 void TestBoardSetup::distinctCountStaysWhole()

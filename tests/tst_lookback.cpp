@@ -123,6 +123,7 @@ private slots:
     void solutionShownFromTheList();
     void solutionOlderThanTheStepsKept();
     void searchCodeFollowsTheStep();
+    void attackedSquaresFollowTheStep_data();
     void attackedSquaresFollowTheStep();
     void searchCodeOfAFinishedRun();
 
@@ -695,17 +696,48 @@ void TestLookBack::searchCodeOfAFinishedRun()
     QCOMPARE(seen(), u"place a queen on the square | row 1: column 1 / row 2: column 3"_qs);
 }
 
+void TestLookBack::attackedSquaresFollowTheStep_data()
+{
+    QTest::addColumn<bool>("queens");
+    QTest::addColumn<bool>("fromMenu");  // else from the pane's box
+    QTest::addColumn<QStringList>("expected");
+    const QStringList queens{// Collision. 2,1 with 1,1
+                             u"Qxxx Qx// //x. /./x"_qs, u"Row 3, column 3: empty, attacked by 1,1"_qs,
+                             // Accepted at 1,1.
+                             u"Q/// //.. /./. /../"_qs, u"Row 3, column 3: empty, attacked by 1,1"_qs,
+                             u"0"_qs, u"Q... .... .... ...."_qs, u"Q/// //.. /./. /../"_qs};
+    // Along their rows and columns alone, not along the diagonals.
+    const QStringList rooks{u"Qxxx Q/// /... /..."_qs, u"Row 3, column 3: empty"_qs,
+                            u"Q/// /... /... /..."_qs, u"Row 3, column 3: empty"_qs,
+                            u"0"_qs, u"Q... .... .... ...."_qs, u"Q/// /... /... /..."_qs};
+    QTest::newRow("queens, from the menu") << true << true << queens;
+    QTest::newRow("rooks, from the menu") << false << true << rooks;
+    QTest::newRow("rooks, from the box") << false << false << rooks;
+}
+
 void TestLookBack::attackedSquaresFollowTheStep()
 {
     // The board's menu and the pane's box set the one option, and each shows it; the board
-    // shades what the pieces of the step shown attack, the attacker's lines more strongly, and
-    // goes back with a step back. A new board keeps it on.
+    // shades what the pieces of the step shown attack, along the lines their kind attacks on,
+    // the attacker's lines more strongly, and goes back with a step back; set while a step is
+    // held, it shades that step's. A new board keeps it on.
+    QFETCH(bool, queens);
+    QFETCH(bool, fromMenu);
+    QFETCH(QStringList, expected);
+    if (!queens)
+        Click("radRooks");
     Find<QCheckBox>("chkSingleStep")->setChecked(true);
     auto* menuItem = window->findChild<QAction*>("actShowAttacks");
     QVERIFY(menuItem && RunOf(*window).Board()->actions().contains(menuItem));
     auto* box = Find<QCheckBox>("chkShowAttacks");
-    menuItem->trigger();
-    QVERIFY(box->isChecked() && RunOf(*window).Options().showAttacks);
+    const auto setOn = [&] {
+        if (fromMenu)
+            menuItem->trigger();
+        else
+            box->click();
+    };
+    setOn();
+    QVERIFY(box->isChecked() && menuItem->isChecked() && RunOf(*window).Options().showAttacks);
     QStringList seen;
     Driver driver([&] {
         if (RunOf(*window).State() != PlayState::Paused)
@@ -720,16 +752,14 @@ void TestLookBack::attackedSquaresFollowTheStep()
         }
         box->click();
         seen << QString::number(menuItem->isChecked()) << ShadesOf(board);
+        // Set again while the pieces stand on the board.
+        setOn();
+        seen << ShadesOf(board);
         Click("btnStop");
         return false;
     });
     Click("btnPlay");
-    QCOMPARE(seen, QStringList({// Collision. 2,1 with 1,1
-                                u"Qxxx Qx// //x. /./x"_qs, u"Row 3, column 3: empty, attacked by 1,1"_qs,
-                                // Accepted at 1,1.
-                                u"Q/// //.. /./. /../"_qs, u"Row 3, column 3: empty, attacked by 1,1"_qs,
-                                u"0"_qs, u"Q... .... .... ...."_qs}));
-    menuItem->trigger();
+    QCOMPARE(seen, expected);
     SetSize(5);
     QVERIFY(RunOf(*window).Board()->AttacksShown());
 }

@@ -2,6 +2,8 @@
 #include "LogView.h"
 #include "GridSizeBox.h"
 #include "REzazavMain.h"
+#include "RunTexts.h"
+#include "SolutionList.h"
 #include "Splitter.h"
 #include "StatusBar.h"
 #include "RunDriver.h"
@@ -80,6 +82,8 @@ private slots:
     void minimiseWithoutNotificationArea();
     void logSelectAllAndCopy();
     void boardAsAPicture();
+    void pictureNamedAfterASolutionWithoutMarks_data();
+    void pictureNamedAfterASolutionWithoutMarks();
     void handbookAndAbout();
     void exceptionInHandlerLeavesWindowWorking();
 
@@ -573,11 +577,15 @@ void TestMainWindow::handbookAndAbout()
                             "--reset-settings"})
         QVERIFY2(shown.contains(QLatin1String(key)), key);
     QCOMPARE(handbook->focusWidget(), text);
+    // A size the user gives it is kept when it is shown again.
+    const QSize given = handbook->size() - QSize(100, 100);
+    handbook->resize(given);
     QTest::keyClick(text, Qt::Key_Escape);
     QVERIFY(!handbook->isVisible());
     QTest::keyClick(window.get(), Qt::Key_F1);
     QCOMPARE(window->findChildren<QWidget*>("frmHandbook").size(), 1);
     QVERIFY(handbook->isVisible());
+    QCOMPARE(handbook->size(), given);
     const qreal before = text->font().pointSizeF();
     QTest::keyClick(window.get(), Qt::Key_Plus, Qt::ControlModifier);
     QCOMPARE(text->font().pointSizeF(), before * 1.25);
@@ -684,6 +692,41 @@ void TestMainWindow::boardAsAPicture()
     RunOf(*window).Board()->setFocus();
     QTest::keyClick(RunOf(*window).Board(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(offered, QStringLiteral("5-queens.png"));
+}
+
+void TestMainWindow::pictureNamedAfterASolutionWithoutMarks_data()
+{
+    QTest::addColumn<int>("attacked");  // the marks' squares, -1 for none
+    QTest::addColumn<int>("attacker");
+    QTest::addColumn<int>("lifted");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("no marks") << -1 << -1 << -1 << "4-queens-solution-2";
+    QTest::newRow("a collision") << 13 << 2 << -1 << "4-queens";
+    QTest::newRow("a piece being lifted") << -1 << -1 << 13 << "4-queens";
+}
+
+void TestMainWindow::pictureNamedAfterASolutionWithoutMarks()
+{
+    // The name offered for the board's picture says which solution it shows only where the board
+    // shows that solution as found: with the marks of a step on it, it shows that step, though
+    // its pieces stand where the solution's do.
+    QFETCH(int, attacked);
+    QFETCH(int, attacker);
+    QFETCH(int, lifted);
+    QFETCH(QString, name);
+    SolutionList solutions(4);
+    const std::int32_t first[] = {1, 3, 0, 2}, second[] = {2, 0, 3, 1};
+    solutions.Add(first, 10);
+    solutions.Add(second, 20);
+    QWidget owner;
+    TVisualBoard board(&owner, 4, 4, 40);
+    board.ArrangeTiles();
+    std::uint8_t cells[16] = {};
+    for (int row = 0; row < 4; ++row)
+        cells[row * 4 + second[row]] = 1;
+    board.ShowCells(cells);
+    board.ShowMarks({attacked, attacker, lifted});
+    QCOMPARE(BoardPictureName(4, true, BoardPicture::ShownSolution(board, solutions)), name);
 }
 
 void TestMainWindow::exceptionInHandlerLeavesWindowWorking()

@@ -280,11 +280,16 @@ void TestVisualBoard::attacksShaded()
     const QImage marble = light.toImage().convertToFormat(QImage::Format_RGB32);
     QVERIFY(drawn(2, 2) != marble);
     QCOMPARE(drawn(1, 3), marble);
+    // A piece's own square is not shaded, though the other piece attacks it: it looks as with
+    // the attacks not shown.
+    const QImage firstPiece = drawn(0, 0), secondPiece = drawn(2, 0);
 
     view->ShowAttacks(false);
     QCOMPARE(ShadesOf(*view), QStringLiteral("Q... .... Q... ...."));
     QCOMPARE(view->SquareName(1, 1), QStringLiteral("Row 2, column 2: empty"));
     QCOMPARE(drawn(2, 2), marble);
+    QCOMPARE(drawn(0, 0), firstPiece);
+    QCOMPARE(drawn(2, 0), secondPiece);
 }
 
 void TestVisualBoard::numbersFollowThePiece()
