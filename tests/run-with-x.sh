@@ -59,15 +59,28 @@ if [ "$tray" = 1 ]; then
 fi
 
 if [ "$wm" = 1 ]; then
-    openbox >"$workdir/openbox.log" 2>&1 &
-    pids+=($!)
     # Windows mapped before the window manager runs would not be framed: wait until it has
-    # named its check window, which it does once it manages the screen.
-    for _ in $(seq 200); do
-        check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # //p')
-        [ -n "$check" ] && xprop -id "$check" _NET_WM_NAME 2>/dev/null | grep -q Openbox && break
-        sleep 0.05
+    # named its check window, which it does once it manages the screen. On a loaded machine it
+    # now and then fails to open a display that has only just come up, and ends: it is started
+    # again.
+    for _ in 1 2 3 4 5; do
+        openbox >"$workdir/openbox.log" 2>&1 &
+        wm_pid=$!
+        managing=0
+        for _ in $(seq 200); do
+            check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # //p')
+            if [ -n "$check" ] && xprop -id "$check" _NET_WM_NAME 2>/dev/null | grep -q Openbox; then
+                managing=1
+                break
+            fi
+            kill -0 "$wm_pid" 2>/dev/null || break
+            sleep 0.05
+        done
+        [ "$managing" = 1 ] && break
+        kill "$wm_pid" 2>/dev/null
+        sleep 0.2
     done
+    pids+=("$wm_pid")
 fi
 
 if [ "$a11y" = 1 ]; then
