@@ -11,6 +11,7 @@
 #include "RunTexts.h"
 #include "SearchCodePane.h"
 #include "SearchCodeView.h"
+#include "SearchMapFollower.h"
 #include "SearchMapView.h"
 #include "Splitter.h"
 #include "StatusBar.h"
@@ -79,7 +80,8 @@ TfrmREzazavMain::TfrmREzazavMain(QWidget* parent) : QMainWindow(parent), ui(std:
     SetStatusText(0, u' ' + StateText(PlayState::Stopped));
     SetStatusText(1, u' ' + SolutionsFoundText(0));
     boardArea = new TBoardArea(*ui->pnlBoard, *ui->layoutBoard, *ui->pnlSearchMap);
-    run = new TSearchRun(*boardArea, {*ui->mmoInfo, *ui->pnlSearchMap}, this);
+    run = new TSearchRun(*boardArea, {*ui->mmoInfo}, this);
+    new TSearchMapFollower(*ui->pnlSearchMap, *run, *ui->barStatus);
     fit = new TWindowFit(*this, *boardArea, {*ui->paneLeft, *ui->mmoInfo, *ui->splitMain, *ui->barStatus}, *run);
     tray = new TTrayIcon(*this, *run);
     counts = new TCountsDisplay(this, {*ui->barStatus, *ui->tabInfo, *ui->lstSolutions, *ui->lblSolutionsKept}, *run);
@@ -253,12 +255,8 @@ void TfrmREzazavMain::FollowRun()
     connect(run, &TSearchRun::said, ui->barStatus, [this](const QString& text, bool aboutTheStep) {
         ui->barStatus->Announce(aboutTheStep ? codePane->CodeView().WithFocusedText(text) : text);
     });
-    // Its branches can be pointed at while the run's board stays.
-    connect(run, &TSearchRun::stateChanged, ui->pnlSearchMap,
-            [map = ui->pnlSearchMap](PlayState state) { map->SetBrowsable(state != PlayState::Playing); });
     connect(run, &TSearchRun::boardRebuilt, this, &TfrmREzazavMain::BoardRebuilt);
     connect(run, &TSearchRun::optionChanged, this, Guarded(this, &TfrmREzazavMain::OptionChanged));
-    connect(ui->pnlSearchMap, &TSearchMapView::NodeChosen, run, Guarded(run, &TSearchRun::ShowMapNode));
     connect(ui->mmoInfo, &TLogView::CursorMoved, run, Guarded(run, &TSearchRun::ShowLogLine));
     connect(ui->mmoInfo, &TLogView::Saved, this, Guarded(this, &TfrmREzazavMain::LogSaved));
     connect(ui->lstSolutions, &QListView::activated, this, Guarded(this, &TfrmREzazavMain::SolutionChosen));

@@ -2,7 +2,6 @@
 
 #include "LogView.h"
 #include "RunTexts.h"
-#include "SearchMapView.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAccessible>
@@ -163,7 +162,7 @@ void TSearchRun::BuildBoard()
     // status bar keeps its count.
     boardHoldsRun = false;
     StopRun();
-    views.searchMap.SetMap(nullptr);
+    emit mapChanged(nullptr);
     shownProgress = 0.0;
     boardShows = RunAccount::Board::Empty;
     // Where the new board cannot be built, there is none rather than the destroyed one.
@@ -216,7 +215,7 @@ void TSearchRun::StartRun()
     // of a run that draws and logs nothing. The view draws the new record's map before the old
     // record goes.
     RunRecord fresh(boardSize, queensMode, options.showSearchMap, searchMapWidth);
-    views.searchMap.SetMap(fresh.Map());
+    emit mapChanged(fresh.Map());
     record = std::move(fresh);
     shownSteps = 0;
     shownSolutions = 0;
@@ -256,7 +255,7 @@ void TSearchRun::StartRun()
 void TSearchRun::MapShown()
 {
     if (boardHoldsRun && !record.Map() && record.MapByReplay(searchMapWidth))
-        views.searchMap.SetMap(record.Map());
+        emit mapChanged(record.Map());
 }
 
 void TSearchRun::ShowProgress()
@@ -275,7 +274,6 @@ void TSearchRun::ShowProgress()
         if (QAccessible::isActive())
             emit said(RunSummaryText(record.Solutions(), shownProgress), false);
     }
-    views.searchMap.Refresh();
 }
 
 void TSearchRun::EstimateProgress()
@@ -700,7 +698,7 @@ void TSearchRun::ShowRecordedStep(std::uint64_t step)
     const auto position = lookBack.ShowStep(board, step);
     if (!position)
         return;
-    LookedBackTo(position->columns, [&] {
+    LookedBackTo([&] {
         return HeldStepText(position->event, position->i1, position->i2, position->i3, position->i4,
                             position->solution);
     });
@@ -711,14 +709,11 @@ void TSearchRun::ShowSolution(std::size_t index)
     if (!Steppable() || index >= record.SolutionsKept().Kept())
         return;
     lookBack.ShowSolution(board, index);
-    LookedBackTo(record.SolutionsKept().Columns(index), [index] { return SolutionShownText(index + 1); });
+    LookedBackTo([index] { return SolutionShownText(index + 1); });
 }
 
-void TSearchRun::LookedBackTo(const std::vector<std::int32_t>& node, const std::function<QString()>& spoken)
+void TSearchRun::LookedBackTo(const std::function<QString()>& spoken)
 {
-    // The map outlines the step's node: the pieces down to the one the step placed or lifts.
-    if (record.Map() && !node.empty())
-        views.searchMap.ShowNode(node);
     Publish();
     if (QAccessible::isActive())
         emit said(spoken(), true);
@@ -743,14 +738,13 @@ void TSearchRun::EndLookBack()
     Publish();
 }
 
-void TSearchRun::ShowMapNode(const SearchTree::Path& node)
+bool TSearchRun::ShowMapNode(const SearchTree::Path& node)
 {
     if (playState == PlayState::Playing || node.empty() || !record.Map() || !boardHoldsRun)
-        return;
-    if (QAccessible::isActive())
-        emit said(views.searchMap.SpokenNodeText(node), false);
+        return false;
     lookBack.ShowMapNode(board, node);
     Publish();
+    return true;
 }
 
 void TSearchRun::PaintNow()
@@ -759,7 +753,6 @@ void TSearchRun::PaintNow()
     Publish();
     if (board)
         board->Flush();
-    views.searchMap.Flush();
     views.log.Flush();
 }
 

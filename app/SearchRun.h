@@ -23,7 +23,6 @@
 
 class QEventLoop;
 class TLogView;
-class TSearchMapView;
 
 // The state panel's text: "Ready.", "Paused...", "Playing...".
 QString StateText(PlayState state);
@@ -108,7 +107,6 @@ class TSearchRun : public QObject {
 public:
     struct Views {
         TLogView& log;
-        TSearchMapView& searchMap;
     };
     // `pane` and the views outlive the run.
     TSearchRun(TBoardPane& pane, Views views, QObject* parent);
@@ -183,11 +181,12 @@ public:
     // goes on.
     void ShowLogLine(std::size_t line);
     // While the run is held or stopped, shows the first step of the node of the search map:
-    // through the log's line when that step was logged, else the node's position.
-    void ShowMapNode(const SearchTree::Path& node);
+    // through the log's line when that step was logged, else the node's position. Whether it
+    // did.
+    bool ShowMapNode(const SearchTree::Path& node);
 
-    // Paints the board, the map, the log, the status bar and the counts as they are now, rather
-    // than at the next screen frame.
+    // Paints the board, the log and what follows the account as they are now, rather than at the
+    // next screen frame.
     void PaintNow();
     // The time the current or last search has run, its holds left out, in seconds.
     double RunSeconds() const;
@@ -221,6 +220,9 @@ signals:
     void runEnded();
     // The board was built anew, empty, of n x n squares.
     void boardRebuilt(int n);
+    // The map of the run on the board is `map`, the record's and kept alive by it until the
+    // next mapChanged; null: no map (a run that is not mapped, or a new board).
+    void mapChanged(const SearchMap* map);
     // The piece kind of the next run changed.
     void pieceKindChanged(bool queens);
     // A screen reader, where one listens, is to say `text`; `aboutTheStep`: a step the board
@@ -318,9 +320,9 @@ private:
     // Shows step `step` of the record: through its line, if the log holds it, else from the
     // record's history.
     void ShowRecordedStep(std::uint64_t step);
-    // After the board shows a past step of the record: the map outlines `node`, the step's pieces
-    // from the top row; a screen reader hears `spoken`.
-    void LookedBackTo(const std::vector<std::int32_t>& node, const std::function<QString()>& spoken);
+    // After the board shows a past step of the record: the views follow, and a screen reader
+    // hears `spoken`.
+    void LookedBackTo(const std::function<QString()>& spoken);
     // The log's cursor, and the board where the step was not drawn, follow to a step that Step
     // forward let the search take.
     void ShowSteppedTo();

@@ -7,6 +7,7 @@
 #include "RunDriver.h"
 #include "RunTexts.h"
 #include "SearchCodeView.h"
+#include "SearchMapFollower.h"
 #include "SearchMapView.h"
 #include "SearchRun.h"
 #include "SolutionListModel.h"
@@ -181,11 +182,11 @@ void TestSearchRun::init()
     status = new TPanelStatusBar(host.get());
     map = new TSearchMapView(host.get());
     code = new TSearchCodeView(host.get());
-    run = std::make_unique<TSearchRun>(*pane, TSearchRun::Views{*log, *map}, nullptr);
+    run = std::make_unique<TSearchRun>(*pane, TSearchRun::Views{*log}, nullptr);
     rows = std::make_unique<TSolutionListModel>(*run, nullptr);
     // As the window connects them.
     connect(log, &TLogView::CursorMoved, run.get(), &TSearchRun::ShowLogLine);
-    connect(map, &TSearchMapView::NodeChosen, run.get(), &TSearchRun::ShowMapNode);
+    new TSearchMapFollower(*map, *run, *status);
     run->SetBoardSize(4);
 }
 
