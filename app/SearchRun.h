@@ -94,8 +94,8 @@ private:
 // run reads, the piece kind and board size of the next run, the engine, the run's record (its
 // steps, solutions and map) and the look-back. Each changes in one place here, and the views
 // learn of it through the signals below, the counts, the progress and the step shown through one
-// account of what the run shows (Account); the run writes the board's cells, the log's lines and
-// the map.
+// account of what the run shows (Account); the run writes the board's cells and the log's lines,
+// and moves the log's cursor to a step looked back to.
 //
 // Everything runs on the window's thread: the search runs inside StartOrResume and keeps the
 // window alive by handling pending input after every event, so any handler of the window may
