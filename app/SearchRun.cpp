@@ -181,6 +181,8 @@ void TSearchRun::StartOrResume()
         EndLookBack();
         SetPlayState(PlayState::Playing);
         AnnouncePlaying();
+        // Summaries come every few seconds of playing, not at once after a long hold.
+        summarySaid = clock();
         return;
     }
     if (searchRunning) {

@@ -784,18 +784,25 @@ void TestAccessibility::singleStepsToldOnce()
 
 void TestAccessibility::summariesOfAFastRun()
 {
-    // A run too fast to say its steps says how far it is every five seconds, a second of the
-    // run's clock passing at each screen frame here: the solutions found and the share of the
-    // search done, as the run shows them then. It said them at every frame after the first.
+    // A run too fast to say its steps says how far it is every five seconds of its playing, a
+    // second of the run's clock passing at each screen frame here: the solutions found and the
+    // share of the search done, as the run shows them then. It said them at every frame after
+    // the first; and after a long pause, at once as Play resumed, in place of "Playing".
     SetSize(13);
     std::int64_t now = 0;
     RunOf(*window).SetClock([&now] { return now; });
     told.clear();
-    int frames = 0;
+    int frames = 0, resumedAt = 0;
     qsizetype toldBefore = 0;
     QStringList wrong;
+    QList<int> summaryFrames;
     QMetaObject::Connection atFrames;
     Driver driver([&] {
+        if (RunOf(*window).State() == PlayState::Paused && resumedAt == 0) {
+            now += 20'000;  // held twenty seconds
+            resumedAt = frames;
+            Click("btnPlay");
+        }
         if (atFrames)
             return true;
         if (auto* clock = QCoreApplication::instance()->findChild<QTimer*>("frameClock")) {
@@ -804,12 +811,18 @@ void TestAccessibility::summariesOfAFastRun()
                     return;
                 const RunAccount& account = RunOf(*window).Account();
                 // A summary said at this frame.
-                if (told.size() > toldBefore && told.last() != u"Playing" &&
-                    told.last() != RunSummaryText(account.solutions, account.progress))
-                    wrong << told.last();
+                for (qsizetype i = toldBefore; i < told.size(); ++i) {
+                    if (!told[i].startsWith(QStringLiteral("Solutions found: ")))
+                        continue;
+                    summaryFrames << frames;
+                    if (i + 1 != told.size() || told[i] != RunSummaryText(account.solutions, account.progress))
+                        wrong << told[i];
+                }
                 toldBefore = told.size();
                 now += 1000;
-                if (++frames == 40)
+                if (++frames == 20)
+                    Click("btnPause");
+                if (frames == 40)
                     Click("btnStop");
             });
         }
@@ -819,9 +832,15 @@ void TestAccessibility::summariesOfAFastRun()
     disconnect(atFrames);
     QCOMPARE(wrong, QStringList());
     QCOMPARE(told.first(), QStringLiteral("Playing"));
-    const qsizetype summaries = told.count() - 2;  // and the stop's
-    QVERIFY2(summaries >= 6 && summaries <= 8, qPrintable(told.join(u" | ")));
+    QCOMPARE(told.count(QStringLiteral("Playing")), 2);
     QVERIFY(told.at(1).startsWith(QStringLiteral("Solutions found: ")));
+    // Five seconds apart while it plays, the first five seconds after Play.
+    QCOMPARE(resumedAt, 20);
+    QVERIFY2(summaryFrames.size() >= 6 && summaryFrames.size() <= 8, qPrintable(told.join(u" | ")));
+    for (qsizetype i = 1; i < summaryFrames.size(); ++i)
+        QVERIFY2(summaryFrames[i] - summaryFrames[i - 1] >= 4, qPrintable(told.join(u" | ")));
+    for (const int frame : summaryFrames)
+        QVERIFY2(frame < resumedAt || frame >= resumedAt + 4, qPrintable(told.join(u" | ")));
 }
 
 void TestAccessibility::fewChangesToldWhilePlaying()
