@@ -1,5 +1,6 @@
 #include "RunControls.h"
 
+#include "CountText.h"
 #include "ErrorReport.h"
 #include "GridSizeBox.h"
 #include "RunTexts.h"
@@ -37,6 +38,37 @@ QIcon GlyphIcon(const QString& path)
     return icon;
 }
 
+// Why a step button does nothing now, as its tooltip and description say it; empty where it acts.
+QString StepLimitText(TSearchRun::StepLimit limit)
+{
+    switch (limit) {
+    case TSearchRun::StepLimit::NoRun:
+        return TRunControls::tr("Play a run to step through it");
+    case TSearchRun::StepLimit::Playing:
+        return TRunControls::tr("Pause the run to step through it");
+    case TSearchRun::StepLimit::First:
+        return TRunControls::tr("This is the first step of the run");
+    case TSearchRun::StepLimit::Last:
+        return TRunControls::tr("This is the last step of the run");
+    case TSearchRun::StepLimit::NotKept:
+        return TRunControls::tr("The run keeps only its last %1 steps").arg(CountText(std::int64_t(StepHistory::stride)));
+    case TSearchRun::StepLimit::None:
+        break;
+    }
+    return {};
+}
+
+void ShowStepButton(QToolButton& button, const QString& tip, TSearchRun::StepLimit limit)
+{
+    button.setEnabled(limit == TSearchRun::StepLimit::None);
+    const QString why = StepLimitText(limit);
+    const QString shown = why.isEmpty() ? tip : tip + u'\n' + why;
+    if (button.toolTip() != shown) {
+        button.setToolTip(shown);
+        button.setAccessibleDescription(why);
+    }
+}
+
 }  // namespace
 
 TRunControls::TRunControls(QWidget& window, Ui::TfrmREzazavMain& ui, TSearchRun& run)
@@ -44,6 +76,8 @@ TRunControls::TRunControls(QWidget& window, Ui::TfrmREzazavMain& ui, TSearchRun&
 {
     setObjectName(QStringLiteral("runControls"));
     SetUpRunButtons();
+    stepBackTip = ui.btnStepBack->toolTip();
+    stepForwardTip = ui.btnStepForward->toolTip();
     // The slider starts at its right end: no delay.
     ui.barDelay->setRange(0, int(speedDelays.size()) - 1);
     ui.barDelay->setValue(ui.barDelay->maximum());
@@ -126,8 +160,8 @@ void TRunControls::ShowStateOnRunButtons()
 
 void TRunControls::ShowStepButtons()
 {
-    ui.btnStepBack->setEnabled(run.CanStepBack());
-    ui.btnStepForward->setEnabled(run.CanStepForward());
+    ShowStepButton(*ui.btnStepBack, stepBackTip, run.StepBackLimit());
+    ShowStepButton(*ui.btnStepForward, stepForwardTip, run.StepForwardLimit());
 }
 
 void TRunControls::SyncOptionBoxes()

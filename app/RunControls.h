@@ -31,7 +31,8 @@ private:
     // The run buttons show the run's state, its own button alone pressed; none is pressed at
     // start, until one has been clicked.
     void ShowStateOnRunButtons();
-    // The step buttons can be used while the run is held or stopped, within the steps kept.
+    // The step buttons can be used while the run is held or stopped, within the steps kept;
+    // where they cannot, their tooltips and descriptions say why.
     void ShowStepButtons();
     void btnStopClick();
     void btnPauseClick();
@@ -52,4 +53,5 @@ private:
     QWidget& window;
     Ui::TfrmREzazavMain& ui;
     TSearchRun& run;
+    QString stepBackTip, stepForwardTip;  // the buttons' own tooltips, with their keys
 };

@@ -659,20 +659,25 @@ std::optional<StepHistory::Position> TSearchRun::ShownPosition() const
     }
 }
 
-bool TSearchRun::CanStepBack() const
-{
-    return Steppable() && ShownStep() > record.History().First(record.Steps());
-}
-
-bool TSearchRun::CanStepForward() const
+TSearchRun::StepLimit TSearchRun::StepBackLimit() const
 {
     if (!Steppable())
-        return false;
-    // A solution shown from the list may be older than the steps kept.
+        return playState == PlayState::Playing && boardHoldsRun ? StepLimit::Playing : StepLimit::NoRun;
+    const std::uint64_t shown = ShownStep();
+    if (shown == 0)
+        return StepLimit::First;
+    return shown > record.History().First(record.Steps()) ? StepLimit::None : StepLimit::NotKept;
+}
+
+TSearchRun::StepLimit TSearchRun::StepForwardLimit() const
+{
+    if (!Steppable())
+        return playState == PlayState::Playing && boardHoldsRun ? StepLimit::Playing : StepLimit::NoRun;
+    // A solution shown from the list, or a line of the log, may be older than the steps kept.
     const std::uint64_t next = ShownStep() + 1;
     if (next < record.Steps())
-        return next >= record.History().First(record.Steps());
-    return playState == PlayState::Paused && searchRunning && !stopRequested;
+        return next >= record.History().First(record.Steps()) ? StepLimit::None : StepLimit::NotKept;
+    return playState == PlayState::Paused && searchRunning && !stopRequested ? StepLimit::None : StepLimit::Last;
 }
 
 void TSearchRun::StepBack()

@@ -172,8 +172,13 @@ public:
     // from the search's own step.
     void StepBack();
     void StepForward();
-    bool CanStepBack() const;
-    bool CanStepForward() const;
+    // Why Step back or Step forward does nothing now: no run on the board, the run plays, the step
+    // shown is the run's first or last, or the steps before or after it are kept no more.
+    enum class StepLimit : std::int8_t { None, NoRun, Playing, First, Last, NotKept };
+    StepLimit StepBackLimit() const;
+    StepLimit StepForwardLimit() const;
+    bool CanStepBack() const { return StepBackLimit() == StepLimit::None; }
+    bool CanStepForward() const { return StepForwardLimit() == StepLimit::None; }
     // While the run is held or stopped, shows solution `index` (from 0) of the record's list,
     // through its log line where it was logged; the step buttons go on from it.
     void ShowSolution(std::size_t index);

@@ -44,6 +44,7 @@ private slots:
     void playAfterACompleteRunStartsAfresh();
     void playWhilePlaying();
     void pauseWhileStopped();
+    void stepButtonsSayWhyTheyAreOff();
     void pauseWhilePaused();
     void stopDuringARun();
     void singleStepWithPauseAfterSolution();
@@ -254,6 +255,23 @@ void TestRunControl::playWhilePlaying()
     QVERIFY(clicked);
     QCOMPARE(LineCount(), 77);
     QCOMPARE(Hint(), QStringLiteral("(Done) Solutions found: 2"));
+}
+
+void TestRunControl::stepButtonsSayWhyTheyAreOff()
+{
+    // A step button that does nothing says why, in its tooltip and to a screen reader; one that
+    // acts says only what it does.
+    auto* back = Find<QToolButton>("btnStepBack");
+    auto* forward = Find<QToolButton>("btnStepForward");
+    QCOMPARE(back->accessibleDescription(), QStringLiteral("Play a run to step through it"));
+    QCOMPARE(back->toolTip(), QStringLiteral("Show the step before (F7)\nPlay a run to step through it"));
+    SetSize(4);
+    Play();
+    QVERIFY(back->isEnabled());
+    QCOMPARE(back->accessibleDescription(), QString());
+    QCOMPARE(back->toolTip(), QStringLiteral("Show the step before (F7)"));
+    QVERIFY(!forward->isEnabled());
+    QCOMPARE(forward->accessibleDescription(), QStringLiteral("This is the last step of the run"));
 }
 
 void TestRunControl::pauseWhileStopped()

@@ -512,21 +512,32 @@ void TestSearchRun::timeLeftAtThePace()
 void TestSearchRun::stepBackStopsAtTheFirstStepKept()
 {
     // 10 queens make more steps than the run keeps: from the line of the first step kept there
-    // is no step back; from the next, there is.
+    // is no step back; from the next, there is; and where there is none, the run says why.
+    using Limit = TSearchRun::StepLimit;
+    QCOMPARE(run->StepBackLimit(), Limit::NoRun);
     SetBoardSize(10);
     run->SetOption(&RunOptions::showTextMessages, true);
     run->SetOption(&RunOptions::animatePlacements, false);
+    std::optional<Limit> whilePlaying;
+    Driver driver([&] {
+        if (run->State() == PlayState::Playing && !whilePlaying)
+            whilePlaying = run->StepForwardLimit();
+        return !whilePlaying;
+    });
     run->StartOrResume();
+    QCOMPARE(whilePlaying, std::optional(Limit::Playing));
     const RunRecord& record = run->Record();
     const std::uint64_t first = record.History().First(record.Steps());
     QVERIFY(first > 0);
     const auto showStep = [&](std::uint64_t step) {
         run->ShowLogLine(record.LoggedLine(step).value());
-        return std::pair{run->CanStepBack(), run->CanStepForward()};
+        return std::pair{run->StepBackLimit(), run->StepForwardLimit()};
     };
-    QCOMPARE(showStep(first), std::pair(false, true));
-    QCOMPARE(showStep(first + 1), std::pair(true, true));
-    QCOMPARE(showStep(record.Steps() - 1), std::pair(true, false));
+    QCOMPARE(showStep(0), std::pair(Limit::First, Limit::NotKept));
+    QCOMPARE(showStep(first), std::pair(Limit::NotKept, Limit::None));
+    QCOMPARE(showStep(first + 1), std::pair(Limit::None, Limit::None));
+    QCOMPARE(showStep(record.Steps() - 1), std::pair(Limit::None, Limit::Last));
+    QVERIFY(!run->CanStepForward());
 }
 
 void TestSearchRun::viewsShowTheBoardsStep_data()

@@ -554,6 +554,26 @@ Soll die Datei ersetzt werden?</translation>
         <source>Delay between steps: %1</source>
         <translation>Verzögerung zwischen den Schritten: %1</translation>
     </message>
+    <message>
+        <source>Play a run to step through it</source>
+        <translation>Suche starten, um ihre Schritte durchzugehen</translation>
+    </message>
+    <message>
+        <source>Pause the run to step through it</source>
+        <translation>Suche anhalten, um ihre Schritte durchzugehen</translation>
+    </message>
+    <message>
+        <source>This is the first step of the run</source>
+        <translation>Dies ist der erste Schritt der Suche</translation>
+    </message>
+    <message>
+        <source>This is the last step of the run</source>
+        <translation>Dies ist der letzte Schritt der Suche</translation>
+    </message>
+    <message>
+        <source>The run keeps only its last %1 steps</source>
+        <translation>Die Suche behält nur ihre letzten %1 Schritte</translation>
+    </message>
 </context>
 <context>
     <name>TSearchCodePane</name>

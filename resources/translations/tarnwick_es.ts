@@ -554,6 +554,26 @@ Do you want to replace it?</source>
         <source>Delay between steps: %1</source>
         <translation>Espera entre pasos: %1</translation>
     </message>
+    <message>
+        <source>Play a run to step through it</source>
+        <translation>Para recorrer los pasos, hay que iniciar una búsqueda</translation>
+    </message>
+    <message>
+        <source>Pause the run to step through it</source>
+        <translation>Para recorrer los pasos, hay que pausar la búsqueda</translation>
+    </message>
+    <message>
+        <source>This is the first step of the run</source>
+        <translation>Este es el primer paso de la búsqueda</translation>
+    </message>
+    <message>
+        <source>This is the last step of the run</source>
+        <translation>Este es el último paso de la búsqueda</translation>
+    </message>
+    <message>
+        <source>The run keeps only its last %1 steps</source>
+        <translation>La búsqueda solo guarda sus últimos %1 pasos</translation>
+    </message>
 </context>
 <context>
     <name>TSearchCodePane</name>

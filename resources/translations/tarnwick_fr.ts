@@ -554,6 +554,26 @@ Voulez-vous le remplacer ?</translation>
         <source>Delay between steps: %1</source>
         <translation>Délai entre les étapes : %1</translation>
     </message>
+    <message>
+        <source>Play a run to step through it</source>
+        <translation>Lancer une recherche pour en parcourir les étapes</translation>
+    </message>
+    <message>
+        <source>Pause the run to step through it</source>
+        <translation>Mettre en pause pour parcourir les étapes</translation>
+    </message>
+    <message>
+        <source>This is the first step of the run</source>
+        <translation>C&apos;est la première étape de la recherche</translation>
+    </message>
+    <message>
+        <source>This is the last step of the run</source>
+        <translation>C&apos;est la dernière étape de la recherche</translation>
+    </message>
+    <message>
+        <source>The run keeps only its last %1 steps</source>
+        <translation>La recherche ne garde que ses %1 dernières étapes</translation>
+    </message>
 </context>
 <context>
     <name>TSearchCodePane</name>
