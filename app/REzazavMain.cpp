@@ -89,7 +89,7 @@ TfrmREzazavMain::TfrmREzazavMain(QWidget* parent) : QMainWindow(parent), ui(std:
     zoomLayout = new TZoomedLayout(*this, {ui->pnlBoardControls, ui->pnlInfo});
     boardMenuTail << zoomLayout->MenuActions();
     connect(&zoomLayout->Zoom(), &TTextZoom::changed, this, Guarded(this, &TfrmREzazavMain::ApplyZoom));
-    codePane = new TSearchCodePane(*this, *run, *fit);
+    codePane = new TSearchCodePane(*this, *ui->dckSearchCode, *ui->pnlSearchCode, *run, *fit);
     codePane->SetCodeFont(LogFont(1.0));
     boardMenuTail << codePane->MenuActions();
     // Once every option's box is made.
@@ -121,7 +121,7 @@ TfrmREzazavMain::~TfrmREzazavMain()
     if (frmREzazavMain == this)
         frmREzazavMain = nullptr;
     // The pane is hidden as QWidget's destructor deletes it, when the window is one no more.
-    disconnect(codePane, nullptr, nullptr, nullptr);
+    disconnect(ui->dckSearchCode, nullptr, nullptr, nullptr);
 }
 
 int ShownTextWidth(const QWidget& control)
@@ -253,7 +253,7 @@ void TfrmREzazavMain::FollowRun()
             [log = ui->mmoInfo](PlayState state) { log->SetPacedReports(state == PlayState::Playing); });
     // What is said of a step goes on with its line or call, where the code has the focus.
     connect(run, &TSearchRun::said, ui->barStatus, [this](const QString& text, bool aboutTheStep) {
-        ui->barStatus->Announce(aboutTheStep ? codePane->CodeView().WithFocusedText(text) : text);
+        ui->barStatus->Announce(aboutTheStep ? ui->pnlSearchCode->WithFocusedText(text) : text);
     });
     connect(run, &TSearchRun::boardRebuilt, this, &TfrmREzazavMain::BoardRebuilt);
     connect(run, &TSearchRun::optionChanged, this, Guarded(this, &TfrmREzazavMain::OptionChanged));

@@ -6,42 +6,26 @@
 #include "WindowFit.h"
 
 #include <QAction>
-#include <QCheckBox>
+#include <QDockWidget>
 #include <QMainWindow>
 #include <QTimer>
-#include <QVBoxLayout>
 
-TSearchCodePane::TSearchCodePane(QMainWindow& window, TSearchRun& run, TWindowFit& fit)
-    : QDockWidget(tr("Search Code"), &window), window(window), run(run), fit(fit)
+TSearchCodePane::TSearchCodePane(QMainWindow& window, QDockWidget& dock, TSearchCodeView& codeView, TSearchRun& run,
+                                 TWindowFit& fit)
+    : QObject(&dock), window(window), dock(dock), codeView(codeView), run(run), fit(fit)
 {
-    setObjectName(QStringLiteral("dckSearchCode"));
-    // The option of the attacked squares heads the pane, in the window's font, over the code in
-    // the log's.
-    auto* contents = new QWidget(this);
-    auto* attacks = new QCheckBox(tr("Show attac&ked squares"), contents);
-    attacks->setObjectName(QStringLiteral("chkShowAttacks"));
-    attacks->setToolTip(tr("Shades the squares that the pieces on the board attack"));
-    codeView = new TSearchCodeView(contents);
-    codeView->Follow(run);
-    auto* layout = new QVBoxLayout(contents);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(attacks);
-    layout->addWidget(codeView, 1);
-    setWidget(contents);
-    setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
-    setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
-    window.addDockWidget(Qt::RightDockWidgetArea, this);
-    hide();
+    codeView.Follow(run);
+    dock.hide();
 
-    QAction* show = toggleViewAction();
+    QAction* show = dock.toggleViewAction();
     show->setText(tr("Show Search Code"));
     show->setObjectName(QStringLiteral("actShowSearchCode"));
     show->setShortcut(Qt::Key_F9);
     window.addAction(show);
     // Shown from the keys or the menu, it has the focus: the line lit is read out.
-    connect(show, &QAction::triggered, codeView, [this](bool shown) {
+    connect(show, &QAction::triggered, &codeView, [&codeView](bool shown) {
         if (shown)
-            codeView->setFocus(Qt::ShortcutFocusReason);
+            codeView.setFocus(Qt::ShortcutFocusReason);
     });
     auto* separator = new QAction(this);
     separator->setSeparator(true);
@@ -54,13 +38,13 @@ TSearchCodePane::TSearchCodePane(QMainWindow& window, TSearchRun& run, TWindowFi
     connect(&run, &TSearchRun::optionChanged, showAttacks,
             [&run, showAttacks] { showAttacks->setChecked(run.Options().showAttacks); });
     menuActions << separator << show << showAttacks;
-    fit.SetBeside(this);
-    connect(this, &QDockWidget::visibilityChanged, this, Guarded(this, &TSearchCodePane::ShownOrHidden));
+    fit.SetBeside(&dock);
+    connect(&dock, &QDockWidget::visibilityChanged, this, Guarded(this, &TSearchCodePane::ShownOrHidden));
 }
 
 void TSearchCodePane::SetCodeFont(const QFont& font)
 {
-    codeView->setFont(font);
+    codeView.setFont(font);
 }
 
 void TSearchCodePane::ShownOrHidden()
@@ -70,8 +54,8 @@ void TSearchCodePane::ShownOrHidden()
     // The pane as wide as its code, and a fitted window wider or narrower by as much, once the
     // pane is laid out.
     QTimer::singleShot(0, &fit, Guarded([this] {
-        if (isVisible())
-            window.resizeDocks({this}, {sizeHint().width()}, Qt::Horizontal);
+        if (dock.isVisible())
+            window.resizeDocks({&dock}, {dock.sizeHint().width()}, Qt::Horizontal);
         fit.FitWindowToBoard();
     }));
 }

@@ -1,24 +1,27 @@
 #pragma once
 
-#include <QDockWidget>
 #include <QList>
+#include <QObject>
 
 class QAction;
+class QDockWidget;
+class QFont;
 class QMainWindow;
 class TSearchCodeView;
 class TSearchRun;
 class TWindowFit;
 
-// F9's pane beside the board: the option of the attacked squares over the search's code and its
-// call stack (TSearchCodeView), which follow the step the board shows. A fitted window grows by
-// its width while it is shown.
-class TSearchCodePane : public QDockWidget {
+// F9's pane beside the board, as the layout file makes it: the option of the attacked squares over
+// the search's code and its call stack (TSearchCodeView), which follow the step the board shows.
+// F9 shows and hides it; a fitted window grows by its width while it is shown.
+class TSearchCodePane : public QObject {
     Q_OBJECT
 
 public:
-    TSearchCodePane(QMainWindow& window, TSearchRun& run, TWindowFit& fit);
+    // `dock` holds `codeView`; both, `run` and `fit` outlive the pane.
+    TSearchCodePane(QMainWindow& window, QDockWidget& dock, TSearchCodeView& codeView, TSearchRun& run,
+                    TWindowFit& fit);
 
-    TSearchCodeView& CodeView() const { return *codeView; }
     // F9, and the option of the attacked squares, for the board's menu: a separator first.
     const QList<QAction*>& MenuActions() const { return menuActions; }
     // The code in `font`, the option in the window's.
@@ -29,8 +32,9 @@ private:
     void ShownOrHidden();
 
     QMainWindow& window;
+    QDockWidget& dock;
+    TSearchCodeView& codeView;
     TSearchRun& run;
     TWindowFit& fit;
-    TSearchCodeView* codeView;
     QList<QAction*> menuActions;
 };

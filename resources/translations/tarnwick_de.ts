@@ -578,18 +578,6 @@ Soll die Datei ersetzt werden?</translation>
 <context>
     <name>TSearchCodePane</name>
     <message>
-        <source>Search Code</source>
-        <translation>Code der Suche</translation>
-    </message>
-    <message>
-        <source>Show attac&amp;ked squares</source>
-        <translation>Angegriffene Felder an&amp;zeigen</translation>
-    </message>
-    <message>
-        <source>Shades the squares that the pieces on the board attack</source>
-        <translation>Schattiert die Felder, die die Figuren auf dem Brett angreifen</translation>
-    </message>
-    <message>
         <source>Show Search Code</source>
         <translation>Code der Suche anzeigen</translation>
     </message>
@@ -1060,6 +1048,18 @@ Gold für Lösungen, Bronze für Abbilder früher gefundener Lösungen.</transla
     <message>
         <source>About Tarnwick</source>
         <translation>Über Tarnwick</translation>
+    </message>
+    <message>
+        <source>Search Code</source>
+        <translation>Code der Suche</translation>
+    </message>
+    <message>
+        <source>Shades the squares that the pieces on the board attack</source>
+        <translation>Schattiert die Felder, die die Figuren auf dem Brett angreifen</translation>
+    </message>
+    <message>
+        <source>Show attac&amp;ked squares</source>
+        <translation>Angegriffene Felder an&amp;zeigen</translation>
     </message>
 </context>
 <context>

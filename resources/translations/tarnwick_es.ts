@@ -578,18 +578,6 @@ Do you want to replace it?</source>
 <context>
     <name>TSearchCodePane</name>
     <message>
-        <source>Search Code</source>
-        <translation>Código de la búsqueda</translation>
-    </message>
-    <message>
-        <source>Show attac&amp;ked squares</source>
-        <translation>Mostrar casillas ataca&amp;das</translation>
-    </message>
-    <message>
-        <source>Shades the squares that the pieces on the board attack</source>
-        <translation>Sombrea las casillas que atacan las piezas del tablero</translation>
-    </message>
-    <message>
         <source>Show Search Code</source>
         <translation>Mostrar el código de la búsqueda</translation>
     </message>
@@ -1060,6 +1048,18 @@ dorado para las soluciones, bronce para imágenes de soluciones anteriores.</tra
     <message>
         <source>About Tarnwick</source>
         <translation>Acerca de Tarnwick</translation>
+    </message>
+    <message>
+        <source>Search Code</source>
+        <translation>Código de la búsqueda</translation>
+    </message>
+    <message>
+        <source>Shades the squares that the pieces on the board attack</source>
+        <translation>Sombrea las casillas que atacan las piezas del tablero</translation>
+    </message>
+    <message>
+        <source>Show attac&amp;ked squares</source>
+        <translation>Mostrar casillas ataca&amp;das</translation>
     </message>
 </context>
 <context>

@@ -578,18 +578,6 @@ Voulez-vous le remplacer ?</translation>
 <context>
     <name>TSearchCodePane</name>
     <message>
-        <source>Search Code</source>
-        <translation>Code de la recherche</translation>
-    </message>
-    <message>
-        <source>Show attac&amp;ked squares</source>
-        <translation>Afficher les cases atta&amp;quées</translation>
-    </message>
-    <message>
-        <source>Shades the squares that the pieces on the board attack</source>
-        <translation>Ombre les cases que les pièces de l&apos;échiquier attaquent</translation>
-    </message>
-    <message>
         <source>Show Search Code</source>
         <translation>Afficher le code de la recherche</translation>
     </message>
@@ -1060,6 +1048,18 @@ doré pour les solutions, bronze pour les images de solutions déjà trouvées.<
     <message>
         <source>About Tarnwick</source>
         <translation>À propos de Tarnwick</translation>
+    </message>
+    <message>
+        <source>Search Code</source>
+        <translation>Code de la recherche</translation>
+    </message>
+    <message>
+        <source>Shades the squares that the pieces on the board attack</source>
+        <translation>Ombre les cases que les pièces de l&apos;échiquier attaquent</translation>
+    </message>
+    <message>
+        <source>Show attac&amp;ked squares</source>
+        <translation>Afficher les cases atta&amp;quées</translation>
     </message>
 </context>
 <context>
