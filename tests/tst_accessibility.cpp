@@ -62,6 +62,9 @@ private:
         return QAccessible::queryAccessibleInterface(Find(name));
     }
     QStringList CellNames() const;
+    // The log's lines as a screen reader is told their steps: "Collision: 2,1 with 1,1", a
+    // solution by its number.
+    QStringList StepsAsTold() const;
 
     // What the window sent assistive technology: the announcements, in order; the names of what
     // took the focus.
@@ -532,6 +535,19 @@ void TestAccessibility::steppedStepsAreSaid()
     QCOMPARE(said, log);
 }
 
+QStringList TestAccessibility::StepsAsTold() const
+{
+    QStringList steps;
+    int solutions = 0;
+    const TLogView& log = *Find<TLogView>("mmoInfo");
+    log.Lines().ForEachLine(0, log.Lines().Count(), [&](std::string_view line) {
+        const QString text = QString::fromUtf8(line.data(), qsizetype(line.size()));
+        steps << (text == u"******* Solution *******" ? QStringLiteral("Solution %1").arg(++solutions)
+                                                     : QString(text).replace(QStringLiteral("Collision. "), QStringLiteral("Collision: ")));
+    });
+    return steps;
+}
+
 void TestAccessibility::pauseTellsTheHeldStep_data()
 {
     QTest::addColumn<int>("speed");  // the slider's position
@@ -722,13 +738,9 @@ void TestAccessibility::stepsToldWhilePlaying()
     Play();
     QStringList expected;
     if (eachStep) {
-        int solutions = 0;
-        const TLogView& log = *Find<TLogView>("mmoInfo");
-        log.Lines().ForEachLine(0, log.Lines().Count() - 1, [&](std::string_view line) {
-            const QString text = QString::fromUtf8(line.data(), qsizetype(line.size()));
-            expected << (text == u"******* Solution *******" ? QStringLiteral("Solution %1").arg(++solutions)
-                                                             : QString(text).replace(QStringLiteral("Collision. "), QStringLiteral("Collision: ")));
-        });
+        // The last line is the end's.
+        expected = StepsAsTold();
+        expected.removeLast();
         QCOMPARE(expected.size(), 76);
     } else {
         expected << QStringLiteral("Playing");
@@ -769,14 +781,7 @@ void TestAccessibility::singleStepsToldOnce()
         return true;
     });
     Play();
-    QStringList expected;
-    int solutions = 0;
-    const TLogView& log = *Find<TLogView>("mmoInfo");
-    log.Lines().ForEachLine(0, log.Lines().Count(), [&](std::string_view line) {
-        const QString text = QString::fromUtf8(line.data(), qsizetype(line.size()));
-        expected << (text == u"******* Solution *******" ? QStringLiteral("Solution %1").arg(++solutions)
-                                                         : QString(text).replace(QStringLiteral("Collision. "), QStringLiteral("Collision: ")));
-    });
+    QStringList expected = StepsAsTold();
     QCOMPARE(expected.size(), 12);
     expected << StoppedText(RunOf(*window).Record().Solutions());
     QCOMPARE(told, expected);
