@@ -282,8 +282,7 @@ void TfrmREzazavMain::BoardRebuilt()
 
 void TfrmREzazavMain::OptionChanged(std::size_t option)
 {
-    const auto field = optionTable[option].field;
-    if (field == &RunOptions::sizeWindowToBoard || field == &RunOptions::showSearchMap)
+    if (optionTable[option].effects & OptionEffect::RefitsTheWindow)
         fit->FitWindowToBoard();
 }
 

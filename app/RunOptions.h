@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 // The options of the check boxes, each as its box shows it. The run reads all but
 // sizeWindowToBoard, which is the window's own.
@@ -14,21 +15,45 @@ struct RunOptions {
     bool showAttacks = false;
 };
 
-// Every option, declared once: its field, the objectName of its check box, and the key under
-// which the settings keep it. Its default is the field's initial value above.
+// What setting an option does besides its field, each where it belongs; an option may have
+// several. Every run option is read from the run's next event on.
+namespace OptionEffect {
+enum : std::uint8_t {
+    None = 0,
+    // Turned on, the log takes the steps again: its next line starts a new stretch of the
+    // look-back's timeline, since the lines between were not logged.
+    LogResumes = 1,
+    // Turned on, a run on the board that was not mapped gets its map, where it is short enough
+    // to be run again in a moment.
+    MapsTheRun = 2,
+    // The board shades the squares its pieces attack, or no longer.
+    ShadesTheBoard = 4,
+    // The steps are drawn with their delay, or no longer: the time left at the new pace.
+    Pace = 8,
+    // A fitted window fits its board again (the map under the board takes room).
+    RefitsTheWindow = 16,
+};
+}  // namespace OptionEffect
+
+// Every option, declared once: its field, the objectName of its check box, the key under which
+// the settings keep it, and its effects (OptionEffect). Its default is the field's initial value
+// above.
 struct OptionEntry {
     bool RunOptions::*field;
     const char* box;
     const char* key;
+    std::uint8_t effects;
 };
 inline constexpr OptionEntry optionTable[] = {
-        {&RunOptions::showTextMessages, "chkShowTextMessages", "options/showTextMessages"},
-        {&RunOptions::pauseAfterSolution, "chkPauseAfterSolution", "options/pauseAfterSolution"},
-        {&RunOptions::animatePlacements, "chkAnimatePlacements", "options/animatePlacements"},
-        {&RunOptions::sizeWindowToBoard, "chkSizeWindowToBoard", "options/sizeWindowToBoard"},
-        {&RunOptions::singleStep, "chkSingleStep", "options/singleStep"},
-        {&RunOptions::showSearchMap, "chkShowSearchMap", "options/showSearchMap"},
-        {&RunOptions::showAttacks, "chkShowAttacks", "options/showAttacks"},
+        {&RunOptions::showTextMessages, "chkShowTextMessages", "options/showTextMessages", OptionEffect::LogResumes},
+        {&RunOptions::pauseAfterSolution, "chkPauseAfterSolution", "options/pauseAfterSolution", OptionEffect::None},
+        {&RunOptions::animatePlacements, "chkAnimatePlacements", "options/animatePlacements", OptionEffect::Pace},
+        {&RunOptions::sizeWindowToBoard, "chkSizeWindowToBoard", "options/sizeWindowToBoard",
+         OptionEffect::RefitsTheWindow},
+        {&RunOptions::singleStep, "chkSingleStep", "options/singleStep", OptionEffect::None},
+        {&RunOptions::showSearchMap, "chkShowSearchMap", "options/showSearchMap",
+         OptionEffect::MapsTheRun | OptionEffect::RefitsTheWindow},
+        {&RunOptions::showAttacks, "chkShowAttacks", "options/showAttacks", OptionEffect::ShadesTheBoard},
 };
 
 // The delays in ms that the speed slider's positions give a drawn step, from its left end to its

@@ -114,20 +114,19 @@ void TSearchRun::SetPlayState(PlayState state)
 void TSearchRun::SetOption(bool RunOptions::*field, bool on)
 {
     options.*field = on;
-    // The log misses the steps while it is off: the next line logged cannot be replayed from
-    // the last one before.
-    if (field == &RunOptions::showTextMessages && on)
-        lookBack.StepsMissed();
-    if (field == &RunOptions::showSearchMap && on)
-        MapShown();
-    if (field == &RunOptions::showAttacks && board)
-        board->ShowAttacks(on);
-    // The steps are drawn, or no longer: another pace.
-    if (field == &RunOptions::animatePlacements)
-        PaceChanged();
     for (std::size_t option = 0; option < std::size(optionTable); ++option) {
-        if (optionTable[option].field == field)
-            emit optionChanged(option);
+        const OptionEntry& entry = optionTable[option];
+        if (entry.field != field)
+            continue;
+        if (entry.effects & OptionEffect::LogResumes && on)
+            lookBack.StepsMissed();
+        if (entry.effects & OptionEffect::MapsTheRun && on)
+            MapShown();
+        if (entry.effects & OptionEffect::ShadesTheBoard && board)
+            board->ShowAttacks(on);
+        if (entry.effects & OptionEffect::Pace)
+            PaceChanged();
+        emit optionChanged(option);
     }
     Publish();
 }
