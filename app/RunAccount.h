@@ -47,7 +47,6 @@ struct RunAccount {
     std::size_t solutionsKept = 0;
     std::uint64_t steps = 0;
     bool complete = false;  // the search has found all its solutions
-    bool stopped = false;   // the search was stopped before its end
 
     // The progress: the share of the search done (0 to 1), the seconds it has run (its holds
     // left out), and the seconds it has left at its pace, where known.

@@ -231,7 +231,6 @@ void TSearchRun::StartRun()
     heldTime = 0;
     heldSince.reset();
     endSeconds.reset();
-    stoppedEarly = false;
     heldAtSolution.reset();
     stepsInAll = 0.0;
     summarySaid = runStart;
@@ -342,12 +341,10 @@ double TSearchRun::RunSeconds() const
     return double(now - runStart - held) / 1000.0;
 }
 
-void TSearchRun::EndTime(bool stopped)
+void TSearchRun::EndTime()
 {
-    if (endSeconds)
-        return;
-    endSeconds = RunSeconds();
-    stoppedEarly = stopped;
+    if (!endSeconds)
+        endSeconds = RunSeconds();
 }
 
 void TSearchRun::PauseRun()
@@ -363,7 +360,7 @@ void TSearchRun::StopRun()
     restartPending = false;
     // A stopped search has no time left.
     if (searchRunning && !stopRequested)
-        EndTime(true);
+        EndTime();
     stopRequested = 1;
     SetPlayState(PlayState::Stopped);
 }
@@ -521,7 +518,6 @@ void TSearchRun::Publish()
     next.solutionsKept = record.SolutionsKept().Kept();
     next.steps = record.Steps();
     next.complete = record.Complete();
-    next.stopped = stoppedEarly;
     if (boardHoldsRun) {
         next.progress = shownProgress;
         next.seconds = RunSeconds();
@@ -560,7 +556,7 @@ void TSearchRun::FinishRun()
     if (options.showTextMessages)
         views.log.AppendEvents([this](LogLines& lines) { LogLine(lines, SolverEvent::NoMoreSolutions, 0, 0, 0, 0); });
     record.Finished();
-    EndTime(false);
+    EndTime();
     stopRequested = 0;
     if (boardHoldsRun) {
         shownProgress = 1.0;

@@ -338,8 +338,8 @@ private:
     // Works out how much of the running search is done; a screen reader hears a summary now and
     // then.
     void ShowProgress();
-    // The search has ended, `stopped` or complete: its time stands from now on.
-    void EndTime(bool stopped);
+    // The search has ended, stopped or complete: its time stands from now on.
+    void EndTime();
     // Estimates again the steps the search still takes, and the time a step takes at the pace
     // of the last estimate.
     void EstimateProgress();
@@ -405,9 +405,8 @@ private:
     std::int64_t heldTime = 0;  // ms
     std::optional<std::int64_t> heldSince;
     std::int64_t summarySaid = 0;   // ms of `clock`, when a screen reader last heard a summary
-    // The seconds the search ran, once it has ended; stopped: by a stop, not at its end.
+    // The seconds the search ran, once it has ended.
     std::optional<double> endSeconds;
-    bool stoppedEarly = false;
     // What the run has given the board to show of its search (a look-back aside): the step drawn
     // last, or the last solution.
     RunAccount::Board boardShows = RunAccount::Board::Empty;
