@@ -14,17 +14,9 @@ void TLookBack::Show(TVisualBoard* board, std::size_t line)
     Begin(board);
     shownStep = record.StepOfLine(line);
     shownPosition = shownStep ? record.PositionAt(*shownStep) : std::nullopt;
-    if (!shownPosition) {
-        // A line older than the steps the record keeps: the timeline has its step.
-        StepHistory::Position position;
-        position.columns = std::move(step.columns);
-        position.event = step.event;
-        position.i1 = step.values[0];
-        position.i2 = step.values[1];
-        position.i3 = step.values[2];
-        position.i4 = step.values[3];
-        shownPosition = std::move(position);
-    }
+    // A line older than the steps the record keeps: the timeline has its step.
+    if (!shownPosition)
+        shownPosition = std::move(step.position);
     shownSolution.reset();
     log.SetCurrentLineMarked(true);
     board->ShowCells(step.cells.data());

@@ -100,6 +100,8 @@ TSearchRun::~TSearchRun()
 void TSearchRun::SetPlayState(PlayState state)
 {
     playState = state;
+    if (state != PlayState::Paused)
+        heldAtSolution.reset();
     // A hold ends once the run leaves Paused; a step's delay once it leaves Playing.
     ReleaseHold();
     // A run that plays tells no square's change, and its counts, progress and log at most once a
@@ -231,7 +233,6 @@ void TSearchRun::StartRun()
     heldTime = 0;
     heldSince.reset();
     endSeconds.reset();
-    heldAtSolution.reset();
     stepsInAll = 0.0;
     summarySaid = runStart;
     stepCost.reset();
@@ -386,8 +387,6 @@ void TSearchRun::AnnounceStep(const Step& step)
         return;
     const QString text = HeldStepText(step.event, step.i1, step.i2, step.i3, step.i4, record.Solutions());
     const QString square = board ? board->TakeCursorSquareChange() : QString();
-    // What the code adds is of the step the account shows: this one.
-    Publish();
     emit said(square.isEmpty() ? text : WithSquareText(text, square), square.isEmpty());
 }
 
@@ -395,10 +394,6 @@ void TSearchRun::WaitWhilePaused(bool atSolution, bool told)
 {
     if (atSolution)
         heldAtSolution = record.Solutions();
-    const auto reasonGone = qScopeGuard([this, atSolution] {
-        if (atSolution)
-            heldAtSolution.reset();
-    });
     if (playState != PlayState::Paused)
         SetPlayState(PlayState::Paused);
     stepHeld = true;
@@ -522,8 +517,7 @@ void TSearchRun::Publish()
         next.progress = shownProgress;
         next.seconds = RunSeconds();
         next.secondsLeft = endSeconds ? std::nullopt : SecondsLeft();
-        if (playState == PlayState::Paused)
-            next.heldAtSolution = heldAtSolution;
+        next.heldAtSolution = heldAtSolution;
         next.position = ShownPosition();
         if (lookBack.Active()) {
             next.board = RunAccount::Board::PastStep;
@@ -806,8 +800,12 @@ std::int32_t TSearchRun::ShowEvent(SolverEvent event, std::int32_t i1, std::int3
     const bool playing = playState == PlayState::Playing;
     const bool holdAtSolution = playing && solution && options.pauseAfterSolution;
     const bool noHold = playing && !stepHeld && !holdAtSolution && !options.singleStep;
-    if (solution && playing && !holdAtSolution && !options.singleStep && SpeaksSteps())
+    if (solution && playing && !holdAtSolution && !options.singleStep && SpeaksSteps()) {
+        // A solution waits no delay that would have painted it: what the code adds to it is of
+        // the account made now.
+        Publish();
         AnnounceStep(heldStep);
+    }
     stepHeld = false;
     if (inputPacer.Due(noHold))
         HoldAndTakeInput(holdAtSolution);

@@ -411,7 +411,7 @@ private:
     // last, or the last solution.
     RunAccount::Board boardShows = RunAccount::Board::Empty;
     std::uint64_t boardStep = 0;
-    // The solution the run holds at after it, while it does (pause after each solution).
+    // The solution the run holds at after it (pause after each solution), until it leaves Paused.
     std::optional<std::int64_t> heldAtSolution;
     RunAccount account;
     TFrameTimer frame;  // while a search runs and is not held, every screen frame

@@ -76,7 +76,6 @@ TPanelStatusBar::TPanelStatusBar(QWidget* parent) : QStatusBar(parent)
 void TPanelStatusBar::SetPanelText(int index, const QString& text)
 {
     const auto i = std::size_t(index);
-    texts[i] = text;
     if (panels[i]->text() == text)
         return;
     // A label with a name of its own tells no change of its text: the name follows in Report,
@@ -85,6 +84,11 @@ void TPanelStatusBar::SetPanelText(int index, const QString& text)
     if (i == 2)
         PlacePanels();
     reportPace.Request();
+}
+
+QString TPanelStatusBar::PanelText(int index) const
+{
+    return panels[std::size_t(index)]->text();
 }
 
 void TPanelStatusBar::SetPanelToolTip(int index, const QString& text)
@@ -233,7 +237,7 @@ void TPanelStatusBar::PlacePanels()
     // Left of the panel's text, where the text leaves room for it; the bar as high as the panel
     // holds, so that its per cent is not cut.
     const QRect inside = panels[2]->contentsRect();
-    const int textWidth = panels[2]->fontMetrics().horizontalAdvance(texts[2]) + 2 * gap;
+    const int textWidth = panels[2]->fontMetrics().horizontalAdvance(panels[2]->text()) + 2 * gap;
     const int room = inside.width() - textWidth - 3 * gap;
     const int bar = std::clamp(room, Scaled(narrowestProgress), Scaled(progressWidth));
     progress->setGeometry(inside.left() + gap, inside.top(), bar, inside.height());

@@ -25,7 +25,7 @@ public:
 
     // 0 <= index < 3.
     void SetPanelText(int index, const QString& text);
-    QString PanelText(int index) const { return texts[std::size_t(index)]; }
+    QString PanelText(int index) const;
     void SetPanelToolTip(int index, const QString& text);
     // share: 0 to 1, shown with its per cent at once; the caller sets it no more than once a
     // frame. `details` (steps, time, what is left) is the bar's tooltip and description;
@@ -80,7 +80,6 @@ private:
     QLabel* timeLeft;
     QLabel* notice;
     TAnnouncer* announcer;
-    std::array<QString, 3> texts;
     QString noticeText;
     QString lookBack;
     QString holdReason;

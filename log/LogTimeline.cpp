@@ -61,9 +61,13 @@ bool LogTimeline::StepOf(const LogLines& lines, std::size_t line, Step& step) co
             step.cells[row * n + std::size_t(columns[row])] = 1;
     }
     step.marks = MarksOfStep(boardSize, last.code, last.values[0], last.values[1], last.values[2], last.values[3]);
+    StepHistory::Position& position = step.position;
     for (std::size_t row = 0; row < n && columns[row] >= 0; ++row)
-        step.columns.push_back(columns[row]);
-    step.event = last.code;
-    std::copy(std::begin(last.values), std::end(last.values), std::begin(step.values));
+        position.columns.push_back(columns[row]);
+    position.event = last.code;
+    position.i1 = last.values[0];
+    position.i2 = last.values[1];
+    position.i3 = last.values[2];
+    position.i4 = last.values[3];
     return true;
 }

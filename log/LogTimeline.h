@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LogLines.h"
+#include "StepHistory.h"
 #include "StepMarks.h"
 
 #include <cstddef>
@@ -20,11 +21,9 @@ public:
     struct Step {
         std::vector<std::uint8_t> cells;  // boardSize x boardSize, as the search passed them
         StepMarks marks;                  // as the step was drawn
-        // The column of the piece in each row from the top, as far down as the board holds
-        // pieces; the line's event and its values.
-        std::vector<std::int32_t> columns;
-        SolverEvent event = SolverEvent::Accepted;
-        std::int32_t values[4] = {};
+        // The line's event and values, with the pieces from the top row; the solution's number
+        // is not known (0).
+        StepHistory::Position position;
     };
 
     // For the log of a run on a boardSize x boardSize board, empty.
