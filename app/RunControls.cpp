@@ -135,7 +135,14 @@ void TRunControls::SetUpRunButtons()
         button->setToolTip(QStringLiteral("%1 (%2)").arg(button->toolTip(), key.toString(QKeySequence::NativeText)));
         auto* shortcut = new QShortcut(key, &window);
         shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, button, &QToolButton::click);
+        // A key whose button does nothing now says why, where the button can say it: a disabled
+        // button is no Tab stop, so its description is not otherwise heard.
+        connect(shortcut, &QShortcut::activated, button, [this, button = button] {
+            if (button->isEnabled())
+                button->click();
+            else if (!button->accessibleDescription().isEmpty())
+                ui.barStatus->Announce(button->accessibleDescription());
+        });
     }
     // A button of an exclusive group that takes the focus leaves the others no Tab stops: each
     // run button stays one, so that Tab reaches all three. The focus moves while the window is

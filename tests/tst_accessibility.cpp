@@ -52,6 +52,7 @@ private slots:
     void singleStepsToldOnce_data();
     void singleStepsToldOnce();
     void summariesOfAFastRun();
+    void stepKeysSayWhyTheyDoNothing();
     void fewChangesToldWhilePlaying();
     void searchCodeToldWithTheStep();
 
@@ -846,6 +847,25 @@ void TestAccessibility::summariesOfAFastRun()
         QVERIFY2(summaryFrames[i] - summaryFrames[i - 1] >= 4, qPrintable(told.join(u" | ")));
     for (const int frame : summaryFrames)
         QVERIFY2(frame < resumedAt || frame >= resumedAt + 4, qPrintable(told.join(u" | ")));
+}
+
+void TestAccessibility::stepKeysSayWhyTheyDoNothing()
+{
+    // F7 and F8 where their buttons do nothing say why: a disabled button is no Tab stop, and a
+    // screen reader would not otherwise hear it; one that acts says what it shows.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    told.clear();
+    QTest::keyClick(window.get(), Qt::Key_F7);
+    QCOMPARE(told, QStringList{"Play a run to step through it"});
+    SetSize(4);
+    Play();
+    told.clear();
+    QTest::keyClick(window.get(), Qt::Key_F8);
+    QCOMPARE(told, QStringList{"This is the last step of the run"});
+    QTest::keyClick(window.get(), Qt::Key_F7);
+    QCOMPARE(told.size(), 2);
+    QVERIFY(told.last() != told.first());
 }
 
 void TestAccessibility::fewChangesToldWhilePlaying()
