@@ -1,7 +1,9 @@
 #include "BoardArea.h"
 
 #include "SearchMapView.h"
+#include "StepMarks.h"
 #include "TilePictures.h"
+#include "VisualBoard.h"
 
 #include <QBoxLayout>
 #include <QEvent>
@@ -81,11 +83,12 @@ private:
 
 }  // namespace
 
-TBoardArea::TBoardArea(QWidget& panel, QBoxLayout& layout, TSearchMapView& map)
+TBoardArea::TBoardArea(QWidget& panel, QBoxLayout& layout, TSearchMapView& map, const TSearchRun& run)
     : QObject(&panel),
       panel(panel),
       layout(layout),
       map(map),
+      run(run),
       mapBar(new TMapBar(&panel, *this)),
       legend(new QLabel(&panel)),
       sizer(std::make_unique<QLabel>()),
@@ -111,6 +114,47 @@ TBoardArea::TBoardArea(QWidget& panel, QBoxLayout& layout, TSearchMapView& map)
     panel.installEventFilter(this);
     // The map's height from the keyboard too: Ctrl+Up and Ctrl+Down on the map.
     map.installEventFilter(this);
+    connect(&run, &TSearchRun::boardRebuilt, this, [this](int n) { BuildBoard(n, this->run.QueensMode()); });
+    connect(&run, &TSearchRun::shownChanged, this, &TBoardArea::ShowAccount);
+    connect(&run, &TSearchRun::optionChanged, this, [this](std::size_t option) {
+        if (board && optionTable[option].effects & OptionEffect::ShadesTheBoard)
+            board->ShowAttacks(this->run.Options().showAttacks);
+    });
+}
+
+void TBoardArea::ShowAccount()
+{
+    const RunAccount& shown = run.Account();
+    if (!board || board->RowCount() != shown.boardSize)
+        return;
+    // The pieces of a run on the board keep their kind's pictures, so that no collision seems to
+    // break the other kind's rules.
+    if (shown.queens != queens)
+        DrawPieces(shown.queens);
+    const std::int32_t n = shown.boardSize;
+    const auto& position = shown.position;
+    const std::vector<std::uint8_t> cells =
+            position ? CellsOfColumns(n, position->columns.data(), position->columns.size())
+                     : std::vector<std::uint8_t>(std::size_t(n * n), 0);
+    const StepMarks marks =
+            position ? MarksOfStep(n, position->event, position->i1, position->i2, position->i3, position->i4)
+                     : StepMarks{};
+    // A run that plays tells no square's change; a held or stopped one tells each square that
+    // its step changed, once, as the step shows it.
+    const bool reporting = shown.state != PlayState::Playing;
+    if (!reporting)
+        board->SetReportingChanges(false);
+    // Drawn at the next frame; an account that stays on the screen at once.
+    board->TakeCells(cells.data(), marks);
+    if (shown.paintNow)
+        board->Flush();
+    if (reporting)
+        board->SetReportingChanges(true);
+}
+
+QString TBoardArea::TakeCursorSquareChange()
+{
+    return board ? board->TakeCursorSquareChange() : QString();
 }
 
 TBoardArea::~TBoardArea() = default;
@@ -120,7 +164,7 @@ int TBoardArea::NaturalTileSize() const
     return pictures->NaturalSize();
 }
 
-TVisualBoard& TBoardArea::BuildBoard(int n, bool queens)
+void TBoardArea::BuildBoard(int n, bool queens)
 {
     this->queens = queens;
     const int tileSize = tileSizeFor(n);
@@ -135,7 +179,9 @@ TVisualBoard& TBoardArea::BuildBoard(int n, bool queens)
     layout.activate();  // fill the panel now, not at the next layout pass
     GivePictures(tileSize);
     board->ArrangeTiles();
-    return *board;
+    board->ShowAttacks(run.Options().showAttacks);
+    board->SetReportingChanges(run.State() != PlayState::Playing);
+    emit boardBuilt();
 }
 
 void TBoardArea::DrawPieces(bool queens)
@@ -145,7 +191,6 @@ void TBoardArea::DrawPieces(bool queens)
         return;
     AssignPiecePictures();
     board->Retile(board->TileSize());
-    board->Flush();
 }
 
 void TBoardArea::GivePictures(int size)

@@ -12,30 +12,33 @@ class QLabel;
 class QWidget;
 class TSearchMapView;
 class TTilePictures;
+class TVisualBoard;
 
 // The board's pane of the window: the board at the top, the search map and its legend under it.
-// Builds each new board of the run in place of the old one, gives it its pictures at the size of
-// its squares and of the piece kind it shows, and sizes the map. The run writes the board's
-// cells; the window decides the squares' size.
-class TBoardArea : public QObject, public TBoardPane {
+// Follows the run: builds each new board of the run in place of the old one, gives it its
+// pictures at the size of its squares and of the piece kind it shows, and shows on it the step of
+// each account of the run, its attacks shaded as the run's option says. Sizes the map. The window
+// decides the squares' size.
+class TBoardArea : public QObject {
     Q_OBJECT
 
 public:
     // The smallest squares a board is given where it must shrink.
     static constexpr int smallestSquare = 16;
 
-    // `layout` is `panel`'s, with the map in it.
-    TBoardArea(QWidget& panel, QBoxLayout& layout, TSearchMapView& map);
+    // `layout` is `panel`'s, with the map in it; `run` outlives the area.
+    TBoardArea(QWidget& panel, QBoxLayout& layout, TSearchMapView& map, const TSearchRun& run);
     ~TBoardArea() override;
 
     // How many pixels the squares of a new n x n board are.
     void SetTileSizeFor(std::function<int(int n)> tileSizeFor) { this->tileSizeFor = std::move(tileSizeFor); }
-    TVisualBoard& BuildBoard(int n, bool queens) override;
-    void DrawPieces(bool queens) override;
     // The board built last; null before the first.
     TVisualBoard* Board() const { return board; }
     // The piece kind the board's pieces are drawn as: queens, or rooks.
     bool DrawsQueens() const { return queens; }
+    // The change of what the square under the board's keyboard cursor shows since it was last
+    // asked, for a screen reader: "2,3 queen"; empty for none.
+    QString TakeCursorSquareChange();
     // Gives the board, where there is one, squares of `square` pixels, if it has others.
     void Retile(int square);
     // The squares' size of the pictures as drawn.
@@ -66,6 +69,8 @@ public:
     static constexpr int mapHeightStep = 24;
 
 signals:
+    // A new board was built, empty: the one Board() gives.
+    void boardBuilt();
     // The pane changed size: with the window, by hand or maximised, or with the bar between the
     // panes.
     void resized();
@@ -77,6 +82,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // An empty n x n board in place of the one before (which is destroyed), its pieces queens'
+    // or rooks'.
+    void BuildBoard(int n, bool queens);
+    // The board draws queens' or rooks' pieces from now on, its squares as they are.
+    void DrawPieces(bool queens);
+    // The board shows the step of the run's account.
+    void ShowAccount();
     // The legend's text and height for the pane's width and the legend's font.
     void FitLegend();
     QString LegendFor(int width) const;
@@ -90,6 +102,7 @@ private:
     QWidget& panel;
     QBoxLayout& layout;
     TSearchMapView& map;
+    const TSearchRun& run;
     QWidget* mapBar;  // between the board and the map, while it is shown; dragged for its height
     QLabel* legend;  // under the map, while it is shown
     std::unique_ptr<QLabel> sizer;  // never shown: measures the legend's height for a width

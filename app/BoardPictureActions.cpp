@@ -6,6 +6,7 @@
 #include "RunTexts.h"
 #include "SearchRun.h"
 #include "StatusBar.h"
+#include "VisualBoard.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -35,17 +36,17 @@ TBoardPictureActions::TBoardPictureActions(QWidget& window, TSearchRun& run, con
 
 void TBoardPictureActions::CopyBoard()
 {
-    if (!run.Board())
+    if (!area.Board())
         return;
     run.PaintNow();
     QGuiApplication::clipboard()->setImage(
-            BoardPicture::Image(*run.Board(), window.devicePixelRatioF(), area.DrawsQueens()));
+            BoardPicture::Image(*area.Board(), window.devicePixelRatioF(), area.DrawsQueens()));
     statusBar.SayForAWhile(BoardCopiedText());
 }
 
 void TBoardPictureActions::SaveBoardAs()
 {
-    const TVisualBoard* board = run.Board();
+    const TVisualBoard* board = area.Board();
     if (!board)
         return;
     run.PaintNow();
@@ -84,7 +85,7 @@ void TBoardPictureActions::SaveBoardAs()
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     // The board may have been rebuilt while the dialog was open.
-    if (!run.Board())
+    if (!area.Board())
         return;
     QString path = dialog.selectedFiles().constFirst();
     if (QFileInfo(path).suffix().isEmpty()) {
@@ -96,7 +97,7 @@ void TBoardPictureActions::SaveBoardAs()
                     QMessageBox::Yes)
             return;
     }
-    if (const QString error = BoardPicture::Save(*run.Board(), path, width->value(), queens); !error.isEmpty())
+    if (const QString error = BoardPicture::Save(*area.Board(), path, width->value(), queens); !error.isEmpty())
         QMessageBox::warning(&window, tr("Save Board As"), error);
     else
         statusBar.SayForAWhile(BoardSavedText(QFileInfo(path).fileName()));

@@ -6,6 +6,7 @@
 #include "CountsDisplay.h"
 #include "ErrorReport.h"
 #include "Handbook.h"
+#include "LogFollower.h"
 #include "LogView.h"
 #include "RunControls.h"
 #include "RunTexts.h"
@@ -17,6 +18,7 @@
 #include "StatusBar.h"
 #include "TextZoom.h"
 #include "TrayIcon.h"
+#include "VisualBoard.h"
 #include "WindowFit.h"
 #include "ZoomedLayout.h"
 #include "ui_REzazavMain.h"
@@ -79,8 +81,9 @@ TfrmREzazavMain::TfrmREzazavMain(QWidget* parent) : QMainWindow(parent), ui(std:
     ui->mmoInfo->setFont(LogFont(1.0));
     SetStatusText(0, u' ' + StateText(PlayState::Stopped));
     SetStatusText(1, u' ' + SolutionsFoundText(0));
-    boardArea = new TBoardArea(*ui->pnlBoard, *ui->layoutBoard, *ui->pnlSearchMap);
-    run = new TSearchRun(*boardArea, {*ui->mmoInfo}, this);
+    run = new TSearchRun(*this);
+    boardArea = new TBoardArea(*ui->pnlBoard, *ui->layoutBoard, *ui->pnlSearchMap, *run);
+    new TLogFollower(*ui->mmoInfo, *run);
     new TSearchMapFollower(*ui->pnlSearchMap, *run, *ui->barStatus);
     fit = new TWindowFit(*this, *boardArea, {*ui->paneLeft, *ui->mmoInfo, *ui->splitMain, *ui->barStatus}, *run);
     tray = new TTrayIcon(*this, *run);
@@ -249,15 +252,18 @@ void TfrmREzazavMain::FollowRun()
     // second; a held or stopped one of what changed at once.
     connect(run, &TSearchRun::stateChanged, ui->barStatus,
             [bar = ui->barStatus](PlayState state) { bar->SetPacedReports(state == PlayState::Playing); });
-    connect(run, &TSearchRun::stateChanged, ui->mmoInfo,
-            [log = ui->mmoInfo](PlayState state) { log->SetPacedReports(state == PlayState::Playing); });
-    // What is said of a step goes on with its line or call, where the code has the focus.
-    connect(run, &TSearchRun::said, ui->barStatus, [this](const QString& text, bool aboutTheStep) {
-        ui->barStatus->Announce(aboutTheStep ? ui->pnlSearchCode->WithFocusedText(text) : text);
+    // What is said of a step the run holds on tells what it changed on the board's focused
+    // square; else what is said of a step goes on with its line or call, where the code has the
+    // focus.
+    connect(run, &TSearchRun::said, ui->barStatus, [this](const QString& text, Said about) {
+        const QString square = about == Said::HeldStep ? boardArea->TakeCursorSquareChange() : QString();
+        if (!square.isEmpty())
+            ui->barStatus->Announce(WithSquareText(text, square));
+        else
+            ui->barStatus->Announce(about == Said::Run ? text : ui->pnlSearchCode->WithFocusedText(text));
     });
-    connect(run, &TSearchRun::boardRebuilt, this, &TfrmREzazavMain::BoardRebuilt);
+    connect(boardArea, &TBoardArea::boardBuilt, this, &TfrmREzazavMain::BoardRebuilt);
     connect(run, &TSearchRun::optionChanged, this, Guarded(this, &TfrmREzazavMain::OptionChanged));
-    connect(ui->mmoInfo, &TLogView::CursorMoved, run, Guarded(run, &TSearchRun::ShowLogLine));
     connect(ui->mmoInfo, &TLogView::Saved, this, Guarded(this, &TfrmREzazavMain::LogSaved));
     connect(ui->lstSolutions, &QListView::activated, this, Guarded(this, &TfrmREzazavMain::SolutionChosen));
     connect(ui->tabInfo, &QTabWidget::currentChanged, this, &TfrmREzazavMain::InfoTabChosen);
@@ -272,11 +278,12 @@ void TfrmREzazavMain::FollowRun()
 void TfrmREzazavMain::BoardRebuilt()
 {
     // After the options, before the log's and the solutions' tabs, in the order of Tab.
-    setTabOrder(ui->chkShowSearchMap, run->Board());
-    setTabOrder(run->Board(), ui->pnlSearchMap);
-    run->Board()->setContextMenuPolicy(Qt::ActionsContextMenu);
-    run->Board()->addActions(pictures->Actions());
-    run->Board()->addActions(boardMenuTail);
+    TVisualBoard* const board = boardArea->Board();
+    setTabOrder(ui->chkShowSearchMap, board);
+    setTabOrder(board, ui->pnlSearchMap);
+    board->setContextMenuPolicy(Qt::ActionsContextMenu);
+    board->addActions(pictures->Actions());
+    board->addActions(boardMenuTail);
     fit->FitWindowToBoard();
 }
 

@@ -61,8 +61,8 @@ private:
     // The window's text at the zoom's size: the controls and the status bar grow with it, and
     // the window refits.
     void ApplyZoom();
-    // The state panel, the map's browsing and the window's size follow the run; the run follows
-    // the log's cursor, the map's nodes and the solutions list.
+    // The state panel, what a screen reader is told and the window's size follow the run; the
+    // run follows the solutions list.
     void FollowRun();
     // The settings kept from the last time, each where it belongs; the options pane's width in
     // LayOutBeforeFirstShow.

@@ -10,6 +10,13 @@
 
 enum class PlayState : std::int8_t { Stopped = 0, Paused = 1, Playing = 2 };
 
+// What a text the run has a screen reader say is about.
+enum class Said : std::int8_t {
+    Run,        // the run: its state, its counts, its end
+    HeldStep,   // the search's step that the board shows as the run holds or draws it
+    ShownStep,  // a step looked back to
+};
+
 // What the run shows at one moment, the one account that every view shows: the step on the
 // board, the counts, the progress. The run makes it anew once a screen frame while it plays, and
 // at every hold, step, look-back, end, stop and new board (TSearchRun::shownChanged); a view
@@ -40,6 +47,12 @@ struct RunAccount {
     std::optional<std::int64_t> heldAtSolution;
     // What the status bar says of a step looked back to ("Showing line 4 of 77"); else empty.
     QString caption;
+    // The log's line of the step the board shows, where the log's cursor is to stand: a step
+    // looked back to through the log, or one that Step forward took.
+    std::optional<std::size_t> logLine;
+    // The account stays on the screen for a while (a drawn step's delay, a hold, a look-back, a
+    // run that does not play): the views paint it at once, rather than at the next frame.
+    bool paintNow = false;
 
     // The counts of the run, all taken at the same moment: distinct <= solutions.
     std::int64_t solutions = 0;

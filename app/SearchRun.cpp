@@ -1,6 +1,5 @@
 #include "SearchRun.h"
 
-#include "LogView.h"
 #include "RunTexts.h"
 
 #include <QAbstractEventDispatcher>
@@ -10,6 +9,7 @@
 #include <QScopeGuard>
 #include <QThread>
 #include <QTimer>
+#include <QWidget>
 
 #include <utility>
 
@@ -77,14 +77,11 @@ void InputPacer::Process()
     lastInput = std::chrono::steady_clock::now();
 }
 
-TSearchRun::TSearchRun(TBoardPane& pane, Views views, QObject* parent)
-    : QObject(parent),
-      pane(pane),
-      views(views),
-      lookBack(views.log, record),
+TSearchRun::TSearchRun(QWidget& window)
+    : QObject(&window),
       delayWait([this](std::chrono::milliseconds delay) { WaitForDelay(delay); }),
       clock(&SteadyMilliseconds),
-      frame(views.log, [this] { Frame(); })
+      frame(window, [this] { Frame(); })
 {
     setObjectName(QStringLiteral("searchRun"));
     callbackRun = this;
@@ -102,13 +99,10 @@ void TSearchRun::SetPlayState(PlayState state)
     playState = state;
     if (state != PlayState::Paused)
         heldAtSolution.reset();
+    if (state == PlayState::Playing)
+        steppedToLine.reset();
     // A hold ends once the run leaves Paused; a step's delay once it leaves Playing.
     ReleaseHold();
-    // A run that plays tells no square's change, and its counts, progress and log at most once a
-    // second; a held or stopped one tells what changed at once.
-    const bool playing = state == PlayState::Playing;
-    if (board)
-        board->SetReportingChanges(!playing);
     emit stateChanged(state);
     Publish();
 }
@@ -124,8 +118,6 @@ void TSearchRun::SetOption(bool RunOptions::*field, bool on)
             lookBack.StepsMissed();
         if (entry.effects & OptionEffect::MapsTheRun && on)
             MapShown();
-        if (entry.effects & OptionEffect::ShadesTheBoard && board)
-            board->ShowAttacks(on);
         if (entry.effects & OptionEffect::Pace)
             PaceChanged();
         emit optionChanged(option);
@@ -138,10 +130,6 @@ void TSearchRun::SetQueensMode(bool queens)
     if (queensMode == queens)
         return;
     queensMode = queens;
-    // The pieces of a run on the board keep their kind's pictures, so that no collision seems to
-    // break the other kind's rules.
-    if (!boardHoldsRun && board)
-        pane.DrawPieces(queens);
     emit pieceKindChanged(queens);
     Publish();
 }
@@ -149,7 +137,7 @@ void TSearchRun::SetQueensMode(bool queens)
 bool TSearchRun::SetBoardSize(int n)
 {
     // The box also reports its value when it has not changed (Enter in its edit).
-    if (n == boardSize && board)
+    if (n == boardSize && boardBuilt)
         return false;
     boardSize = n;
     BuildBoard();
@@ -166,10 +154,9 @@ void TSearchRun::BuildBoard()
     emit mapChanged(nullptr);
     shownProgress = 0.0;
     boardShows = RunAccount::Board::Empty;
-    // Where the new board cannot be built, there is none rather than the destroyed one.
-    board = nullptr;
-    board = &pane.BuildBoard(boardSize, queensMode);
-    board->ShowAttacks(options.showAttacks);
+    boardPosition.reset();
+    steppedToLine.reset();
+    boardBuilt = true;
     emit boardRebuilt(boardSize);
     Publish();
 }
@@ -203,7 +190,7 @@ void TSearchRun::AnnouncePlaying()
 {
     // A step held next, or one that plays slowly, says itself at once.
     if (QAccessible::isActive() && !options.singleStep && !SpeaksSteps())
-        emit said(SpokenText(StateText(PlayState::Playing)), false);
+        emit said(SpokenText(StateText(PlayState::Playing)), Said::Run);
 }
 
 void TSearchRun::StartRun()
@@ -211,7 +198,8 @@ void TSearchRun::StartRun()
     BuildBoard();
     stopRequested = 0;
     stepOnce = false;
-    views.log.Clear();
+    logLines.Clear();
+    emit logCleared();
     SetPlayState(PlayState::Playing);
     AnnouncePlaying();
     // Only a run that starts with its map shown is mapped: the map costs as much as the rest
@@ -244,11 +232,7 @@ void TSearchRun::StartRun()
     Publish();
     const SearchOnStack onStack(*this, searchRunning);
     frame.Request();
-    views.log.SetFollowingNewest(true);
-    const auto stopProgress = qScopeGuard([this] {
-        frame.Cancel();
-        views.log.SetFollowingNewest(false);
-    });
+    const auto stopProgress = qScopeGuard([this] { frame.Cancel(); });
     gameBoard->Solve(runQueens);
     CatchUp();
 }
@@ -273,7 +257,7 @@ void TSearchRun::ShowProgress()
     if (playState == PlayState::Playing && !SpeaksSteps() && clock() - summarySaid >= summaryInterval) {
         summarySaid = clock();
         if (QAccessible::isActive())
-            emit said(RunSummaryText(record.Solutions(), shownProgress), false);
+            emit said(RunSummaryText(record.Solutions(), shownProgress), Said::Run);
     }
 }
 
@@ -357,7 +341,7 @@ void TSearchRun::PauseRun()
 
 void TSearchRun::StopRun()
 {
-    lookBack.End(board);
+    lookBack.End();
     restartPending = false;
     // A stopped search has no time left.
     if (searchRunning && !stopRequested)
@@ -371,7 +355,7 @@ void TSearchRun::Stop()
     const bool running = playState != PlayState::Stopped;
     StopRun();
     if (running && QAccessible::isActive())
-        emit said(StoppedText(record.Solutions()), false);
+        emit said(StoppedText(record.Solutions()), Said::Run);
 }
 
 void TSearchRun::Close()
@@ -385,9 +369,7 @@ void TSearchRun::AnnounceStep(const Step& step)
 {
     if (!QAccessible::isActive())
         return;
-    const QString text = HeldStepText(step.event, step.i1, step.i2, step.i3, step.i4, record.Solutions());
-    const QString square = board ? board->TakeCursorSquareChange() : QString();
-    emit said(square.isEmpty() ? text : WithSquareText(text, square), square.isEmpty());
+    emit said(HeldStepText(step.event, step.i1, step.i2, step.i3, step.i4, record.Solutions()), Said::HeldStep);
 }
 
 void TSearchRun::WaitWhilePaused(bool atSolution, bool told)
@@ -436,41 +418,32 @@ void TSearchRun::CatchUp()
     // The options are those of all these steps: they change only while the window takes input.
     if (options.showTextMessages)
         LogSteps(first, steps);
-    const std::int32_t n = record.BoardSize();
     const std::int32_t depth = record.LastDepth();
-    const std::int32_t* const path = record.Path();
-    std::copy_n(path, std::max(depth + 1, 0), logColumns.begin());
+    std::copy_n(record.Path(), std::max(depth + 1, 0), logColumns.begin());
     logDepth = depth;
-    if (!board || !boardHoldsRun)
+    if (!boardHoldsRun)
         return;
-    if (options.animatePlacements) {
-        // The last step's position, and its marks.
-        const StepHistory::Added last = record.History().Recent(steps - 1);
-        ShowStep(CellsOfColumns(n, path, std::size_t(depth + 1)).data(),
-                 MarksOfStep(n, last.event, last.i1, last.i2, last.i3, last.i4));
-        boardShows = RunAccount::Board::SearchStep;
-        boardStep = steps - 1;
-    } else if (std::exchange(shownSolutions, record.Solutions()) != record.Solutions()) {
+    if (options.animatePlacements)
+        ShowStep(steps - 1);
+    else if (std::exchange(shownSolutions, record.Solutions()) != record.Solutions()) {
         ShowLastSolution();
     }
 }
 
 void TSearchRun::LogSteps(std::uint64_t first, std::uint64_t last)
 {
-    const std::size_t firstLine = views.log.Lines().Count();
+    const std::size_t firstLine = logLines.Count();
     std::uint64_t logged = 0;
-    views.log.AppendEvents([&](LogLines& lines) {
-        const StepHistory& history = record.History();
-        for (std::uint64_t step = first; step < last; ++step, ++logged) {
-            const StepHistory::Added added = history.Recent(step);
-            if (!LogLine(lines, added.event, added.i1, added.i2, added.i3, added.i4))
-                break;
-        }
-    });
+    const StepHistory& history = record.History();
+    for (std::uint64_t step = first; step < last; ++step, ++logged) {
+        const StepHistory::Added added = history.Recent(step);
+        if (!LogLine(added.event, added.i1, added.i2, added.i3, added.i4))
+            break;
+    }
     record.StepsLogged(first, firstLine, std::size_t(logged));
 }
 
-bool TSearchRun::LogLine(LogLines& lines, SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3,
+bool TSearchRun::LogLine(SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3,
                          std::int32_t i4)
 {
     // Only a collision has a fourth value, its attacker's column.
@@ -479,8 +452,8 @@ bool TSearchRun::LogLine(LogLines& lines, SolverEvent event, std::int32_t i1, st
         logColumns[std::size_t(placed.row)] = placed.column;
         logDepth = placed.row;
     }
-    const std::size_t line = lines.Count();
-    if (!lines.AppendEvent(event, i1, i2, i3, i4))
+    const std::size_t line = logLines.Count();
+    if (!logLines.AppendEvent(event, i1, i2, i3, i4))
         return false;
     lookBack.LineAdded(line, logColumns.data(), logDepth);
     return true;
@@ -506,7 +479,8 @@ void TSearchRun::Publish()
     next.state = playState;
     next.runStarted = gameBoard != nullptr;
     next.runOnBoard = boardHoldsRun;
-    next.boardSize = board ? board->RowCount() : boardSize;
+    next.boardSize = boardSize;
+    next.paintNow = paintingNow || playState != PlayState::Playing;
     next.queens = boardHoldsRun ? runQueens : queensMode;
     next.solutions = record.Solutions();
     next.distinct = record.DistinctSolutions();
@@ -524,10 +498,13 @@ void TSearchRun::Publish()
             next.step = lookBack.ShownStep();
             next.solutionRow = lookBack.ShownSolution();
             next.caption = lookBack.Caption();
+            next.logLine = lookBack.ShownLine();
         } else {
             next.board = boardShows;
-            if (boardShows == RunAccount::Board::SearchStep)
+            if (boardShows == RunAccount::Board::SearchStep) {
                 next.step = boardStep;
+                next.logLine = steppedToLine;
+            }
             const std::int64_t solution =
                     next.position && next.position->event == SolverEvent::Solution ? next.position->solution : 0;
             // The list's row of a solution the run holds on; a playing run's list, and a finished
@@ -548,7 +525,7 @@ void TSearchRun::FinishRun()
 {
     CatchUp();
     if (options.showTextMessages)
-        views.log.AppendEvents([this](LogLines& lines) { LogLine(lines, SolverEvent::NoMoreSolutions, 0, 0, 0, 0); });
+        LogLine(SolverEvent::NoMoreSolutions, 0, 0, 0, 0);
     record.Finished();
     EndTime();
     stopRequested = 0;
@@ -559,7 +536,7 @@ void TSearchRun::FinishRun()
     SetPlayState(PlayState::Stopped);
     emit runEnded();
     if (QAccessible::isActive())
-        emit said(EndOfSearchText(record.Solutions()), false);
+        emit said(EndOfSearchText(record.Solutions()), Said::Run);
 }
 
 void TSearchRun::ShowLastSolution()
@@ -567,18 +544,19 @@ void TSearchRun::ShowLastSolution()
     const std::vector<std::int32_t>& last = record.LastSolution();
     if (last.empty())
         return;
-    ShowStep(CellsOfColumns(std::int32_t(last.size()), last.data(), last.size()).data());
+    EndLookBack();
     boardShows = RunAccount::Board::LastSolution;
+    boardPosition = StepHistory::Position::OfSolution(last, record.Solutions());
+    steppedToLine.reset();
 }
 
-void TSearchRun::ShowStep(const std::uint8_t* cells, BoardMarks marks)
+void TSearchRun::ShowStep(std::uint64_t step)
 {
-    // A search that is unwinding after a size change still sends its last Solution, with the
-    // cells of the old size. The view draws them at the next frame; a step that stays on the
-    // screen is painted by PaintNow before it stays.
     EndLookBack();
-    if (board && boardHoldsRun)
-        board->TakeCells(cells, marks);
+    boardShows = RunAccount::Board::SearchStep;
+    boardStep = step;
+    boardPosition = record.PositionAt(step);
+    steppedToLine.reset();
 }
 
 void TSearchRun::ProcessInput()
@@ -618,13 +596,15 @@ void TSearchRun::ShowLogLine(std::size_t line)
     // Only a step that stays on the board can be looked back from.
     if (playState == PlayState::Playing || !boardHoldsRun)
         return;
-    lookBack.Show(board, line);
+    // The line the board shows already: the log's cursor has followed it there.
+    if (account.logLine == line || !lookBack.ShowLine(line))
+        return;
     Publish();
 }
 
 bool TSearchRun::Steppable() const
 {
-    return playState != PlayState::Playing && record.Steps() > 0 && board && boardHoldsRun;
+    return playState != PlayState::Playing && record.Steps() > 0 && boardHoldsRun;
 }
 
 std::uint64_t TSearchRun::ShownStep() const
@@ -638,14 +618,7 @@ std::optional<StepHistory::Position> TSearchRun::ShownPosition() const
         return std::nullopt;
     if (lookBack.Active())
         return lookBack.ShownPosition();
-    switch (boardShows) {
-    case RunAccount::Board::SearchStep:
-        return record.PositionAt(boardStep);
-    case RunAccount::Board::LastSolution:
-        return StepHistory::Position::OfSolution(record.LastSolution(), record.Solutions());
-    default:
-        return std::nullopt;
-    }
+    return boardPosition;
 }
 
 TSearchRun::StepLimit TSearchRun::StepBackLimit() const
@@ -691,7 +664,7 @@ void TSearchRun::StepForward()
 
 void TSearchRun::ShowRecordedStep(std::uint64_t step)
 {
-    const auto position = lookBack.ShowStep(board, step);
+    const auto position = lookBack.ShowStep(step);
     if (!position)
         return;
     LookedBackTo([&] {
@@ -704,7 +677,7 @@ void TSearchRun::ShowSolution(std::size_t index)
 {
     if (!Steppable() || index >= record.SolutionsKept().Kept())
         return;
-    lookBack.ShowSolution(board, index);
+    lookBack.ShowSolution(index);
     LookedBackTo([index] { return SolutionShownText(index + 1); });
 }
 
@@ -712,7 +685,7 @@ void TSearchRun::LookedBackTo(const std::function<QString()>& spoken)
 {
     Publish();
     if (QAccessible::isActive())
-        emit said(spoken(), true);
+        emit said(spoken(), Said::ShownStep);
 }
 
 void TSearchRun::ShowSteppedTo()
@@ -721,16 +694,16 @@ void TSearchRun::ShowSteppedTo()
     // drawn, the log's cursor alone follows.
     const std::uint64_t step = record.Steps() - 1;
     if (options.animatePlacements)
-        lookBack.MoveLogTo(step);
+        steppedToLine = lookBack.LineOf(step);
     else
-        lookBack.ShowStep(board, step);
+        lookBack.ShowStep(step);
 }
 
 void TSearchRun::EndLookBack()
 {
     if (!lookBack.Active())
         return;
-    lookBack.End(board);
+    lookBack.End();
     Publish();
 }
 
@@ -738,7 +711,7 @@ bool TSearchRun::ShowMapNode(const SearchTree::Path& node)
 {
     if (playState == PlayState::Playing || node.empty() || !record.Map() || !boardHoldsRun)
         return false;
-    lookBack.ShowMapNode(board, node);
+    lookBack.ShowMapNode(node);
     Publish();
     return true;
 }
@@ -746,10 +719,9 @@ bool TSearchRun::ShowMapNode(const SearchTree::Path& node)
 void TSearchRun::PaintNow()
 {
     ShowProgress();
+    paintingNow = true;
     Publish();
-    if (board)
-        board->Flush();
-    views.log.Flush();
+    paintingNow = false;
 }
 
 std::int32_t TSearchRun::ShowEvent(SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3,
@@ -781,7 +753,7 @@ std::int32_t TSearchRun::ShowEvent(SolverEvent event, std::int32_t i1, std::int3
         // A code the search does not send: the log says so, in its place among the steps.
         CatchUp();
         if (options.showTextMessages)
-            views.log.AppendEvents([&](LogLines& lines) { LogLine(lines, event, i1, i2, i3, i4); });
+            LogLine(event, i1, i2, i3, i4);
         return 0;
     }
 

@@ -2,12 +2,12 @@
 
 #include "FrameTimer.h"
 #include "GameBoard.h"
+#include "LogLines.h"
 #include "LookBack.h"
 #include "RunAccount.h"
 #include "RunOptions.h"
 #include "RunRecord.h"
 #include "SearchTree.h"
-#include "VisualBoard.h"
 
 #include <QObject>
 #include <QTimer>
@@ -22,7 +22,7 @@
 #include <vector>
 
 class QEventLoop;
-class TLogView;
+class QWidget;
 
 // The state panel's text: "Ready.", "Paused...", "Playing...".
 QString StateText(PlayState state);
@@ -31,18 +31,6 @@ QString StateText(PlayState state);
 // the run made last. Answers QueryStop with the runs' stop request.
 std::int32_t SolverEventHandler(const std::uint8_t* cells, SolverEvent event, std::int32_t i1, std::int32_t i2,
                                 std::int32_t i3, std::int32_t i4);
-
-// Where the run's board lives: builds it, and gives it the pictures of a piece kind. The run
-// writes the board's cells; the pane arranges and sizes it.
-class TBoardPane {
-public:
-    virtual ~TBoardPane() = default;
-    // An empty n x n board in place of the one before (which is destroyed), its pieces queens'
-    // or rooks'.
-    virtual TVisualBoard& BuildBoard(int n, bool queens) = 0;
-    // The board draws queens' or rooks' pieces from now on; redrawn as the empty board.
-    virtual void DrawPieces(bool queens) = 0;
-};
 
 // Lets the window handle its pending input after each event of a search. At full speed (playing,
 // with no delay or pause in this event) only once about a millisecond has passed since it last
@@ -92,10 +80,9 @@ private:
 
 // A run of the search and everything it owns: the play state, the stop request, the options the
 // run reads, the piece kind and board size of the next run, the engine, the run's record (its
-// steps, solutions and map) and the look-back. Each changes in one place here, and the views
-// learn of it through the signals below, the counts, the progress and the step shown through one
-// account of what the run shows (Account); the run writes the board's cells and the log's lines,
-// and moves the log's cursor to a step looked back to.
+// steps, solutions and map), its log's lines and the look-back. Each changes in one place here,
+// and the views learn of it through the signals below: the step the board shows, the counts and
+// the progress through one account of what the run shows (Account). The run knows no view.
 //
 // Everything runs on the window's thread: the search runs inside StartOrResume and keeps the
 // window alive by handling pending input after every event, so any handler of the window may
@@ -105,11 +92,8 @@ class TSearchRun : public QObject {
     Q_OBJECT
 
 public:
-    struct Views {
-        TLogView& log;
-    };
-    // `pane` and the views outlive the run.
-    TSearchRun(TBoardPane& pane, Views views, QObject* parent);
+    // A child of `window`, whose screen's frames it publishes at.
+    explicit TSearchRun(QWidget& window);
     ~TSearchRun() override;
 
     PlayState State() const { return playState; }
@@ -133,8 +117,10 @@ public:
     {
         return boardHoldsRun ? std::optional<bool>(runQueens) : std::nullopt;
     }
-    // The board; null until the first is built.
-    TVisualBoard* Board() const { return board; }
+    // The log's lines: a line for each step and solution of the run while text messages are on,
+    // written by the run as the account that shows them is made, and cleared as a run starts
+    // (logCleared). Its view shows them, and may add lines of its own after them.
+    LogLines& Log() { return logLines; }
 
     const RunOptions& Options() const { return options; }
     // Sets an option of optionTable, also to the value it has; a run that goes on reads it from
@@ -190,8 +176,8 @@ public:
     // did.
     bool ShowMapNode(const SearchTree::Path& node);
 
-    // Paints the board, the log and what follows the account as they are now, rather than at the
-    // next screen frame.
+    // Publishes the account as it is now, for the views to paint at once rather than at the next
+    // screen frame (RunAccount::paintNow).
     void PaintNow();
     // The time the current or last search has run, its holds left out, in seconds.
     double RunSeconds() const;
@@ -223,16 +209,18 @@ signals:
     void shownChanged();
     // The search has found all its solutions.
     void runEnded();
-    // The board was built anew, empty, of n x n squares.
+    // The board is to be built anew, empty, of n x n squares, its pieces of the kind of the next
+    // run; the account that follows shows it.
     void boardRebuilt(int n);
+    // The log's lines were cleared: a run starts.
+    void logCleared();
     // The map of the run on the board is `map`, the record's and kept alive by it until the
     // next mapChanged; null: no map (a run that is not mapped, or a new board).
     void mapChanged(const SearchMap* map);
     // The piece kind of the next run changed.
     void pieceKindChanged(bool queens);
-    // A screen reader, where one listens, is to say `text`; `aboutTheStep`: a step the board
-    // shows, which what the search's code shows of it may follow.
-    void said(const QString& text, bool aboutTheStep);
+    // A screen reader, where one listens, is to say `text`, of what `about` says.
+    void said(const QString& text, Said about);
     // Option optionTable[option] was set, through SetOption.
     void optionChanged(std::size_t option);
 
@@ -283,10 +271,9 @@ private:
     void CatchUp();
     // Appends the lines of steps [first, last) of the record to the log.
     [[gnu::noinline]] void LogSteps(std::uint64_t first, std::uint64_t last);
-    // Appends the line of one event to `lines` and notes it in the look-back's timeline, with the
+    // Appends the line of one event to the log and notes it in the look-back's timeline, with the
     // board's position (logColumns, logDepth), which follows the event. Whether the log took it.
-    bool LogLine(LogLines& lines, SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3,
-                 std::int32_t i4);
+    bool LogLine(SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3, std::int32_t i4);
     // Whether the next events are taken at full speed: the run plays, draws no step that waits,
     // holds at none, and the window found no input at its last pass. Holds until the window next
     // takes input or the run next holds, where it is asked again.
@@ -311,8 +298,8 @@ private:
     // A drawn step waits for its delay, painted and said first; one asked for with Step forward
     // holds at once instead.
     void WaitForDrawnStep();
-    // Draws cells of the running search, while the board holds it.
-    void ShowStep(const std::uint8_t* cells, BoardMarks marks = {});
+    // The board shows the search's step `step` from now on, where it holds the run.
+    void ShowStep(std::uint64_t step);
     // Lets the window handle its pending input, the views caught up first.
     void ProcessInput();
     // Handles input for `delay`, or until a stop or a pause ends the wait.
@@ -328,8 +315,8 @@ private:
     // After the board shows a past step of the record: the views follow, and a screen reader
     // hears `spoken`.
     void LookedBackTo(const std::function<QString()>& spoken);
-    // The log's cursor, and the board where the step was not drawn, follow to a step that Step
-    // forward let the search take.
+    // The log's cursor follows to a step that Step forward let the search take, and the board
+    // where the step was not drawn.
     void ShowSteppedTo();
     void EndLookBack();
     // The map was turned on: a run that was not mapped gets its map now, when it is short
@@ -350,9 +337,6 @@ private:
     // The speed or what a step shows changed: the time left is told at the new pace at once.
     void PaceChanged();
 
-    TBoardPane& pane;
-    Views views;
-    TVisualBoard* board = nullptr;  // the pane's, built by BuildBoard
     RunOptions options;
     bool queensMode = true;
     bool runQueens = true;  // the kind of the run on the board
@@ -361,7 +345,9 @@ private:
     PlayState playState = PlayState::Stopped;
     bool closing = false;  // no search is to start
     bool boardHoldsRun = false;
-    TLookBack lookBack;
+    bool boardBuilt = false;  // a board was built
+    LogLines logLines;
+    TLookBack lookBack{logLines, record};
     InputPacer inputPacer;
     DelayWait delayWait;
     Clock clock;
@@ -407,10 +393,15 @@ private:
     std::int64_t summarySaid = 0;   // ms of `clock`, when a screen reader last heard a summary
     // The seconds the search ran, once it has ended.
     std::optional<double> endSeconds;
-    // What the run has given the board to show of its search (a look-back aside): the step drawn
-    // last, or the last solution.
+    // What the board shows of the run's search (a look-back aside): the step drawn last, or the
+    // last solution; the step, and its position.
     RunAccount::Board boardShows = RunAccount::Board::Empty;
     std::uint64_t boardStep = 0;
+    std::optional<StepHistory::Position> boardPosition;
+    // The log's line of the step that Step forward took, while the board shows it: the log's
+    // cursor goes to it.
+    std::optional<std::size_t> steppedToLine;
+    bool paintingNow = false;  // PaintNow publishes
     // The solution the run holds at after it (pause after each solution), until it leaves Paused.
     std::optional<std::int64_t> heldAtSolution;
     RunAccount account;

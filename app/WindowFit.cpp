@@ -4,6 +4,7 @@
 #include "ErrorReport.h"
 #include "SearchRun.h"
 #include "StatusBar.h"
+#include "VisualBoard.h"
 
 #include <QLayout>
 #include <QMainWindow>

@@ -36,22 +36,23 @@ TLogView::TLogView(QWidget* parent) : QAbstractScrollArea(parent)
 
 void TLogView::Append(std::string_view utf8Line)
 {
-    const std::size_t before = lines.Count();
-    lines.Append(utf8Line);
+    const std::size_t before = lines->Count();
+    lines->Append(utf8Line);
     LinesAppended(before);
 }
 
 void TLogView::AppendEvent(SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3, std::int32_t i4)
 {
-    const std::size_t before = lines.Count();
-    lines.AppendEvent(event, i1, i2, i3, i4);
+    const std::size_t before = lines->Count();
+    lines->AppendEvent(event, i1, i2, i3, i4);
     LinesAppended(before);
 }
 
 // A full store takes no more lines, but the one that fills it adds its notice.
 void TLogView::LinesAppended(std::size_t countBefore)
 {
-    if (lines.Count() != countBefore) {
+    if (lines->Count() != countBefore) {
+        knownLines = lines->Count();
         linesAdded = true;
         refreshFrame.Request();
     }
@@ -63,14 +64,26 @@ void TLogView::Append(const QString& line)
     Append(std::string_view(utf8.constData(), std::size_t(utf8.size())));
 }
 
+void TLogView::ShowStore(LogLines& store)
+{
+    lines = &store;
+    StoreCleared();
+    LinesAdded();
+}
+
 void TLogView::Clear()
 {
+    lines->Clear();
+    StoreCleared();
+}
+
+void TLogView::StoreCleared()
+{
     ++clears;
-    lines.Clear();
     anchor = cursor = {};
     cursorOnNewest = true;
     linesAdded = false;
-    refreshedLines = 0;
+    knownLines = refreshedLines = 0;
     refreshFrame.Cancel();
     UpdateScrollBars();
     viewport()->update();
@@ -85,16 +98,16 @@ void TLogView::Refresh()
             CursorToNewest();
         topLine = MaxTopLine();
     }
-    refreshedLines = lines.Count();
+    refreshedLines = KnownLines();
     scrollBarPace.Request();
     viewport()->update();
 }
 
 void TLogView::CursorToNewest()
 {
-    if (lines.Count() == 0)
+    if (KnownLines() == 0)
         return;
-    anchor = cursor = Position{lines.Count() - 1, 0};
+    anchor = cursor = Position{KnownLines() - 1, 0};
     cursorOnNewest = true;
 }
 
@@ -129,7 +142,7 @@ int TLogView::VisibleLineCount() const
 std::size_t TLogView::MaxTopLine() const
 {
     const auto visible = std::size_t(VisibleLineCount());
-    return lines.Count() > visible ? lines.Count() - visible : 0;
+    return KnownLines() > visible ? KnownLines() - visible : 0;
 }
 
 void TLogView::SetTopLine(std::size_t top)
@@ -164,14 +177,14 @@ void TLogView::UpdateScrollBars()
     if (topLine != shownTop)
         viewport()->update();
 
-    const qint64 textWidth = qint64(std::min(lines.LongestLine(), limit / 64)) * charWidth + 2 * textMargin;
+    const qint64 textWidth = qint64(std::min(lines->LongestLine(), limit / 64)) * charWidth + 2 * textMargin;
     horizontalScrollBar()->setRange(0, int(std::max<qint64>(0, textWidth - viewport()->width())));
     horizontalScrollBar()->setPageStep(viewport()->width());
 }
 
 QString TLogView::LineText(std::size_t index) const
 {
-    const std::string line = lines.Line(index);
+    const std::string line = lines->Line(index);
     return QString::fromUtf8(line.data(), qsizetype(line.size()));
 }
 
@@ -179,7 +192,7 @@ std::pair<std::size_t, std::size_t> TLogView::PaintedLines() const
 {
     // With the part of a line that the bottom edge cuts. A top line that the user scrolled to
     // past those of the last frame shows the lines that are there.
-    const std::size_t shown = topLine < refreshedLines ? std::min(lines.Count(), refreshedLines) : lines.Count();
+    const std::size_t shown = topLine < refreshedLines ? std::min(lines->Count(), refreshedLines) : lines->Count();
     return {topLine, std::max(topLine, std::min(shown, topLine + std::size_t(VisibleLineCount()) + 1))};
 }
 
@@ -234,7 +247,7 @@ void TLogView::paintEvent(QPaintEvent*)
     const int ascent = painter.fontMetrics().ascent();
 
     std::size_t index = first;
-    lines.ForEachLine(first, last, [&](std::string_view line) {
+    lines->ForEachLine(first, last, [&](std::string_view line) {
         const int top = int(index - first) * lineHeight;
         const QString text = QString::fromUtf8(line.data(), qsizetype(line.size()));
         if (currentLineMarked && index == cursor.line) {
@@ -288,12 +301,12 @@ void TLogView::changeEvent(QEvent* event)
 
 TLogView::Position TLogView::PositionAt(QPoint point) const
 {
-    if (lines.Count() == 0)
+    if (lines->Count() == 0)
         return {};
     // Above or below the view while dragging: the line just outside, so that the view scrolls.
     const int rowsDown = point.y() >= 0 ? point.y() / lineHeight : (point.y() - lineHeight + 1) / lineHeight;
     const std::size_t line = rowsDown < 0 ? topLine - std::min(topLine, std::size_t(-qint64(rowsDown)))
-                                          : std::min(topLine + std::size_t(rowsDown), lines.Count() - 1);
+                                          : std::min(topLine + std::size_t(rowsDown), lines->Count() - 1);
     const int x = point.x() + horizontalScrollBar()->value() - textMargin;
     const qsizetype column = std::max(0, (x + charWidth / 2) / charWidth);
     return {line, std::min(column, LineText(line).size())};
@@ -301,7 +314,7 @@ TLogView::Position TLogView::PositionAt(QPoint point) const
 
 TLogView::Position TLogView::EndOfLine(std::size_t line) const
 {
-    return {line, lines.Count() == 0 ? 0 : LineText(line).size()};
+    return {line, lines->Count() == 0 ? 0 : LineText(line).size()};
 }
 
 void TLogView::MoveCursor(Position to, bool extendSelection)
@@ -309,11 +322,11 @@ void TLogView::MoveCursor(Position to, bool extendSelection)
     cursor = to;
     if (!extendSelection)
         anchor = to;
-    cursorOnNewest = anchor == cursor && cursor.line + 1 >= lines.Count();
+    cursorOnNewest = anchor == cursor && cursor.line + 1 >= lines->Count();
     EnsureCursorVisible();
     viewport()->update();
     ReportCursor();
-    if (lines.Count() > 0)
+    if (lines->Count() > 0)
         emit CursorMoved(cursor.line);
 }
 
@@ -327,7 +340,7 @@ void TLogView::ReportCursor()
 {
     if (!QAccessible::isActive())
         return;
-    const std::uint64_t offset = lines.CharacterOffset(cursor.line) + std::uint64_t(cursor.column);
+    const std::uint64_t offset = lines->CharacterOffset(cursor.line) + std::uint64_t(cursor.column);
     QAccessibleTextCursorEvent moved(this, int(std::min<std::uint64_t>(offset, std::numeric_limits<int>::max())));
     QAccessible::updateAccessibility(&moved);
     // The selection may have changed with the cursor: a client asks for it anew.
@@ -373,7 +386,7 @@ void TLogView::focusOutEvent(QFocusEvent* event)
 
 void TLogView::SetCurrentLine(std::size_t line)
 {
-    MoveCursor({std::min(line, lines.Count() == 0 ? 0 : lines.Count() - 1), 0}, false);
+    MoveCursor({std::min(line, lines->Count() == 0 ? 0 : lines->Count() - 1), 0}, false);
 }
 
 void TLogView::SetCurrentLineMarked(bool marked)
@@ -398,10 +411,10 @@ void TLogView::EnsureCursorVisible()
 
 void TLogView::SelectAll()
 {
-    if (lines.Count() == 0)
+    if (lines->Count() == 0)
         return;
     anchor = {};
-    cursor = EndOfLine(lines.Count() - 1);
+    cursor = EndOfLine(lines->Count() - 1);
     cursorOnNewest = false;  // a selection stays as it was made
     viewport()->update();
     emit CursorMoved(cursor.line);
@@ -411,7 +424,7 @@ template <typename Write>
 void TLogView::ForEachPiece(Position from, Position to, bool endLines, Write&& write) const
 {
     std::size_t index = from.line;
-    lines.ForEachLine(from.line, to.line + 1, [&](std::string_view line) {
+    lines->ForEachLine(from.line, to.line + 1, [&](std::string_view line) {
         if (index == from.line || index == to.line) {
             // Columns count UTF-16 units.
             const QString text = QString::fromUtf8(line.data(), qsizetype(line.size()));
@@ -432,7 +445,7 @@ std::pair<TLogView::Position, TLogView::Position> TLogView::SelectedRange() cons
 {
     if (HasSelection())
         return std::minmax(anchor, cursor);
-    return {Position{}, EndOfLine(lines.Count() == 0 ? 0 : lines.Count() - 1)};
+    return {Position{}, EndOfLine(lines->Count() == 0 ? 0 : lines->Count() - 1)};
 }
 
 QString TLogView::SelectedText() const
@@ -482,7 +495,7 @@ QString TLogView::CopyToClipboard() const
 
 void TLogView::SaveLogAs()
 {
-    if (lines.Count() == 0)
+    if (lines->Count() == 0)
         return;
     //: The name offered for a saved log, without its ending; lower case, no spaces.
     const QString name = tr("tarnwick-log") + QStringLiteral(".txt");
@@ -506,7 +519,7 @@ void TLogView::SaveLogAs()
 QString TLogView::SaveLog(const QString& path)
 {
     saveCancelled = false;
-    if (lines.Count() == 0)
+    if (lines->Count() == 0)
         return {};
     const auto [start, end] = SelectedRange();
     const QString name = QDir::toNativeSeparators(path);
@@ -574,7 +587,7 @@ void TLogView::keyPressEvent(QKeyEvent* event)
         return;
     }
 
-    const std::size_t lastLine = lines.Count() == 0 ? 0 : lines.Count() - 1;
+    const std::size_t lastLine = lines->Count() == 0 ? 0 : lines->Count() - 1;
     const std::size_t page = std::size_t(VisibleLineCount());
     const auto lineAt = [&](std::size_t line) {
         return Position{line, std::min(cursor.column, EndOfLine(line).column)};
@@ -629,12 +642,12 @@ std::unique_ptr<QMenu> TLogView::CreateContextMenu()
     menu->addSeparator();
     QAction* selectAll = menu->addAction(tr("Select &All"), this, &TLogView::SelectAll);
     selectAll->setShortcut(QKeySequence::SelectAll);
-    selectAll->setEnabled(lines.Count() > 0);
+    selectAll->setEnabled(lines->Count() > 0);
     selectAll->setObjectName(QStringLiteral("actionSelectAll"));
     menu->addSeparator();
     QAction* save = menu->addAction(tr("Save Log &As..."), this, &TLogView::SaveLogAs);
     save->setShortcut(QKeySequence::Save);
-    save->setEnabled(lines.Count() > 0);
+    save->setEnabled(lines->Count() > 0);
     save->setObjectName(QStringLiteral("actionSaveLogAs"));
     return menu;
 }

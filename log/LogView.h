@@ -8,6 +8,7 @@
 #include <QAbstractScrollArea>
 #include <QRawFont>
 
+#include <algorithm>
 #include <array>
 #include <compare>
 #include <cstdint>
@@ -19,35 +20,38 @@
 class QMenu;
 
 // The message pane: a read-only view of a LogLines store, for logs of hundreds of millions of
-// lines. Lines can be selected with the mouse and the keyboard, copied, and saved to a file; the
-// view follows the newest line as lines arrive. Appending does not paint: the scroll bars and the
-// visible lines are brought up to date at most once per screen frame.
+// lines: its own, or one that another owns and writes (ShowStore), which then tells the view of
+// the lines it added (LinesAdded) and of a clear (StoreCleared). Lines can be selected with the
+// mouse and the keyboard, copied, and saved to a file; the view follows the newest line as lines
+// arrive. Appending does not paint: the scroll bars and the visible lines are brought up to date
+// at most once per screen frame.
 class TLogView : public QAbstractScrollArea {
     Q_OBJECT
 
 public:
     explicit TLogView(QWidget* parent = nullptr);
 
-    // utf8Line holds no line break.
+    // Shows `store` in place of the view's own from now on, from its first line; `store` outlives
+    // the view.
+    void ShowStore(LogLines& store);
+    // The store shown has lines the view has not shown yet: those it has now are shown at the
+    // next frame, with no line that comes after this call.
+    void LinesAdded() { LinesAppended(knownLines); }
+    // The store shown was cleared: the view shows it empty at once.
+    void StoreCleared();
+
+    // utf8Line holds no line break. To the store shown.
     void Append(std::string_view utf8Line);
     void Append(const char* utf8Line) { Append(std::string_view(utf8Line)); }
     void Append(const QString& line);
     // The line of a search event; see LogLines::AppendEvent.
     void AppendEvent(SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3, std::int32_t i4);
-    // The lines of many events at once: `append(LogLines&)` adds them to the store, whose
-    // AppendEvent says when it takes no more. Shown as AppendEvent's are.
-    template <typename Append>
-    void AppendEvents(Append&& append)
-    {
-        const std::size_t before = lines.Count();
-        append(lines);
-        LinesAppended(before);
-    }
+    // Clears the store shown.
     void Clear();
     // Shows the lines appended since the last repaint now, rather than at the next frame.
     void Flush();
 
-    const LogLines& Lines() const { return lines; }
+    const LogLines& Lines() const { return *lines; }
     // The lines a paint draws now, the first and one past the last: from the top line, those
     // there at the last frame. Lines appended since wait for the next frame, so that the log
     // shows what the board shows whenever the window paints.
@@ -55,7 +59,7 @@ public:
     // The height at which the view shows `count` whole lines, with its frame and scroll bar.
     int HeightForLines(int count) const;
     // Fixes the store's memory budget, in bytes, in place of the one taken from the machine.
-    void SetMemoryBudget(std::size_t bytes) { lines.SetBudget(bytes); }
+    void SetMemoryBudget(std::size_t bytes) { lines->SetBudget(bytes); }
 
     void SelectAll();
     QString SelectedText() const;
@@ -136,6 +140,9 @@ protected:
 private:
 
     void LinesAppended(std::size_t countBefore);
+    // The lines of the store the view was told of, which it shows from the next frame on; a
+    // store that another writes may hold more.
+    std::size_t KnownLines() const { return std::min(knownLines, lines->Count()); }
     void Refresh();
     void UpdateMetrics();
     void UpdateScrollBars();
@@ -180,11 +187,13 @@ private:
         std::vector<QPointF> linePositions;
     };
 
-    LogLines lines;
+    LogLines ownLines;
+    LogLines* lines = &ownLines;  // the store shown
     Position anchor;  // where the selection started; equal to cursor when nothing is selected
     Position cursor;
     bool linesAdded = false;
-    std::size_t refreshedLines = 0;  // the lines there at the last refresh
+    std::size_t knownLines = 0;
+    std::size_t refreshedLines = 0;  // the lines known at the last refresh
     // Counts the Clear() calls, so that a save that lets the window run can tell that the lines
     // it was writing are gone.
     std::size_t clears = 0;

@@ -5,6 +5,7 @@
 #include "RunControls.h"
 #include "Settings.h"
 #include "TrayIcon.h"
+#include "VisualBoard.h"
 
 #include <QAbstractScrollArea>
 #include <QCheckBox>
@@ -31,6 +32,12 @@ T* FindControl(const QObject& window, const char* name)
 inline TSearchRun& RunOf(const QObject& window)
 {
     return *FindControl<TSearchRun>(window, "searchRun");
+}
+
+// The board of `window`; null before the first.
+inline TVisualBoard* BoardOf(const QObject& window)
+{
+    return window.findChild<TVisualBoard*>(QStringLiteral("visualBoard"));
 }
 
 // The hint of `window`'s notification icon.

@@ -128,7 +128,7 @@ void TestAccessibility::Record(QAccessibleEvent* event)
 QStringList TestAccessibility::CellNames() const
 {
     QStringList names;
-    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(RunOf(*window).Board());
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(BoardOf(*window));
     QAccessibleTableInterface* table = board->tableInterface();
     for (int row = 0; row < table->rowCount(); ++row)
         for (int column = 0; column < table->columnCount(); ++column)
@@ -301,7 +301,7 @@ void TestAccessibility::boardRowsAndColumnsCountedFromOne()
     // A screen reader reads a row's or a column's heading as the squares' names and the log
     // count them, from 1, the top row's and the left column's as the first.
     SetSize(5);
-    QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(RunOf(*window).Board())->tableInterface();
+    QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(BoardOf(*window))->tableInterface();
     QVERIFY(table);
     QCOMPARE(table->rowDescription(0), QStringLiteral("Row 1"));
     QCOMPARE(table->rowDescription(4), QStringLiteral("Row 5"));
@@ -316,7 +316,7 @@ void TestAccessibility::boardCursor()
     SetSize(5);
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    TVisualBoard* board = RunOf(*window).Board();
+    TVisualBoard* board = BoardOf(*window);
     board->setFocus();
     QTRY_COMPARE(focused.value(focused.size() - 1), QStringLiteral("Row 1, column 1: empty"));
     const struct {
@@ -644,7 +644,7 @@ void TestAccessibility::noSquareToldWhilePlaying()
     SetSize(14);
     QCOMPARE(squaresRenamed, 0);
     QCOMPARE(squaresShown, 0);
-    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(RunOf(*window).Board());
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(BoardOf(*window));
     QVERIFY(board->tableInterface()->cellAt(13, 13)->isValid());
     int whilePlaying = -1, atPause = -1;
     const QStringList before = CellNames();

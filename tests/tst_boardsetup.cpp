@@ -20,6 +20,7 @@
 #include <QSpinBox>
 
 #include <array>
+#include <string_view>
 #include <cmath>
 #include <tuple>
 #include <vector>
@@ -126,20 +127,20 @@ void TestBoardSetup::windowFitsTheBoard()
     }
     QCOMPARE(OptionsCutOff(), QString());
     QVERIFY(Find("barProgress")->isVisible());
-    QCOMPARE(RunOf(*window).Board()->RowCount(), n);
-    QCOMPARE(RunOf(*window).Board()->ColCount(), n);
-    QCOMPARE(RunOf(*window).Board()->findChildren<TTile*>().size(), qsizetype(n) * n);
+    QCOMPARE(BoardOf(*window)->RowCount(), n);
+    QCOMPARE(BoardOf(*window)->ColCount(), n);
+    QCOMPARE(BoardOf(*window)->findChildren<TTile*>().size(), qsizetype(n) * n);
     // The view fills the board panel, which the fit makes one pixel wider than the board, and as
     // high as the board or the options, whichever is higher; the board is at its top.
-    QCOMPARE(RunOf(*window).Board()->parentWidget(), Find("pnlBoard"));
-    QCOMPARE(RunOf(*window).Board()->geometry(), Find("pnlBoard")->contentsRect());
+    QCOMPARE(BoardOf(*window)->parentWidget(), Find("pnlBoard"));
+    QCOMPARE(BoardOf(*window)->geometry(), Find("pnlBoard")->contentsRect());
     if (clientSize.height() < 0)
-        QVERIFY(RunOf(*window).Board()->width() > n * 40);  // the window is wider than the board
+        QVERIFY(BoardOf(*window)->width() > n * 40);  // the window is wider than the board
     else
-        QCOMPARE(RunOf(*window).Board()->width(), n * 40 + 1);
-    QCOMPARE(RunOf(*window).Board()->height(), std::max(n * 40, window->height() - 21));
+        QCOMPARE(BoardOf(*window)->width(), n * 40 + 1);
+    QCOMPARE(BoardOf(*window)->height(), std::max(n * 40, window->height() - 21));
     // The squares in the middle of the view's width.
-    QCOMPARE(RunOf(*window).Board()->Tile(0, 0)->pos(), QPoint((RunOf(*window).Board()->width() - n * 40) / 2, 0));
+    QCOMPARE(BoardOf(*window)->Tile(0, 0)->pos(), QPoint((BoardOf(*window)->width() - n * 40) / 2, 0));
 }
 
 void TestBoardSetup::boardFillsItsPane_data()
@@ -169,7 +170,7 @@ void TestBoardSetup::boardFillsItsPane()
     Find<QSpinBox>("spnGridSize")->setValue(n);
     window->resize(windowSize);
     QTRY_COMPARE(window->size(), windowSize);
-    const TVisualBoard* board = RunOf(*window).Board();
+    const TVisualBoard* board = BoardOf(*window);
     const int square = board->TileSize();
     const QRect pane = Find("pnlBoard")->contentsRect();
     // The map and its legend under it.
@@ -315,10 +316,10 @@ void TestBoardSetup::mapHeightDragged()
         send(QEvent::MouseButtonRelease, from - QPoint(0, twice ? 0 : up), Qt::NoButton);
     };
     const int first = map->height();
-    const int square = RunOf(*window).Board()->TileSize();
+    const int square = BoardOf(*window)->TileSize();
     drag(100);
     QTRY_COMPARE(map->height(), first + 100);
-    const int smaller = RunOf(*window).Board()->TileSize();
+    const int smaller = BoardOf(*window)->TileSize();
     QVERIFY2(smaller < square, qPrintable(QString("%1 for %2").arg(smaller).arg(square)));
     const QWidget* legend = Find("lblMapLegend");
     QTRY_VERIFY(legend->geometry().bottom() <= Find("pnlBoard")->contentsRect().bottom());
@@ -332,10 +333,10 @@ void TestBoardSetup::mapHeightDragged()
     // Fitted, the window grows for the map.
     SetOption("chkSizeWindowToBoard", true);
     const QSize fitted = window->size();
-    const int fittedSquare = RunOf(*window).Board()->TileSize();
+    const int fittedSquare = BoardOf(*window)->TileSize();
     drag(50);
     QTRY_COMPARE(window->size(), fitted + QSize(0, 50));
-    QCOMPARE(RunOf(*window).Board()->TileSize(), fittedSquare);
+    QCOMPARE(BoardOf(*window)->TileSize(), fittedSquare);
     drag(0, true);
     QTRY_COMPARE(map->height(), first);
     QCOMPARE(TSettings().Read().mapHeight, 0);
@@ -356,7 +357,7 @@ void TestBoardSetup::sizeChangeBuildsANewView()
     Driver driver([&] {
         if (RunOf(*window).State() != PlayState::Paused)
             return true;
-        old = RunOf(*window).Board();
+        old = BoardOf(*window);
         QTest::keyClick(Find("edtGridSize"), Qt::Key_Up);
         return false;
     });
@@ -365,11 +366,11 @@ void TestBoardSetup::sizeChangeBuildsANewView()
 
     QCOMPARE(Find<QSpinBox>("spnGridSize")->value(), 9);
     QVERIFY(old.isNull());
-    QCOMPARE(RunOf(*window).Board()->RowCount(), 9);
+    QCOMPARE(BoardOf(*window)->RowCount(), 9);
     QCOMPARE(RunOf(*window).State(), PlayState::Stopped);
     QVERIFY(RunOf(*window).StopRequested());
-    QCOMPARE(TilePicture(RunOf(*window).Board(), 0, 0), Resource("light-square"));
-    QCOMPARE(TilePicture(RunOf(*window).Board(), 0, 1), Resource("dark-square"));
+    QCOMPARE(TilePicture(BoardOf(*window), 0, 0), Resource("light-square"));
+    QCOMPARE(TilePicture(BoardOf(*window), 0, 1), Resource("dark-square"));
 
     // The ends of the range do not wrap around.
     Find<QSpinBox>("spnGridSize")->setValue(20);
@@ -383,53 +384,49 @@ void TestBoardSetup::noFittingKeepsTheWindowSize()
     Find<QCheckBox>("chkSizeWindowToBoard")->setChecked(false);
     Find<QSpinBox>("spnGridSize")->setValue(12);
     QCOMPARE(window->size(), QSize(556, 341));
-    QCOMPARE(RunOf(*window).Board()->RowCount(), 12);
+    QCOMPARE(BoardOf(*window)->RowCount(), 12);
     Find<QSpinBox>("spnGridSize")->setValue(3);
     QCOMPARE(window->size(), QSize(556, 341));
 }
 
 void TestBoardSetup::switchPieceKindWithPiecesShown()
 {
+    // Each kind chosen, the first piece of the next search is drawn in it at once (pieces once
+    // vanished after a switch until their squares changed), and the board of its run keeps it.
     ShowWindow();
-    TVisualBoard* view = RunOf(*window).Board();
-    std::vector<std::uint8_t> cells(64, 0);
-    cells[0] = 1;
-    view->ShowCells(cells.data());
-    QCOMPARE(TilePicture(view, 0, 0), Resource("queen-on-light"));
-
-    // The piece standing is drawn again as a rook at once (it once vanished until its square
-    // changed), and so is every piece that comes.
-    QTest::mouseClick(Find("radRooks"), Qt::LeftButton, {}, QPoint(6, 8));
-    QVERIFY(!RunOf(*window).QueensMode());
-    QCOMPARE(RunOf(*window).Board(), view);
-    QCOMPARE(TilePicture(view, 0, 0), Resource("rook-on-light"));
-    QCOMPARE(TilePicture(view, 0, 1), Resource("dark-square"));
-
-    cells[9] = 1;
-    view->ShowCells(cells.data());
-    QCOMPARE(TilePicture(view, 1, 1), Resource("rook-on-light"));
-    QCOMPARE(TilePicture(view, 0, 0), Resource("rook-on-light"));
-    cells[1] = 1;
-    view->ShowCells(cells.data());
-    QCOMPARE(TilePicture(view, 0, 1), Resource("rook-on-dark"));
-
-    QTest::mouseClick(Find("radQueens"), Qt::LeftButton, {}, QPoint(6, 8));
-    QVERIFY(RunOf(*window).QueensMode());
-    cells[2] = 1;
-    view->ShowCells(cells.data());
-    QCOMPARE(TilePicture(view, 0, 2), Resource("queen-on-light"));
+    Find<QCheckBox>("chkSingleStep")->setChecked(true);
+    for (const auto& [radio, piece] : {std::pair{"radRooks", "rook-on-light"}, std::pair{"radQueens", "queen-on-light"},
+                                       std::pair{"radRooks", "rook-on-light"}}) {
+        QTest::mouseClick(Find(radio), Qt::LeftButton, {}, QPoint(6, 8));
+        QCOMPARE(RunOf(*window).QueensMode(), radio == std::string_view("radQueens"));
+        const TVisualBoard* view = nullptr;
+        QImage first, afterStop;
+        Driver driver([&] {
+            if (RunOf(*window).State() != PlayState::Paused)
+                return true;
+            view = BoardOf(*window);
+            first = TilePicture(view, 0, 0);
+            QTest::mouseClick(Find("btnStop"), Qt::LeftButton);
+            afterStop = TilePicture(view, 0, 0);
+            return false;
+        });
+        Play();
+        QCOMPARE(first, Resource(piece));
+        QCOMPARE(afterStop, Resource(piece));
+        QCOMPARE(BoardOf(*window), view);
+    }
 }
 
 void TestBoardSetup::switchPieceKindBeforeTheFirstBoard()
 {
-    QCOMPARE(RunOf(*window).Board(), nullptr);
+    QCOMPARE(BoardOf(*window), nullptr);
     Find<QRadioButton>("radRooks")->setChecked(true);
     QVERIFY(!RunOf(*window).QueensMode());
     ShowWindow();
     std::vector<std::uint8_t> cells(64, 0);
     cells[0] = 1;
-    RunOf(*window).Board()->ShowCells(cells.data());
-    QCOMPARE(TilePicture(RunOf(*window).Board(), 0, 0), Resource("rook-on-light"));
+    BoardOf(*window)->ShowCells(cells.data());
+    QCOMPARE(TilePicture(BoardOf(*window), 0, 0), Resource("rook-on-light"));
 }
 
 void TestBoardSetup::clickingTheSelectedKindChangesNothing()
@@ -437,16 +434,16 @@ void TestBoardSetup::clickingTheSelectedKindChangesNothing()
     ShowWindow();
     std::vector<std::uint8_t> cells(64, 0);
     cells[0] = 1;
-    RunOf(*window).Board()->ShowCells(cells.data());
+    BoardOf(*window)->ShowCells(cells.data());
     QTest::mouseClick(Find("radQueens"), Qt::LeftButton, {}, QPoint(6, 8));
     QVERIFY(RunOf(*window).QueensMode());
-    QCOMPARE(TilePicture(RunOf(*window).Board(), 0, 0), Resource("queen-on-light"));
+    QCOMPARE(TilePicture(BoardOf(*window), 0, 0), Resource("queen-on-light"));
 }
 
 void TestBoardSetup::boardLooksLikeMarble()
 {
     ShowWindow();
-    const QImage board = RunOf(*window).Board()->grab().toImage();
+    const QImage board = BoardOf(*window)->grab().toImage();
     const qreal ratio = board.devicePixelRatio();
     const auto square = [&](int row, int column) {
         return QRect(QPoint(column * 40, row * 40) * ratio, QSize(40, 40) * ratio);
@@ -460,11 +457,11 @@ void TestBoardSetup::picturesMatchTheScreen()
 {
     // On a screen of double density the board draws its double-size pictures, so it stays sharp.
     ShowWindow();
-    const QPixmap& picture = RunOf(*window).Board()->Tile(0, 0)->Picture();
+    const QPixmap& picture = BoardOf(*window)->Tile(0, 0)->Picture();
     const qreal ratio = window->devicePixelRatio();
     QCOMPARE(picture.devicePixelRatio(), ratio > 1 ? 2.0 : 1.0);
     QCOMPARE(picture.deviceIndependentSize(), QSizeF(40, 40));
-    QCOMPARE(RunOf(*window).Board()->Tile(0, 1)->geometry(), QRect(40, 0, 40, 40));
+    QCOMPARE(BoardOf(*window)->Tile(0, 1)->geometry(), QRect(40, 0, 40, 40));
 }
 
 void TestBoardSetup::collisionMarks_data()
@@ -480,7 +477,7 @@ void TestBoardSetup::collisionMarks()
     QFETCH(QPoint, attacked);
     QFETCH(QPoint, attacker);
     ShowWindow();
-    TVisualBoard* view = RunOf(*window).Board();
+    TVisualBoard* view = BoardOf(*window);
     std::vector<std::uint8_t> cells(64, 0);
     cells[std::size_t(attacked.y() * 8 + attacked.x())] = 1;
     cells[std::size_t(attacker.y() * 8 + attacker.x())] = 1;
@@ -755,7 +752,7 @@ void TestBoardSetup::liftedPiece()
     // lifted, faded into its square, plainly unlike a piece that stands, and unlike no piece.
     QFETCH(QPoint, square);
     ShowWindow();
-    TVisualBoard* view = RunOf(*window).Board();
+    TVisualBoard* view = BoardOf(*window);
     const auto grab = [&] { return view->Tile(square.y(), square.x())->grab().toImage().convertToFormat(QImage::Format_RGB32); };
     const QImage empty = grab();
     std::vector<std::uint8_t> cells(64, 0);

@@ -83,7 +83,7 @@ void TestFaults::ExpectWorkingWindow()
     Find<QSpinBox>("spnGridSize")->setValue(4);
     Play();
     QCOMPARE(TrayHintOf(*window), QStringLiteral("(Done) Solutions found: 2"));
-    QCOMPARE(RunOf(*window).Board()->RowCount(), 4);
+    QCOMPARE(BoardOf(*window)->RowCount(), 4);
 }
 
 void TestFaults::logRunsOutOfMemory()
@@ -160,7 +160,7 @@ void TestFaults::boardViewCannotBeBuilt()
     failingScalarSize = tile ? sizeof(TTile) : sizeof(TVisualBoard);
     Find<QSpinBox>("spnGridSize")->setValue(5);
     QCOMPARE(errors->messages, QStringList({"std::bad_alloc"}));
-    QCOMPARE(RunOf(*window).Board(), nullptr);  // never the view that was destroyed
+    QCOMPARE(BoardOf(*window), nullptr);  // never the view that was destroyed
 
     // Without a view, what would draw on it does without.
     Find<QAbstractButton>("radRooks")->click();
@@ -196,7 +196,7 @@ void TestFaults::boardViewLostDuringARun()
     driver.stop();
     QVERIFY(resized);
     QCOMPARE(errors->messages, QStringList({"std::bad_alloc"}));
-    QCOMPARE(RunOf(*window).Board(), nullptr);
+    QCOMPARE(BoardOf(*window), nullptr);
     QCOMPARE(RunOf(*window).Record().Solutions(), 1);
     Find<QCheckBox>("chkSingleStep")->setChecked(false);
     ExpectWorkingWindow();

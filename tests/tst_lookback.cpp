@@ -172,7 +172,7 @@ void TestLookBack::cleanup()
 
 QString TestLookBack::Board() const
 {
-    const TVisualBoard* view = RunOf(*window).Board();
+    const TVisualBoard* view = BoardOf(*window);
     const int n = view->RowCount();
     const QImage queens[] = {Resource("queen-on-light"), Resource("queen-on-dark")};
     QString board;
@@ -728,7 +728,7 @@ void TestLookBack::attackedSquaresFollowTheStep()
         Click("radRooks");
     Find<QCheckBox>("chkSingleStep")->setChecked(true);
     auto* menuItem = window->findChild<QAction*>("actShowAttacks");
-    QVERIFY(menuItem && RunOf(*window).Board()->actions().contains(menuItem));
+    QVERIFY(menuItem && BoardOf(*window)->actions().contains(menuItem));
     auto* box = Find<QCheckBox>("chkShowAttacks");
     const auto setOn = [&] {
         if (fromMenu)
@@ -744,7 +744,7 @@ void TestLookBack::attackedSquaresFollowTheStep()
             return true;
         if (seen.isEmpty() && PlayOnTo(1))
             return true;
-        const TVisualBoard& board = *RunOf(*window).Board();
+        const TVisualBoard& board = *BoardOf(*window);
         seen << ShadesOf(board) << board.SquareName(2, 2);
         if (seen.size() == 2) {
             Click("btnStepBack");
@@ -761,7 +761,7 @@ void TestLookBack::attackedSquaresFollowTheStep()
     Click("btnPlay");
     QCOMPARE(seen, expected);
     SetSize(5);
-    QVERIFY(RunOf(*window).Board()->AttacksShown());
+    QVERIFY(BoardOf(*window)->AttacksShown());
 }
 
 void TestLookBack::mapLegendAndStepNode()

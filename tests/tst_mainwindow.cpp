@@ -428,7 +428,7 @@ void TestMainWindow::clickOnASquare()
     // the arrow keys go on from where the user clicked. (The cursor stayed at 1,1.)
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    TVisualBoard* board = RunOf(*window).Board();
+    TVisualBoard* board = BoardOf(*window);
     QTest::mouseClick(board->Tile(2, 5), Qt::LeftButton);
     QVERIFY(board->hasFocus());
     QCOMPARE(board->CursorRow(), 2);
@@ -483,18 +483,18 @@ void TestMainWindow::typedSize()
     QFETCH(int, size);
     QFETCH(bool, refused);
     auto* edit = Find<QLineEdit>("edtGridSize");
-    const QPointer<TVisualBoard> board = RunOf(*window).Board();
+    const QPointer<TVisualBoard> board = BoardOf(*window);
     QSignalSpy refusals(Find<TGridSizeBox>("spnGridSize"), &TGridSizeBox::SizeRefused);
     QToolTip::hideText();
     edit->setFocus();
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClicks(edit, typed);
-    QCOMPARE(RunOf(*window).Board(), board.data());  // nothing until Enter
+    QCOMPARE(BoardOf(*window), board.data());  // nothing until Enter
     QTest::keyClick(edit, Qt::Key_Return);
     QCOMPARE(Find<QSpinBox>("spnGridSize")->value(), size);
-    QCOMPARE(RunOf(*window).Board()->RowCount(), size);
-    QCOMPARE(RunOf(*window).Board() == board, size == 8);
+    QCOMPARE(BoardOf(*window)->RowCount(), size);
+    QCOMPARE(BoardOf(*window) == board, size == 8);
     QCOMPARE(edit->text(), QString::number(size));
     if (refused)
         QTRY_COMPARE(QToolTip::text(), QStringLiteral("Board size is 1 to 20"));
@@ -527,7 +527,7 @@ void TestMainWindow::splitterDragRefitsTheWindow()
     QTest::mouseRelease(handle, Qt::LeftButton, {}, to);
     QTRY_COMPARE(splitter->sizes()[0], leftBefore + by);
     QTRY_COMPARE(window->width(), 556 + by);
-    QCOMPARE(RunOf(*window).Board()->width(), 8 * 40 + 1);
+    QCOMPARE(BoardOf(*window)->width(), 8 * 40 + 1);
 }
 
 void TestMainWindow::splitterKeepsLeftPaneOnResize()
@@ -601,7 +601,7 @@ void TestMainWindow::handbookAndAbout()
     handbook->close();
     window->findChild<QAction*>("actAbout")->trigger();
     QVERIFY(window->findChild<QMessageBox*>("boxAbout"));
-    const QList<QAction*> menu = RunOf(*window).Board()->actions();
+    const QList<QAction*> menu = BoardOf(*window)->actions();
     QVERIFY(menu.contains(window->findChild<QAction*>("actAbout")));
     QVERIFY(menu.contains(window->findChild<QAction*>("actHandbook")));
 }
@@ -614,7 +614,7 @@ void TestMainWindow::boardAsAPicture()
     SetSize(4);
     QTest::mouseClick(Find<QAbstractButton>("btnPlay"), Qt::LeftButton);
     QCOMPARE(RunOf(*window).State(), PlayState::Stopped);
-    TVisualBoard* board = RunOf(*window).Board();
+    TVisualBoard* board = BoardOf(*window);
     const QRect squares(board->Tile(0, 0)->pos(), QSize(4, 4) * 40);
     const QImage drawn = board->grab(squares).toImage().convertToFormat(QImage::Format_RGB32);
     window->activateWindow();
@@ -680,7 +680,7 @@ void TestMainWindow::boardAsAPicture()
     QVERIFY(!QFile::exists(folder.filePath("missing/board.png")));
 
     SetSize(5);  // an empty board, of no run
-    QTRY_COMPARE(RunOf(*window).Board()->RowCount(), 5);
+    QTRY_COMPARE(BoardOf(*window)->RowCount(), 5);
     window->activateWindow();  // after the dialog
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     QTimer::singleShot(0, window.get(), [&] {
@@ -689,8 +689,8 @@ void TestMainWindow::boardAsAPicture()
         offered = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
         dialog->reject();
     });
-    RunOf(*window).Board()->setFocus();
-    QTest::keyClick(RunOf(*window).Board(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    BoardOf(*window)->setFocus();
+    QTest::keyClick(BoardOf(*window), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(offered, QStringLiteral("5-queens.png"));
 }
 

@@ -326,7 +326,7 @@ private:
         // engine may take the old one's place.) Input is handled once a millisecond at full
         // speed, so a fresh run may be seen first with a count above 0, or even complete; such a
         // run goes unchecked, which is less coverage but never a false failure.
-        if (runBoard != RunOf(window).Board()) {
+        if (runBoard != BoardOf(window)) {
             lastCount = 0;
             if (RunOf(window).State() != PlayState::Stopped
                 || Find<TPanelStatusBar>("barStatus")->PanelText(1) == "Solutions found: 0") {
@@ -334,7 +334,7 @@ private:
                 checkedComplete = false;
             }
         }
-        runBoard = RunOf(window).Board();
+        runBoard = BoardOf(window);
         const GameBoard* engine = RunOf(window).Engine();
         const QString count = Find<TPanelStatusBar>("barStatus")->PanelText(1).section(' ', -1);
         if (RunOf(window).SearchRunning() && count.toLongLong() < lastCount)
@@ -366,7 +366,7 @@ private:
         if (RunOf(window).State() == PlayState::Playing && Find<TPanelStatusBar>("barStatus")->LookBack().startsWith("Showing"))
             Fail(QString("after %1 a playing run shows a past step").arg(action));
         const int n = Find<QSpinBox>("spnGridSize")->value();
-        if (RunOf(window).State() == PlayState::Stopped && (!RunOf(window).Board() || RunOf(window).Board()->RowCount() != n))
+        if (RunOf(window).State() == PlayState::Stopped && (!BoardOf(window) || BoardOf(window)->RowCount() != n))
             Fail(QString("after %1, stopped, the board is not %2 x %2").arg(action).arg(n));
     }
 

@@ -159,7 +159,7 @@ void TestPainting::heldStepsArePainted()
                     || log->Lines().Line(log->Lines().Count() - 1).starts_with("Ba"));
         if (held && RunOf(window).SearchRunning()) {
             ++steps;
-            unpainted += !recorder.BoardShowsItsPictures(*RunOf(window).Board()) || !recorder.LogShowsItsLines(*log);
+            unpainted += !recorder.BoardShowsItsPictures(*BoardOf(window)) || !recorder.LogShowsItsLines(*log);
         }
         if (singleStep)
             window.findChild<QToolButton*>("btnPlay")->click();
@@ -215,7 +215,7 @@ void TestPainting::followsTheDesktopPalette()
     QCOMPARE(state.pixelColor(state.width() - 4, state.height() / 2), dark.color(QPalette::Window));
     QVERIFY(count(state, dark.color(QPalette::WindowText)) > 5);  // "Ready."
 
-    TTile* tile = RunOf(window).Board()->Tile(1, 1);
+    TTile* tile = BoardOf(window)->Tile(1, 1);
     QCOMPARE(tile->grab().toImage().pixelColor(20, 20), tile->Picture().toImage().pixelColor(20, 20));
 }
 
@@ -312,7 +312,7 @@ void TestPainting::boardAndLogShowTheSameStep()
             const std::string last = log.Lines().Line(end - 1);
             int row = 0, column = 0, attackerRow = 0, attackerColumn = 0;
             if (std::sscanf(last.c_str(), "Collision. %d,%d with %d,%d", &row, &column, &attackerRow, &attackerColumn) == 4) {
-                const TVisualBoard& board = *RunOf(window).Board();
+                const TVisualBoard& board = *BoardOf(window);
                 ++compared;
                 differed += board.ShownMarks().attacked != (row - 1) * board.ColCount() + column - 1;
             }

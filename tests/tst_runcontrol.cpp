@@ -122,7 +122,7 @@ QString TestRunControl::LastLine() const
 bool TestRunControl::BoardIsEmpty() const
 {
     const QImage light = Resource("light-square"), dark = Resource("dark-square");
-    const TVisualBoard* board = RunOf(*window).Board();
+    const TVisualBoard* board = BoardOf(*window);
     for (int row = 0; row < board->RowCount(); ++row) {
         for (int column = 0; column < board->ColCount(); ++column) {
             if (TilePicture(board, row, column) != ((row + column) % 2 == 0 ? light : dark))
@@ -211,7 +211,7 @@ void TestRunControl::completeRuns()
     if (!animate) {
         // Only solutions were drawn: the board shows the last one, rooks on the rising diagonal.
         for (int row = 0; row < 8; ++row)
-            QCOMPARE(TilePicture(RunOf(*window).Board(), row, 7 - row), Resource("rook-on-dark"));
+            QCOMPARE(TilePicture(BoardOf(*window), row, 7 - row), Resource("rook-on-dark"));
     }
 }
 
@@ -220,7 +220,7 @@ void TestRunControl::playAfterACompleteRunStartsAfresh()
     SetOption("chkShowTextMessages", true);
     SetSize(4);
     Play();
-    const QPointer<TVisualBoard> firstBoard = RunOf(*window).Board();
+    const QPointer<TVisualBoard> firstBoard = BoardOf(*window);
 
     QString panelAtStart, hintAtStart;
     qsizetype linesAtStart = -1;
@@ -396,7 +396,7 @@ void TestRunControl::sizeChangeWhilePaused()
     QCOMPARE(RunOf(*window).State(), PlayState::Stopped);
     QCOMPARE(Panel(0), QStringLiteral(" Ready."));
     QVERIFY(Pressed("btnStop"));
-    QCOMPARE(RunOf(*window).Board()->RowCount(), 5);
+    QCOMPARE(BoardOf(*window)->RowCount(), 5);
     QVERIFY(BoardIsEmpty());
 
     Play();
@@ -424,7 +424,7 @@ void TestRunControl::rooksChosenDuringAQueensRun()
     BoardMarks marksBefore, marksAfter;
     QString remark;
     Driver driver([&] {
-        TVisualBoard* board = RunOf(*window).Board();
+        TVisualBoard* board = BoardOf(*window);
         if (!switched) {
             if (paused ? RunOf(*window).State() != PlayState::Paused || !LastLine().startsWith("Collision") || LineCount() < 30
                        : RunOf(*window).Record().Solutions() < 5) {
@@ -432,11 +432,11 @@ void TestRunControl::rooksChosenDuringAQueensRun()
                     Click("btnPlay");
                 return true;
             }
-            board->Flush();
+            RunOf(*window).PaintNow();
             piecesBefore = PiecesShown("queen");
             marksBefore = board->ShownMarks();
             Click("radRooks");
-            board->Flush();
+            RunOf(*window).PaintNow();
             rooksAfter = PiecesShown("rook");
             queensAfter = PiecesShown("queen");
             marksAfter = board->ShownMarks();
@@ -448,7 +448,7 @@ void TestRunControl::rooksChosenDuringAQueensRun()
         }
         if (paused && RunOf(*window).State() != PlayState::Paused)
             return true;
-        board->Flush();
+        RunOf(*window).PaintNow();
         piecesAtNextStep = PiecesOnTheEngineBoard();
         queensAtNextStep = PiecesShown("queen");
         SetOption("chkSingleStep", false);
@@ -470,7 +470,7 @@ void TestRunControl::rooksChosenDuringAQueensRun()
     QVERIFY(!RunOf(*window).QueensMode());
     // The search went on with queens, and its last board keeps them.
     QCOMPARE(Hint(), QStringLiteral("(Done) Solutions found: 92"));
-    RunOf(*window).Board()->Flush();
+    RunOf(*window).PaintNow();
     QCOMPARE(PiecesShown("rook"), 0);
     QVERIFY(PiecesShown("queen") > 0);
     QCOMPARE(Find<TPanelStatusBar>("barStatus")->Remark(),
@@ -484,7 +484,7 @@ void TestRunControl::rooksChosenDuringAQueensRun()
     Driver atSolution([&] {
         if (RunOf(*window).State() != PlayState::Paused)
             return true;
-        RunOf(*window).Board()->Flush();
+        RunOf(*window).PaintNow();
         rooksAtSolution = PiecesShown("rook");
         Click("btnStop");
         return false;
@@ -496,7 +496,7 @@ void TestRunControl::rooksChosenDuringAQueensRun()
 int TestRunControl::PiecesShown(const QString& kind) const
 {
     const QImage onLight = Resource(qPrintable(kind + "-on-light")), onDark = Resource(qPrintable(kind + "-on-dark"));
-    const TVisualBoard* board = RunOf(*window).Board();
+    const TVisualBoard* board = BoardOf(*window);
     int pieces = 0;
     for (int row = 0; row < board->RowCount(); ++row) {
         for (int column = 0; column < board->ColCount(); ++column)
@@ -580,7 +580,7 @@ void TestRunControl::lateSolutionAfterSizeChange()
     QCOMPARE(LastLine(), QStringLiteral("******* Solution *******"));
     QCOMPARE(Panel(1), QStringLiteral("Solutions found: 1"));
     QCOMPARE(RunOf(*window).State(), PlayState::Stopped);
-    QCOMPARE(RunOf(*window).Board()->RowCount(), 5);
+    QCOMPARE(BoardOf(*window)->RowCount(), 5);
     QVERIFY(BoardIsEmpty());
 }
 
@@ -851,10 +851,10 @@ void TestRunControl::enterInTheSizeBox()
         if (paused && RunOf(*window).State() != PlayState::Paused) {
             if (!board)
                 Post(window.get(), [&] { Click("btnPause"); });
-            board = RunOf(*window).Board();
+            board = BoardOf(*window);
             return true;
         }
-        board = RunOf(*window).Board();
+        board = BoardOf(*window);
         for (const auto key : {Qt::Key_Return, Qt::Key_Enter})
             QTest::keyClick(Find("edtGridSize"), key);
         stateAfterEnter = RunOf(*window).State();
@@ -865,7 +865,7 @@ void TestRunControl::enterInTheSizeBox()
     Play();
     QVERIFY(pressed);
     QCOMPARE(stateAfterEnter, paused ? PlayState::Paused : PlayState::Playing);
-    QCOMPARE(RunOf(*window).Board(), board.data());
+    QCOMPARE(BoardOf(*window), board.data());
     QVERIFY(!BoardIsEmpty());
     QCOMPARE(Find<QSpinBox>("spnGridSize")->value(), 6);
     if (paused)
@@ -1030,7 +1030,7 @@ void TestRunControl::endOfASearchShowsTheLastSolution()
     SetSize(4);
     Play();
     QCOMPARE(Hint(), QStringLiteral("(Done) Solutions found: 2"));
-    TVisualBoard* board = RunOf(*window).Board();
+    TVisualBoard* board = BoardOf(*window);
     board->Flush();
     const QStringList lastSolution{"Row 1, column 3: queen", "Row 2, column 1: queen", "Row 3, column 4: queen",
                                    "Row 4, column 2: queen"};

@@ -77,7 +77,7 @@ void TestScreenFit::fitsTheScreen()
                  qPrintable(QString("frame %1,%2 %3x%4").arg(Frame().x()).arg(Frame().y())
                                     .arg(Frame().width()).arg(Frame().height())));
 
-    const TVisualBoard* board = RunOf(*window).Board();
+    const TVisualBoard* board = BoardOf(*window);
     const int square = board->TileSize();
     qInfo("%d x %d: squares of %d, window %d x %d with its frame", n, n, square, Frame().width(),
           Frame().height());
@@ -138,9 +138,9 @@ void TestScreenFit::followsTheScreensSize()
     // A piece on the board, as a run would show it, and an empty square of the same colour.
     std::vector<std::uint8_t> cells(400, 0);
     cells[0] = 1;
-    RunOf(*window).Board()->ShowCells(cells.data());
+    BoardOf(*window)->ShowCells(cells.data());
     const auto pieceShown = [this] {
-        const TVisualBoard* board = RunOf(*window).Board();
+        const TVisualBoard* board = BoardOf(*window);
         return board->Tile(0, 0)->Picture().toImage() != board->Tile(0, 2)->Picture().toImage()
                && board->Tile(0, 0)->size() == board->Tile(0, 2)->size();
     };
@@ -148,13 +148,13 @@ void TestScreenFit::followsTheScreensSize()
 
     QVERIFY(SetScreenSize({1366, 768}));
     QTRY_COMPARE(window->screen()->availableGeometry().size(), QSize(1366, 768));
-    QTRY_VERIFY(RunOf(*window).Board()->TileSize() < 40);
+    QTRY_VERIFY(BoardOf(*window)->TileSize() < 40);
     QTRY_VERIFY(window->screen()->availableGeometry().contains(Frame()));
-    QCOMPARE(RunOf(*window).Board()->Tile(19, 19)->size(), QSize(RunOf(*window).Board()->TileSize(), RunOf(*window).Board()->TileSize()));
+    QCOMPARE(BoardOf(*window)->Tile(19, 19)->size(), QSize(BoardOf(*window)->TileSize(), BoardOf(*window)->TileSize()));
     QVERIFY(pieceShown());
 
     QVERIFY(SetScreenSize({1920, 1080}));
-    QTRY_COMPARE(RunOf(*window).Board()->TileSize(), 40);
+    QTRY_COMPARE(BoardOf(*window)->TileSize(), 40);
     QTRY_COMPARE(window->size(), QSize(1036, 821));
     QVERIFY(pieceShown());
 }
@@ -168,16 +168,16 @@ void TestScreenFit::maximisedFillsTheScreen()
     window->showMaximized();
     QTRY_VERIFY(window->isMaximized() && window->width() > 1800);
     const QSize maximised = window->size();
-    QTRY_VERIFY(RunOf(*window).Board()->TileSize() >= 100);
+    QTRY_VERIFY(BoardOf(*window)->TileSize() >= 100);
     Find<QSpinBox>("spnGridSize")->setValue(10);
     QTest::qWait(200);
     QVERIFY(window->isMaximized());
     QCOMPARE(window->size(), maximised);
     const QRect pane = Find("pnlBoard")->contentsRect();
-    QCOMPARE(RunOf(*window).Board()->TileSize(), std::min(pane.width(), pane.height()) / 10);
+    QCOMPARE(BoardOf(*window)->TileSize(), std::min(pane.width(), pane.height()) / 10);
 
     window->showNormal();
-    QTRY_COMPARE(RunOf(*window).Board()->TileSize(), 40);
+    QTRY_COMPARE(BoardOf(*window)->TileSize(), 40);
     QTRY_COMPARE(window->size(), QSize(556 + 80, 341 + 80));
 }
 
@@ -190,7 +190,7 @@ void TestScreenFit::maximisedIsKept()
     window->close();
     QVERIFY(OpenWindow(true, true));
     QTRY_VERIFY(window->isMaximized());
-    QCOMPARE(RunOf(*window).Board()->RowCount(), 12);
+    QCOMPARE(BoardOf(*window)->RowCount(), 12);
     QTRY_VERIFY(window->width() > window->screen()->availableGeometry().width() - 20);
 }
 
@@ -213,7 +213,7 @@ void TestScreenFit::everyOptionShown()
     const QRect area = window->screen()->availableGeometry();
     QTRY_VERIFY(area.contains(Frame()));
     QTRY_COMPARE(OptionsCutOff(), QString());
-    const int square = RunOf(*window).Board()->TileSize();
+    const int square = BoardOf(*window)->TileSize();
     // No narrower than the status bar needs for the progress, 334 pixels.
     QCOMPARE(window->width(), std::max(n * square + 236, 334));
     QVERIFY(Find("barProgress")->isVisible());

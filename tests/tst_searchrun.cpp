@@ -1,7 +1,9 @@
-// The run on its own, without the window: the real engine, the log, status bar and map views, and a
-// board pane of the test's own. Play, Pause, single steps, steps back and forward, pauses at
+// The run on its own, without the window: the real engine, and the board, log, status bar and map
+// views following it. Play, Pause, single steps, steps back and forward, pauses at
 // solutions, Stop, a size change and the end, each against the engine's own steps.
+#include "BoardArea.h"
 #include "CountsDisplay.h"
+#include "LogFollower.h"
 #include "LogView.h"
 #include "ProgressBar.h"
 #include "RunDriver.h"
@@ -16,6 +18,7 @@
 #include "TestMain.h"
 #include "TrayIcon.h"
 #include "TreeEstimate.h"
+#include "VisualBoard.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -25,6 +28,7 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <cmath>
 #include <memory>
@@ -33,34 +37,6 @@
 #include <vector>
 
 namespace {
-
-// Builds plain boards in a widget of the test's, and counts what it is asked for.
-class FakeBoardPane : public TBoardPane {
-public:
-    explicit FakeBoardPane(QWidget& host) : host(host) {}
-
-    TVisualBoard& BuildBoard(int n, bool queens) override
-    {
-        delete std::exchange(board, nullptr);
-        board = new TVisualBoard(&host, n, n, 4);
-        for (const auto& [set, colour] : {std::pair{&TVisualBoard::SetLightSquare, Qt::white},
-                                          std::pair{&TVisualBoard::SetDarkSquare, Qt::gray},
-                                          std::pair{&TVisualBoard::SetPieceOnLight, Qt::red},
-                                          std::pair{&TVisualBoard::SetPieceOnDark, Qt::darkRed}}) {
-            QPixmap picture(4, 4);
-            picture.fill(colour);
-            (board->*set)(picture);
-        }
-        board->ArrangeTiles();
-        kind = queens;
-        return *board;
-    }
-    void DrawPieces(bool queens) override { kind = queens; }
-
-    QWidget& host;
-    TVisualBoard* board = nullptr;  // a child of host
-    bool kind = true;
-};
 
 // The marks of a step on an n x n board: " x21 a11", attacked and attacker, " l13", lifted, as
 // row and column from 1.
@@ -160,13 +136,13 @@ private slots:
 
 private:
     void SetBoardSize(int n) { run->SetBoardSize(n); }
-    QString Board() const { return Shown(*pane->board); }
+    QString Board() const { return Shown(*area->Board()); }
     // The share of the search the run shows as done, per mille.
     int ProgressShown() const { return int(std::lround(run->Account().progress * 1000)); }
 
     std::unique_ptr<QWidget> host;
-    std::unique_ptr<FakeBoardPane> pane;
-    TLogView* log = nullptr;  // children of host
+    TBoardArea* area = nullptr;  // children of host
+    TLogView* log = nullptr;
     TPanelStatusBar* status = nullptr;
     TSearchMapView* map = nullptr;
     TSearchCodeView* code = nullptr;
@@ -177,15 +153,17 @@ private:
 void TestSearchRun::init()
 {
     host = std::make_unique<QWidget>();
-    pane = std::make_unique<FakeBoardPane>(*host);
     log = new TLogView(host.get());
     status = new TPanelStatusBar(host.get());
     map = new TSearchMapView(host.get());
     code = new TSearchCodeView(host.get());
-    run = std::make_unique<TSearchRun>(*pane, TSearchRun::Views{*log}, nullptr);
+    run = std::make_unique<TSearchRun>(*host);
     rows = std::make_unique<TSolutionListModel>(*run, nullptr);
-    // As the window connects them.
-    connect(log, &TLogView::CursorMoved, run.get(), &TSearchRun::ShowLogLine);
+    // As the window makes them.
+    auto* layout = new QVBoxLayout(host.get());
+    layout->addWidget(map);
+    area = new TBoardArea(*host, *layout, *map, *run);
+    new TLogFollower(*log, *run);
     new TSearchMapFollower(*map, *run, *status);
     run->SetBoardSize(4);
 }
@@ -194,7 +172,6 @@ void TestSearchRun::cleanup()
 {
     rows.reset();
     run.reset();
-    pane.reset();
     host.reset();
 }
 
@@ -391,7 +368,7 @@ void TestSearchRun::sizeChangeLeavesNothingOfTheRun()
     QVERIFY(!run->CanStepBack());
     QVERIFY(!run->CanStepForward());
     QCOMPARE(run->Record().Solutions(), 2);
-    QCOMPARE(pane->board->RowCount(), 6);
+    QCOMPARE(area->Board()->RowCount(), 6);
     const QString empty = Board();
     QCOMPARE(empty, QStringLiteral("------"));
     log->SetCurrentLine(3);

@@ -57,7 +57,7 @@ QString TestSettings::StartState() const
     return QStringLiteral("%1 %2, board %3; options %4; speed %5; %6 x %7; options pane %8; %9, %10 steps")
             .arg(Find<QSpinBox>("spnGridSize")->value())
             .arg(Find<QRadioButton>("radQueens")->isChecked() ? "queens" : "rooks")
-            .arg(RunOf(*window).Board() ? RunOf(*window).Board()->RowCount() : 0)
+            .arg(BoardOf(*window) ? BoardOf(*window)->RowCount() : 0)
             .arg(options)
             .arg(Find<QSlider>("barDelay")->value())
             .arg(window->width())
