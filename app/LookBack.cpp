@@ -5,15 +5,15 @@
 
 bool TLookBack::ShowLine(std::size_t line)
 {
-    LogTimeline::Step step;
-    if (!timeline.StepOf(log, line, step))
+    auto position = timeline.StepOf(log, line);
+    if (!position)
         return false;
     active = true;
     shownStep = record.StepOfLine(line);
     shownPosition = shownStep ? record.PositionAt(*shownStep) : std::nullopt;
     // A line older than the steps the record keeps: the timeline has its step.
     if (!shownPosition)
-        shownPosition = std::move(step.position);
+        shownPosition = std::move(position);
     shownLine = line;
     shownSolution.reset();
     caption = LookBackText(line, log.Count());

@@ -107,9 +107,7 @@ TfrmREzazavMain::TfrmREzazavMain(QWidget* parent) : QMainWindow(parent), ui(std:
     // Once the rest is restored: a new size keeps the settings as the controls show them.
     zoomLayout->Zoom().SetPercent(settings.Read().zoom);
     // Only what the user changes from now on is kept.
-    for (const OptionEntry& option : optionTable)
-        connect(findChild<QCheckBox*>(QLatin1String(option.box)), &QCheckBox::toggled, this,
-                &TfrmREzazavMain::KeepSettings);
+    connect(run, &TSearchRun::optionChanged, this, &TfrmREzazavMain::KeepSettings);
     connect(ui->radQueens, &QRadioButton::toggled, this, &TfrmREzazavMain::KeepSettings);
     connect(ui->spnGridSize, &QSpinBox::valueChanged, this, &TfrmREzazavMain::KeepSettings);
     connect(ui->barDelay, &QSlider::valueChanged, this, &TfrmREzazavMain::KeepSettings);

@@ -9,6 +9,8 @@
 #include "TilePictures.h"
 #include "ui_REzazavMain.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QBitmap>
 #include <QCheckBox>
@@ -89,8 +91,14 @@ TRunControls::TRunControls(QWidget& window, Ui::TfrmREzazavMain& ui, TSearchRun&
     connect(ui.btnStepBack, &QToolButton::clicked, this, Guarded(this, &TRunControls::btnStepBackClick));
     connect(ui.btnStepForward, &QToolButton::clicked, this, Guarded(this, &TRunControls::btnStepForwardClick));
     for (const OptionEntry& option : optionTable) {
-        auto* box = window.findChild<QCheckBox*>(QLatin1String(option.box));
-        connect(box, &QCheckBox::toggled, this, Guarded([this, &option, box] { OptionBoxClicked(option, box->isChecked()); }));
+        if (auto* box = window.findChild<QAbstractButton*>(QLatin1String(option.control))) {
+            connect(box, &QAbstractButton::toggled, this,
+                    Guarded([this, &option, box] { OptionBoxClicked(option, box->isChecked()); }));
+        } else {
+            auto* action = window.findChild<QAction*>(QLatin1String(option.control));
+            connect(action, &QAction::toggled, this,
+                    Guarded([this, &option, action] { OptionBoxClicked(option, action->isChecked()); }));
+        }
     }
     // A radio button's click counts only when the button becomes the selected one.
     connect(ui.radQueens, &QRadioButton::toggled, this, Guarded([this] {
@@ -180,7 +188,11 @@ void TRunControls::SyncOptionBoxes()
 void TRunControls::ShowOption(std::size_t option)
 {
     const OptionEntry& entry = optionTable[option];
-    window.findChild<QCheckBox*>(QLatin1String(entry.box))->setChecked(run.Options().*entry.field);
+    const bool on = run.Options().*entry.field;
+    if (auto* box = window.findChild<QAbstractButton*>(QLatin1String(entry.control)))
+        box->setChecked(on);
+    else
+        window.findChild<QAction*>(QLatin1String(entry.control))->setChecked(on);
 }
 
 void TRunControls::btnStopClick()

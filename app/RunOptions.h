@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
-// The options of the check boxes, each as its box shows it. The run reads all but
-// sizeWindowToBoard, which is the window's own.
+// The options, each as its check box or checkable action shows it. The run reads all but
+// sizeWindowToBoard and showSearchCode, which are the window's own.
 struct RunOptions {
     bool showTextMessages = false;
     bool pauseAfterSolution = false;
@@ -13,6 +13,7 @@ struct RunOptions {
     bool singleStep = false;
     bool showSearchMap = false;
     bool showAttacks = false;
+    bool showSearchCode = false;
 };
 
 // What setting an option does besides its field, each where it belongs; an option may have
@@ -32,15 +33,17 @@ enum : std::uint8_t {
     Pace = 8,
     // A fitted window fits its board again (the map under the board takes room).
     RefitsTheWindow = 16,
+    // F9's pane of the search's code shows or hides.
+    ShowsTheCode = 32,
 };
 }  // namespace OptionEffect
 
-// Every option, declared once: its field, the objectName of its check box, the key under which
-// the settings keep it, and its effects (OptionEffect). Its default is the field's initial value
-// above.
+// Every option, declared once: its field, the objectName of its control (a check box, or a
+// checkable action), the key under which the settings keep it, and its effects (OptionEffect).
+// Its default is the field's initial value above.
 struct OptionEntry {
     bool RunOptions::*field;
-    const char* box;
+    const char* control;
     const char* key;
     std::uint8_t effects;
 };
@@ -54,6 +57,7 @@ inline constexpr OptionEntry optionTable[] = {
         {&RunOptions::showSearchMap, "chkShowSearchMap", "options/showSearchMap",
          OptionEffect::MapsTheRun | OptionEffect::RefitsTheWindow},
         {&RunOptions::showAttacks, "chkShowAttacks", "options/showAttacks", OptionEffect::ShadesTheBoard},
+        {&RunOptions::showSearchCode, "actShowSearchCode", "options/showSearchCode", OptionEffect::ShowsTheCode},
 };
 
 // The delays in ms that the speed slider's positions give a drawn step, from its left end to its

@@ -17,11 +17,19 @@ TSearchCodePane::TSearchCodePane(QMainWindow& window, QDockWidget& dock, TSearch
     codeView.Follow(run);
     dock.hide();
 
-    QAction* show = dock.toggleViewAction();
-    show->setText(tr("Show Search Code"));
+    // The option's control: the run controls set the option from it, and the pane follows the
+    // option, which the settings keep.
+    auto* show = new QAction(tr("Show Search Code"), this);
     show->setObjectName(QStringLiteral("actShowSearchCode"));
+    show->setCheckable(true);
     show->setShortcut(Qt::Key_F9);
     window.addAction(show);
+    connect(&run, &TSearchRun::optionChanged, this, [this](std::size_t option) {
+        if (optionTable[option].effects & OptionEffect::ShowsTheCode)
+            this->dock.setVisible(this->run.Options().showSearchCode);
+    });
+    // The pane's own close button turns the option off; the pane hidden with the window keeps it.
+    dock.installEventFilter(this);
     // Shown from the keys or the menu, it has the focus: the line lit is read out.
     connect(show, &QAction::triggered, &codeView, [&codeView](bool shown) {
         if (shown)
@@ -40,6 +48,13 @@ TSearchCodePane::TSearchCodePane(QMainWindow& window, QDockWidget& dock, TSearch
     menuActions << separator << show << showAttacks;
     fit.SetBeside(&dock);
     connect(&dock, &QDockWidget::visibilityChanged, this, Guarded(this, &TSearchCodePane::ShownOrHidden));
+}
+
+bool TSearchCodePane::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &dock && event->type() == QEvent::Close)
+        Guarded([this] { run.SetOption(&RunOptions::showSearchCode, false); })();
+    return QObject::eventFilter(watched, event);
 }
 
 void TSearchCodePane::SetCodeFont(const QFont& font)

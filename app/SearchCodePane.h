@@ -13,7 +13,8 @@ class TWindowFit;
 
 // F9's pane beside the board, as the layout file makes it: the option of the attacked squares over
 // the search's code and its call stack (TSearchCodeView), which follow the step the board shows.
-// F9 shows and hides it; a fitted window grows by its width while it is shown.
+// Shown while the run's option showSearchCode is on, which F9's action and the pane's close
+// button set; a fitted window grows by its width while it is shown.
 class TSearchCodePane : public QObject {
     Q_OBJECT
 
@@ -26,6 +27,9 @@ public:
     const QList<QAction*>& MenuActions() const { return menuActions; }
     // The code in `font`, the option in the window's.
     void SetCodeFont(const QFont& font);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // A fitted window makes room for the pane, or takes it back.

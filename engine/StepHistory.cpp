@@ -41,22 +41,28 @@ std::optional<StepHistory::Position> StepHistory::At(std::uint64_t step, std::ui
     Position position;
     position.columns.assign(checkpoint.columns.begin(), checkpoint.columns.begin() + checkpoint.depth + 1);
     position.solution = checkpoint.solutions;
-    Added entry{};
     for (std::uint64_t s = checkpoint.step; s <= step; ++s) {
-        entry = Unpack(ring[s % capacity]);
-        if (entry.event == SolverEvent::Solution)
-            ++position.solution;
-        if (const PlacedPiece placed = PiecePlacedBy(entry.event, entry.i1, entry.i2, boardSize); placed.row >= 0) {
-            position.columns.resize(std::size_t(placed.row) + 1);
-            position.columns.back() = placed.column;
-        }
-    }
-    position.event = entry.event;
-    position.i1 = entry.i1;
-    position.i2 = entry.i2;
-    if (entry.event == SolverEvent::Collision) {
-        position.i3 = entry.i3;
-        position.i4 = entry.i4;
+        const Added entry = Unpack(ring[s % capacity]);
+        position.Follow(entry.event, entry.i1, entry.i2, entry.i3, entry.i4, boardSize);
     }
     return position;
+}
+
+void StepHistory::Position::Follow(SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3,
+                                   std::int32_t i4, std::int32_t n)
+{
+    if (event == SolverEvent::Solution)
+        ++solution;
+    if (const PlacedPiece placed = PiecePlacedBy(event, i1, i2, n);
+        placed.row >= 0 && std::size_t(placed.row) <= columns.size() && placed.column >= 0 && placed.column < n) {
+        columns.resize(std::size_t(placed.row) + 1);
+        columns.back() = placed.column;
+    }
+    this->event = event;
+    this->i1 = i1;
+    this->i2 = i2;
+    // Only a collision names a second square, its attacker's.
+    const bool collision = event == SolverEvent::Collision;
+    this->i3 = collision ? i3 : 0;
+    this->i4 = collision ? i4 : 0;
 }

@@ -72,6 +72,13 @@ public:
             position.solution = solution;
             return position;
         }
+        // This position followed by `event` of the search on an n x n board, its values as the
+        // engine sends them: the piece it puts down or lifts, with the rows below it emptied; a
+        // solution counted. The one way a step's position is replayed from an earlier one; an
+        // event that names no square of the board, or a row below the first empty one, moves no
+        // piece.
+        void Follow(SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3, std::int32_t i4,
+                    std::int32_t n);
     };
     // The earliest step kept once `steps` steps have been added.
     std::uint64_t First(std::uint64_t steps) const;

@@ -2,10 +2,10 @@
 
 #include "LogLines.h"
 #include "StepHistory.h"
-#include "StepMarks.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // Where the board stood at each line of a run's log, so that any line's step can be shown again.
@@ -17,14 +17,6 @@
 class LogTimeline {
 public:
     static constexpr std::size_t stride = 4096;
-
-    struct Step {
-        std::vector<std::uint8_t> cells;  // boardSize x boardSize, as the search passed them
-        StepMarks marks;                  // as the step was drawn
-        // The line's event and values, with the pieces from the top row; the solution's number
-        // is not known (0).
-        StepHistory::Position position;
-    };
 
     // For the log of a run on a boardSize x boardSize board, empty.
     void Clear(int boardSize);
@@ -38,19 +30,18 @@ public:
             AddCheckpoint(line, columns, depth);
     }
 
-    // The step of line `line` of `lines`, the log this timeline follows; false when it cannot be
-    // told (no checkpoint before it, or a line that is no step of the search).
-    bool StepOf(const LogLines& lines, std::size_t line, Step& step) const;
+    // The step of line `line` of `lines`, the log this timeline follows: the line's event and
+    // values, with the pieces from the top row (the solution's number is not known: 0); none
+    // where it cannot be told (no checkpoint before it, or a line that is no step of the search).
+    std::optional<StepHistory::Position> StepOf(const LogLines& lines, std::size_t line) const;
 
 private:
     struct Checkpoint {
         std::size_t line;
-        std::vector<std::int8_t> columns;  // per row, -1 for none
+        std::vector<std::int8_t> columns;  // of rows 0, 1, ... as far as the board holds pieces
     };
 
     void AddCheckpoint(std::size_t line, const std::int32_t* columns, std::int32_t depth);
-    // Applies an event to the columns of the position before it.
-    void Apply(const LogLines::Entry& entry, std::vector<std::int8_t>& columns) const;
 
     int boardSize = 0;
     bool forced = true;

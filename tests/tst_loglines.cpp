@@ -1,5 +1,6 @@
 #include "LogLines.h"
 #include "LogTimeline.h"
+#include "StepMarks.h"
 
 #include <QTest>
 
@@ -374,9 +375,15 @@ void TestLogLines::timelineGivesEveryLinesStep()
     GameBoard(n, &TimelineRun::Callback).Solve(queens);
     QVERIFY(run.lines.Count() > 0);
 
-    LogTimeline::Step step;
     for (std::size_t line = 0; line < run.lines.Count(); ++line) {
-        QVERIFY(run.timeline.StepOf(run.lines, line, step));
+        const auto position = run.timeline.StepOf(run.lines, line);
+        QVERIFY(position);
+        // The board the position shows, with the marks of its step.
+        struct {
+            std::vector<std::uint8_t> cells;
+            StepMarks marks;
+        } step{CellsOfColumns(n, position->columns.data(), position->columns.size()),
+               MarksOfStep(n, position->event, position->i1, position->i2, position->i3, position->i4)};
         if (step.cells != run.cellsOfLine[line])
             QFAIL(qPrintable(QString("line %1, %2").arg(line).arg(QString::fromStdString(run.textOfLine[line]))));
         const auto square = [n](std::int32_t index) {
@@ -397,7 +404,7 @@ void TestLogLines::timelineGivesEveryLinesStep()
             QCOMPARE(step.marks.lifted, -1);
         }
     }
-    QVERIFY(!run.timeline.StepOf(run.lines, run.lines.Count(), step));
+    QVERIFY(!run.timeline.StepOf(run.lines, run.lines.Count()));
 }
 
 QTEST_APPLESS_MAIN(TestLogLines)

@@ -7,6 +7,7 @@
 #include "TestMain.h"
 #include "WindowTest.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -27,6 +28,7 @@ private slots:
     void notWritable();
     void firstStartUnchanged();
     void keptAndRestored();
+    void searchCodeClosedOrHidden();
     void damagedPlace();
     void placeOffTheScreen();
     void tooSmallAPlace();
@@ -40,7 +42,7 @@ private:
 };
 
 const QString TestSettings::firstDay = QStringLiteral(
-        "8 queens, board 8; options --AW---; speed 23; 556 x 341; options pane 226; Stopped, 0 steps");
+        "8 queens, board 8; options --AW----; speed 23; 556 x 341; options pane 226; Stopped, 0 steps");
 
 QString TestSettings::StartState() const
 {
@@ -54,6 +56,7 @@ QString TestSettings::StartState() const
     QString options;
     for (const auto& [name, on] : boxes)
         options += Find<QCheckBox>(name)->isChecked() ? on : QChar(u'-');
+    options += Find("dckSearchCode")->isVisible() ? u'C' : u'-';
     return QStringLiteral("%1 %2, board %3; options %4; speed %5; %6 x %7; options pane %8; %9, %10 steps")
             .arg(Find<QSpinBox>("spnGridSize")->value())
             .arg(Find<QRadioButton>("radQueens")->isChecked() ? "queens" : "rooks")
@@ -90,7 +93,8 @@ void TestSettings::keysInTheFile()
     QStringList keys = file.allKeys();
     keys.sort();
     QCOMPARE(keys, QStringList({"board/pieces", "board/size", "options/animatePlacements", "options/pauseAfterSolution",
-                                "options/showAttacks", "options/showSearchMap", "options/showTextMessages", "options/singleStep",
+                                "options/showAttacks", "options/showSearchCode", "options/showSearchMap", "options/showTextMessages",
+                                "options/singleStep",
                                 "options/sizeWindowToBoard", "speed/delay", "view/zoom", "window/geometry",
                                 "window/optionsWidth"}));
     QCOMPARE(file.value("board/size").toInt(), 12);
@@ -213,10 +217,32 @@ void TestSettings::keptAndRestored()
     panes->setSizes({300, panes->sizes().value(1)});
     emit panes->DragEnded();
     window->resize(1000, 700);
+    window->findChild<QAction*>("actShowSearchCode")->trigger();
     window->close();
     QVERIFY(OpenWindow(true, true));
     QCOMPARE(StartState(), QStringLiteral(
-            "12 rooks, board 12; options TP--SMK; speed 5; 1000 x 700; options pane 300; Stopped, 0 steps"));
+            "12 rooks, board 12; options TP--SMKC; speed 5; 1000 x 700; options pane 300; Stopped, 0 steps"));
+}
+
+void TestSettings::searchCodeClosedOrHidden()
+{
+    // The search code's pane stays on with a window hidden (to the notification area) and shown
+    // again; its own close button turns it off, as F9 does, and that is kept.
+    QVERIFY(OpenWindow());
+    auto* show = window->findChild<QAction*>("actShowSearchCode");
+    show->trigger();
+    QTRY_VERIFY(Find("dckSearchCode")->isVisible());
+    window->hide();
+    QTRY_VERIFY(!Find("dckSearchCode")->isVisible());
+    window->show();
+    QTRY_VERIFY(Find("dckSearchCode")->isVisible());
+    QVERIFY(show->isChecked());
+    QCOMPARE(File().value("options/showSearchCode").toString(), QStringLiteral("true"));
+    Find("dckSearchCode")->close();
+    QVERIFY(!Find("dckSearchCode")->isVisible());
+    QVERIFY(!show->isChecked());
+    QVERIFY(!RunOf(*window).Options().showSearchCode);
+    QCOMPARE(File().value("options/showSearchCode").toString(), QStringLiteral("false"));
 }
 
 void TestSettings::damagedPlace()
