@@ -85,7 +85,7 @@ TfrmREzazavMain::TfrmREzazavMain(QWidget* parent) : QMainWindow(parent), ui(std:
     boardArea = new TBoardArea(*ui->pnlBoard, *ui->layoutBoard, *ui->pnlSearchMap, *run);
     new TLogFollower(*ui->mmoInfo, *run);
     new TSearchMapFollower(*ui->pnlSearchMap, *run, *ui->barStatus);
-    fit = new TWindowFit(*this, *boardArea, {*ui->paneLeft, *ui->mmoInfo, *ui->splitMain, *ui->barStatus}, *run);
+    fit = new TWindowFit(*this, *boardArea, {*ui->paneLeft, *ui->scrollOptions, *ui->mmoInfo, *ui->splitMain, *ui->barStatus}, *run);
     tray = new TTrayIcon(*this, *run);
     counts = new TCountsDisplay(this, {*ui->barStatus, *ui->tabInfo, *ui->lstSolutions, *ui->lblSolutionsKept}, *run);
     pictures = new TBoardPictureActions(*this, *run, *boardArea, *ui->barStatus);
@@ -201,6 +201,11 @@ void TfrmREzazavMain::FitToTextSize()
     const int twoLines = ui->mmoInfo->HeightForLines(2);
     ui->mmoInfo->setMinimumHeight(twoLines);
     ui->lstSolutions->setMinimumHeight(twoLines);
+    // The options take the height they need first, down to where they scroll; the tabs what is
+    // left, no less than two lines under them.
+    ui->tabInfo->setMinimumHeight(0);
+    ui->tabInfo->setMinimumHeight(ui->tabInfo->minimumSizeHint().height());
+    ui->scrollOptions->updateGeometry();
     const auto textWidth = [this](const QWidget& control) {
         if (&control != ui->lblDelay)
             return ShownTextWidth(control);
@@ -394,6 +399,7 @@ void TfrmREzazavMain::RestoreSettings()
     const auto position = std::find(speedDelays.begin(), speedDelays.end(), kept.delay);
     ui->barDelay->setValue(int(position - speedDelays.begin()));
     boardArea->SetMapHeight(kept.mapHeight);
+    codePane->SetWidth(kept.codeWidth);
     // Maximised included; a place on a screen that is gone is moved onto the one there is.
     placeRestored = restoreGeometry(kept.place);
 }
@@ -417,6 +423,7 @@ void TfrmREzazavMain::KeepWindowPlace()
     // As at the first text size, which the window starts with before it takes the kept size.
     kept.optionsWidth = qRound(optionsAtFirstSize);
     kept.mapHeight = boardArea->ChosenMapHeight();
+    kept.codeWidth = codePane->Width();
     if (const QString failure = settings.KeepPlace(kept); !failure.isEmpty())
         ui->barStatus->SayForAWhile(failure);
 }

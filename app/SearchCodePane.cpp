@@ -7,8 +7,12 @@
 
 #include <QAction>
 #include <QDockWidget>
+#include <QLayout>
 #include <QMainWindow>
+#include <QScreen>
 #include <QTimer>
+
+#include <algorithm>
 
 TSearchCodePane::TSearchCodePane(QMainWindow& window, QDockWidget& dock, TSearchCodeView& codeView, TSearchRun& run,
                                  TWindowFit& fit)
@@ -62,15 +66,36 @@ void TSearchCodePane::SetCodeFont(const QFont& font)
     codeView.setFont(font);
 }
 
-void TSearchCodePane::ShownOrHidden()
+int TSearchCodePane::Width() const
 {
-    if (!run.Options().sizeWindowToBoard)
-        return;
-    // The pane as wide as its code, and a fitted window wider or narrower by as much, once the
-    // pane is laid out.
+    return dock.isVisible() ? dock.width() : keptWidth;
+}
+
+int TSearchCodePane::FirstWidth() const
+{
+    if (keptWidth > 0)
+        return keptWidth;
+    // A fitted window grows by the pane's width, as far as its screen lets it.
+    int third = window.width() / 3;
+    if (run.Options().sizeWindowToBoard && !fit.SizedByTheDesktop()) {
+        const QScreen* screen = window.screen();
+        third = std::min(window.width() / 2, screen ? screen->availableGeometry().width() / 3 : third);
+    }
+    return std::min(codeView.sizeHint().width(), third);
+}
+
+void TSearchCodePane::ShownOrHidden(bool shown)
+{
+    if (!shown && dock.width() > 0 && !window.isHidden())
+        keptWidth = dock.width();
+    // The pane at its width, and a fitted window wider or narrower by as much, once the pane is
+    // laid out.
     QTimer::singleShot(0, &fit, Guarded([this] {
-        if (dock.isVisible())
-            window.resizeDocks({&dock}, {dock.sizeHint().width()}, Qt::Horizontal);
-        fit.FitWindowToBoard();
+        if (dock.isVisible()) {
+            window.resizeDocks({&dock}, {FirstWidth()}, Qt::Horizontal);
+            window.layout()->activate();
+        }
+        if (run.Options().sizeWindowToBoard)
+            fit.FitWindowToBoard();
     }));
 }

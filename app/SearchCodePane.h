@@ -27,13 +27,20 @@ public:
     const QList<QAction*>& MenuActions() const { return menuActions; }
     // The code in `font`, the option in the window's.
     void SetCodeFont(const QFont& font);
+    // The pane's width, as it is shown or was shown last; 0 before it was first shown. Set, the
+    // width it takes when it is next shown (0: its code's, as below).
+    int Width() const;
+    void SetWidth(int width) { keptWidth = width; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // A fitted window makes room for the pane, or takes it back.
-    void ShownOrHidden();
+    void ShownOrHidden(bool shown);
+    // The width the pane takes as it is shown: as it had last, else its code's, but no more than
+    // a third of the window (half of it before a fitted window grows by the pane).
+    int FirstWidth() const;
 
     QMainWindow& window;
     QDockWidget& dock;
@@ -41,4 +48,5 @@ private:
     TSearchRun& run;
     TWindowFit& fit;
     QList<QAction*> menuActions;
+    int keptWidth = 0;  // the width shown last, or set; 0 for none
 };

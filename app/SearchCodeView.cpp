@@ -28,7 +28,10 @@ TSearchCodeView::TSearchCodeView(QWidget* parent)
     code->setReadOnly(true);
     // A cursor that the keys move and a screen reader follows, in text that cannot be changed.
     code->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-    code->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Narrower than its lines (a large text on a small screen), the code wraps them rather than
+    // hide their ends.
+    code->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    code->setWordWrapMode(QTextOption::WordWrap);
     code->setAccessibleName(tr("Search code"));
     calls->setObjectName(QStringLiteral("lstCallStack"));
     calls->setAccessibleName(tr("Call stack"));
@@ -149,7 +152,13 @@ void TSearchCodeView::FitWidthToLines()
     for (QTextBlock block = code->document()->begin(); block.isValid(); block = block.next())
         widest = std::max(widest, code->fontMetrics().horizontalAdvance(block.text()));
     const int frame = code->frameWidth() * 2 + int(code->document()->documentMargin() * 2);
-    code->setMinimumWidth(widest + frame + code->verticalScrollBar()->sizeHint().width() + 2);
+    linesWidth = widest + frame + code->verticalScrollBar()->sizeHint().width() + 2;
+    updateGeometry();
+}
+
+QSize TSearchCodeView::sizeHint() const
+{
+    return {std::max(linesWidth, QWidget::sizeHint().width()), QWidget::sizeHint().height()};
 }
 
 void TSearchCodeView::changeEvent(QEvent* event)

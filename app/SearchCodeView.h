@@ -48,6 +48,8 @@ public:
     QString WithFocusedText(const QString& text) const;
     static QString LineText(SearchCode::Line line, bool queens);
     static QString LevelText(const SearchCode::Level& level);
+    // As wide as the code's widest line; narrower, the lines wrap.
+    QSize sizeHint() const override;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -56,7 +58,7 @@ protected:
 
 private:
     void ShowAccount();
-    // The view as wide as its widest line.
+    // The width at which the widest line is whole.
     void FitWidthToLines();
     // Lights `line`, with `moveCursor` the text cursor on it too; none: nothing lit.
     void Light(std::optional<SearchCode::Line> line, bool moveCursor);
@@ -70,6 +72,7 @@ private:
     QPlainTextEdit* code;
     QListWidget* calls;
     bool queens = true;
+    int linesWidth = 0;
     std::optional<SearchCode::Line> lit;
     std::optional<SearchCode::Line> cursorLine;  // the line the cursor was put on last
     std::vector<SearchCode::Level> shownLevels;  // as the list shows them

@@ -18,6 +18,9 @@ struct KeptSettings {
     // The search map's heights that are kept; any other is the one the board's size gives.
     static constexpr int lowestMap = 48;
     static constexpr int highestMap = 4000;
+    // The search code pane's widths that are kept; any other is the one its code gives.
+    static constexpr int narrowestCode = 100;
+    static constexpr int widestCode = 4000;
 
     int boardSize = 8;
     bool queens = true;
@@ -27,6 +30,7 @@ struct KeptSettings {
     QByteArray place;         // the window's geometry as QWidget::saveGeometry gives it; empty: none
     int optionsWidth = 0;     // 0: as at first
     int mapHeight = 0;        // 0: as the board's size gives it
+    int codeWidth = 0;        // 0: as the search's code gives it
 };
 
 // What the program keeps between its starts, where the desktop keeps programs' settings: the
@@ -45,8 +49,8 @@ public:
     // cannot be written (a folder that is not writable, a full disk), the first time says so;
     // else empty.
     QString KeepRun(const KeptSettings& kept);
-    // Keeps the window's place, the options pane's width, if it is one that is kept, and the
-    // map's height; as KeepRun.
+    // Keeps the window's place, the options pane's width, if it is one that is kept, the map's
+    // height and the search code pane's width; as KeepRun.
     QString KeepPlace(const KeptSettings& kept);
 
 private:

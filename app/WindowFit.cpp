@@ -9,6 +9,7 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <QSplitter>
 #include <QWindow>
@@ -37,7 +38,7 @@ void TWindowFit::FitWindowToBoard()
     // The screen has changed under a board: the same board, with squares of the new size.
     if (area.Board() && area.Board()->RowCount() == n)
         area.Retile(square);
-    ResizeOnScreen(BoardClientSize(n, square));
+    ResizeOnScreen(BoardClientSize(n, square), true);
 }
 
 bool TWindowFit::SizedByTheDesktop() const
@@ -57,8 +58,16 @@ int TWindowFit::TileSizeFor(int n) const
 
 void TWindowFit::FillPaneWithBoard()
 {
-    if (area.Board() && BoardFillsPane())
-        area.Retile(area.PaneTileSize(area.Board()->RowCount()));
+    if (area.Board())
+        area.Retile(KeptTileSize(area.Board()->RowCount()));
+}
+
+int TWindowFit::KeptTileSize(int n) const
+{
+    const int pane = area.PaneTileSize(n);
+    // A fitted window that its screen cannot hold whole (large text, the search code shown)
+    // has a pane smaller than the board it was fitted to: the board takes the pane's squares.
+    return BoardFillsPane() ? pane : std::min(pane, FittedTileSize(n));
 }
 
 QSize TWindowFit::BoardClientSize(int n, int square) const
@@ -68,15 +77,20 @@ QSize TWindowFit::BoardClientSize(int n, int square) const
     const int width = std::max(n * square + aside.width(), around.statusBar.WidthForProgress());
     // Every option whole, and the log or the solutions with room for two lines under their tabs:
     // a small board's window is no lower.
-    const int leftPane = around.leftPane.layout()->minimumSize().height();
-    return {width, std::max(n * square + area.MapRoom(n, width - aside.width()), leftPane) + aside.height()};
+    return {width, std::max(n * square + area.MapRoom(n, width - aside.width()), LeftPaneHeight()) + aside.height()};
+}
+
+int TWindowFit::LeftPaneHeight() const
+{
+    return around.leftPane.layout()->minimumSize().height() - around.options.minimumSizeHint().height() +
+           around.options.sizeHint().height();
 }
 
 QSize TWindowFit::AroundTheBoard() const
 {
     // The pane, and the bar between it and the board.
     const int besideWidth = beside && beside->isVisible()
-                                    ? std::max(beside->width(), beside->sizeHint().width()) +
+                                    ? beside->width() +
                                               window.style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, &window)
                                     : 0;
     return {around.log.width() + around.splitter.handleWidth() + 3 + besideWidth, around.statusBar.height() + 2};
@@ -121,7 +135,7 @@ QMargins TWindowFit::FrameMargins() const
 
 // Size and place go to the window manager in one request: a resize and a move sent one after the
 // other may be placed against each other.
-void TWindowFit::ResizeOnScreen(QSize size)
+void TWindowFit::ResizeOnScreen(QSize size, bool withinScreen)
 {
     const QScreen* display = window.screen();
     if (!display || !window.isVisible() || SizedByTheDesktop()) {
@@ -130,6 +144,10 @@ void TWindowFit::ResizeOnScreen(QSize size)
     }
     const QMargins margins = FrameMargins();
     const QRect free = display->availableGeometry();
+    // A fitted window no larger than the screen's free area: the board takes the squares of its
+    // pane, and the options scroll.
+    if (withinScreen)
+        size = size.boundedTo(free.marginsRemoved(margins).size());
     QRect frame = QRect(window.geometry().topLeft(), size).marginsAdded(margins);
     frame.moveLeft(std::max(free.left(), std::min(frame.left(), free.right() + 1 - frame.width())));
     frame.moveTop(std::max(free.top(), std::min(frame.top(), free.bottom() + 1 - frame.height())));
@@ -139,7 +157,7 @@ void TWindowFit::ResizeOnScreen(QSize size)
 void TWindowFit::GrowToTheControls()
 {
     if (!SizedByTheDesktop())
-        ResizeOnScreen(window.size().expandedTo(BoardClientSize(run.BoardSize(), TBoardArea::smallestSquare)));
+        ResizeOnScreen(window.size().expandedTo(BoardClientSize(run.BoardSize(), TBoardArea::smallestSquare)), false);
 }
 
 // A fitted window follows its screen: to another one, or as the screen's free area changes.

@@ -5,6 +5,7 @@
 #include <QSize>
 
 class QMainWindow;
+class QScrollArea;
 class QSplitter;
 class QWidget;
 class TBoardArea;
@@ -23,6 +24,7 @@ public:
     // What stands around the board: the options pane, the bar between the panes, the status bar.
     struct Around {
         QWidget& leftPane;
+        QScrollArea& options;  // in the options pane, over the log: scrolls where it cannot be whole
         QWidget& log;  // the options pane's width is the log's
         QSplitter& splitter;
         TPanelStatusBar& statusBar;
@@ -54,11 +56,16 @@ private:
     QSize BoardClientSize(int n, int square) const;
     // The client area besides the board.
     QSize AroundTheBoard() const;
+    // The options pane's height with every option whole and the log's least height.
+    int LeftPaneHeight() const;
+    // The squares the board keeps: the pane's, where the board fills it; else the fitted ones,
+    // where the pane holds them.
+    int KeptTileSize(int n) const;
     int FittedTileSize(int n) const;
     QMargins FrameMargins() const;
     // Gives the client area `size`, moving the window when it must so that all of it with its
-    // frame lies in the screen's free area.
-    void ResizeOnScreen(QSize size);
+    // frame lies in the screen's free area; `withinScreen`, no larger than that area.
+    void ResizeOnScreen(QSize size, bool withinScreen);
     void ScreenChanged();
 
     QMainWindow& window;

@@ -7,7 +7,10 @@
 #include "WindowTest.h"
 #include "VisualBoard.h"
 
+#include <QAction>
+#include <QDockWidget>
 #include <QProcess>
+#include <QTabWidget>
 #include <QScreen>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -27,6 +30,8 @@ private slots:
     void maximisedIsKept();
     void everyOptionShown_data();
     void everyOptionShown();
+    void largeTextAndCodeKeepTheBoard_data();
+    void largeTextAndCodeKeepTheBoard();
 
 private:
     // The window with the frame the window manager gave it, as the platform window knows it.
@@ -192,6 +197,61 @@ void TestScreenFit::maximisedIsKept()
     QTRY_VERIFY(window->isMaximized());
     QCOMPARE(BoardOf(*window)->RowCount(), 12);
     QTRY_VERIFY(window->width() > window->screen()->availableGeometry().width() - 20);
+}
+
+void TestScreenFit::largeTextAndCodeKeepTheBoard_data()
+{
+    QTest::addColumn<bool>("maximised");
+    QTest::addColumn<int>("zoomSteps");  // Ctrl++ pressed: 175 % after 3, 250 % after 6
+    QTest::newRow("100 %") << false << 0;
+    QTest::newRow("250 %") << false << 6;
+    QTest::newRow("maximised, 100 %") << true << 0;
+    QTest::newRow("maximised, 175 %") << true << 3;
+    QTest::newRow("maximised, 250 %") << true << 6;
+}
+
+void TestScreenFit::largeTextAndCodeKeepTheBoard()
+{
+    // With the search's code beside the board and the text as large as it goes, the whole board
+    // of 8 stays on the screen with squares a class can see, the code takes no more than a third
+    // of the window, the status bar stays on the screen, and the options scroll rather than lie
+    // under the log's tabs.
+    QFETCH(bool, maximised);
+    QFETCH(int, zoomSteps);
+    if (maximised) {
+        window->showMaximized();
+        QTRY_VERIFY(window->isMaximized());
+    }
+    window->findChild<QAction*>("actShowSearchCode")->trigger();
+    const auto* dock = Find<QDockWidget>("dckSearchCode");
+    QTRY_VERIFY(dock->isVisible());
+    QTest::qWait(300);
+    QVERIFY2(dock->width() <= window->width() / 3 + 1, qPrintable(QString("%1 of %2").arg(dock->width()).arg(window->width())));
+    for (int step = 0; step < zoomSteps; ++step)
+        window->findChild<QAction*>("actZoomIn")->trigger();
+    QTest::qWait(300);
+    const QRect area = window->screen()->availableGeometry();
+    const TVisualBoard* board = BoardOf(*window);
+    const int side = 8 * board->TileSize();
+    // Shown whole: on the screen, and its corner squares whole, with nothing over them.
+    const auto whole = [board](int row, int column) {
+        const TTile* tile = board->Tile(row, column);
+        return tile->visibleRegion() == QRegion(tile->rect());
+    };
+    QTRY_VERIFY(whole(0, 0) && whole(0, 7) && whole(7, 0) && whole(7, 7));
+    QVERIFY(area.contains(QRect(board->mapToGlobal(QPoint(0, 0)), QSize(side, side))));
+    QVERIFY2(board->TileSize() >= 24, qPrintable(QString::number(board->TileSize())));
+    const auto* status = Find("barStatus");
+    QVERIFY(area.contains(QRect(status->mapToGlobal(QPoint(0, 0)), status->size())));
+    const auto* tabs = Find("tabInfo");
+    const QRect tabsInWindow(tabs->mapTo(window.get(), QPoint(0, 0)), tabs->size());
+    for (const char* name : {"btnStop", "spnGridSize", "barDelay", "chkShowTextMessages", "chkSingleStep", "radRooks",
+                             "chkShowSearchMap"}) {
+        const QWidget* control = Find(name);
+        const QRect shown = control->visibleRegion().boundingRect();
+        const QRect inWindow(control->mapTo(window.get(), shown.topLeft()), shown.size());
+        QVERIFY2(!inWindow.intersects(tabsInWindow), name);
+    }
 }
 
 void TestScreenFit::everyOptionShown_data()
