@@ -14,6 +14,8 @@
 #include "SearchCodeView.h"
 #include "SearchMapFollower.h"
 #include "SearchMapView.h"
+#include "SolutionListModel.h"
+#include "SolutionListView.h"
 #include "Splitter.h"
 #include "StatusBar.h"
 #include "TextZoom.h"
@@ -264,6 +266,9 @@ void TfrmREzazavMain::FollowRun()
     connect(run, &TSearchRun::optionChanged, this, Guarded(this, &TfrmREzazavMain::OptionChanged));
     connect(ui->mmoInfo, &TLogView::Saved, this, Guarded(this, &TfrmREzazavMain::LogSaved));
     connect(ui->lstSolutions, &QListView::activated, this, Guarded(this, &TfrmREzazavMain::SolutionChosen));
+    connect(ui->lstSolutions, &TSolutionListView::Saved, ui->barStatus, [bar = ui->barStatus](std::size_t rows, const QString& path) {
+        bar->SayForAWhile(SavedSolutionsText(rows, QFileInfo(path).fileName()));
+    });
     connect(ui->tabInfo, &QTabWidget::currentChanged, this, &TfrmREzazavMain::InfoTabChosen);
     connect(ui->splitMain, &TSplitter::DragEnded, this, Guarded(this, &TfrmREzazavMain::SplitterDragEnded));
 }
@@ -346,7 +351,7 @@ void TfrmREzazavMain::SolutionChosen(const QModelIndex& index)
     if (run->State() == PlayState::Playing)
         ui->barStatus->SayForAWhile(PauseToShowSolutionText());
     else
-        run->ShowSolution(std::size_t(index.row()));
+        run->ShowSolution(std::size_t(index.data(TSolutionListModel::SolutionRole).toULongLong()));
 }
 
 
