@@ -59,6 +59,8 @@ TCountsDisplay::TCountsDisplay(QObject* parent, Views views, const TSearchRun& r
     distinctCount = new TFixedLabel(corner);
     distinctCount->setObjectName(QStringLiteral("lblDistinct"));
     distinctCount->setContentsMargins(4, 0, 4, 0);
+    // Opaque, so that a new count repaints the label alone.
+    distinctCount->setAutoFillBackground(true);
     // Next to the box, as a box's own text; a click on it ticks the box, where it is shown.
     distinctCount->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     distinctCount->installEventFilter(this);

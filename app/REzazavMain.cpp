@@ -215,7 +215,7 @@ void TfrmREzazavMain::FitToTextSize()
     FitControlsToTexts(*ui->pnlInfo, textWidth);
     // The tabs whole beside a count of distinct solutions up to a million, where the language's
     // words need more than the pane's width at the start.
-    const int tabsAndCount = ui->tabInfo->tabBar()->sizeHint().width() + ui->tabInfo->cornerWidget()->width();
+    const int tabsAndCount = ui->tabInfo->tabBar()->sizeHint().width() + ui->tabInfo->cornerWidget()->sizeHint().width();
     ui->tabInfo->setMinimumWidth(tabsAndCount > qRound(leftPaneWidth * zoomLayout->Zoom().Factor()) ? tabsAndCount : 0);
 }
 
