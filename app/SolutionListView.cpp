@@ -8,7 +8,6 @@
 #include <QContextMenuEvent>
 #include <QItemSelectionModel>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
@@ -215,17 +214,11 @@ void TSolutionListView::SaveListAs()
     const TSolutionListModel* rows = Rows();
     if (!rows || rows->rowCount() == 0)
         return;
-    const QString path = AskTextFileName(*this, tr("Save List As"), rows->FileName());
-    if (path.isEmpty())
-        return;
     const auto count = std::size_t(rows->rowCount());
-    const QString error = SaveList(path);
-    if (saveCancelled)
-        return;
-    if (error.isEmpty())
+    const QString path = SaveTextFileAs(*this, tr("Save List As"), rows->FileName(),
+                                        [this](const QString& file) { return SaveList(file); }, saveCancelled);
+    if (!path.isEmpty())
         emit Saved(count, path);
-    else
-        QMessageBox::warning(this, tr("Save List As"), error);
 }
 
 QString TSolutionListView::SaveList(const QString& path)

@@ -491,20 +491,13 @@ void TLogView::SaveLogAs()
 {
     if (lines->Count() == 0)
         return;
+    const auto [start, end] = SelectedRange();
     //: The name offered for a saved log, without its ending; lower case, no spaces.
     const QString name = tr("tarnwick-log");
-    const QString path = AskTextFileName(*this, tr("Save Log As"), name);
-    if (path.isEmpty())
-        return;
-    const auto [start, end] = SelectedRange();
-    const std::size_t lineCount = end.line - start.line + 1;
-    const QString error = SaveLog(path);
-    if (saveCancelled)
-        return;
-    if (error.isEmpty())
-        emit Saved(lineCount, path);
-    else
-        QMessageBox::warning(this, tr("Save Log As"), error);
+    const QString path = SaveTextFileAs(*this, tr("Save Log As"), name,
+                                        [this](const QString& file) { return SaveLog(file); }, saveCancelled);
+    if (!path.isEmpty())
+        emit Saved(end.line - start.line + 1, path);
 }
 
 QString TLogView::SaveLog(const QString& path)

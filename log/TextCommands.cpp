@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QSaveFile>
@@ -60,6 +61,22 @@ QString AskTextFileName(QWidget& parent, const QString& title, const QString& na
     const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     return QFileDialog::getSaveFileName(&parent, title, documents.exists() ? documents.filePath(file) : file,
                                         TextViews::tr("Text files (*.txt);;All files (*)"));
+}
+
+QString SaveTextFileAs(QWidget& parent, const QString& title, const QString& name,
+                       const std::function<QString(const QString&)>& save, const bool& cancelled)
+{
+    const QString path = AskTextFileName(parent, title, name);
+    if (path.isEmpty())
+        return {};
+    const QString error = save(path);
+    if (cancelled)
+        return {};
+    if (!error.isEmpty()) {
+        QMessageBox::warning(&parent, title, error);
+        return {};
+    }
+    return path;
 }
 
 QString WriteTextFile(QWidget& parent, const QString& path, std::size_t count, const TextFileWords& words,

@@ -33,6 +33,12 @@ bool TextCommandKey(const QKeyEvent& event, const TextCommands& commands);
 // documents folder; empty where the user cancels.
 QString AskTextFileName(QWidget& parent, const QString& title, const QString& name);
 
+// Asks where to save as AskTextFileName does, then saves there with save(path), which returns
+// the message of a failure or an empty string and sets `cancelled` where the user cancelled; a
+// failure is shown in a message box under `title`. The file written, or an empty string.
+QString SaveTextFileAs(QWidget& parent, const QString& title, const QString& name,
+                       const std::function<QString(const QString&)>& save, const bool& cancelled);
+
 // What a save tells, each with the file's name as %1: that it failed (%2: why), the progress's
 // label, and that the user cancelled it.
 struct TextFileWords {

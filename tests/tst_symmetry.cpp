@@ -110,8 +110,6 @@ private slots:
     void distinctQueens();
     void everyPermutationAgainstItsImages_data();
     void everyPermutationAgainstItsImages();
-    void symmetryBetweenPlacements_data();
-    void symmetryBetweenPlacements();
     void solutionsKeptWithTheirClasses_data();
     void solutionsKeptWithTheirClasses();
 };
@@ -142,11 +140,13 @@ void TestSymmetry::everyPermutationAgainstItsImages_data()
 
 void TestSymmetry::everyPermutationAgainstItsImages()
 {
-    // Every rooks placement: least of its images exactly when the reference says so, and the
+    // Every rooks placement: least of its images exactly when the reference says so, each of its
+    // images named by the first symmetry that makes it, one of another class by none; and the
     // rooks search counts one of each class, as many as there are classes.
     QFETCH(int, n);
     Placement columns(static_cast<std::size_t>(n));
     std::iota(columns.begin(), columns.end(), 0);
+    const Placement reversed(columns.rbegin(), columns.rend());
     std::set<Placement> classes;
     do {
         QCOMPARE(IsLeastOfItsImages(columns.data(), n), Least(columns) == columns);
@@ -154,26 +154,6 @@ void TestSymmetry::everyPermutationAgainstItsImages()
         LeastImage(columns.data(), n, least.data());
         QCOMPARE(least, Least(columns));
         classes.insert(Least(columns));
-    } while (std::next_permutation(columns.begin(), columns.end()));
-    QCOMPARE(DistinctOfSearch(n, false), qint64(classes.size()));
-}
-
-void TestSymmetry::symmetryBetweenPlacements_data()
-{
-    QTest::addColumn<int>("n");
-    for (int n = 1; n <= 6; ++n)
-        QTest::addRow("%d", n) << n;
-}
-
-void TestSymmetry::symmetryBetweenPlacements()
-{
-    // Each image of every rooks placement is named by the first symmetry that makes it; a
-    // placement of another class by none.
-    QFETCH(int, n);
-    Placement columns(static_cast<std::size_t>(n));
-    std::iota(columns.begin(), columns.end(), 0);
-    Placement reversed(columns.rbegin(), columns.rend());
-    do {
         for (int symmetry = 0; symmetry < 8; ++symmetry) {
             const Placement image = Image(columns, symmetry);
             int first = 0;
@@ -182,10 +162,10 @@ void TestSymmetry::symmetryBetweenPlacements()
             const std::optional<Symmetry> named = SymmetryBetween(columns.data(), image.data(), n);
             QVERIFY2(named && int(*named) == first, qPrintable(QString("symmetry %1").arg(symmetry)));
         }
-        // A permutation of another class.
         if (Least(columns) != Least(reversed))
             QCOMPARE(SymmetryBetween(columns.data(), reversed.data(), n), std::nullopt);
     } while (std::next_permutation(columns.begin(), columns.end()));
+    QCOMPARE(DistinctOfSearch(n, false), qint64(classes.size()));
 }
 
 void TestSymmetry::solutionsKeptWithTheirClasses_data()
