@@ -3,9 +3,13 @@
 #include "RunTexts.h"
 #include "SearchRun.h"
 #include "SolutionListModel.h"
+#include "SolutionListView.h"
 #include "StatusBar.h"
-#include <QAbstractItemView>
+
+#include <QCheckBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -36,21 +40,61 @@ TCountsDisplay::TCountsDisplay(QObject* parent, Views views, const TSearchRun& r
     : QObject(parent), views(views), run(run)
 {
     setObjectName(QStringLiteral("countsDisplay"));
-    // Beside the tabs, seen whichever is shown; the status bar counts them all.
-    distinctCount = new TFixedLabel(&views.infoTabs);
+    // Beside the tabs, seen whichever is shown; the status bar counts them all. Before it, while
+    // the list is shown, the box that shows the distinct solutions alone: "[x] 12 distinct".
+    auto* corner = new QWidget(&views.infoTabs);
+    corner->setObjectName(QStringLiteral("pnlDistinct"));
+    corner->setAutoFillBackground(true);
+    auto* cornerLayout = new QHBoxLayout(corner);
+    cornerLayout->setContentsMargins(0, 0, 0, 0);
+    cornerLayout->setSpacing(0);
+    distinctOnly = new QCheckBox(corner);
+    distinctOnly->setObjectName(QStringLiteral("chkDistinctOnly"));
+    distinctOnly->setAccessibleName(tr("Distinct solutions only"));
+    distinctOnly->setToolTip(tr("Only the distinct solutions: the first of each set of solutions that are "
+                                "rotations or reflections of one another, with their numbers as found"));
+    QSizePolicy kept = distinctOnly->sizePolicy();
+    kept.setRetainSizeWhenHidden(true);  // the count stays where it is
+    distinctOnly->setSizePolicy(kept);
+    distinctCount = new TFixedLabel(corner);
     distinctCount->setObjectName(QStringLiteral("lblDistinct"));
     distinctCount->setContentsMargins(4, 0, 4, 0);
+    // Opaque, so that a new count repaints the label alone.
     distinctCount->setAutoFillBackground(true);
-    distinctCount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    views.infoTabs.setCornerWidget(distinctCount);
+    // Next to the box, as a box's own text; a click on it ticks the box, where it is shown.
+    distinctCount->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    distinctCount->installEventFilter(this);
+    cornerLayout->addWidget(distinctOnly);
+    cornerLayout->addWidget(distinctCount);
+    views.infoTabs.setCornerWidget(corner);
     views.infoTabs.tabBar()->setObjectName(QStringLiteral("barInfoTabs"));
-    views.solutions.setModel(new TSolutionListModel(run, this));
+    rows = new TSolutionListModel(run, this);
+    views.solutions.setModel(rows);
+    QWidget::setTabOrder(&views.solutions, distinctOnly);
+    connect(distinctOnly, &QCheckBox::toggled, &views.solutions, &TSolutionListView::SetDistinctOnly);
+    connect(rows, &TSolutionListModel::distinctOnlyChanged, distinctOnly, &QCheckBox::setChecked);
+    connect(&views.infoTabs, &QTabWidget::currentChanged, this, &TCountsDisplay::ShowDistinctOnlyBox);
+    ShowDistinctOnlyBox();
     ShowSolutionCounts(0, 0, 0);
 
     connect(&run, &TSearchRun::shownChanged, this, &TCountsDisplay::ShowAccount);
     connect(&run, &TSearchRun::pieceKindChanged, this, &TCountsDisplay::PieceKindChanged);
     connect(&run, &TSearchRun::stateChanged, this,
             [this](PlayState state) { countsReport.SetPaced(state == PlayState::Playing); });
+}
+
+bool TCountsDisplay::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == distinctCount && event->type() == QEvent::MouseButtonRelease && distinctOnly->isVisible() &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        distinctOnly->click();
+    return QObject::eventFilter(watched, event);
+}
+
+void TCountsDisplay::ShowDistinctOnlyBox()
+{
+    const QWidget* page = views.infoTabs.currentWidget();
+    distinctOnly->setVisible(page && page->isAncestorOf(&views.solutions));
 }
 
 void TCountsDisplay::ShowAccount()
@@ -65,8 +109,12 @@ void TCountsDisplay::ShowAccount()
     const bool onBoard = account.runOnBoard;
     ShowSolutionCounts(onBoard ? account.solutions : 0, onBoard ? account.distinct : 0,
                        onBoard ? account.solutionsKept : 0);
-    if (account.solutionRow && account.solutionRow != shownRow)
-        views.solutions.setCurrentIndex(views.solutions.model()->index(int(*account.solutionRow), 0));
+    if (account.solutionRow && account.solutionRow != shownRow) {
+        // A solution the list does not show (an image, while it shows distinct ones) leaves its
+        // current row as it was.
+        if (const std::optional<int> row = rows->RowOfSolution(*account.solutionRow))
+            views.solutions.setCurrentIndex(rows->index(*row, 0));
+    }
     shownRow = account.solutionRow;
 
     views.statusBar.ShowLookBack(account.board == RunAccount::Board::PastStep ? account.caption : QString());

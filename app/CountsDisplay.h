@@ -10,16 +10,18 @@
 #include <cstdint>
 #include <optional>
 
-class QAbstractItemView;
+class QCheckBox;
 class QLabel;
 class QTabWidget;
 class TPanelStatusBar;
 class TSearchRun;
+class TSolutionListModel;
+class TSolutionListView;
 
 // What the window says of the run's counts and of the step the board shows, each from the run's
 // account (TSearchRun::Account): the solutions panel and its tooltip, the distinct count beside
-// the log's and the solutions' tabs, the solutions list's description, its current row and the
-// note under it, the progress with its details and the time left, and the status bar's caption
+// the log's and the solutions' tabs with the solutions list's Distinct Solutions Only box before
+// it, the solutions list's rows, description, current row and the note under it, the progress with its details and the time left, and the status bar's caption
 // of a step looked back to, of a hold at a solution, of the last solution shown and of the kind
 // the next search will have.
 class TCountsDisplay : public QObject {
@@ -31,7 +33,7 @@ public:
     struct Views {
         TPanelStatusBar& statusBar;
         QTabWidget& infoTabs;
-        QAbstractItemView& solutions;
+        TSolutionListView& solutions;
         QLabel& solutionsKept;
     };
     // The views and `run` outlive the display.
@@ -43,8 +45,13 @@ public:
     // The distinct count sized for the window's text as it is now.
     void FitToTextSize();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void ShowAccount();
+    // The Distinct Solutions Only box is shown with the solutions list.
+    void ShowDistinctOnlyBox();
     void ShowProgress();
     // The kind of the next search changed: a remark says which, while the board shows a run of
     // the other.
@@ -58,10 +65,13 @@ private:
 
     Views views;
     const TSearchRun& run;
+    TSolutionListModel* rows;     // the solutions list's
     QLabel* distinctCount;        // beside the log's and the solutions' tabs
+    QCheckBox* distinctOnly;      // before the count, while the solutions' tab is shown
     QString distinctShape;        // the text the label's width was last measured for, its digits 0
     QString endCaption;           // the board shows the last solution of a complete search
-    std::optional<std::size_t> shownRow;  // the list's row last made current from the account
+    // The solution whose row was last made current from the account.
+    std::optional<std::size_t> shownRow;
     QElapsedTimer detailsShown;   // since the progress details were last shown
     // Paced while the run plays.
     TReportPace countsReport{[this] { ReportCounts(); }};

@@ -14,6 +14,8 @@
 #include "SearchCodeView.h"
 #include "SearchMapFollower.h"
 #include "SearchMapView.h"
+#include "SolutionListModel.h"
+#include "SolutionListView.h"
 #include "Splitter.h"
 #include "StatusBar.h"
 #include "TextZoom.h"
@@ -218,7 +220,7 @@ void TfrmREzazavMain::FitToTextSize()
     FitControlsToTexts(*ui->pnlInfo, textWidth);
     // The tabs whole beside a count of distinct solutions up to a million, where the language's
     // words need more than the pane's width at the start.
-    const int tabsAndCount = ui->tabInfo->tabBar()->sizeHint().width() + ui->tabInfo->cornerWidget()->width();
+    const int tabsAndCount = ui->tabInfo->tabBar()->sizeHint().width() + ui->tabInfo->cornerWidget()->sizeHint().width();
     ui->tabInfo->setMinimumWidth(tabsAndCount > qRound(leftPaneWidth * zoomLayout->Zoom().Factor()) ? tabsAndCount : 0);
 }
 
@@ -269,6 +271,9 @@ void TfrmREzazavMain::FollowRun()
     connect(run, &TSearchRun::optionChanged, this, Guarded(this, &TfrmREzazavMain::OptionChanged));
     connect(ui->mmoInfo, &TLogView::Saved, this, Guarded(this, &TfrmREzazavMain::LogSaved));
     connect(ui->lstSolutions, &QListView::activated, this, Guarded(this, &TfrmREzazavMain::SolutionChosen));
+    connect(ui->lstSolutions, &TSolutionListView::Saved, ui->barStatus, [bar = ui->barStatus](std::size_t rows, const QString& path) {
+        bar->SayForAWhile(SavedSolutionsText(rows, QFileInfo(path).fileName()));
+    });
     connect(ui->tabInfo, &QTabWidget::currentChanged, this, &TfrmREzazavMain::InfoTabChosen);
     connect(ui->splitMain, &TSplitter::DragEnded, this, Guarded(this, &TfrmREzazavMain::SplitterDragEnded));
 }
@@ -351,7 +356,7 @@ void TfrmREzazavMain::SolutionChosen(const QModelIndex& index)
     if (run->State() == PlayState::Playing)
         ui->barStatus->SayForAWhile(PauseToShowSolutionText());
     else
-        run->ShowSolution(std::size_t(index.row()));
+        run->ShowSolution(std::size_t(index.data(TSolutionListModel::SolutionRole).toULongLong()));
 }
 
 

@@ -37,14 +37,84 @@ QString DistinctSolutionsText(std::int64_t solutions, std::int64_t distinct)
             .arg(CountText(solutions), CountText(distinct));
 }
 
-QString SolutionRowText(std::size_t number, const std::vector<std::int32_t>& columns, std::size_t firstOfClass)
+QString SolutionRowText(std::size_t number, const std::vector<std::int32_t>& columns, std::size_t firstOfClass,
+                        Symmetry symmetry)
 {
-    QString text = RunTexts::tr("Solution %1:").arg(CountText(std::int64_t(number)));
-    for (std::size_t row = 0; row < columns.size(); ++row)
-        text += u' ' + PlaceText(qlonglong(row + 1), columns[row] + 1);
-    if (firstOfClass != number)
-        text += RunTexts::tr(" (image of solution %1)").arg(CountText(std::int64_t(firstOfClass)));
+    QString text = RunTexts::tr("Solution %1:").arg(CountText(std::int64_t(number))) + u' ' + SolutionPiecesText(columns);
+    if (symmetry != Symmetry::None) {
+        //: After a solution's pieces: %1 is the number of the solution it is an image of, %2 how
+        //: (as "turned a quarter right").
+        text += RunTexts::tr(" (image of solution %1, %2)")
+                        .arg(CountText(std::int64_t(firstOfClass)), SymmetryText(symmetry, int(columns.size())));
+    }
     return text;
+}
+
+QString SolutionPiecesText(const std::vector<std::int32_t>& columns)
+{
+    QString text;
+    for (std::size_t row = 0; row < columns.size(); ++row)
+        text += (row > 0 ? QStringLiteral(" ") : QString()) + PlaceText(qlonglong(row + 1), columns[row] + 1);
+    return text;
+}
+
+QString SolutionImageText(std::size_t firstOfClass, Symmetry symmetry, int n)
+{
+    //: The second line of a row of the solutions list, under its pieces, where the pane is narrow:
+    //: %1 is the number of the solution it is an image of, %2 how (as "turned a quarter right").
+    //: As short as the language allows.
+    return RunTexts::tr("image of %1, %2").arg(CountText(std::int64_t(firstOfClass)), SymmetryText(symmetry, n));
+}
+
+QString SymmetryText(Symmetry symmetry, int n)
+{
+    // The board's corners as the list writes squares, for the diagonals.
+    const QString topLeft = PlaceText(1, 1), topRight = PlaceText(1, n), bottomLeft = PlaceText(n, 1),
+                  bottomRight = PlaceText(n, n);
+    switch (symmetry) {
+    case Symmetry::None:
+        break;
+    case Symmetry::QuarterTurnRight:
+        //: How one solution is made of another: the board turned clockwise by a quarter turn.
+        return RunTexts::tr("turned a quarter right");
+    case Symmetry::HalfTurn:
+        //: How one solution is made of another: the board turned by half a turn.
+        return RunTexts::tr("turned half round");
+    case Symmetry::QuarterTurnLeft:
+        //: How one solution is made of another: the board turned anticlockwise by a quarter turn.
+        return RunTexts::tr("turned a quarter left");
+    case Symmetry::MirrorLeftRight:
+        //: How one solution is made of another: left and right swapped, as in a mirror beside it.
+        return RunTexts::tr("mirrored left to right");
+    case Symmetry::MirrorTopBottom:
+        //: How one solution is made of another: top and bottom swapped.
+        return RunTexts::tr("mirrored top to bottom");
+    case Symmetry::MirrorMainDiagonal:
+    case Symmetry::MirrorOtherDiagonal: {
+        const bool main = symmetry == Symmetry::MirrorMainDiagonal;
+        //: How one solution is made of another: mirrored on the board's diagonal from corner
+        //: square %1 to corner square %2 (as "mirrored on 1,1–8,8"), the squares as the list
+        //: writes pieces.
+        return RunTexts::tr("mirrored on %1–%2").arg(main ? topLeft : topRight, main ? bottomRight : bottomLeft);
+    }
+    }
+    return {};
+}
+
+QString SolutionListName(int n, bool queens, bool distinctOnly)
+{
+    return BoardPictureName(n, queens, std::nullopt) +
+           (distinctOnly ?
+                   //: A file name's end, after "8-queens": the list of distinct solutions alone.
+                   RunTexts::tr("-distinct-solutions")
+                   //: A file name's end, after "8-queens": the list of solutions.
+                   : RunTexts::tr("-solutions"));
+}
+
+QString SavedSolutionsText(std::size_t solutions, const QString& fileName)
+{
+    return RunTexts::tr("Saved %1 solution(s) to %2", nullptr, PluralCount(solutions))
+            .arg(CountText(std::int64_t(solutions)), fileName);
 }
 
 QString DistinctCountText(std::int64_t distinct)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameBoard.h"
+#include "Symmetry.h"
 
 #include <QString>
 
@@ -16,10 +17,26 @@
 QString SolutionsFoundText(std::int64_t solutions);
 // The solutions panel's tooltip: "92 solutions, 12 distinct up to rotation and reflection".
 QString DistinctSolutionsText(std::int64_t solutions, std::int64_t distinct);
-// A row of the solutions list: "Solution 4: 1,1 2,7 3,5 4,8 5,2 6,4 7,6 8,3", each piece's row and
-// column from 1; for an image of an earlier solution, " (image of solution 2)" after it. `number`
-// and `firstOfClass` count from 1.
-QString SolutionRowText(std::size_t number, const std::vector<std::int32_t>& columns, std::size_t firstOfClass);
+// A row of the solutions list whole, as its tooltip, a screen reader and a copy have it: "Solution
+// 4: 1,1 2,7 3,5 4,8 5,2 6,4 7,6 8,3", each piece's row and column from 1; for an image of an
+// earlier solution, what makes it of that one after it: " (image of solution 1, mirrored on
+// 1,1–8,8)". `number` and `firstOfClass` count from 1; `symmetry` is None for a first of its class.
+QString SolutionRowText(std::size_t number, const std::vector<std::int32_t>& columns, std::size_t firstOfClass,
+                        Symmetry symmetry);
+// The parts of a row as the list shows it, on two lines beside its number: the pieces ("1,1 2,7
+// 3,5 4,8 5,2 6,4 7,6 8,3"), and for an image the solution it is an image of and how ("image of
+// 1, mirrored on 1,1–8,8"), shorter than in the row's whole text, so that a row of eight queens
+// reads whole in the first window's pane.
+QString SolutionPiecesText(const std::vector<std::int32_t>& columns);
+QString SolutionImageText(std::size_t firstOfClass, Symmetry symmetry, int n);
+// How `symmetry`, not None, makes a solution of another on a board of n: "turned a quarter right",
+// "mirrored on 1,8–8,1".
+QString SymmetryText(Symmetry symmetry, int n);
+// The name a saved solutions list is offered under, without its ending: "8-queens-solutions", or
+// "8-queens-distinct-solutions"; in the window's language.
+QString SolutionListName(int n, bool queens, bool distinctOnly);
+// What Save List As wrote: "Saved 92 solutions to 8-queens-solutions.txt".
+QString SavedSolutionsText(std::size_t solutions, const QString& fileName);
 // Beside the solutions' tab: "12 distinct".
 QString DistinctCountText(std::int64_t distinct);
 // The solutions list's description: the count and the distinct count, and how many the list

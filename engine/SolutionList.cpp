@@ -46,3 +46,10 @@ std::size_t SolutionList::FirstOfClass(std::size_t index) const
     }
     return low;
 }
+
+Symmetry SolutionList::SymmetryFromFirst(std::size_t index) const
+{
+    const std::vector<std::int32_t> first = Columns(FirstOfClass(index));
+    // The first of the class is an image of every member.
+    return SymmetryBetween(first.data(), Columns(index).data(), boardSize).value();
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Symmetry.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -38,6 +40,8 @@ public:
     // The index of the first solution of the class of solution `index`, the solutions that are
     // rotations or reflections of one another: `index` itself when no earlier one is its image.
     std::size_t FirstOfClass(std::size_t index) const;
+    // The symmetry that makes solution `index` of the first of its class: None for a first.
+    Symmetry SymmetryFromFirst(std::size_t index) const;
 
 private:
     static constexpr std::size_t blockRows = 4096;

@@ -5,16 +5,17 @@
 
 namespace {
 
-// Calls visit(image) with each of the seven images of `columns` but itself, where image(r) is the
-// column of row r's piece in that image, until a call returns true; whether one did. The images
+// Calls visit(symmetry, image) with each of the seven images of `columns` but itself, where
+// image(r) is the column of row r's piece in the image that `symmetry` makes, until a call
+// returns true; whether one did. The images
 // that keep rows as rows come first: they need no more than `columns`.
 template <typename Visit>
 bool AnyImage(const std::int32_t* columns, std::int32_t n, Visit visit)
 {
     const std::int32_t last = n - 1;
-    if (visit([&](std::int32_t r) { return last - columns[r]; }) ||       // mirrored
-        visit([&](std::int32_t r) { return columns[last - r]; }) ||       // upside down
-        visit([&](std::int32_t r) { return last - columns[last - r]; }))  // half a turn
+    if (visit(Symmetry::MirrorLeftRight, [&](std::int32_t r) { return last - columns[r]; }) ||
+        visit(Symmetry::MirrorTopBottom, [&](std::int32_t r) { return columns[last - r]; }) ||
+        visit(Symmetry::HalfTurn, [&](std::int32_t r) { return last - columns[last - r]; }))
         return true;
     // Images that turn rows into columns need the row of each column's piece.
     constexpr std::int32_t onStack = 64;
@@ -27,10 +28,10 @@ bool AnyImage(const std::int32_t* columns, std::int32_t n, Visit visit)
     }
     for (std::int32_t r = 0; r < n; ++r)
         rowOf[columns[r]] = r;
-    return visit([&](std::int32_t r) { return rowOf[r]; }) ||                // main diagonal
-           visit([&](std::int32_t r) { return last - rowOf[last - r]; }) ||  // other diagonal
-           visit([&](std::int32_t r) { return last - rowOf[r]; }) ||         // quarter turn
-           visit([&](std::int32_t r) { return rowOf[last - r]; });           // three quarters
+    return visit(Symmetry::MirrorMainDiagonal, [&](std::int32_t r) { return rowOf[r]; }) ||
+           visit(Symmetry::MirrorOtherDiagonal, [&](std::int32_t r) { return last - rowOf[last - r]; }) ||
+           visit(Symmetry::QuarterTurnRight, [&](std::int32_t r) { return last - rowOf[r]; }) ||
+           visit(Symmetry::QuarterTurnLeft, [&](std::int32_t r) { return rowOf[last - r]; });
 }
 
 // Compares the image whose row r holds column image(r) with `columns`: true when the image
@@ -50,17 +51,33 @@ bool ImageComesFirst(const std::int32_t* columns, std::int32_t n, Image image)
 
 bool IsLeastOfItsImages(const std::int32_t* columns, std::int32_t n)
 {
-    return !AnyImage(columns, n, [&](auto image) { return ImageComesFirst(columns, n, image); });
+    return !AnyImage(columns, n, [&](Symmetry, auto image) { return ImageComesFirst(columns, n, image); });
 }
 
 void LeastImage(const std::int32_t* columns, std::int32_t n, std::int32_t* least)
 {
     std::copy(columns, columns + n, least);
-    AnyImage(columns, n, [&](auto image) {
+    AnyImage(columns, n, [&](Symmetry, auto image) {
         if (ImageComesFirst(least, n, image)) {
             for (std::int32_t r = 0; r < n; ++r)
                 least[r] = image(r);
         }
         return false;
     });
+}
+
+std::optional<Symmetry> SymmetryBetween(const std::int32_t* from, const std::int32_t* to, std::int32_t n)
+{
+    if (std::equal(from, from + n, to))
+        return Symmetry::None;
+    std::optional<Symmetry> first;
+    AnyImage(from, n, [&](Symmetry symmetry, auto image) {
+        bool same = true;
+        for (std::int32_t r = 0; r < n && same; ++r)
+            same = image(r) == to[r];
+        if (same && (!first || symmetry < *first))
+            first = symmetry;
+        return false;
+    });
+    return first;
 }

@@ -1,12 +1,11 @@
 #include "LogView.h"
 
 #include "MemoryBudget.h"
+#include "TextCommands.h"
 
 #include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QDir>
-#include <QFileDialog>
 #include <QGlyphRun>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -15,11 +14,6 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
-#include <QPointer>
-#include <QProgressDialog>
-#include <QSaveFile>
-#include <QStandardPaths>
-#include <QScopeGuard>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -497,23 +491,13 @@ void TLogView::SaveLogAs()
 {
     if (lines->Count() == 0)
         return;
-    //: The name offered for a saved log, without its ending; lower case, no spaces.
-    const QString name = tr("tarnwick-log") + QStringLiteral(".txt");
-    const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    const QString path = QFileDialog::getSaveFileName(this, tr("Save Log As"),
-                                                      documents.exists() ? documents.filePath(name) : name,
-                                                      tr("Text files (*.txt);;All files (*)"));
-    if (path.isEmpty())
-        return;
     const auto [start, end] = SelectedRange();
-    const std::size_t lineCount = end.line - start.line + 1;
-    const QString error = SaveLog(path);
-    if (saveCancelled)
-        return;
-    if (error.isEmpty())
-        emit Saved(lineCount, path);
-    else
-        QMessageBox::warning(this, tr("Save Log As"), error);
+    //: The name offered for a saved log, without its ending; lower case, no spaces.
+    const QString name = tr("tarnwick-log");
+    const QString path = SaveTextFileAs(*this, tr("Save Log As"), name,
+                                        [this](const QString& file) { return SaveLog(file); }, saveCancelled);
+    if (!path.isEmpty())
+        emit Saved(end.line - start.line + 1, path);
 }
 
 QString TLogView::SaveLog(const QString& path)
@@ -522,70 +506,29 @@ QString TLogView::SaveLog(const QString& path)
     if (lines->Count() == 0)
         return {};
     const auto [start, end] = SelectedRange();
-    const QString name = QDir::toNativeSeparators(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return tr("The log could not be saved to %1: %2").arg(name, file.errorString());
-
-    // Lines are written in batches; between two, a long save lets the window run through its
-    // progress dialog, and in that time the log may be cleared under it.
-    constexpr std::size_t batch = 1 << 16;
-    const std::size_t lineCount = end.line - start.line + 1;
+    // Between two batches a long save lets the window run, and in that time the log may be
+    // cleared under it.
     const std::size_t clearsAtStart = clears;
-    QPointer<QProgressDialog> progress;
-    if (lineCount > 4 * batch) {
-        progress = new QProgressDialog(tr("Saving the log to %1...").arg(name), tr("Cancel"), 0, 1000, this);
-        progress->setObjectName(QStringLiteral("saveProgress"));
-        progress->setWindowModality(Qt::WindowModal);
-        progress->setMinimumDuration(0);
-        progress->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    const auto closeProgress = qScopeGuard([&progress] {
-        if (progress)
-            progress->close();
-    });
-
-    std::string buffer;
-    bool written = true;
-    for (std::size_t first = start.line; first <= end.line && written; first += batch) {
-        const std::size_t last = std::min(end.line, first + batch - 1);
-        buffer.clear();
-        ForEachPiece(Position{first, first == start.line ? start.column : 0},
-                     last == end.line ? end : EndOfLine(last), true,
-                     [&buffer](std::string_view piece) { buffer += piece; });
-        written = file.write(buffer.data(), qint64(buffer.size())) == qint64(buffer.size());
-        if (progress) {
-            progress->setValue(int(1000 * (last - start.line + 1) / lineCount));
-            if (progress->wasCanceled()) {
-                saveCancelled = true;
-                file.cancelWriting();
-                return tr("Saving the log to %1 was cancelled; no file was written.").arg(name);
-            }
-        }
-        if (clears != clearsAtStart) {
-            file.cancelWriting();
-            return tr("The log was cleared while it was being saved to %1; no file was written.").arg(name);
-        }
-    }
-    if (!written || !file.commit())
-        return tr("The log could not be saved to %1: %2").arg(name, file.errorString());
-    return {};
+    const auto write = [&, start = start, end = end](std::size_t first, std::size_t last, std::string& buffer) {
+        first += start.line;
+        last += start.line - 1;
+        ForEachPiece(Position{first, first == start.line ? start.column : 0}, last == end.line ? end : EndOfLine(last),
+                     true, [&buffer](std::string_view piece) { buffer += piece; });
+    };
+    const auto cleared = [&] {
+        return clears != clearsAtStart ? tr("The log was cleared while it was being saved to %1; no file was written.")
+                                       : QString();
+    };
+    return WriteTextFile(*this, path, end.line - start.line + 1,
+                         {tr("The log could not be saved to %1: %2"), tr("Saving the log to %1..."),
+                          tr("Saving the log to %1 was cancelled; no file was written.")},
+                         write, cleared, saveCancelled);
 }
 
 void TLogView::keyPressEvent(QKeyEvent* event)
 {
-    if (event->matches(QKeySequence::SelectAll)) {
-        SelectAll();
+    if (TextCommandKey(*event, Commands()))
         return;
-    }
-    if (event->matches(QKeySequence::Copy)) {
-        Copy();
-        return;
-    }
-    if (event->matches(QKeySequence::Save)) {
-        SaveLogAs();
-        return;
-    }
 
     const std::size_t lastLine = lines->Count() == 0 ? 0 : lines->Count() - 1;
     const std::size_t page = std::size_t(VisibleLineCount());
@@ -632,24 +575,21 @@ void TLogView::mouseMoveEvent(QMouseEvent* event)
         MoveCursor(PositionAt(event->position().toPoint()), true);
 }
 
+TextCommands TLogView::Commands()
+{
+    return {[this] { Copy(); },
+            [this] { SelectAll(); },
+            [this] { SaveLogAs(); },
+            HasSelection(),
+            lines->Count() > 0,
+            lines->Count() > 0,
+            tr("Save Log &As..."),
+            QStringLiteral("actionSaveLogAs")};
+}
+
 std::unique_ptr<QMenu> TLogView::CreateContextMenu()
 {
-    auto menu = std::make_unique<QMenu>(this);
-    QAction* copy = menu->addAction(tr("&Copy"), this, &TLogView::Copy);
-    copy->setShortcut(QKeySequence::Copy);
-    copy->setEnabled(HasSelection());
-    copy->setObjectName(QStringLiteral("actionCopy"));
-    menu->addSeparator();
-    QAction* selectAll = menu->addAction(tr("Select &All"), this, &TLogView::SelectAll);
-    selectAll->setShortcut(QKeySequence::SelectAll);
-    selectAll->setEnabled(lines->Count() > 0);
-    selectAll->setObjectName(QStringLiteral("actionSelectAll"));
-    menu->addSeparator();
-    QAction* save = menu->addAction(tr("Save Log &As..."), this, &TLogView::SaveLogAs);
-    save->setShortcut(QKeySequence::Save);
-    save->setEnabled(lines->Count() > 0);
-    save->setObjectName(QStringLiteral("actionSaveLogAs"));
-    return menu;
+    return TextCommandsMenu(*this, Commands());
 }
 
 void TLogView::contextMenuEvent(QContextMenuEvent* event)

@@ -18,6 +18,7 @@
 #include <vector>
 
 class QMenu;
+struct TextCommands;
 
 // The message pane: a read-only view of a LogLines store, for logs of hundreds of millions of
 // lines: its own, or one that another owns and writes (ShowStore), which then tells the view of
@@ -100,6 +101,8 @@ public:
 
     // The view's context menu (Copy, Select All, Save Log As), owned by the caller.
     std::unique_ptr<QMenu> CreateContextMenu();
+    // Those commands, as they can act now; also on their keys.
+    TextCommands Commands();
 
     // A place between two characters: line index, and column in UTF-16 units of that line.
     struct Position {

@@ -5,6 +5,8 @@
 #include "REzazavMain.h"
 #include "RunDriver.h"
 #include "SearchMapView.h"
+#include "SolutionListModel.h"
+#include "SolutionListView.h"
 #include "StatusBar.h"
 #include "TestMain.h"
 #include "WindowTest.h"
@@ -13,6 +15,12 @@
 #include "GameBoard.h"
 
 #include <QAction>
+#include <QTemporaryDir>
+#include <QMenu>
+#include <QGuiApplication>
+#include <QFile>
+#include <QDir>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QLabel>
 #include <QListView>
@@ -119,6 +127,8 @@ private slots:
     void solutionsListed();
     void solutionRowsWhole_data();
     void solutionRowsWhole();
+    void distinctSolutionsOnly();
+    void solutionRowsCopiedAndSaved();
     void solutionShownFromTheList_data();
     void solutionShownFromTheList();
     void solutionOlderThanTheStepsKept();
@@ -838,7 +848,7 @@ void TestLookBack::solutionsListed()
 {
     // 8 queens to the end: a row for each of its 92 solutions, the search's own in the order
     // found; the 12 that are first of their class name none, every other one names an earlier
-    // first; the distinct count stands beside the tabs.
+    // first and how it is made of it; the distinct count stands beside the tabs.
     const std::vector<TrueStep> steps = QueensSteps(8);
     QStringList expected;
     for (const TrueStep& step : steps) {
@@ -855,7 +865,10 @@ void TestLookBack::solutionsListed()
     Play();
     const QStringList rows = SolutionRows();
     QCOMPARE(rows.size(), 92);
-    const QRegularExpression image(QStringLiteral(" \\(image of solution (\\d+)\\)$"));
+    const QRegularExpression image(QStringLiteral(" \\(image of solution (\\d+), ([^)]+)\\)$"));
+    const QStringList symmetries = {"turned a quarter right", "turned half round", "turned a quarter left",
+                                    "mirrored left to right", "mirrored top to bottom", "mirrored on 1,1–8,8",
+                                    "mirrored on 1,8–8,1"};
     int firsts = 0;
     for (int row = 0; row < rows.size(); ++row) {
         const QRegularExpressionMatch match = image.match(rows[row]);
@@ -866,10 +879,13 @@ void TestLookBack::solutionsListed()
         }
         const int first = match.captured(1).toInt();
         QVERIFY2(first >= 1 && first <= row && !image.match(rows[first - 1]).hasMatch(), qPrintable(rows[row]));
+        QVERIFY2(symmetries.contains(match.captured(2)), qPrintable(rows[row]));
     }
     QCOMPARE(firsts, 12);
-    // The last is the first mirrored.
-    QCOMPARE(rows.last(), QString("Solution 92: 1,8 2,4 3,1 4,3 5,6 6,2 7,7 8,5 (image of solution 1)"));
+    // The last is the first mirrored; the fourth the first with its rows and columns swapped.
+    QCOMPARE(rows.last(),
+             QString("Solution 92: 1,8 2,4 3,1 4,3 5,6 6,2 7,7 8,5 (image of solution 1, mirrored left to right)"));
+    QCOMPARE(rows[3], QString("Solution 4: 1,1 2,7 3,5 4,8 5,2 6,4 7,6 8,3 (image of solution 1, mirrored on 1,1–8,8)"));
     QCOMPARE(Find<QLabel>("lblDistinct")->text(), QString("12 distinct"));
     QVERIFY(Find<QLabel>("lblDistinct")->isVisible());
     QVERIFY(Find<QListView>("lstSolutions")->accessibleDescription().startsWith("92 solutions, 12 distinct"));
@@ -889,21 +905,23 @@ void TestLookBack::solutionRowsWhole_data()
 {
     QTest::addColumn<int>("n");
     QTest::addColumn<int>("solutions");
-    // Ends with an image of solution 1, after images of solutions 10 and 11, in a pane narrower
-    // than its rows.
-    QTest::newRow("8 queens") << 8 << 92;
-    // One row, an image of none.
-    QTest::newRow("1 queen") << 1 << 1;
+    QTest::addColumn<int>("lines");  // of a row's text in the first window
+    // Its longest rows (images of solutions 10 and more), once cut off at "(ima", on two lines.
+    QTest::newRow("8 queens") << 8 << 92 << 2;
+    // One row, an image of none, on one.
+    QTest::newRow("1 queen") << 1 << 1 << 1;
 }
 
 void TestLookBack::solutionRowsWhole()
 {
-    // Regression: the rows, all of the last row's size, cut the longer ones before them short
-    // ("... (image of solution 1..."), and the pane scrolled no further. Each row is whole and
-    // the rows are no wider than the longest needs; the pane scrolls to the end of the longest;
-    // pointing at a row shows it whole.
+    // Regression: the rows, as wide as the longest, were wider than the first window's pane and
+    // showed only their start ("... (ima"). In the first window each row reads whole: its number,
+    // its pieces and what it is an image of, each part within the row, none wrapped, the row no
+    // higher than the pane and nothing to scroll sideways; its whole text in its tooltip and
+    // its accessible text.
     QFETCH(int, n);
     QFETCH(int, solutions);
+    QFETCH(int, lines);
     SetSize(n);
     SetOption("chkShowTextMessages", false);
     SetOption("chkAnimatePlacements", false);
@@ -914,30 +932,110 @@ void TestLookBack::solutionRowsWhole()
     list->doItemsLayout();
     const QAbstractItemModel* rows = list->model();
     QCOMPARE(rows->rowCount(), solutions);
-    // Where the item delegate cuts a row's text short: beyond its rectangle less a margin each side.
+    QVERIFY(!list->horizontalScrollBar()->isVisible());
     const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
     const QFontMetrics metrics(list->font());
-    QModelIndex longest;
-    int longestWidth = 0;
+    const int numberWidth = metrics.horizontalAdvance(QString::number(solutions));
     for (int row = 0; row < rows->rowCount(); ++row) {
         const QModelIndex index = rows->index(row, 0);
-        const QString text = index.data().toString();
-        const int width = metrics.horizontalAdvance(text);
-        QVERIFY2(list->visualRect(index).width() >= width + 2 * margin, qPrintable(text));
-        QCOMPARE(index.data(Qt::ToolTipRole).toString(), text);
-        if (width > longestWidth)
-            longest = index, longestWidth = width;
+        const QString whole = index.data().toString();
+        const QString pieces = index.data(TSolutionListModel::PiecesRole).toString();
+        const QString image = index.data(TSolutionListModel::ImageRole).toString();
+        QVERIFY2(whole.contains(pieces) && whole.contains(image.mid(image.indexOf(u','))), qPrintable(whole));
+        const int needed = 2 * margin + numberWidth + metrics.horizontalAdvance(QStringLiteral("00")) +
+                           std::max(metrics.horizontalAdvance(pieces), metrics.horizontalAdvance(image));
+        const QRect shown = list->visualRect(index);
+        QVERIFY2(needed <= shown.width() && shown.width() <= list->viewport()->width(),
+                 qPrintable(QString("%1: %2 > %3").arg(whole).arg(needed).arg(shown.width())));
+        QVERIFY2(shown.height() >= lines * metrics.height() && shown.height() < (lines + 1) * metrics.height() &&
+                         shown.height() <= list->viewport()->height(),
+                 qPrintable(QString("%1: %2 high").arg(whole).arg(shown.height())));
+        QCOMPARE(index.data(Qt::ToolTipRole).toString(), whole);
+        QCOMPARE(index.data(Qt::AccessibleTextRole).toString(), whole);
     }
-    const int room = list->sizeHintForIndex(longest).width() - 2 * margin - longestWidth;
-    QVERIFY2(room <= metrics.horizontalAdvance(QStringLiteral("00")), qPrintable(QString::number(room)));
-    list->horizontalScrollBar()->setValue(list->horizontalScrollBar()->maximum());
-    const int end = list->visualRect(longest).left() + margin + longestWidth;
-    QVERIFY2(end <= list->viewport()->width(), qPrintable(QString("%1 > %2").arg(end).arg(list->viewport()->width())));
-    if (n == 8) {
-        QVERIFY2(longest.data().toString().contains(QRegularExpression(" \\(image of solution \\d\\d\\)$")),
-                 qPrintable(longest.data().toString()));
-        QVERIFY(list->viewport()->width() < longestWidth);
+}
+
+void TestLookBack::distinctSolutionsOnly()
+{
+    // The box before the distinct count, shown with the list, shows the 12 distinct solutions of
+    // 8 queens alone, under their numbers as found, as the menu's item does; a row chosen shows its
+    // own solution, not the one of the row's place in the whole list; all rows again, the solution
+    // chosen stays current.
+    SetSize(8);
+    SetOption("chkShowTextMessages", false);
+    SetOption("chkAnimatePlacements", false);
+    Play();
+    const QStringList all = SolutionRows();
+    QStringList distinct;
+    for (const QString& row : all) {
+        if (!row.contains(u"(image of"))
+            distinct << row;
     }
+    QCOMPARE(distinct.size(), 12);
+    auto* tabs = Find<QTabWidget>("tabInfo");
+    auto* box = Find<QCheckBox>("chkDistinctOnly");
+    tabs->setCurrentWidget(Find("mmoInfo")->parentWidget());
+    QVERIFY(!box->isVisible());
+    tabs->setCurrentWidget(Find("tabSolutions"));
+    QVERIFY(box->isVisible());
+    box->click();
+    QCOMPARE(SolutionRows(), distinct);
+    auto* list = Find<TSolutionListView>("lstSolutions");
+    QVERIFY(list->CreateContextMenu()->findChild<QAction*>("actionDistinctOnly")->isChecked());
+
+    list->setFocus();
+    list->setCurrentIndex(list->model()->index(2, 0));
+    const QString number = list->currentIndex().data(TSolutionListModel::NumberRole).toString();
+    QCOMPARE(number, QString("5"));
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(Notice(), QString("Showing solution 5"));
+
+    list->CreateContextMenu()->findChild<QAction*>("actionDistinctOnly")->trigger();
+    QVERIFY(!box->isChecked());
+    QCOMPARE(SolutionRows(), all);
+    QCOMPARE(list->currentIndex().row(), 4);
+}
+
+void TestLookBack::solutionRowsCopiedAndSaved()
+{
+    // Rows chosen apart, Ctrl+C copies them in the list's order, one a line as the list words
+    // them; Ctrl+A then all. Save List As writes the rows shown, all or the distinct ones, in
+    // UTF-8; a file it cannot write is named in the message. Without a selection Copy is off.
+    SetSize(6);
+    SetOption("chkShowTextMessages", false);
+    SetOption("chkAnimatePlacements", false);
+    Play();
+    Find<QTabWidget>("tabInfo")->setCurrentWidget(Find("tabSolutions"));
+    auto* list = Find<TSolutionListView>("lstSolutions");
+    const QStringList rows = SolutionRows();
+    QCOMPARE(rows.size(), 4);
+    list->setFocus();
+    list->clearSelection();
+    QVERIFY(!list->CreateContextMenu()->findChild<QAction*>("actionCopy")->isEnabled());
+    const QAbstractItemModel* model = list->model();
+    list->selectionModel()->select(model->index(3, 0), QItemSelectionModel::Select);
+    list->selectionModel()->select(QItemSelection(model->index(0, 0), model->index(1, 0)), QItemSelectionModel::Select);
+    QVERIFY(list->CreateContextMenu()->findChild<QAction*>("actionCopy")->isEnabled());
+    QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), rows[0] + u'\n' + rows[1] + u'\n' + rows[3] + u'\n');
+    QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+    const QString whole = rows.join(u'\n') + u'\n';
+    QCOMPARE(QGuiApplication::clipboard()->text(), whole);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath("solutions.txt");
+    QCOMPARE(list->SaveList(path), QString());
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(saved.readAll()), whole);
+    saved.close();
+    list->SetDistinctOnly(true);
+    QCOMPARE(list->SaveList(path), QString());
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(saved.readAll()), rows[0] + u'\n');
+    const QString missing = folder.filePath("none/solutions.txt");
+    QVERIFY(list->SaveList(missing).contains(QDir::toNativeSeparators(missing)));
 }
 
 void TestLookBack::solutionShownFromTheList_data()

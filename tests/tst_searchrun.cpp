@@ -566,7 +566,7 @@ void TestSearchRun::viewsShowTheBoardsStep()
             seen << "account " + accountPieces;
         if (status->PanelText(1) != SolutionsFoundText(account.solutions))
             seen << "panel " + status->PanelText(1);
-        if (tabs->cornerWidget()->property("text").toString() != DistinctCountText(account.distinct) ||
+        if (tabs->cornerWidget()->findChild<QLabel*>("lblDistinct")->text() != DistinctCountText(account.distinct) ||
             account.distinct > account.solutions)
             seen << "distinct";
         if (tray.Hint() != WorkingHint(account.solutions))

@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <numeric>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -17,7 +18,9 @@ namespace {
 using Placement = std::vector<std::int32_t>;  // the column of each row's piece
 
 // The eight symmetries as maps of squares (row, column) on an n x n board, written apart from
-// the program's own: the reference the placements' images are checked against.
+// the program's own: the reference the placements' images are checked against. In the order of
+// Symmetry: none, a quarter turn clockwise, a half turn, a quarter turn anticlockwise, mirrored
+// left to right, top to bottom, on the diagonal from the top left, from the top right.
 Placement Image(const Placement& columns, int symmetry)
 {
     const int n = int(columns.size());
@@ -137,11 +140,13 @@ void TestSymmetry::everyPermutationAgainstItsImages_data()
 
 void TestSymmetry::everyPermutationAgainstItsImages()
 {
-    // Every rooks placement: least of its images exactly when the reference says so, and the
+    // Every rooks placement: least of its images exactly when the reference says so, each of its
+    // images named by the first symmetry that makes it, one of another class by none; and the
     // rooks search counts one of each class, as many as there are classes.
     QFETCH(int, n);
     Placement columns(static_cast<std::size_t>(n));
     std::iota(columns.begin(), columns.end(), 0);
+    const Placement reversed(columns.rbegin(), columns.rend());
     std::set<Placement> classes;
     do {
         QCOMPARE(IsLeastOfItsImages(columns.data(), n), Least(columns) == columns);
@@ -149,6 +154,16 @@ void TestSymmetry::everyPermutationAgainstItsImages()
         LeastImage(columns.data(), n, least.data());
         QCOMPARE(least, Least(columns));
         classes.insert(Least(columns));
+        for (int symmetry = 0; symmetry < 8; ++symmetry) {
+            const Placement image = Image(columns, symmetry);
+            int first = 0;
+            while (Image(columns, first) != image)
+                ++first;
+            const std::optional<Symmetry> named = SymmetryBetween(columns.data(), image.data(), n);
+            QVERIFY2(named && int(*named) == first, qPrintable(QString("symmetry %1").arg(symmetry)));
+        }
+        if (Least(columns) != Least(reversed))
+            QCOMPARE(SymmetryBetween(columns.data(), reversed.data(), n), std::nullopt);
     } while (std::next_permutation(columns.begin(), columns.end()));
     QCOMPARE(DistinctOfSearch(n, false), qint64(classes.size()));
 }
@@ -186,6 +201,9 @@ void TestSymmetry::solutionsKeptWithTheirClasses()
         QCOMPARE(list.Step(i), foundAt[i]);
         const std::size_t first = std::size_t(std::find(found.begin(), found.end(), Least(found[i])) - found.begin());
         QCOMPARE(list.FirstOfClass(i), first);
+        const Symmetry symmetry = list.SymmetryFromFirst(i);
+        QCOMPARE(Image(found[first], int(symmetry)), found[i]);
+        QCOMPARE(symmetry == Symmetry::None, first == i);
         distinct += first == i;
     }
     if (budgetRows == 0)

@@ -284,7 +284,7 @@ void TestTranslations::windowInTheLanguage()
     const QString square = PlaceText(2, 4);
     QVERIFY2(QString::fromStdString(LogLines::EventText(SolverEvent::Collision, 1, 3, 0, 0)).contains(square),
              qPrintable(square));
-    QVERIFY(SolutionRowText(1, {0, 3, 1}, 1).contains(square));
+    QVERIFY(SolutionRowText(1, {0, 3, 1}, 1, Symmetry::None).contains(square));
     QVERIFY(TSearchMapView::PathText({1, 3}).endsWith(square));
     QVERIFY2(!square.contains(decimal), qPrintable(square));
     // Qt's file dialog in the language, down to a folder's kind in its list.

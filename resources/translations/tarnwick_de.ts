@@ -94,10 +94,6 @@
         <translation>Lösung %1:</translation>
     </message>
     <message>
-        <source> (image of solution %1)</source>
-        <translation> (Abbild von Lösung %1)</translation>
-    </message>
-    <message>
         <source>%1 distinct</source>
         <extracomment>Beside the solutions&apos; tab: how many solutions differ up to rotation and reflection.</extracomment>
         <translation>%1 verschiedene</translation>
@@ -337,6 +333,62 @@
         <extracomment>%1 is a per cent, written as the progress&apos;s (&quot;125%&quot;).</extracomment>
         <translation>Schriftgröße %1</translation>
     </message>
+    <message>
+        <source> (image of solution %1, %2)</source>
+        <extracomment>After a solution&apos;s pieces: %1 is the number of the solution it is an image of, %2 how (as &quot;turned a quarter right&quot;).</extracomment>
+        <translation> (Abbild von Lösung %1, %2)</translation>
+    </message>
+    <message>
+        <source>image of %1, %2</source>
+        <extracomment>The second line of a row of the solutions list, under its pieces, where the pane is narrow: %1 is the number of the solution it is an image of, %2 how (as &quot;turned a quarter right&quot;). As short as the language allows.</extracomment>
+        <translation>Abbild von %1, %2</translation>
+    </message>
+    <message>
+        <source>turned a quarter right</source>
+        <extracomment>How one solution is made of another: the board turned clockwise by a quarter turn.</extracomment>
+        <translation>Vierteldrehung rechts</translation>
+    </message>
+    <message>
+        <source>turned half round</source>
+        <extracomment>How one solution is made of another: the board turned by half a turn.</extracomment>
+        <translation>Halbdrehung</translation>
+    </message>
+    <message>
+        <source>turned a quarter left</source>
+        <extracomment>How one solution is made of another: the board turned anticlockwise by a quarter turn.</extracomment>
+        <translation>Vierteldrehung links</translation>
+    </message>
+    <message>
+        <source>mirrored left to right</source>
+        <extracomment>How one solution is made of another: left and right swapped, as in a mirror beside it.</extracomment>
+        <translation>links-rechts gespiegelt</translation>
+    </message>
+    <message>
+        <source>mirrored top to bottom</source>
+        <extracomment>How one solution is made of another: top and bottom swapped.</extracomment>
+        <translation>oben-unten gespiegelt</translation>
+    </message>
+    <message>
+        <source>mirrored on %1–%2</source>
+        <extracomment>How one solution is made of another: mirrored on the board&apos;s diagonal from corner square %1 to corner square %2 (as &quot;mirrored on 1,1–8,8&quot;), the squares as the list writes pieces.</extracomment>
+        <translation>an %1–%2 gespiegelt</translation>
+    </message>
+    <message>
+        <source>-distinct-solutions</source>
+        <extracomment>A file name&apos;s end, after &quot;8-queens&quot;: the list of distinct solutions alone.</extracomment>
+        <translation>-verschiedene-lösungen</translation>
+    </message>
+    <message>
+        <source>-solutions</source>
+        <translation>-lösungen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved %1 solution(s) to %2</source>
+        <translation>
+            <numerusform>%1 Lösung in %2 gespeichert</numerusform>
+            <numerusform>%1 Lösungen in %2 gespeichert</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TBoardArea</name>
@@ -404,6 +456,17 @@ Soll die Datei ersetzt werden?</translation>
     </message>
 </context>
 <context>
+    <name>TCountsDisplay</name>
+    <message>
+        <source>Distinct solutions only</source>
+        <translation>Nur verschiedene Lösungen</translation>
+    </message>
+    <message>
+        <source>Only the distinct solutions: the first of each set of solutions that are rotations or reflections of one another, with their numbers as found</source>
+        <translation>Nur die verschiedenen Lösungen: die erste jeder Gruppe von Lösungen, die durch Drehung oder Spiegelung auseinander hervorgehen, mit ihren Nummern wie gefunden</translation>
+    </message>
+</context>
+<context>
     <name>THandbook</name>
     <message>
         <source>Handbook</source>
@@ -446,10 +509,6 @@ Soll die Datei ersetzt werden?</translation>
         <translation>Protokoll speichern unter</translation>
     </message>
     <message>
-        <source>Text files (*.txt);;All files (*)</source>
-        <translation>Textdateien (*.txt);;Alle Dateien (*)</translation>
-    </message>
-    <message>
         <source>The log could not be saved to %1: %2</source>
         <translation>Das Protokoll konnte nicht in %1 gespeichert werden: %2</translation>
     </message>
@@ -458,24 +517,12 @@ Soll die Datei ersetzt werden?</translation>
         <translation>Das Protokoll wird in %1 gespeichert...</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
         <source>Saving the log to %1 was cancelled; no file was written.</source>
         <translation>Das Speichern des Protokolls in %1 wurde abgebrochen; es wurde keine Datei geschrieben.</translation>
     </message>
     <message>
         <source>The log was cleared while it was being saved to %1; no file was written.</source>
         <translation>Das Protokoll wurde geleert, während es in %1 gespeichert wurde; es wurde keine Datei geschrieben.</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Kopieren</translation>
-    </message>
-    <message>
-        <source>Select &amp;All</source>
-        <translation>&amp;Alles auswählen</translation>
     </message>
     <message>
         <source>Save Log &amp;As...</source>
@@ -792,6 +839,37 @@ Gold für Lösungen, Bronze für Abbilder früher gefundener Lösungen.</transla
     </message>
 </context>
 <context>
+    <name>TSolutionListView</name>
+    <message>
+        <source>Save List As</source>
+        <translation>Liste speichern unter</translation>
+    </message>
+    <message>
+        <source>The list was made anew while it was being saved to %1; no file was written.</source>
+        <translation>Die Liste wurde neu angelegt, während sie in %1 gespeichert wurde; es wurde keine Datei geschrieben.</translation>
+    </message>
+    <message>
+        <source>The list could not be saved to %1: %2</source>
+        <translation>Die Liste konnte nicht in %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Saving the list to %1...</source>
+        <translation>Die Liste wird in %1 gespeichert...</translation>
+    </message>
+    <message>
+        <source>Saving the list to %1 was cancelled; no file was written.</source>
+        <translation>Das Speichern der Liste in %1 wurde abgebrochen; es wurde keine Datei geschrieben.</translation>
+    </message>
+    <message>
+        <source>Save List &amp;As...</source>
+        <translation>Liste speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>&amp;Distinct Solutions Only</source>
+        <translation>Nur &amp;verschiedene Lösungen</translation>
+    </message>
+</context>
+<context>
     <name>TSplitterHandle</name>
     <message>
         <source>Show or hide the board</source>
@@ -873,6 +951,25 @@ Gold für Lösungen, Bronze für Abbilder früher gefundener Lösungen.</transla
     <message>
         <source>Normal Text Size</source>
         <translation>Schriftgröße zurücksetzen</translation>
+    </message>
+</context>
+<context>
+    <name>TextViews</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Alles auswählen</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Textdateien (*.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

@@ -81,6 +81,13 @@
             <numerusform>No more solutions. %1 solutions found.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Saved %1 solution(s) to %2</source>
+        <translation>
+            <numerusform>Saved %1 solution to %2</numerusform>
+            <numerusform>Saved %1 solutions to %2</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TLogView</name>

@@ -94,10 +94,6 @@
         <translation>Solución %1:</translation>
     </message>
     <message>
-        <source> (image of solution %1)</source>
-        <translation> (imagen de la solución %1)</translation>
-    </message>
-    <message>
         <source>%1 distinct</source>
         <extracomment>Beside the solutions&apos; tab: how many solutions differ up to rotation and reflection.</extracomment>
         <translation>Distintas: %1</translation>
@@ -337,6 +333,62 @@
         <extracomment>%1 is a per cent, written as the progress&apos;s (&quot;125%&quot;).</extracomment>
         <translation>Tamaño del texto %1</translation>
     </message>
+    <message>
+        <source> (image of solution %1, %2)</source>
+        <extracomment>After a solution&apos;s pieces: %1 is the number of the solution it is an image of, %2 how (as &quot;turned a quarter right&quot;).</extracomment>
+        <translation> (imagen de la solución %1, %2)</translation>
+    </message>
+    <message>
+        <source>image of %1, %2</source>
+        <extracomment>The second line of a row of the solutions list, under its pieces, where the pane is narrow: %1 is the number of the solution it is an image of, %2 how (as &quot;turned a quarter right&quot;). As short as the language allows.</extracomment>
+        <translation>imagen de %1, %2</translation>
+    </message>
+    <message>
+        <source>turned a quarter right</source>
+        <extracomment>How one solution is made of another: the board turned clockwise by a quarter turn.</extracomment>
+        <translation>cuarto de giro a la derecha</translation>
+    </message>
+    <message>
+        <source>turned half round</source>
+        <extracomment>How one solution is made of another: the board turned by half a turn.</extracomment>
+        <translation>media vuelta</translation>
+    </message>
+    <message>
+        <source>turned a quarter left</source>
+        <extracomment>How one solution is made of another: the board turned anticlockwise by a quarter turn.</extracomment>
+        <translation>cuarto de giro a la izquierda</translation>
+    </message>
+    <message>
+        <source>mirrored left to right</source>
+        <extracomment>How one solution is made of another: left and right swapped, as in a mirror beside it.</extracomment>
+        <translation>reflejo izquierda-derecha</translation>
+    </message>
+    <message>
+        <source>mirrored top to bottom</source>
+        <extracomment>How one solution is made of another: top and bottom swapped.</extracomment>
+        <translation>reflejo arriba-abajo</translation>
+    </message>
+    <message>
+        <source>mirrored on %1–%2</source>
+        <extracomment>How one solution is made of another: mirrored on the board&apos;s diagonal from corner square %1 to corner square %2 (as &quot;mirrored on 1,1–8,8&quot;), the squares as the list writes pieces.</extracomment>
+        <translation>reflejo en %1–%2</translation>
+    </message>
+    <message>
+        <source>-distinct-solutions</source>
+        <extracomment>A file name&apos;s end, after &quot;8-queens&quot;: the list of distinct solutions alone.</extracomment>
+        <translation>-soluciones-distintas</translation>
+    </message>
+    <message>
+        <source>-solutions</source>
+        <translation>-soluciones</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved %1 solution(s) to %2</source>
+        <translation>
+            <numerusform>Se ha guardado %1 solución en %2</numerusform>
+            <numerusform>Se han guardado %1 soluciones en %2</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TBoardArea</name>
@@ -404,6 +456,17 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>TCountsDisplay</name>
+    <message>
+        <source>Distinct solutions only</source>
+        <translation>Solo soluciones distintas</translation>
+    </message>
+    <message>
+        <source>Only the distinct solutions: the first of each set of solutions that are rotations or reflections of one another, with their numbers as found</source>
+        <translation>Solo las soluciones distintas: la primera de cada grupo de soluciones que son rotaciones o reflexiones unas de otras, con sus números tal como se encontraron</translation>
+    </message>
+</context>
+<context>
     <name>THandbook</name>
     <message>
         <source>Handbook</source>
@@ -446,10 +509,6 @@ Do you want to replace it?</source>
         <translation>Guardar registro como</translation>
     </message>
     <message>
-        <source>Text files (*.txt);;All files (*)</source>
-        <translation>Archivos de texto (*.txt);;Todos los archivos (*)</translation>
-    </message>
-    <message>
         <source>The log could not be saved to %1: %2</source>
         <translation>No se ha podido guardar el registro en %1: %2</translation>
     </message>
@@ -458,24 +517,12 @@ Do you want to replace it?</source>
         <translation>Guardando el registro en %1...</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
         <source>Saving the log to %1 was cancelled; no file was written.</source>
         <translation>Se ha cancelado el guardado del registro en %1; no se ha escrito ningún archivo.</translation>
     </message>
     <message>
         <source>The log was cleared while it was being saved to %1; no file was written.</source>
         <translation>El registro se ha vaciado mientras se guardaba en %1; no se ha escrito ningún archivo.</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Copiar</translation>
-    </message>
-    <message>
-        <source>Select &amp;All</source>
-        <translation>Seleccionar &amp;todo</translation>
     </message>
     <message>
         <source>Save Log &amp;As...</source>
@@ -792,6 +839,37 @@ dorado para las soluciones, bronce para imágenes de soluciones anteriores.</tra
     </message>
 </context>
 <context>
+    <name>TSolutionListView</name>
+    <message>
+        <source>Save List As</source>
+        <translation>Guardar lista como</translation>
+    </message>
+    <message>
+        <source>The list was made anew while it was being saved to %1; no file was written.</source>
+        <translation>La lista se ha rehecho mientras se guardaba en %1; no se ha escrito ningún archivo.</translation>
+    </message>
+    <message>
+        <source>The list could not be saved to %1: %2</source>
+        <translation>No se ha podido guardar la lista en %1: %2</translation>
+    </message>
+    <message>
+        <source>Saving the list to %1...</source>
+        <translation>Guardando la lista en %1...</translation>
+    </message>
+    <message>
+        <source>Saving the list to %1 was cancelled; no file was written.</source>
+        <translation>Se ha cancelado el guardado de la lista en %1; no se ha escrito ningún archivo.</translation>
+    </message>
+    <message>
+        <source>Save List &amp;As...</source>
+        <translation>Guardar lista &amp;como...</translation>
+    </message>
+    <message>
+        <source>&amp;Distinct Solutions Only</source>
+        <translation>Solo soluciones &amp;distintas</translation>
+    </message>
+</context>
+<context>
     <name>TSplitterHandle</name>
     <message>
         <source>Show or hide the board</source>
@@ -873,6 +951,25 @@ dorado para las soluciones, bronce para imágenes de soluciones anteriores.</tra
     <message>
         <source>Normal Text Size</source>
         <translation>Restablecer el tamaño del texto</translation>
+    </message>
+</context>
+<context>
+    <name>TextViews</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Seleccionar &amp;todo</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Archivos de texto (*.txt);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

@@ -94,10 +94,6 @@
         <translation>Solution %1 :</translation>
     </message>
     <message>
-        <source> (image of solution %1)</source>
-        <translation> (image de la solution %1)</translation>
-    </message>
-    <message>
         <source>%1 distinct</source>
         <extracomment>Beside the solutions&apos; tab: how many solutions differ up to rotation and reflection.</extracomment>
         <translation>Distinctes : %1</translation>
@@ -337,6 +333,62 @@
         <extracomment>%1 is a per cent, written as the progress&apos;s (&quot;125%&quot;).</extracomment>
         <translation>Taille du texte %1</translation>
     </message>
+    <message>
+        <source> (image of solution %1, %2)</source>
+        <extracomment>After a solution&apos;s pieces: %1 is the number of the solution it is an image of, %2 how (as &quot;turned a quarter right&quot;).</extracomment>
+        <translation> (image de la solution %1, %2)</translation>
+    </message>
+    <message>
+        <source>image of %1, %2</source>
+        <extracomment>The second line of a row of the solutions list, under its pieces, where the pane is narrow: %1 is the number of the solution it is an image of, %2 how (as &quot;turned a quarter right&quot;). As short as the language allows.</extracomment>
+        <translation>image de %1, %2</translation>
+    </message>
+    <message>
+        <source>turned a quarter right</source>
+        <extracomment>How one solution is made of another: the board turned clockwise by a quarter turn.</extracomment>
+        <translation>quart de tour à droite</translation>
+    </message>
+    <message>
+        <source>turned half round</source>
+        <extracomment>How one solution is made of another: the board turned by half a turn.</extracomment>
+        <translation>demi-tour</translation>
+    </message>
+    <message>
+        <source>turned a quarter left</source>
+        <extracomment>How one solution is made of another: the board turned anticlockwise by a quarter turn.</extracomment>
+        <translation>quart de tour à gauche</translation>
+    </message>
+    <message>
+        <source>mirrored left to right</source>
+        <extracomment>How one solution is made of another: left and right swapped, as in a mirror beside it.</extracomment>
+        <translation>miroir gauche-droite</translation>
+    </message>
+    <message>
+        <source>mirrored top to bottom</source>
+        <extracomment>How one solution is made of another: top and bottom swapped.</extracomment>
+        <translation>miroir haut-bas</translation>
+    </message>
+    <message>
+        <source>mirrored on %1–%2</source>
+        <extracomment>How one solution is made of another: mirrored on the board&apos;s diagonal from corner square %1 to corner square %2 (as &quot;mirrored on 1,1–8,8&quot;), the squares as the list writes pieces.</extracomment>
+        <translation>miroir sur %1–%2</translation>
+    </message>
+    <message>
+        <source>-distinct-solutions</source>
+        <extracomment>A file name&apos;s end, after &quot;8-queens&quot;: the list of distinct solutions alone.</extracomment>
+        <translation>-solutions-distinctes</translation>
+    </message>
+    <message>
+        <source>-solutions</source>
+        <translation>-solutions</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved %1 solution(s) to %2</source>
+        <translation>
+            <numerusform>%1 solution enregistrée dans %2</numerusform>
+            <numerusform>%1 solutions enregistrées dans %2</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TBoardArea</name>
@@ -404,6 +456,17 @@ Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>TCountsDisplay</name>
+    <message>
+        <source>Distinct solutions only</source>
+        <translation>Solutions distinctes seulement</translation>
+    </message>
+    <message>
+        <source>Only the distinct solutions: the first of each set of solutions that are rotations or reflections of one another, with their numbers as found</source>
+        <translation>Seulement les solutions distinctes : la première de chaque groupe de solutions qui sont des rotations ou des symétries l&apos;une de l&apos;autre, avec leurs numéros tels que trouvés</translation>
+    </message>
+</context>
+<context>
     <name>THandbook</name>
     <message>
         <source>Handbook</source>
@@ -446,10 +509,6 @@ Voulez-vous le remplacer ?</translation>
         <translation>Enregistrer le journal sous</translation>
     </message>
     <message>
-        <source>Text files (*.txt);;All files (*)</source>
-        <translation>Fichiers texte (*.txt);;Tous les fichiers (*)</translation>
-    </message>
-    <message>
         <source>The log could not be saved to %1: %2</source>
         <translation>Impossible d&apos;enregistrer le journal dans %1 : %2</translation>
     </message>
@@ -458,24 +517,12 @@ Voulez-vous le remplacer ?</translation>
         <translation>Enregistrement du journal dans %1...</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
         <source>Saving the log to %1 was cancelled; no file was written.</source>
         <translation>Enregistrement du journal dans %1 annulé ; aucun fichier n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>The log was cleared while it was being saved to %1; no file was written.</source>
         <translation>Le journal a été effacé pendant son enregistrement dans %1 ; aucun fichier n&apos;a été écrit.</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Copier</translation>
-    </message>
-    <message>
-        <source>Select &amp;All</source>
-        <translation>&amp;Tout sélectionner</translation>
     </message>
     <message>
         <source>Save Log &amp;As...</source>
@@ -792,6 +839,37 @@ doré pour les solutions, bronze pour les images de solutions déjà trouvées.<
     </message>
 </context>
 <context>
+    <name>TSolutionListView</name>
+    <message>
+        <source>Save List As</source>
+        <translation>Enregistrer la liste sous</translation>
+    </message>
+    <message>
+        <source>The list was made anew while it was being saved to %1; no file was written.</source>
+        <translation>La liste a été refaite pendant son enregistrement dans %1 ; aucun fichier n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>The list could not be saved to %1: %2</source>
+        <translation>Impossible d&apos;enregistrer la liste dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>Saving the list to %1...</source>
+        <translation>Enregistrement de la liste dans %1...</translation>
+    </message>
+    <message>
+        <source>Saving the list to %1 was cancelled; no file was written.</source>
+        <translation>Enregistrement de la liste dans %1 annulé ; aucun fichier n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>Save List &amp;As...</source>
+        <translation>Enregistrer la liste &amp;sous...</translation>
+    </message>
+    <message>
+        <source>&amp;Distinct Solutions Only</source>
+        <translation>Solutions &amp;distinctes seulement</translation>
+    </message>
+</context>
+<context>
     <name>TSplitterHandle</name>
     <message>
         <source>Show or hide the board</source>
@@ -873,6 +951,25 @@ doré pour les solutions, bronze pour les images de solutions déjà trouvées.<
     <message>
         <source>Normal Text Size</source>
         <translation>Rétablir la taille du texte</translation>
+    </message>
+</context>
+<context>
+    <name>TextViews</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Fichiers texte (*.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
