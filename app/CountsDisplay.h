@@ -20,8 +20,8 @@ class TSearchRun;
 // account (TSearchRun::Account): the solutions panel and its tooltip, the distinct count beside
 // the log's and the solutions' tabs, the solutions list's description, its current row and the
 // note under it, the progress with its details and the time left, and the status bar's caption
-// of a step looked back to, of a hold at a solution, of the last solution shown and of the kind
-// the next search will have.
+// of a step looked back to, of a hold at a solution, of the end of a search (its last solution,
+// or that there is none) and of the kind the next search will have.
 class TCountsDisplay : public QObject {
     Q_OBJECT
 
@@ -60,7 +60,7 @@ private:
     const TSearchRun& run;
     QLabel* distinctCount;        // beside the log's and the solutions' tabs
     QString distinctShape;        // the text the label's width was last measured for, its digits 0
-    QString endCaption;           // the board shows the last solution of a complete search
+    QString endCaption;           // the board shows the end of a complete search: its last solution, or none
     std::optional<std::size_t> shownRow;  // the list's row last made current from the account
     QElapsedTimer detailsShown;   // since the progress details were last shown
     // Paced while the run plays.

@@ -337,6 +337,22 @@
         <extracomment>%1 is a per cent, written as the progress&apos;s (&quot;125%&quot;).</extracomment>
         <translation>Schriftgröße %1</translation>
     </message>
+    <message numerus="yes">
+        <source>Search complete: %1 queen(s) have no solution.</source>
+        <extracomment>Said when a search is complete and found no solution: n queens cannot stand on an n x n board.</extracomment>
+        <translation>
+            <numerusform>Suche beendet: Für %1 Dame gibt es keine Lösung.</numerusform>
+            <numerusform>Suche beendet: Für %1 Damen gibt es keine Lösung.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 queen(s) have no solution</source>
+        <extracomment>The status bar&apos;s remark once a search is complete and found no solution.</extracomment>
+        <translation>
+            <numerusform>Für %1 Dame gibt es keine Lösung</numerusform>
+            <numerusform>Für %1 Damen gibt es keine Lösung</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TBoardArea</name>

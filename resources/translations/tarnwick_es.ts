@@ -337,6 +337,22 @@
         <extracomment>%1 is a per cent, written as the progress&apos;s (&quot;125%&quot;).</extracomment>
         <translation>Tamaño del texto %1</translation>
     </message>
+    <message numerus="yes">
+        <source>Search complete: %1 queen(s) have no solution.</source>
+        <extracomment>Said when a search is complete and found no solution: n queens cannot stand on an n x n board.</extracomment>
+        <translation>
+            <numerusform>Búsqueda completada: %1 reina no tiene solución.</numerusform>
+            <numerusform>Búsqueda completada: %1 reinas no tienen solución.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 queen(s) have no solution</source>
+        <extracomment>The status bar&apos;s remark once a search is complete and found no solution.</extracomment>
+        <translation>
+            <numerusform>%1 reina no tiene solución</numerusform>
+            <numerusform>%1 reinas no tienen solución</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TBoardArea</name>
