@@ -18,6 +18,7 @@ const char* const placeKey = "window/geometry";
 const char* const optionsWidthKey = "window/optionsWidth";
 const char* const zoomKey = "view/zoom";
 const char* const mapHeightKey = "window/mapHeight";
+const char* const lastFolderKey = "files/lastFolder";
 
 }  // namespace
 
@@ -65,6 +66,7 @@ KeptSettings TSettings::Read() const
     kept.optionsWidth = Int(optionsWidthKey, KeptSettings::narrowestOptions, KeptSettings::widestOptions, 0);
     kept.zoom = Int(zoomKey, KeptSettings::smallestZoom, KeptSettings::largestZoom, kept.zoom);
     kept.mapHeight = Int(mapHeightKey, KeptSettings::lowestMap, KeptSettings::highestMap, 0);
+    kept.lastFolder = settings.value(QLatin1String(lastFolderKey)).toString();
     return kept;
 }
 
@@ -98,5 +100,11 @@ QString TSettings::KeepPlace(const KeptSettings& kept)
         settings.setValue(QLatin1String(mapHeightKey), kept.mapHeight);
     else
         settings.remove(QLatin1String(mapHeightKey));
+    return Write();
+}
+
+QString TSettings::KeepFolder(const QString& folder)
+{
+    settings.setValue(QLatin1String(lastFolderKey), folder);
     return Write();
 }

@@ -27,6 +27,7 @@ struct KeptSettings {
     QByteArray place;         // the window's geometry as QWidget::saveGeometry gives it; empty: none
     int optionsWidth = 0;     // 0: as at first
     int mapHeight = 0;        // 0: as the board's size gives it
+    QString lastFolder;       // where a file was last saved; empty: none
 };
 
 // What the program keeps between its starts, where the desktop keeps programs' settings: the
@@ -48,6 +49,8 @@ public:
     // Keeps the window's place, the options pane's width, if it is one that is kept, and the
     // map's height; as KeepRun.
     QString KeepPlace(const KeptSettings& kept);
+    // Keeps the folder a file was last saved to; as KeepRun.
+    QString KeepFolder(const QString& folder);
 
 private:
     // Writes what is kept; what a failure says, the first time.

@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGlyphRun>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -18,7 +19,6 @@
 #include <QPointer>
 #include <QProgressDialog>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <QScopeGuard>
 #include <QScrollBar>
 
@@ -499,12 +499,13 @@ void TLogView::SaveLogAs()
         return;
     //: The name offered for a saved log, without its ending; lower case, no spaces.
     const QString name = tr("tarnwick-log") + QStringLiteral(".txt");
-    const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    const QString folder = startFolder ? startFolder() : QString();
     const QString path = QFileDialog::getSaveFileName(this, tr("Save Log As"),
-                                                      documents.exists() ? documents.filePath(name) : name,
+                                                      folder.isEmpty() ? name : QDir(folder).filePath(name),
                                                       tr("Text files (*.txt);;All files (*)"));
     if (path.isEmpty())
         return;
+    emit FolderChosen(QFileInfo(path).absolutePath());
     const auto [start, end] = SelectedRange();
     const std::size_t lineCount = end.line - start.line + 1;
     const QString error = SaveLog(path);

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -59,6 +60,7 @@ private slots:
     void startUpState();
     void clickOnASquare();
     void saveLogAsSaysWhatItWrote();
+    void fileDialogsOpenWhereTheLastFileWent();
     void controls_data();
     void controls();
     void tabOrder_data();
@@ -456,6 +458,51 @@ void TestMainWindow::saveLogAsSaysWhatItWrote()
     log->SaveLogAs();
     QVERIFY(QFile::exists(folder.filePath("queens.txt")));
     QCOMPARE(Find<TPanelStatusBar>("barStatus")->Notice(), QStringLiteral("Saved 3 lines to queens.txt"));
+}
+
+void TestMainWindow::fileDialogsOpenWhereTheLastFileWent()
+{
+    // Save Log As and Save Board As open in the documents folder at first, then where either
+    // last saved, and in the documents again where that folder is gone. They opened in the
+    // folder the program was started from, the board's in the pictures folder.
+    const QTemporaryDir home;
+    const QByteArray homeBefore = qgetenv("HOME"), configBefore = qgetenv("XDG_CONFIG_HOME");
+    const auto environmentBack = qScopeGuard([&] {
+        qputenv("HOME", homeBefore);
+        qputenv("XDG_CONFIG_HOME", configBefore);
+    });
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(".config")));
+    for (const char* folder : {"Documents", "Pictures", "logs", "slides"})
+        QVERIFY(QDir(home.path()).mkdir(folder));
+    auto* log = Find<TLogView>("mmoInfo");
+    log->Append("Accepted at 1,1.");
+    auto* saveBoard = window->findChild<QAction*>(QStringLiteral("actSaveBoard"));
+    // The folder the dialog that `open` opens shows; the file `saveAs` is saved, unless empty.
+    const auto opensIn = [&](const std::function<void()>& open, const QString& saveAs) {
+        QString shown;
+        QTimer::singleShot(0, window.get(), [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            shown = QDir(dialog->directory()).canonicalPath();
+            if (saveAs.isEmpty())
+                return dialog->reject();
+            dialog->selectFile(home.filePath(saveAs));
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        open();
+        return QDir(home.path()).relativeFilePath(shown);
+    };
+    const auto saveLog = [log] { log->SaveLogAs(); };
+    const auto savePicture = [saveBoard] { saveBoard->trigger(); };
+    QCOMPARE(opensIn(saveLog, "logs/queens.txt"), QStringLiteral("Documents"));
+    QCOMPARE(opensIn(savePicture, "slides/board.png"), QStringLiteral("logs"));
+    QVERIFY(QFile::exists(home.filePath("slides/board.png")));
+    QCOMPARE(opensIn(saveLog, {}), QStringLiteral("slides"));
+    QCOMPARE(opensIn(savePicture, {}), QStringLiteral("slides"));
+    QVERIFY(QDir(home.filePath("slides")).removeRecursively());
+    QCOMPARE(opensIn(saveLog, {}), QStringLiteral("Documents"));
+    QCOMPARE(opensIn(savePicture, {}), QStringLiteral("Documents"));
 }
 
 void TestMainWindow::typedSize_data()
