@@ -1,4 +1,5 @@
 #include "BoardPicture.h"
+#include "FittedLabel.h"
 #include "LogView.h"
 #include "GridSizeBox.h"
 #include "REzazavMain.h"
@@ -61,6 +62,8 @@ private slots:
     void clickOnASquare();
     void saveLogAsSaysWhatItWrote();
     void fileDialogsOpenWhereTheLastFileWent();
+    void statusTextsWholeOrElided_data();
+    void statusTextsWholeOrElided();
     void controls_data();
     void controls();
     void tabOrder_data();
@@ -503,6 +506,44 @@ void TestMainWindow::fileDialogsOpenWhereTheLastFileWent()
     QVERIFY(QDir(home.filePath("slides")).removeRecursively());
     QCOMPARE(opensIn(saveLog, {}), QStringLiteral("Documents"));
     QCOMPARE(opensIn(savePicture, {}), QStringLiteral("Documents"));
+}
+
+void TestMainWindow::statusTextsWholeOrElided_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<bool>("versionShown");
+    QTest::addColumn<bool>("noticeWhole");
+    QTest::newRow("the first window") << 8 << true << true;
+    QTest::newRow("a board of 4") << 4 << false << false;
+    QTest::newRow("a board of 1") << 1 << false << false;
+}
+
+void TestMainWindow::statusTextsWholeOrElided()
+{
+    // The status bar's texts on a fitted window are whole, or elided with their whole in the
+    // tooltip and in the name a screen reader reads; the version is left out rather than cut.
+    // The version read "sion 0.9.2" beside the bar of a small window, and the notice of a save
+    // was cut off in the first window.
+    QFETCH(int, n);
+    QFETCH(bool, versionShown);
+    QFETCH(bool, noticeWhole);
+    SetSize(n);
+    auto* bar = Find<TPanelStatusBar>("barStatus");
+    const QString saved = SavedLogText(1047, QStringLiteral("tarnwick-log.txt"));
+    bar->ShowNotice(saved);
+    const auto* version = Find<TFittedLabel>("barStatusPanel2");
+    QCOMPARE(version->ShownText(), versionShown ? version->text() : QString());
+    QVERIFY(version->accessibleName().endsWith(version->text().trimmed()));
+    const auto* notice = Find<TFittedLabel>("barNotice");
+    QVERIFY(notice->isVisible());
+    QCOMPARE(notice->IsCut(), !noticeWhole);
+    QVERIFY(notice->accessibleName().endsWith(saved));
+    for (const TFittedLabel* label : bar->findChildren<TFittedLabel*>()) {
+        if (!label->IsCut() || label == version)
+            continue;
+        QVERIFY2(label->ShownText().endsWith(u'…'), qPrintable(label->objectName()));
+        QVERIFY2(label->toolTip().startsWith(label->text().trimmed()), qPrintable(label->objectName()));
+    }
 }
 
 void TestMainWindow::typedSize_data()
