@@ -7,6 +7,7 @@
 #include "SolutionList.h"
 #include "Splitter.h"
 #include "StatusBar.h"
+#include "TemporaryHome.h"
 #include "RunDriver.h"
 #include "TestMain.h"
 #include "WindowTest.h"
@@ -22,7 +23,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QScopeGuard>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -468,16 +468,9 @@ void TestMainWindow::fileDialogsOpenWhereTheLastFileWent()
     // Save Log As and Save Board As open in the documents folder at first, then where either
     // last saved, and in the documents again where that folder is gone. They opened in the
     // folder the program was started from, the board's in the pictures folder.
-    const QTemporaryDir home;
-    const QByteArray homeBefore = qgetenv("HOME"), configBefore = qgetenv("XDG_CONFIG_HOME");
-    const auto environmentBack = qScopeGuard([&] {
-        qputenv("HOME", homeBefore);
-        qputenv("XDG_CONFIG_HOME", configBefore);
-    });
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(".config")));
+    const TemporaryHome home;
     for (const char* folder : {"Documents", "Pictures", "logs", "slides"})
-        QVERIFY(QDir(home.path()).mkdir(folder));
+        QVERIFY(QDir(home.Path()).mkdir(folder));
     auto* log = Find<TLogView>("mmoInfo");
     log->Append("Accepted at 1,1.");
     auto* saveBoard = window->findChild<QAction*>(QStringLiteral("actSaveBoard"));
@@ -490,20 +483,20 @@ void TestMainWindow::fileDialogsOpenWhereTheLastFileWent()
             shown = QDir(dialog->directory()).canonicalPath();
             if (saveAs.isEmpty())
                 return dialog->reject();
-            dialog->selectFile(home.filePath(saveAs));
+            dialog->selectFile(home.FilePath(saveAs));
             static_cast<QDialog*>(dialog)->accept();
         });
         open();
-        return QDir(home.path()).relativeFilePath(shown);
+        return QDir(home.Path()).relativeFilePath(shown);
     };
     const auto saveLog = [log] { log->SaveLogAs(); };
     const auto savePicture = [saveBoard] { saveBoard->trigger(); };
     QCOMPARE(opensIn(saveLog, "logs/queens.txt"), QStringLiteral("Documents"));
     QCOMPARE(opensIn(savePicture, "slides/board.png"), QStringLiteral("logs"));
-    QVERIFY(QFile::exists(home.filePath("slides/board.png")));
+    QVERIFY(QFile::exists(home.FilePath("slides/board.png")));
     QCOMPARE(opensIn(saveLog, {}), QStringLiteral("slides"));
     QCOMPARE(opensIn(savePicture, {}), QStringLiteral("slides"));
-    QVERIFY(QDir(home.filePath("slides")).removeRecursively());
+    QVERIFY(QDir(home.FilePath("slides")).removeRecursively());
     QCOMPARE(opensIn(saveLog, {}), QStringLiteral("Documents"));
     QCOMPARE(opensIn(savePicture, {}), QStringLiteral("Documents"));
 }

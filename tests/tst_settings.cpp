@@ -6,6 +6,7 @@
 #include "Settings.h"
 #include "Splitter.h"
 #include "StatusBar.h"
+#include "TemporaryHome.h"
 #include "TestMain.h"
 #include "WindowTest.h"
 
@@ -14,7 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QScopeGuard>
-#include <QTemporaryDir>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSlider>
@@ -224,24 +224,17 @@ void TestSettings::lastFolder()
     QFETCH(bool, documents);
     QFETCH(QString, kept);
     QFETCH(QString, opens);
-    const QTemporaryDir home;
-    const QByteArray homeBefore = qgetenv("HOME"), configBefore = qgetenv("XDG_CONFIG_HOME");
-    const auto environmentBack = qScopeGuard([&] {
-        qputenv("HOME", homeBefore);
-        qputenv("XDG_CONFIG_HOME", configBefore);
-    });
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(".config")));  // no user-dirs.dirs
+    const TemporaryHome home;
     if (documents)
-        QVERIFY(QDir(home.path()).mkdir("Documents"));
-    QVERIFY(QDir(home.path()).mkdir("slides"));
+        QVERIFY(QDir(home.Path()).mkdir("Documents"));
+    QVERIFY(QDir(home.Path()).mkdir("slides"));
     TSettings::Reset();
     TPanelStatusBar bar;
     TLastFolder folder(nullptr, bar);
     if (!kept.isEmpty())
-        folder.Used(home.filePath(kept));
-    QCOMPARE(QDir(folder.Folder()), QDir(home.filePath(opens)));
-    QCOMPARE(TSettings().Read().lastFolder, kept.isEmpty() ? QString() : home.filePath(kept));
+        folder.Used(home.FilePath(kept));
+    QCOMPARE(QDir(folder.Folder()), QDir(home.FilePath(opens)));
+    QCOMPARE(TSettings().Read().lastFolder, kept.isEmpty() ? QString() : home.FilePath(kept));
 }
 
 void TestSettings::firstStartUnchanged()
