@@ -281,16 +281,22 @@ int TBoardArea::Width() const
 
 QString TBoardArea::LegendFor(int width) const
 {
-    // Its entries whole where the widest fits the width.
-    QTextDocument whole;
-    whole.setDefaultFont(legend->font());
-    whole.setDocumentMargin(0);
+    // Its entries whole where the widest fits the width; else its words whole where each fits;
+    // else an entry a line, elided.
+    const int room = width - legend->contentsMargins().left() - legend->contentsMargins().right();
+    QTextDocument shown;
+    shown.setDefaultFont(legend->font());
+    shown.setDocumentMargin(0);
     QTextOption wrap;
     wrap.setWrapMode(QTextOption::WordWrap);  // as the label wraps: never inside a word
-    whole.setDefaultTextOption(wrap);
-    whole.setHtml(TSearchMapView::LegendHtml());
-    whole.setTextWidth(width - legend->contentsMargins().left() - legend->contentsMargins().right());
-    return TSearchMapView::LegendHtml(whole.idealWidth() <= whole.textWidth());
+    shown.setDefaultTextOption(wrap);
+    for (const bool entriesWhole : {true, false}) {
+        shown.setHtml(TSearchMapView::LegendHtml(entriesWhole));
+        shown.setTextWidth(room);
+        if (shown.idealWidth() <= shown.textWidth())
+            return TSearchMapView::LegendHtml(entriesWhole);
+    }
+    return TSearchMapView::LegendHtml(legend->font(), room);
 }
 
 int TBoardArea::LegendHeight(int width) const
@@ -310,8 +316,12 @@ void TBoardArea::FitLegend()
 {
     const int width = panel.contentsRect().width();
     const QString text = LegendFor(width);
-    if (legend->text() != text)
+    if (legend->text() != text) {
         legend->setText(text);
+        // Its words in full where they are elided.
+        const bool cut = text != TSearchMapView::LegendHtml(true) && text != TSearchMapView::LegendHtml(false);
+        legend->setToolTip(cut ? TSearchMapView::LegendText() : QString());
+    }
     if (const int height = HeightOf(text, width); legend->minimumHeight() != height) {
         legend->setFixedHeight(height);
         // The board and the map take their places for it now, not at the next layout pass.

@@ -3,6 +3,7 @@
 #include "BoardArea.h"
 #include "BoardPicture.h"
 #include "ErrorReport.h"
+#include "LastFolder.h"
 #include "RunTexts.h"
 #include "SearchRun.h"
 #include "StatusBar.h"
@@ -18,9 +19,9 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QSpinBox>
-#include <QStandardPaths>
-TBoardPictureActions::TBoardPictureActions(QWidget& window, TSearchRun& run, const TBoardArea& area, TPanelStatusBar& statusBar)
-    : QObject(&window), window(window), run(run), area(area), statusBar(statusBar)
+TBoardPictureActions::TBoardPictureActions(QWidget& window, TSearchRun& run, const TBoardArea& area,
+                                           TPanelStatusBar& statusBar, TLastFolder& folder)
+    : QObject(&window), window(window), run(run), area(area), statusBar(statusBar), folder(folder)
 {
     // The window's keys wherever the focus is in it, and the board's context menu.
     copyBoard = new QAction(tr("&Copy Board as Picture"), this);
@@ -55,10 +56,8 @@ void TBoardPictureActions::SaveBoardAs()
                                   : std::nullopt;
     const bool queens = area.DrawsQueens();
     const QString png = tr("PNG image (*.png)");
-    // In the pictures' folder where the desktop has one.
-    const QDir pictures(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
     const QString name = BoardPictureName(board->RowCount(), queens, solution) + QStringLiteral(".png");
-    QFileDialog dialog(&window, tr("Save Board As"), pictures.exists() ? pictures.filePath(name) : name,
+    QFileDialog dialog(&window, tr("Save Board As"), QDir(folder.Folder()).filePath(name),
                        png + QStringLiteral(";;") + tr("SVG drawing (*.svg)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // The picture's width under the file's name: as the board is shown, or larger for a slide or
@@ -88,6 +87,7 @@ void TBoardPictureActions::SaveBoardAs()
     if (!area.Board())
         return;
     QString path = dialog.selectedFiles().constFirst();
+    folder.Used(QFileInfo(path).absolutePath());
     if (QFileInfo(path).suffix().isEmpty()) {
         // The dialog asked about the name as typed, not about the one with its ending.
         path += u'.' + dialog.defaultSuffix();

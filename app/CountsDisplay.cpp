@@ -119,9 +119,11 @@ void TCountsDisplay::ShowAccount()
 
     views.statusBar.ShowLookBack(account.board == RunAccount::Board::PastStep ? account.caption : QString());
     views.statusBar.ShowHoldReason(account.heldAtSolution ? PausedAtSolutionText(*account.heldAtSolution) : QString());
-    // The board shows the last solution, plain, rather than the last step's lifted piece.
-    endCaption = onBoard && account.complete && account.solutions > 0 ? LastSolutionText(account.solutions)
-                                                                       : QString();
+    // The board shows the last solution, plain, rather than the last step's lifted piece; or
+    // nothing, where there is none.
+    endCaption = !onBoard || !account.complete ? QString()
+                 : account.solutions > 0       ? LastSolutionText(account.solutions)
+                                               : NoSolutionText(account.boardSize);
     ShowRemark();
     ShowProgress();
 }

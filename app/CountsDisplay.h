@@ -21,9 +21,10 @@ class TSolutionListView;
 // What the window says of the run's counts and of the step the board shows, each from the run's
 // account (TSearchRun::Account): the solutions panel and its tooltip, the distinct count beside
 // the log's and the solutions' tabs with the solutions list's Distinct Solutions Only box before
-// it, the solutions list's rows, description, current row and the note under it, the progress with its details and the time left, and the status bar's caption
-// of a step looked back to, of a hold at a solution, of the last solution shown and of the kind
-// the next search will have.
+// it, the solutions list's rows, description, current row and the note under it, the progress
+// with its details and the time left, and the status bar's caption of a step looked back to, of
+// a hold at a solution, of the end of a search (its last solution, or that there is none) and of
+// the kind the next search will have.
 class TCountsDisplay : public QObject {
     Q_OBJECT
 
@@ -69,7 +70,7 @@ private:
     QLabel* distinctCount;        // beside the log's and the solutions' tabs
     QCheckBox* distinctOnly;      // before the count, while the solutions' tab is shown
     QString distinctShape;        // the text the label's width was last measured for, its digits 0
-    QString endCaption;           // the board shows the last solution of a complete search
+    QString endCaption;           // the board shows the end of a complete search: its last solution, or none
     // The solution whose row was last made current from the account.
     std::optional<std::size_t> shownRow;
     QElapsedTimer detailsShown;   // since the progress details were last shown

@@ -6,6 +6,7 @@
 #include "CountsDisplay.h"
 #include "ErrorReport.h"
 #include "Handbook.h"
+#include "LastFolder.h"
 #include "LogFollower.h"
 #include "LogView.h"
 #include "RunControls.h"
@@ -90,7 +91,10 @@ TfrmREzazavMain::TfrmREzazavMain(QWidget* parent) : QMainWindow(parent), ui(std:
     fit = new TWindowFit(*this, *boardArea, {*ui->paneLeft, *ui->scrollOptions, *ui->mmoInfo, *ui->splitMain, *ui->barStatus}, *run);
     tray = new TTrayIcon(*this, *run);
     counts = new TCountsDisplay(this, {*ui->barStatus, *ui->tabInfo, *ui->lstSolutions, *ui->lblSolutionsKept}, *run);
-    pictures = new TBoardPictureActions(*this, *run, *boardArea, *ui->barStatus);
+    auto* lastFolder = new TLastFolder(this, *ui->barStatus);
+    lastFolder->Follow(*ui->mmoInfo);
+    lastFolder->Follow(*ui->lstSolutions);
+    pictures = new TBoardPictureActions(*this, *run, *boardArea, *ui->barStatus, *lastFolder);
     zoomLayout = new TZoomedLayout(*this, {ui->pnlBoardControls, ui->pnlInfo});
     boardMenuTail << zoomLayout->MenuActions();
     connect(&zoomLayout->Zoom(), &TTextZoom::changed, this, Guarded(this, &TfrmREzazavMain::ApplyZoom));

@@ -24,7 +24,7 @@ enum class Said : std::int8_t {
 struct RunAccount {
     // What the board shows.
     enum class Board : std::int8_t {
-        Empty,         // no step: a new board, or a run with none drawn yet
+        Empty,         // no step: a new board, a run with none drawn yet, or a search without solution
         SearchStep,    // the search's own step, as the run plays or holds
         LastSolution,  // the run's last solution: the steps are not drawn, or the search has ended
         PastStep,      // a step looked back to: a log line, a solution of the list, a map node

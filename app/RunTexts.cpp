@@ -301,11 +301,21 @@ QString StoppedText(std::int64_t solutions)
     return RunTexts::tr("Stopped, solutions found: %1").arg(CountText(solutions));
 }
 
-QString EndOfSearchText(std::int64_t solutions)
+QString EndOfSearchText(std::int64_t solutions, int n)
 {
+    if (solutions == 0) {
+        //: Said when a search is complete and found no solution: n queens cannot stand on an n x n board.
+        return RunTexts::tr("Search complete: %1 queen(s) have no solution.", nullptr, n).arg(n);
+    }
     //: Said when a search is complete.
     return RunTexts::tr("No more solutions. %1 solution(s) found.", nullptr, PluralCount(std::uint64_t(solutions)))
             .arg(CountText(solutions));
+}
+
+QString NoSolutionText(int n)
+{
+    //: The status bar's remark once a search is complete and found no solution.
+    return RunTexts::tr("%1 queen(s) have no solution", nullptr, n).arg(n);
 }
 
 QString RunSummaryText(std::int64_t solutions, double share)

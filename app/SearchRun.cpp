@@ -536,17 +536,18 @@ void TSearchRun::FinishRun()
     SetPlayState(PlayState::Stopped);
     emit runEnded();
     if (QAccessible::isActive())
-        emit said(EndOfSearchText(record.Solutions()), Said::Run);
+        emit said(EndOfSearchText(record.Solutions(), record.BoardSize()), Said::Run);
 }
 
 void TSearchRun::ShowLastSolution()
 {
     const std::vector<std::int32_t>& last = record.LastSolution();
-    if (last.empty())
+    if (last.empty() && !record.Complete())
         return;
     EndLookBack();
-    boardShows = RunAccount::Board::LastSolution;
-    boardPosition = StepHistory::Position::OfSolution(last, record.Solutions());
+    boardShows = last.empty() ? RunAccount::Board::Empty : RunAccount::Board::LastSolution;
+    boardPosition = last.empty() ? std::nullopt
+                                 : std::optional(StepHistory::Position::OfSolution(last, record.Solutions()));
     steppedToLine.reset();
 }
 

@@ -293,7 +293,8 @@ private:
     // Ends a complete search.
     [[gnu::noinline]] void FinishRun();
     // At the end of a complete search, the board shows its last solution, plain, rather than
-    // the last step's lifted piece.
+    // the last step's lifted piece; a search that found none leaves the board empty, so that no
+    // piece of its last step seems to stand on it.
     void ShowLastSolution();
     // A drawn step waits for its delay, painted and said first; one asked for with Step forward
     // holds at once instead.

@@ -19,6 +19,7 @@ const char* const optionsWidthKey = "window/optionsWidth";
 const char* const zoomKey = "view/zoom";
 const char* const mapHeightKey = "window/mapHeight";
 const char* const codeWidthKey = "window/codeWidth";
+const char* const lastFolderKey = "files/lastFolder";
 
 }  // namespace
 
@@ -67,6 +68,7 @@ KeptSettings TSettings::Read() const
     kept.zoom = Int(zoomKey, KeptSettings::smallestZoom, KeptSettings::largestZoom, kept.zoom);
     kept.mapHeight = Int(mapHeightKey, KeptSettings::lowestMap, KeptSettings::highestMap, 0);
     kept.codeWidth = Int(codeWidthKey, KeptSettings::narrowestCode, KeptSettings::widestCode, 0);
+    kept.lastFolder = settings.value(QLatin1String(lastFolderKey)).toString();
     return kept;
 }
 
@@ -102,5 +104,11 @@ QString TSettings::KeepPlace(const KeptSettings& kept)
         settings.remove(QLatin1String(mapHeightKey));
     if (kept.codeWidth >= KeptSettings::narrowestCode && kept.codeWidth <= KeptSettings::widestCode)
         settings.setValue(QLatin1String(codeWidthKey), kept.codeWidth);
+    return Write();
+}
+
+QString TSettings::KeepFolder(const QString& folder)
+{
+    settings.setValue(QLatin1String(lastFolderKey), folder);
     return Write();
 }

@@ -31,6 +31,7 @@ struct KeptSettings {
     int optionsWidth = 0;     // 0: as at first
     int mapHeight = 0;        // 0: as the board's size gives it
     int codeWidth = 0;        // 0: as the search's code gives it
+    QString lastFolder;       // where a file was last saved; empty: none
 };
 
 // What the program keeps between its starts, where the desktop keeps programs' settings: the
@@ -52,6 +53,8 @@ public:
     // Keeps the window's place, the options pane's width, if it is one that is kept, the map's
     // height and the search code pane's width; as KeepRun.
     QString KeepPlace(const KeptSettings& kept);
+    // Keeps the folder a file was last saved to; as KeepRun.
+    QString KeepFolder(const QString& folder);
 
 private:
     // Writes what is kept; what a failure says, the first time.

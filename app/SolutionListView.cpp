@@ -3,6 +3,7 @@
 #include "SolutionListModel.h"
 #include "TextCommands.h"
 
+#include <QFileInfo>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -215,10 +216,12 @@ void TSolutionListView::SaveListAs()
     if (!rows || rows->rowCount() == 0)
         return;
     const auto count = std::size_t(rows->rowCount());
-    const QString path = SaveTextFileAs(*this, tr("Save List As"), rows->FileName(),
+    const QString path = SaveTextFileAs(*this, tr("Save List As"), rows->FileName(), startFolder ? startFolder() : QString(),
                                         [this](const QString& file) { return SaveList(file); }, saveCancelled);
-    if (!path.isEmpty())
-        emit Saved(count, path);
+    if (path.isEmpty())
+        return;
+    emit FolderChosen(QFileInfo(path).absolutePath());
+    emit Saved(count, path);
 }
 
 QString TSolutionListView::SaveList(const QString& path)

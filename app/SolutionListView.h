@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TextCommands.h"
+
 #include <QListView>
 
 #include <cstddef>
@@ -33,8 +35,12 @@ public:
     // Puts the selected rows on the clipboard; does nothing without a selection.
     void Copy();
     // Asks for a file name and saves every row the list shows, reporting a failure in a message
-    // box.
+    // box. The dialog opens in the folder `startFolder` gives as it opens (SetStartFolder), and
+    // tells the folder the user saved to (FolderChosen).
     void SaveListAs();
+    // Where Save List As opens; without one, or where it gives an empty folder, in the documents
+    // folder.
+    void SetStartFolder(FolderSource folder) { startFolder = std::move(folder); }
     // Writes every row the list shows to `path` as UTF-8 text, one a line, as the log's
     // SaveLog writes its lines: whole or not at all. Empty on success, else the message to show.
     QString SaveList(const QString& path);
@@ -47,6 +53,8 @@ public:
 signals:
     // Save List As wrote `rows` rows to the file `path`.
     void Saved(std::size_t rows, const QString& path);
+    // Save List As saved to a file in `folder`.
+    void FolderChosen(const QString& folder);
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
@@ -66,4 +74,5 @@ private:
     int laidOutWidth = -1;     // the viewport's width at the last layout
     std::size_t resets = 0;    // of the model, so that a save that lets the window run sees its rows go
     bool saveCancelled = false;  // the last SaveList ended by the user's Cancel
+    FolderSource startFolder;
 };

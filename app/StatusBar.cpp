@@ -1,6 +1,7 @@
 #include "StatusBar.h"
 
 #include "Announcer.h"
+#include "FittedLabel.h"
 #include "ProgressBar.h"
 #include "RunTexts.h"
 
@@ -40,7 +41,8 @@ TPanelStatusBar::TPanelStatusBar(QWidget* parent) : QStatusBar(parent)
     setFixedHeight(barHeight);
     setSizeGripEnabled(true);
     for (std::size_t i = 0; i < panels.size(); ++i) {
-        auto* panel = new QLabel(this);
+        // The version says nothing once cut.
+        auto* panel = new TFittedLabel(this, i == 2 ? TFittedLabel::Cut::Drop : TFittedLabel::Cut::Elide);
         panel->setObjectName(QStringLiteral("barStatusPanel%1").arg(i));
         panel->setAccessibleName(tr(panelNames[i]));
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -54,13 +56,13 @@ TPanelStatusBar::TPanelStatusBar(QWidget* parent) : QStatusBar(parent)
     progress->SetShare(0.0, PercentText(0.0));
     progress->setToolTip(tr("How much of the search is done"));
     progress->setAccessibleName(tr("Search progress"));
-    timeLeft = new QLabel(panels[2]);
+    timeLeft = new TFittedLabel(panels[2]);
     timeLeft->setObjectName(QStringLiteral("barTimeLeft"));
     // The bar's description says it to a screen reader.
     timeLeft->setAccessibleName(tr("Time left"));
     timeLeft->setAutoFillBackground(true);
     timeLeft->hide();
-    notice = new QLabel(panels[2]);
+    notice = new TFittedLabel(panels[2]);
     notice->setObjectName(QStringLiteral("barNotice"));
     notice->setAccessibleName(tr("Notice"));
     notice->setAutoFillBackground(true);
@@ -80,7 +82,7 @@ void TPanelStatusBar::SetPanelText(int index, const QString& text)
         return;
     // A label with a name of its own tells no change of its text: the name follows in Report,
     // paced.
-    panels[i]->setText(text);
+    panels[i]->SetText(text);
     if (i == 2)
         PlacePanels();
     reportPace.Request();
@@ -93,7 +95,7 @@ QString TPanelStatusBar::PanelText(int index) const
 
 void TPanelStatusBar::SetPanelToolTip(int index, const QString& text)
 {
-    panels[std::size_t(index)]->setToolTip(text);
+    panels[std::size_t(index)]->SetOwnToolTip(text);
 }
 
 void TPanelStatusBar::Report()
@@ -119,9 +121,9 @@ void TPanelStatusBar::SetProgressDetails(const QString& details, const QString& 
     // A tooltip that is shown follows the details.
     if (QToolTip::isVisible() && progress->underMouse())
         QToolTip::showText(QCursor::pos(), details, progress);
+    timeLeft->SetOwnToolTip(details);
     if (timeLeft->text() != left) {
-        timeLeft->setText(left);
-        timeLeft->setToolTip(details);
+        timeLeft->SetText(left);
         PlacePanels();
     }
     reportPace.Request();
@@ -198,17 +200,19 @@ void TPanelStatusBar::ShowNoticeOrReason()
                            : !lookBack.isEmpty() ? lookBack
                            : !holdReason.isEmpty() ? holdReason
                                                    : remark;
-    this->notice->setText(u' ' + shown);
-    this->notice->setAccessibleName(SpokenName(tr("Notice"), this->notice->text()));
+    notice->SetText(u' ' + shown);
+    notice->setAccessibleName(SpokenName(tr("Notice"), notice->text()));
     if (!noticeText.isEmpty())
-        this->notice->setToolTip({});
+        notice->SetOwnToolTip({});
     else if (!lookBack.isEmpty())
-        this->notice->setToolTip(tr("The board shows the step of the current line of the log. Play goes on with the search."));
+        notice->SetOwnToolTip(tr("The board shows the step of the current line of the log. Play goes on with the search."));
     else if (!holdReason.isEmpty())
-        this->notice->setToolTip(tr("Play goes on with the search."));
+        notice->SetOwnToolTip(tr("Play goes on with the search."));
     else
-        this->notice->setToolTip({});  // a remark says all there is
-    this->notice->setVisible(!shown.isEmpty());
+        notice->SetOwnToolTip({});  // a remark says all there is
+    notice->setVisible(!shown.isEmpty());
+    // Its place follows its words' width.
+    PlacePanels();
 }
 
 void TPanelStatusBar::resizeEvent(QResizeEvent* event)
@@ -237,7 +241,11 @@ void TPanelStatusBar::PlacePanels()
     // Left of the panel's text, where the text leaves room for it; the bar as high as the panel
     // holds, so that its per cent is not cut.
     const QRect inside = panels[2]->contentsRect();
-    const int textWidth = panels[2]->fontMetrics().horizontalAdvance(panels[2]->text()) + 2 * gap;
+    // The version as it would be, unless it would not fit beside the narrowest bar: the bar then
+    // takes the room it leaves.
+    int textWidth = panels[2]->fontMetrics().horizontalAdvance(panels[2]->text()) + 2 * gap;
+    if (inside.width() - textWidth - 3 * gap < Scaled(narrowestProgress))
+        textWidth = 0;
     const int room = inside.width() - textWidth - 3 * gap;
     const int bar = std::clamp(room, Scaled(narrowestProgress), Scaled(progressWidth));
     progress->setGeometry(inside.left() + gap, inside.top(), bar, inside.height());
@@ -249,8 +257,13 @@ void TPanelStatusBar::PlacePanels()
     const int words = timeLeft->sizeHint().width() <= wordsRoom - textWidth ? timeLeft->sizeHint().width() : wordsRoom;
     place(timeLeft, QRect(wordsLeft, inside.top(), words, inside.height()));
     timeLeft->setVisible(!timeLeft->text().isEmpty() && words > 0);
-    // A notice right of them where it has room, else over the words.
+    // The panel's own text right of the words, or of the bar.
     const int afterWords = timeLeft->isVisible() ? timeLeft->geometry().right() + 1 + gap : wordsLeft;
-    const int noticeLeft = inside.right() + 1 - afterWords >= Scaled(narrowestNotice) ? afterWords : wordsLeft - gap;
+    panels[2]->SetTextLeft(progress->isVisible() ? afterWords : inside.left());
+    // A notice right of them where it has room, else over the words, and over the bar too where
+    // its words would be cut there: the newest of what the bar says.
+    int noticeLeft = inside.right() + 1 - afterWords >= Scaled(narrowestNotice) ? afterWords : wordsLeft - gap;
+    if (notice->fontMetrics().horizontalAdvance(notice->text()) > inside.right() + 1 - noticeLeft)
+        noticeLeft = inside.left();
     notice->setGeometry(QRect(QPoint(noticeLeft, inside.top()), inside.bottomRight()));
 }

@@ -6,15 +6,17 @@
 
 #include <array>
 
-class QLabel;
 class TAnnouncer;
+class TFittedLabel;
 class TProgressBar;
 
 // A status bar of three sunken panels at fixed places: 100 and 150 pixels wide, the third
 // reaching to the size grip. Panels are cut off, never squeezed, when the bar is narrow. A
 // progress bar with its per cent stands in the third panel, and the time left in words beside it,
-// left of the panel's right-aligned text and over that text where the bar is narrow; a notice
-// stands right of them.
+// left of the panel's right-aligned text (the version), which is left out where it has no room
+// beside them; a notice stands right of them, or over the bar too where its words would be cut
+// beside it. A text that still has too little room is elided, its whole in its tooltip and in
+// what a screen reader reads.
 // Its owners set it no more than once a screen frame. What assistive technology is told of the
 // panels and the progress can be paced (SetPacedReports).
 class TPanelStatusBar : public QStatusBar {
@@ -75,10 +77,10 @@ private:
     void ShowNoticeOrReason();
 
     qreal scale = 1.0;
-    std::array<QLabel*, 3> panels;
+    std::array<TFittedLabel*, 3> panels;
     TProgressBar* progress;
-    QLabel* timeLeft;
-    QLabel* notice;
+    TFittedLabel* timeLeft;
+    TFittedLabel* notice;
     TAnnouncer* announcer;
     QString noticeText;
     QString lookBack;

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScopeGuard>
+#include <QTextDocument>
 #include <QToolTip>
 
 #include <algorithm>
@@ -68,6 +69,16 @@ const TSearchMapView::Colors& TSearchMapView::MapColors()
     return colors;
 }
 
+namespace {
+
+// A legend's entry: its colour's swatch, three spaces wide, a space, and `meaning` (rich text).
+QString LegendEntry(const QColor& color, const QString& meaning)
+{
+    return QStringLiteral("<span style=\"background-color:%1\">&nbsp;&nbsp;&nbsp;</span>&nbsp;%2").arg(color.name(), meaning);
+}
+
+}  // namespace
+
 QString TSearchMapView::LegendHtml(bool entriesWhole)
 {
     // Whole, a line breaks between two entries only ("gold" on one line, "solution" on the next
@@ -77,10 +88,26 @@ QString TSearchMapView::LegendHtml(bool entriesWhole)
         QString meaning = tr(entry.meaning).toHtmlEscaped();
         if (entriesWhole)
             meaning.replace(u' ', QStringLiteral("&nbsp;"));
-        entries << QStringLiteral("<span style=\"background-color:%1\">&nbsp;&nbsp;&nbsp;</span>&nbsp;%2")
-                           .arg((colors.*entry.color).name(), meaning);
+        entries << LegendEntry(colors.*entry.color, meaning);
     }
     return entries.join(QStringLiteral(" &nbsp; "));
+}
+
+QString TSearchMapView::LegendHtml(const QFont& font, int width)
+{
+    // The room beside a swatch, as rich text lays it out.
+    QTextDocument swatch;
+    swatch.setDefaultFont(font);
+    swatch.setDocumentMargin(0);
+    swatch.setHtml(LegendEntry(colors.placed, QString()));
+    const QFontMetrics metrics(font);
+    const int words = width - int(std::ceil(swatch.idealWidth()));
+    QStringList entries;
+    for (const auto& entry : legendEntries) {
+        const QString meaning = metrics.elidedText(tr(entry.meaning), Qt::ElideRight, std::max(0, words));
+        entries << LegendEntry(colors.*entry.color, meaning.toHtmlEscaped().replace(u' ', QStringLiteral("&nbsp;")));
+    }
+    return entries.join(QStringLiteral("<br>"));
 }
 
 QString TSearchMapView::LegendText()

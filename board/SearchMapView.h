@@ -84,6 +84,9 @@ public:
     // text's lines break between its entries only, or also inside them where `entriesWhole` is
     // false, for a width that the widest entry does not fit.
     static QString LegendHtml(bool entriesWhole = true);
+    // The same one entry a line, each elided with "…" to `width` pixels in `font`: for a width
+    // that a word of it does not fit.
+    static QString LegendHtml(const QFont& font, int width);
     static QString LegendText();
     // The selected node as assistive technology sees it, while it listens: a new interface for
     // each node selected. Null when nothing is selected.

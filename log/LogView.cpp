@@ -6,6 +6,9 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGlyphRun>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -14,6 +17,10 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QSaveFile>
+#include <QScopeGuard>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -494,10 +501,12 @@ void TLogView::SaveLogAs()
     const auto [start, end] = SelectedRange();
     //: The name offered for a saved log, without its ending; lower case, no spaces.
     const QString name = tr("tarnwick-log");
-    const QString path = SaveTextFileAs(*this, tr("Save Log As"), name,
+    const QString path = SaveTextFileAs(*this, tr("Save Log As"), name, startFolder ? startFolder() : QString(),
                                         [this](const QString& file) { return SaveLog(file); }, saveCancelled);
-    if (!path.isEmpty())
-        emit Saved(end.line - start.line + 1, path);
+    if (path.isEmpty())
+        return;
+    emit FolderChosen(QFileInfo(path).absolutePath());
+    emit Saved(end.line - start.line + 1, path);
 }
 
 QString TLogView::SaveLog(const QString& path)

@@ -4,6 +4,7 @@
 #include "LogLines.h"
 #include "ReportPace.h"
 #include "ScrollScale.h"
+#include "TextCommands.h"
 
 #include <QAbstractScrollArea>
 #include <QRawFont>
@@ -12,6 +13,7 @@
 #include <array>
 #include <compare>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -75,8 +77,12 @@ public:
     void SetMemoryLeft(std::size_t bytes) { fixedMemoryLeft = bytes; }
 
     // Asks for a file name and saves the log, or the selection when there is one, reporting a
-    // failure in a message box.
+    // failure in a message box. The dialog opens in the folder `startFolder` gives as it opens
+    // (SetStartFolder), and tells the folder the user chose (FolderChosen).
     void SaveLogAs();
+    // Where Save Log As opens; without one, or where it gives an empty folder, in the documents
+    // folder.
+    void SetStartFolder(FolderSource folder) { startFolder = std::move(folder); }
     // Writes the log, or the selection when there is one, to `path` as UTF-8 text, each line
     // ending in a line break. The file is replaced only when all of it has been written: a failure
     // or a cancel leaves any existing file as it was. A long save shows a progress dialog whose
@@ -127,6 +133,8 @@ signals:
     void CursorMoved(std::size_t line);
     // Save Log As wrote `lines` lines to the file `path`.
     void Saved(std::size_t lines, const QString& path);
+    // The user chose a file in `folder` in Save Log As, whether or not it was then written.
+    void FolderChosen(const QString& folder);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -205,6 +213,7 @@ private:
     bool followingNewest = false;
     bool cursorOnNewest = true;  // the cursor, with nothing selected, was put on the newest line
     std::size_t fixedMemoryLeft = 0;  // 0: the machine's
+    FolderSource startFolder;
     TFrameTimer refreshFrame{*this, [this] { Refresh(); }};
     TReportPace scrollBarPace{[this] { UpdateScrollBars(); }};
     // The first line shown. The vertical scroll bar follows it through scrollScale, since a log

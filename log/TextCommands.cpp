@@ -55,18 +55,18 @@ bool TextCommandKey(const QKeyEvent& event, const TextCommands& commands)
     return false;
 }
 
-QString AskTextFileName(QWidget& parent, const QString& title, const QString& name)
+QString AskTextFileName(QWidget& parent, const QString& title, const QString& name, const QString& folder)
 {
     const QString file = name + QStringLiteral(".txt");
-    const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    return QFileDialog::getSaveFileName(&parent, title, documents.exists() ? documents.filePath(file) : file,
+    const QDir start(folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) : folder);
+    return QFileDialog::getSaveFileName(&parent, title, start.exists() ? start.filePath(file) : file,
                                         TextViews::tr("Text files (*.txt);;All files (*)"));
 }
 
-QString SaveTextFileAs(QWidget& parent, const QString& title, const QString& name,
+QString SaveTextFileAs(QWidget& parent, const QString& title, const QString& name, const QString& folder,
                        const std::function<QString(const QString&)>& save, const bool& cancelled)
 {
-    const QString path = AskTextFileName(parent, title, name);
+    const QString path = AskTextFileName(parent, title, name, folder);
     if (path.isEmpty())
         return {};
     const QString error = save(path);

@@ -29,14 +29,17 @@ std::unique_ptr<QMenu> TextCommandsMenu(QWidget& parent, const TextCommands& com
 // Runs the command whose key `event` is (whether or not it can act); whether it was one.
 bool TextCommandKey(const QKeyEvent& event, const TextCommands& commands);
 
-// Asks where to save, under the dialog's title `title`, offering `name` and ".txt" in the
-// documents folder; empty where the user cancels.
-QString AskTextFileName(QWidget& parent, const QString& title, const QString& name);
+// Where a view's file dialog opens, asked as it opens; empty: the documents folder.
+using FolderSource = std::function<QString()>;
+
+// Asks where to save, under the dialog's title `title`, offering `name` and ".txt" in `folder`
+// (empty: the documents folder); empty where the user cancels.
+QString AskTextFileName(QWidget& parent, const QString& title, const QString& name, const QString& folder);
 
 // Asks where to save as AskTextFileName does, then saves there with save(path), which returns
 // the message of a failure or an empty string and sets `cancelled` where the user cancelled; a
 // failure is shown in a message box under `title`. The file written, or an empty string.
-QString SaveTextFileAs(QWidget& parent, const QString& title, const QString& name,
+QString SaveTextFileAs(QWidget& parent, const QString& title, const QString& name, const QString& folder,
                        const std::function<QString(const QString&)>& save, const bool& cancelled);
 
 // What a save tells, each with the file's name as %1: that it failed (%2: why), the progress's

@@ -45,6 +45,7 @@ private slots:
     void pauseTellsTheHeldStep_data();
     void pauseTellsTheHeldStep();
     void solutionToldOnceInSingleSteps();
+    void boardWithoutSolutionSaysSo();
     void noSquareToldWhilePlaying();
     void solutionsToldByTheirNumbers();
     void stepsToldWhilePlaying_data();
@@ -629,6 +630,18 @@ void TestAccessibility::solutionToldOnceInSingleSteps()
     });
     Play();
     QCOMPARE(told.count(QStringLiteral("Solution 1")), 1);
+}
+
+void TestAccessibility::boardWithoutSolutionSaysSo()
+{
+    // Three queens have no solution: the end says so, rather than that no more were found, the
+    // board's squares are all empty, and the status bar's remark is read with its words.
+    SetSize(3);
+    told.clear();
+    Play();
+    QCOMPARE(told.last(), QStringLiteral("Search complete: 3 queens have no solution."));
+    QCOMPARE(CellNames().filter(QStringLiteral(": empty")).size(), 9);
+    QCOMPARE(Interface("barNotice")->text(QAccessible::Name), QStringLiteral("Notice: 3 queens have no solution"));
 }
 
 void TestAccessibility::noSquareToldWhilePlaying()

@@ -28,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QSpinBox>
 #include <QStyle>
 #include <QTabBar>
@@ -124,6 +125,8 @@ private slots:
     void stepButtons_data();
     void stepButtons();
     void mapLegendAndStepNode();
+    void mapLegendNeverCut_data();
+    void mapLegendNeverCut();
     void solutionsListed();
     void solutionRowsWhole_data();
     void solutionRowsWhole();
@@ -772,6 +775,47 @@ void TestLookBack::attackedSquaresFollowTheStep()
     QCOMPARE(seen, expected);
     SetSize(5);
     QVERIFY(BoardOf(*window)->AttacksShown());
+}
+
+void TestLookBack::mapLegendNeverCut_data()
+{
+    QTest::addColumn<int>("pane");  // the board's pane's width, in pixels
+    QTest::addColumn<bool>("elided");
+    QTest::newRow("wide") << 400 << false;
+    QTest::newRow("a word's width") << 110 << false;
+    QTest::newRow("narrower than a word") << 60 << true;
+    QTest::newRow("a square's width") << 40 << true;
+}
+
+void TestLookBack::mapLegendNeverCut()
+{
+    // However narrow the board's pane, the legend's words are whole or elided with "…", never cut
+    // off at the pane's edge; elided, its tooltip gives them all, as a screen reader reads them.
+    // A narrow board of 1 showed "plac", "attac" and "solu".
+    QFETCH(int, pane);
+    QFETCH(bool, elided);
+    SetSize(1);
+    SetOption("chkSizeWindowToBoard", false);
+    Find<QCheckBox>("chkShowSearchMap")->setChecked(true);
+    window->resize(600, window->height());
+    auto* split = Find<QSplitter>("splitMain");
+    split->setSizes({split->width() - pane - split->handleWidth(), pane});
+    QTRY_COMPARE(Find("pnlBoard")->width(), pane);
+    const auto* legend = Find<QLabel>("lblMapLegend");
+    QTRY_COMPARE(legend->width(), Find("pnlBoard")->contentsRect().width());
+    QTextDocument shown;
+    shown.setDefaultFont(legend->font());
+    shown.setDocumentMargin(0);
+    QTextOption wrap;
+    wrap.setWrapMode(QTextOption::WordWrap);  // as the label wraps
+    shown.setDefaultTextOption(wrap);
+    shown.setHtml(legend->text());
+    shown.setTextWidth(legend->contentsRect().width());
+    QVERIFY2(shown.idealWidth() <= shown.textWidth(), qPrintable(shown.toPlainText()));
+    QCOMPARE(shown.toPlainText().contains(u'…'), elided);
+    QCOMPARE(legend->toolTip(), elided ? TSearchMapView::LegendText() : QString());
+    QCOMPARE(legend->accessibleName(), TSearchMapView::LegendText());
+    QVERIFY(legend->height() >= legend->heightForWidth(legend->width()));
 }
 
 void TestLookBack::mapLegendAndStepNode()

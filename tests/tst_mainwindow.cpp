@@ -1,4 +1,5 @@
 #include "BoardPicture.h"
+#include "FittedLabel.h"
 #include "LogView.h"
 #include "GridSizeBox.h"
 #include "REzazavMain.h"
@@ -6,6 +7,7 @@
 #include "SolutionList.h"
 #include "Splitter.h"
 #include "StatusBar.h"
+#include "TemporaryHome.h"
 #include "RunDriver.h"
 #include "TestMain.h"
 #include "WindowTest.h"
@@ -59,6 +61,9 @@ private slots:
     void startUpState();
     void clickOnASquare();
     void saveLogAsSaysWhatItWrote();
+    void fileDialogsOpenWhereTheLastFileWent();
+    void statusTextsWholeOrElided_data();
+    void statusTextsWholeOrElided();
     void controls_data();
     void controls();
     void tabOrder_data();
@@ -456,6 +461,82 @@ void TestMainWindow::saveLogAsSaysWhatItWrote()
     log->SaveLogAs();
     QVERIFY(QFile::exists(folder.filePath("queens.txt")));
     QCOMPARE(Find<TPanelStatusBar>("barStatus")->Notice(), QStringLiteral("Saved 3 lines to queens.txt"));
+}
+
+void TestMainWindow::fileDialogsOpenWhereTheLastFileWent()
+{
+    // Save Log As and Save Board As open in the documents folder at first, then where either
+    // last saved, and in the documents again where that folder is gone. They opened in the
+    // folder the program was started from, the board's in the pictures folder.
+    const TemporaryHome home;
+    for (const char* folder : {"Documents", "Pictures", "logs", "slides"})
+        QVERIFY(QDir(home.Path()).mkdir(folder));
+    auto* log = Find<TLogView>("mmoInfo");
+    log->Append("Accepted at 1,1.");
+    auto* saveBoard = window->findChild<QAction*>(QStringLiteral("actSaveBoard"));
+    // The folder the dialog that `open` opens shows; the file `saveAs` is saved, unless empty.
+    const auto opensIn = [&](const std::function<void()>& open, const QString& saveAs) {
+        QString shown;
+        QTimer::singleShot(0, window.get(), [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            shown = QDir(dialog->directory()).canonicalPath();
+            if (saveAs.isEmpty())
+                return dialog->reject();
+            dialog->selectFile(home.FilePath(saveAs));
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        open();
+        return QDir(home.Path()).relativeFilePath(shown);
+    };
+    const auto saveLog = [log] { log->SaveLogAs(); };
+    const auto savePicture = [saveBoard] { saveBoard->trigger(); };
+    QCOMPARE(opensIn(saveLog, "logs/queens.txt"), QStringLiteral("Documents"));
+    QCOMPARE(opensIn(savePicture, "slides/board.png"), QStringLiteral("logs"));
+    QVERIFY(QFile::exists(home.FilePath("slides/board.png")));
+    QCOMPARE(opensIn(saveLog, {}), QStringLiteral("slides"));
+    QCOMPARE(opensIn(savePicture, {}), QStringLiteral("slides"));
+    QVERIFY(QDir(home.FilePath("slides")).removeRecursively());
+    QCOMPARE(opensIn(saveLog, {}), QStringLiteral("Documents"));
+    QCOMPARE(opensIn(savePicture, {}), QStringLiteral("Documents"));
+}
+
+void TestMainWindow::statusTextsWholeOrElided_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<bool>("versionShown");
+    QTest::addColumn<bool>("noticeWhole");
+    QTest::newRow("the first window") << 8 << true << true;
+    QTest::newRow("a board of 4") << 4 << false << false;
+    QTest::newRow("a board of 1") << 1 << false << false;
+}
+
+void TestMainWindow::statusTextsWholeOrElided()
+{
+    // The status bar's texts on a fitted window are whole, or elided with their whole in the
+    // tooltip and in the name a screen reader reads; the version is left out rather than cut.
+    // The version read "sion 0.9.2" beside the bar of a small window, and the notice of a save
+    // was cut off in the first window.
+    QFETCH(int, n);
+    QFETCH(bool, versionShown);
+    QFETCH(bool, noticeWhole);
+    SetSize(n);
+    auto* bar = Find<TPanelStatusBar>("barStatus");
+    const QString saved = SavedLogText(1047, QStringLiteral("tarnwick-log.txt"));
+    bar->ShowNotice(saved);
+    const auto* version = Find<TFittedLabel>("barStatusPanel2");
+    QCOMPARE(version->ShownText(), versionShown ? version->text() : QString());
+    QVERIFY(version->accessibleName().endsWith(version->text().trimmed()));
+    const auto* notice = Find<TFittedLabel>("barNotice");
+    QVERIFY(notice->isVisible());
+    QCOMPARE(notice->IsCut(), !noticeWhole);
+    QVERIFY(notice->accessibleName().endsWith(saved));
+    for (const TFittedLabel* label : bar->findChildren<TFittedLabel*>()) {
+        if (!label->IsCut() || label == version)
+            continue;
+        QVERIFY2(label->ShownText().endsWith(u'…'), qPrintable(label->objectName()));
+        QVERIFY2(label->toolTip().startsWith(label->text().trimmed()), qPrintable(label->objectName()));
+    }
 }
 
 void TestMainWindow::typedSize_data()

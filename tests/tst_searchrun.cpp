@@ -126,6 +126,7 @@ private slots:
     void oneStepForwardIsOneStep();
     void heldAtEachSolution();
     void sizeChangeLeavesNothingOfTheRun();
+    void completeRunEnds_data();
     void completeRunEnds();
     void runTimeLeavesHoldsOut();
     void newRunShowsItsOwnProgress();
@@ -378,21 +379,50 @@ void TestSearchRun::sizeChangeLeavesNothingOfTheRun()
     map->Flush();  // the map has no run to draw
 }
 
+void TestSearchRun::completeRunEnds_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<bool>("queens");
+    QTest::addColumn<int>("solutions");
+    QTest::addColumn<QString>("board");
+    QTest::addColumn<QString>("remark");
+    QTest::newRow("4 queens") << 4 << true << 2 << "3142" << LastSolutionText(2);
+    QTest::newRow("3 rooks") << 3 << false << 6 << "321" << LastSolutionText(6);
+    QTest::newRow("3 queens") << 3 << true << 0 << "---" << NoSolutionText(3);
+    QTest::newRow("2 queens") << 2 << true << 0 << "--" << NoSolutionText(2);
+}
+
 void TestSearchRun::completeRunEnds()
 {
-    // The end: Stopped, once; the last solution on the board, plain; the record complete.
+    // The end: Stopped, once; the last solution on the board, plain, and the status bar says
+    // so; the record complete. A board without solution ends empty, and the status bar says
+    // that it has none: it showed the last step's faded piece, as if it stood there.
+    QFETCH(int, n);
+    QFETCH(bool, queens);
+    QFETCH(int, solutions);
+    QFETCH(QString, board);
+    QFETCH(QString, remark);
+    auto* tabs = new QTabWidget(host.get());
+    auto* list = new TSolutionListView(host.get());
+    auto* kept = new QLabel(host.get());
+    const TCountsDisplay counts(host.get(), {*status, *tabs, *list, *kept}, *run);
+    run->SetQueensMode(queens);
+    SetBoardSize(n);
     QSignalSpy ended(run.get(), &TSearchRun::runEnded);
-    QSignalSpy counts(run.get(), &TSearchRun::shownChanged);
+    QSignalSpy shown(run.get(), &TSearchRun::shownChanged);
     run->StartOrResume();
     QCOMPARE(ended.count(), 1);
-    QVERIFY(counts.count() >= 1);
+    QVERIFY(shown.count() >= 1);
     QCOMPARE(run->State(), PlayState::Stopped);
     QVERIFY(run->Record().Complete());
-    QCOMPARE(run->Record().Solutions(), 2);
-    QCOMPARE(Board(), QStringLiteral("3142"));
+    QCOMPARE(run->Record().Solutions(), solutions);
+    QCOMPARE(Board(), board);
+    QCOMPARE(run->Account().board, solutions > 0 ? RunAccount::Board::LastSolution : RunAccount::Board::Empty);
+    QCOMPARE(status->Remark(), remark);
+    QCOMPARE(status->PanelText(1), SolutionsFoundText(solutions));
     QCOMPARE(ProgressShown(), 1000);
     QVERIFY(!run->StopRequested());
-    QVERIFY(run->BoardRunKind() && *run->BoardRunKind());
+    QVERIFY(run->BoardRunKind() && *run->BoardRunKind() == queens);
 }
 
 void TestSearchRun::runTimeLeavesHoldsOut()

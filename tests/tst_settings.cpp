@@ -1,9 +1,12 @@
 // What the window keeps between starts: the settings' file, whose keys and ranges are read as
 // they are written; a window closed as the user left it opens again so; a kept value that is
 // missing, of another type or out of range gives its default; no search starts by itself.
+#include "LastFolder.h"
 #include "REzazavMain.h"
 #include "Settings.h"
 #include "Splitter.h"
+#include "StatusBar.h"
+#include "TemporaryHome.h"
 #include "TestMain.h"
 #include "WindowTest.h"
 
@@ -26,6 +29,8 @@ private slots:
     void valuesRead_data();
     void valuesRead();
     void notWritable();
+    void lastFolder_data();
+    void lastFolder();
     void firstStartUnchanged();
     void keptAndRestored();
     void searchCodeClosedOrHidden();
@@ -87,12 +92,13 @@ void TestSettings::keysInTheFile()
     TSettings settings;
     settings.KeepRun(kept);
     settings.KeepPlace(kept);
+    settings.KeepFolder(QStringLiteral("/srv/slides"));
 
     QSettings file = File();
     file.sync();
     QStringList keys = file.allKeys();
     keys.sort();
-    QCOMPARE(keys, QStringList({"board/pieces", "board/size", "options/animatePlacements", "options/pauseAfterSolution",
+    QCOMPARE(keys, QStringList({"board/pieces", "board/size", "files/lastFolder", "options/animatePlacements", "options/pauseAfterSolution",
                                 "options/showAttacks", "options/showSearchCode", "options/showSearchMap", "options/showTextMessages",
                                 "options/singleStep",
                                 "options/sizeWindowToBoard", "speed/delay", "view/zoom", "window/geometry",
@@ -114,6 +120,7 @@ void TestSettings::keysInTheFile()
     QCOMPARE(read.place, QByteArray("place"));
     QCOMPARE(read.optionsWidth, 300);
     QCOMPARE(read.zoom, 150);
+    QCOMPARE(read.lastFolder, QStringLiteral("/srv/slides"));
 }
 
 void TestSettings::valuesRead_data()
@@ -194,6 +201,40 @@ void TestSettings::notWritable()
              qPrintable(failure));
     QCOMPARE(settings.KeepPlace(kept), QString());
     QCOMPARE(settings.KeepRun(kept), QString());
+}
+
+void TestSettings::lastFolder_data()
+{
+    // Whether the user has a documents folder; the folder kept: none, one there, one gone.
+    QTest::addColumn<bool>("documents");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("opens");
+    QTest::newRow("at first, in the documents") << true << "" << "Documents";
+    QTest::newRow("at first, without documents") << false << "" << "";
+    QTest::newRow("where the last file went") << true << "slides" << "slides";
+    QTest::newRow("that folder gone") << true << "gone" << "Documents";
+    QTest::newRow("that folder gone, no documents") << false << "gone" << "";
+}
+
+void TestSettings::lastFolder()
+{
+    // The folder the file dialogs open in, a folder under the home folder or the home itself:
+    // the last one a file went to, else the documents, else the home. They opened in the folder
+    // the program was started from.
+    QFETCH(bool, documents);
+    QFETCH(QString, kept);
+    QFETCH(QString, opens);
+    const TemporaryHome home;
+    if (documents)
+        QVERIFY(QDir(home.Path()).mkdir("Documents"));
+    QVERIFY(QDir(home.Path()).mkdir("slides"));
+    TSettings::Reset();
+    TPanelStatusBar bar;
+    TLastFolder folder(nullptr, bar);
+    if (!kept.isEmpty())
+        folder.Used(home.FilePath(kept));
+    QCOMPARE(QDir(folder.Folder()), QDir(home.FilePath(opens)));
+    QCOMPARE(TSettings().Read().lastFolder, kept.isEmpty() ? QString() : home.FilePath(kept));
 }
 
 void TestSettings::firstStartUnchanged()

@@ -349,7 +349,9 @@ void TestTranslations::englishAsAlways()
     // Every other count with its thousands grouped.
     QCOMPARE(SolutionShownText(14200), u"Showing solution 14,200"_qs);
     QCOMPARE(DistinctCountText(9233), u"9,233 distinct"_qs);
-    QCOMPARE(EndOfSearchText(73712), u"No more solutions. 73,712 solutions found."_qs);
+    QCOMPARE(EndOfSearchText(73712, 14), u"No more solutions. 73,712 solutions found."_qs);
+    QCOMPARE(EndOfSearchText(0, 3), u"Search complete: 3 queens have no solution."_qs);
+    QCOMPARE(NoSolutionText(2), u"2 queens have no solution"_qs);
     QCOMPARE(DistinctSolutionsText(1, 1), u"1 solution, 1 distinct up to rotation and reflection"_qs);
     QCOMPARE(DistinctSolutionsText(92, 12), u"92 solutions, 12 distinct up to rotation and reflection"_qs);
     QCOMPARE(DurationText(1), u"1 second"_qs);

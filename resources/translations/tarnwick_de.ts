@@ -389,6 +389,22 @@
             <numerusform>%1 Lösungen in %2 gespeichert</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Search complete: %1 queen(s) have no solution.</source>
+        <extracomment>Said when a search is complete and found no solution: n queens cannot stand on an n x n board.</extracomment>
+        <translation>
+            <numerusform>Suche beendet: Für %1 Dame gibt es keine Lösung.</numerusform>
+            <numerusform>Suche beendet: Für %1 Damen gibt es keine Lösung.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 queen(s) have no solution</source>
+        <extracomment>The status bar&apos;s remark once a search is complete and found no solution.</extracomment>
+        <translation>
+            <numerusform>Für %1 Dame gibt es keine Lösung</numerusform>
+            <numerusform>Für %1 Damen gibt es keine Lösung</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TBoardArea</name>

@@ -88,6 +88,22 @@
             <numerusform>Saved %1 solutions to %2</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Search complete: %1 queen(s) have no solution.</source>
+        <extracomment>Said when a search is complete and found no solution: n queens cannot stand on an n x n board.</extracomment>
+        <translation>
+            <numerusform>Search complete: %1 queen has no solution.</numerusform>
+            <numerusform>Search complete: %1 queens have no solution.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 queen(s) have no solution</source>
+        <extracomment>The status bar&apos;s remark once a search is complete and found no solution.</extracomment>
+        <translation>
+            <numerusform>%1 queen has no solution</numerusform>
+            <numerusform>%1 queens have no solution</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TLogView</name>

@@ -389,6 +389,22 @@
             <numerusform>Se han guardado %1 soluciones en %2</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Search complete: %1 queen(s) have no solution.</source>
+        <extracomment>Said when a search is complete and found no solution: n queens cannot stand on an n x n board.</extracomment>
+        <translation>
+            <numerusform>Búsqueda completada: %1 reina no tiene solución.</numerusform>
+            <numerusform>Búsqueda completada: %1 reinas no tienen solución.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 queen(s) have no solution</source>
+        <extracomment>The status bar&apos;s remark once a search is complete and found no solution.</extracomment>
+        <translation>
+            <numerusform>%1 reina no tiene solución</numerusform>
+            <numerusform>%1 reinas no tienen solución</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TBoardArea</name>

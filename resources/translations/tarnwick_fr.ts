@@ -389,6 +389,22 @@
             <numerusform>%1 solutions enregistrées dans %2</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Search complete: %1 queen(s) have no solution.</source>
+        <extracomment>Said when a search is complete and found no solution: n queens cannot stand on an n x n board.</extracomment>
+        <translation>
+            <numerusform>Recherche terminée : aucune solution pour %1 dame.</numerusform>
+            <numerusform>Recherche terminée : aucune solution pour %1 dames.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 queen(s) have no solution</source>
+        <extracomment>The status bar&apos;s remark once a search is complete and found no solution.</extracomment>
+        <translation>
+            <numerusform>Aucune solution pour %1 dame</numerusform>
+            <numerusform>Aucune solution pour %1 dames</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TBoardArea</name>
