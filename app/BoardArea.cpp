@@ -109,6 +109,12 @@ TBoardArea::TBoardArea(QWidget& panel, QBoxLayout& layout, TSearchMapView& map, 
     sizer->setWordWrap(true);
     sizer->setContentsMargins(legend->contentsMargins());
     layout.addWidget(legend);
+    // A pane larger than its board (maximised, beside the search code) has it in its middle; with
+    // the map, the board at its top and the map at its bottom, so that the bar over the map stays
+    // under a pointer that drags it. The stretches: above the board, under it, under the legend.
+    layout.insertStretch(0, 1);
+    layout.insertStretch(1, 0);
+    layout.addStretch(1);
     mapBar->hide();
     layout.insertWidget(layout.indexOf(&map), mapBar);
     panel.installEventFilter(this);
@@ -172,8 +178,10 @@ void TBoardArea::BuildBoard(int n, bool queens)
     // than a destroyed one.
     delete std::exchange(board, nullptr);
     board = new TVisualBoard(&panel, n, n, tileSize);
-    board->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    layout.insertWidget(0, board);  // above the search map and its bar
+    // As large as its squares, in the middle of a larger pane; smaller where the pane is, until
+    // the pane gives it squares of its size.
+    board->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    layout.insertWidget(1, board, 0, Qt::AlignHCenter);  // above the search map and its bar
     map.setFixedHeight(SearchMapHeight(n));
     board->show();
     layout.activate();  // fill the panel now, not at the next layout pass
@@ -215,11 +223,18 @@ void TBoardArea::Retile(int square)
         return;
     GivePictures(square);
     board->Retile(square);
+    // The view takes the size of its squares now, not at the next layout pass: painted before
+    // that, it would show them cut or beside an empty band.
+    layout.invalidate();
+    layout.activate();
 }
 
 void TBoardArea::ShowMap(bool shown, int n)
 {
     mapShown = shown;
+    layout.setStretch(0, shown ? 0 : 1);
+    layout.setStretch(2, shown ? 1 : 0);
+    layout.setStretch(layout.count() - 1, shown ? 0 : 1);
     map.setFixedHeight(SearchMapHeight(n));
     map.setVisible(shown);
     mapBar->setVisible(shown);

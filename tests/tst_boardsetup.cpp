@@ -130,17 +130,21 @@ void TestBoardSetup::windowFitsTheBoard()
     QCOMPARE(BoardOf(*window)->RowCount(), n);
     QCOMPARE(BoardOf(*window)->ColCount(), n);
     QCOMPARE(BoardOf(*window)->findChildren<TTile*>().size(), qsizetype(n) * n);
-    // The view fills the board panel, which the fit makes one pixel wider than the board, and as
-    // high as the board or the options, whichever is higher; the board is at its top.
+    // The view is as large as its squares, in the middle of the board panel, which the fit makes
+    // one pixel wider than the board, and as high as the board or the options, whichever is
+    // higher.
     QCOMPARE(BoardOf(*window)->parentWidget(), Find("pnlBoard"));
-    QCOMPARE(BoardOf(*window)->geometry(), Find("pnlBoard")->contentsRect());
+    const QRect pane = Find("pnlBoard")->contentsRect();
+    const QRect view = BoardOf(*window)->geometry();
+    QCOMPARE(view.size(), QSize(n, n) * BoardOf(*window)->TileSize());
+    QVERIFY(std::abs(view.left() - pane.left() - (pane.right() - view.right())) <= 1);
+    QVERIFY(std::abs(view.top() - pane.top() - (pane.bottom() - view.bottom())) <= 1);
     if (clientSize.height() < 0)
-        QVERIFY(BoardOf(*window)->width() > n * 40);  // the window is wider than the board
+        QVERIFY(pane.width() > n * 40);  // the window is wider than the board
     else
-        QCOMPARE(BoardOf(*window)->width(), n * 40 + 1);
-    QCOMPARE(BoardOf(*window)->height(), std::max(n * 40, window->height() - 21));
-    // The squares in the middle of the view's width.
-    QCOMPARE(BoardOf(*window)->Tile(0, 0)->pos(), QPoint((BoardOf(*window)->width() - n * 40) / 2, 0));
+        QCOMPARE(pane.width(), n * 40 + 1);
+    QCOMPARE(pane.height(), std::max(n * 40, window->height() - 21));
+    QCOMPARE(BoardOf(*window)->Tile(0, 0)->pos(), QPoint(0, 0));
 }
 
 void TestBoardSetup::boardFillsItsPane_data()
@@ -159,8 +163,8 @@ void TestBoardSetup::boardFillsItsPane_data()
 void TestBoardSetup::boardFillsItsPane()
 {
     // Not fitted to the board, the window gives it the largest squares that fit its pane, with
-    // the map under it when shown, whatever size the window is given, in the middle of the pane's
-    // width; the pieces are drawn at that size.
+    // the map under it when shown, whatever size the window is given, in the middle of the pane
+    // (at its top, with the map); the pieces are drawn at that size.
     QFETCH(int, n);
     QFETCH(QSize, windowSize);
     QFETCH(bool, map);
@@ -181,9 +185,10 @@ void TestBoardSetup::boardFillsItsPane()
     QVERIFY2(fits(square) && !fits(square + 1),
              qPrintable(QString("squares of %1 in a pane of %2 x %3").arg(square).arg(pane.width()).arg(pane.height())));
     const qreal ratio = window->devicePixelRatio();
-    const int left = (pane.width() - n * square) / 2;
-    QCOMPARE(board->Tile(0, 0)->pos(), QPoint(left, 0));
-    QCOMPARE(board->Tile(n - 1, n - 1)->geometry(), QRect(left + (n - 1) * square, (n - 1) * square, square, square));
+    const QPoint corner = board->Tile(0, 0)->mapTo(Find("pnlBoard"), QPoint(0, 0));
+    QVERIFY(std::abs(corner.x() - pane.left() - (pane.width() - n * square) / 2) <= 1);
+    QVERIFY(std::abs(corner.y() - pane.top() - (map ? 0 : (pane.height() - n * square) / 2)) <= 1);
+    QCOMPARE(board->Tile(n - 1, n - 1)->geometry(), QRect((n - 1) * square, (n - 1) * square, square, square));
     QCOMPARE(board->Tile(0, 0)->Picture().size(), QSize(square, square) * ratio);
 }
 
@@ -301,8 +306,10 @@ void TestBoardSetup::mapHeightDragged()
     QTRY_VERIFY(bar->isVisible());
     const auto drag = [&bar](int up, bool twice = false) {
         const QPoint from = bar->rect().center();
-        const auto send = [&bar](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
-            QMouseEvent event(type, at, bar->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+        // As a pointer moves on the screen: the bar moves under it as the board above it shrinks.
+        const QPoint origin = bar->mapToGlobal(QPoint(0, 0));
+        const auto send = [&bar, origin](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+            QMouseEvent event(type, at, origin + at, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
                               buttons, Qt::NoModifier);
             QApplication::sendEvent(bar, &event);
         };

@@ -608,7 +608,8 @@ void TestMainWindow::splitterDragRefitsTheWindow()
     QTest::mouseRelease(handle, Qt::LeftButton, {}, to);
     QTRY_COMPARE(splitter->sizes()[0], leftBefore + by);
     QTRY_COMPARE(window->width(), 556 + by);
-    QCOMPARE(BoardOf(*window)->width(), 8 * 40 + 1);
+    QCOMPARE(BoardOf(*window)->width(), 8 * 40);
+    QCOMPARE(Find("pnlBoard")->contentsRect().width(), 8 * 40 + 1);
 }
 
 void TestMainWindow::splitterKeepsLeftPaneOnResize()

@@ -109,11 +109,12 @@ void TestScreenFit::fitsTheScreen()
     QVERIFY(area.contains(QRect(board->mapToGlobal(QPoint(0, 0)), QSize(n * square, n * square))));
     QCOMPARE(status->y(), n * square + mapHeight + legendHeight + 2);
     if (map) {
-        // Whole, right under the board, as wide as it, with a few pixels a band.
+        // Whole, right under the board, as wide as its pane, with a few pixels a band.
+        const QRect pane = Find("pnlBoard")->contentsRect();
         QVERIFY(area.contains(QRect(mapView->mapToGlobal(QPoint(0, 0)), mapView->size())));
-        QCOMPARE(Find("barMapHeight")->geometry(), QRect(board->x(), board->y() + n * square, board->width(), barHeight));
+        QCOMPARE(Find("barMapHeight")->geometry(), QRect(pane.x(), board->y() + n * square, pane.width(), barHeight));
         QCOMPARE(mapView->geometry(),
-                 QRect(board->x(), board->y() + n * square + barHeight, board->width(), mapHeight - barHeight));
+                 QRect(pane.x(), board->y() + n * square + barHeight, pane.width(), mapHeight - barHeight));
         QVERIFY2(mapHeight >= 3 * n, qPrintable(QString::number(mapHeight)));
     }
 }
