@@ -32,8 +32,8 @@ public:
         // that of the slider, which grows with the panel's places.
         case PM_SliderThickness:
         case PM_SliderLength:
-        case PM_ScrollBarExtent:
-        case PM_ScrollBarSliderMin:
+        // Scroll bars keep their width: the options pane is as wide at a larger text as its
+        // controls, and a wider bar beside them, where they scroll, would cover their right edge.
         case PM_SmallIconSize:
         case PM_ButtonIconSize:
         case PM_ToolBarIconSize:
@@ -135,7 +135,7 @@ void TApplicationZoom::Scale(qreal to)
     if (style->Factor() == factor)
         return;
     style->SetFactor(factor);
-    // As QApplication::setStyle tells them: sizes, layouts and scroll bars follow the new metrics.
+    // As QApplication::setStyle tells them: sizes and layouts follow the new metrics.
     for (QWidget* widget : QApplication::allWidgets()) {
         QEvent changed(QEvent::StyleChange);
         QCoreApplication::sendEvent(widget, &changed);

@@ -7,7 +7,7 @@
 
 // The text size where the window's own fonts and places do not reach: the style of every control
 // (the check boxes' and radio buttons' indicators, the slider's groove and handle, the spin box's
-// arrows, scroll bars, icons) and the font of what opens in a window of its own (menus, tooltips,
+// arrows, icons) and the font of what opens in a window of its own (menus, tooltips,
 // message boxes, the About box, the handbook, the file dialogs), both at the zoom's factor times
 // their first size. At 1 the application draws and writes as it did before; until a first other
 // factor, its own style is left in place.

@@ -308,8 +308,7 @@ void TestBoardSetup::textZoom()
 void TestBoardSetup::textZoomReachesTheApplication()
 {
     // At the largest text size, what the style draws at sizes of its own (the check boxes' and
-    // radio buttons' indicators, the slider's groove and handle, the spin box's buttons, the
-    // scroll bars) and what opens in a window of its own (the board's, the log's and the list's
+    // radio buttons' indicators, the slider's groove and handle, the spin box's buttons) and what opens in a window of its own (the board's, the log's and the list's
     // menus, a tooltip, the About box) are two and a half times as large as at first, the check
     // box's indicator drawn as large as its place; at the first size, all are as they were.
     ShowWindow();
@@ -344,7 +343,6 @@ void TestBoardSetup::textZoomReachesTheApplication()
         arrows.buttonSymbols = spin->buttonSymbols();
         arrows.subControls = QStyle::SC_All;
         sizes["spin box's button"] = style.subControlRect(QStyle::CC_SpinBox, &arrows, QStyle::SC_SpinBoxUp, spin).width();
-        sizes["log's scroll bar"] = style.pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Find("mmoInfo"));
         sizes["board's menu"] = ContextMenuPixels(*BoardOf(*window));
         sizes["log's menu"] = ContextMenuPixels(*Find("mmoInfo"));
         sizes["list's menu"] = ContextMenuPixels(*Find("lstSolutions"));
@@ -376,7 +374,7 @@ void TestBoardSetup::textZoomReachesTheApplication()
         return std::pair(place, drawn);
     };
     const QMap<QString, int> first = measured();
-    QCOMPARE(first.size(), 12);
+    QCOMPARE(first.size(), 11);
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     for (int step = 0; step < 6; ++step)
         QTest::keyClick(window.get(), Qt::Key_Plus, Qt::ControlModifier);
