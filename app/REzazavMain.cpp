@@ -384,10 +384,8 @@ void TfrmREzazavMain::MakeHelpActions()
 
 QFont TfrmREzazavMain::HandbookFont() const
 {
-    // The desktop's font for reading, at the window's text size.
-    QFont font = QApplication::font();
-    font.setPointSizeF(font.pointSizeF() * zoomLayout->Zoom().Factor());
-    return font;
+    // The desktop's font for reading, which the zoom has brought to the window's text size.
+    return QApplication::font();
 }
 
 void TfrmREzazavMain::ShowHandbook()

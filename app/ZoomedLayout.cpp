@@ -54,6 +54,7 @@ void TZoomedLayout::KeepFirstPlaces()
 void TZoomedLayout::Scale()
 {
     const qreal factor = zoom->Factor();
+    application.Scale(factor);
     for (const PlacedControl& placed : placedControls) {
         if (placed.control)
             placed.control->setGeometry(Scaled(placed.place, factor));

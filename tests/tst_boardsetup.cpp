@@ -12,12 +12,20 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QtMath>
 #include <QPointer>
 #include <QRadioButton>
+#include <QSlider>
 #include <QSpinBox>
+#include <QStyleOptionButton>
+#include <QStyleOptionSlider>
+#include <QStyleOptionSpinBox>
+#include <QTimer>
+#include <QToolTip>
 
 #include <array>
 #include <string_view>
@@ -39,6 +47,35 @@ QColor Average(const QImage& image, QRect square)
     }
     const qint64 count = qint64(square.width()) * square.height();
     return QColor(int(sums[0] / count), int(sums[1] / count), int(sums[2] / count));
+}
+
+// The pixel size of the font of the menu that the menu key opens on `control`.
+int ContextMenuPixels(QWidget& control)
+{
+    int pixels = 0;
+    QTimer::singleShot(0, &control, [&pixels] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            pixels = QFontInfo(menu->font()).pixelSize();
+            menu->close();
+        }
+    });
+    const QPoint at = control.rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, at, control.mapToGlobal(at));
+    QApplication::sendEvent(&control, &event);
+    return pixels;
+}
+
+// The pixel size of the font of the tooltip shown for `control`.
+int ToolTipPixels(QWidget& control)
+{
+    QToolTip::showText(control.mapToGlobal(control.rect().center()), control.toolTip(), &control);
+    int pixels = 0;
+    for (const QWidget* shown : QApplication::topLevelWidgets()) {
+        if (shown->inherits("QTipLabel") && shown->isVisible())
+            pixels = QFontInfo(shown->font()).pixelSize();
+    }
+    QToolTip::hideText();
+    return pixels;
 }
 
 bool Near(QColor a, QColor b, int within)
@@ -73,6 +110,7 @@ private slots:
     void boardFillsItsPane_data();
     void boardFillsItsPane();
     void textZoom();
+    void textZoomReachesTheApplication();
     void distinctCountStaysWhole();
     void mapHeightDragged();
     void piecesReadOnBothMarbles_data();
@@ -270,6 +308,100 @@ void TestBoardSetup::textZoom()
     QTest::keyClick(window.get(), Qt::Key_Minus, Qt::ControlModifier);  // past the smallest
     QCOMPARE(window->font().pixelSize(), pixels);
     QCOMPARE(TSettings().Read().zoom, 80);
+}
+
+void TestBoardSetup::textZoomReachesTheApplication()
+{
+    // At the largest text size, what the style draws at sizes of its own (the check boxes' and
+    // radio buttons' indicators, the slider's groove and handle, the spin box's buttons) and what opens in a window of its own (the board's, the log's and the list's
+    // menus, a tooltip, the About box) are two and a half times as large as at first, the check
+    // box's indicator drawn as large as its place; at the first size, all are as they were.
+    ShowWindow();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    auto* box = Find<QCheckBox>("chkShowTextMessages");
+    auto* radio = Find<QRadioButton>("radQueens");
+    auto* slider = Find<QSlider>("barDelay");
+    auto* spin = Find<QSpinBox>("spnGridSize");
+    const auto measured = [&] {
+        const QStyle& style = *QApplication::style();
+        QMap<QString, int> sizes;
+        QStyleOptionButton button;
+        button.initFrom(box);
+        sizes["check box's indicator"] = style.subElementRect(QStyle::SE_CheckBoxIndicator, &button, box).width();
+        button.initFrom(radio);
+        sizes["radio button's indicator"] = style.subElementRect(QStyle::SE_RadioButtonIndicator, &button, radio).height();
+        QStyleOptionSlider bar;
+        bar.initFrom(slider);
+        bar.orientation = slider->orientation();
+        bar.minimum = slider->minimum();
+        bar.maximum = slider->maximum();
+        bar.sliderPosition = slider->sliderPosition();
+        bar.subControls = QStyle::SC_All;
+        const QRect handle = style.subControlRect(QStyle::CC_Slider, &bar, QStyle::SC_SliderHandle, slider);
+        sizes["slider's handle, long"] = handle.width();
+        sizes["slider's handle, thick"] = handle.height();
+        sizes["slider's groove"] = style.subControlRect(QStyle::CC_Slider, &bar, QStyle::SC_SliderGroove, slider).height();
+        QStyleOptionSpinBox arrows;
+        arrows.initFrom(spin);
+        arrows.frame = true;
+        arrows.buttonSymbols = spin->buttonSymbols();
+        arrows.subControls = QStyle::SC_All;
+        sizes["spin box's button"] = style.subControlRect(QStyle::CC_SpinBox, &arrows, QStyle::SC_SpinBoxUp, spin).width();
+        sizes["board's menu"] = ContextMenuPixels(*BoardOf(*window));
+        sizes["log's menu"] = ContextMenuPixels(*Find("mmoInfo"));
+        sizes["list's menu"] = ContextMenuPixels(*Find("lstSolutions"));
+        sizes["tooltip"] = ToolTipPixels(*slider);
+        Find<QAction>("actAbout")->trigger();
+        if (QPointer<QMessageBox> about = window->findChild<QMessageBox*>("boxAbout")) {
+            sizes["About box"] = QFontInfo(about->font()).pixelSize();
+            delete about;
+        }
+        window->activateWindow();  // for the keys, from the About box
+        return sizes;
+    };
+    // The indicator's place and where its frame is drawn in it, in the check box's own picture.
+    const auto drawnIndicator = [box] {
+        QStyleOptionButton button;
+        button.initFrom(box);
+        const QImage picture = box->grab().toImage();
+        const qreal ratio = picture.devicePixelRatio();
+        const QRect inWidget = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &button, box);
+        const QRect place(inWidget.topLeft() * ratio, inWidget.size() * ratio);
+        const QColor background = box->palette().color(QPalette::Window);
+        QRect drawn;
+        for (int y = place.top(); y <= place.bottom(); ++y) {
+            for (int x = place.left(); x <= place.right(); ++x) {
+                if (!Near(picture.pixelColor(x, y), background, 24))
+                    drawn |= QRect(x, y, 1, 1);
+            }
+        }
+        return std::pair(place, drawn);
+    };
+    const QMap<QString, int> first = measured();
+    QCOMPARE(first.size(), 11);
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    for (int step = 0; step < 6; ++step)
+        QTest::keyClick(window.get(), Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(TSettings().Read().zoom, 250);
+    const QMap<QString, int> zoomed = measured();
+    QStringList wrong;
+    for (auto size = first.begin(); size != first.end(); ++size) {
+        if (size.value() <= 0 || qAbs(zoomed.value(size.key()) - 2.5 * size.value()) > 1.5)
+            wrong << QStringLiteral("%1: %2 at first, %3 at 250%").arg(size.key()).arg(size.value()).arg(zoomed.value(size.key()));
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+    const auto [place, drawn] = drawnIndicator();
+    QVERIFY2(drawn.width() >= place.width() - 2 && drawn.height() >= place.height() - 2,
+             qPrintable(QStringLiteral("drawn %1 x %2 in %3 x %4").arg(drawn.width()).arg(drawn.height()).arg(place.width()).arg(place.height())));
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_0, Qt::ControlModifier);
+    const QMap<QString, int> again = measured();
+    for (auto size = first.begin(); size != first.end(); ++size) {
+        if (again.value(size.key()) != size.value())
+            wrong << QStringLiteral("%1: %2 at first, %3 at 100% again").arg(size.key()).arg(size.value()).arg(again.value(size.key()));
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
 }
 
 void TestBoardSetup::distinctCountStaysWhole()

@@ -1,0 +1,144 @@
+#include "ApplicationZoom.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QProxyStyle>
+#include <QStyleOptionComplex>
+#include <QWidget>
+
+namespace {
+
+// The application's style with what a person must hit or make out `factor` times as large as the
+// style it wraps makes it; at 1, exactly that style.
+class TZoomedStyle : public QProxyStyle {
+public:
+    // Takes the place, and the ownership, of the application's style.
+    explicit TZoomedStyle(qreal factor) : QProxyStyle(QApplication::style()), factor(factor) {}
+
+    qreal Factor() const { return factor; }
+    void SetFactor(qreal to) { factor = to; }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        const int size = QProxyStyle::pixelMetric(metric, option, widget);
+        switch (metric) {
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+        case PM_CheckBoxLabelSpacing:
+        case PM_RadioButtonLabelSpacing:
+        // The handle; the thickness a slider's handle may take (PM_SliderControlThickness) is
+        // that of the slider, which grows with the panel's places.
+        case PM_SliderThickness:
+        case PM_SliderLength:
+        // Scroll bars keep their width: the options pane is as wide at a larger text as its
+        // controls, and a wider bar beside them, where they scroll, would cover their right edge.
+        case PM_SmallIconSize:
+        case PM_ButtonIconSize:
+        case PM_ToolBarIconSize:
+        case PM_ListViewIconSize:
+        case PM_IconViewIconSize:
+        case PM_TabBarIconSize:
+        case PM_MessageBoxIconSize:
+        case PM_TabCloseIndicatorWidth:
+        case PM_TabCloseIndicatorHeight:
+            return qRound(size * factor);
+        default:
+            return size;
+        }
+    }
+
+    // The slider's groove and the spin box's buttons, which styles draw at sizes of their own.
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override
+    {
+        QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
+        if (factor == 1)
+            return rect;
+        if (control == CC_Slider && part == SC_SliderGroove) {
+            const QPoint center = rect.center();
+            if (rect.width() > rect.height())
+                rect.setHeight(std::min(qRound(rect.height() * factor), option->rect.height()));
+            else
+                rect.setWidth(std::min(qRound(rect.width() * factor), option->rect.width()));
+            rect.moveCenter(center);
+        } else if (control == CC_SpinBox && (part == SC_SpinBoxUp || part == SC_SpinBoxDown || part == SC_SpinBoxEditField)) {
+            const QRect up = QProxyStyle::subControlRect(control, option, SC_SpinBoxUp, widget);
+            if (up.isEmpty())
+                return rect;
+            // The buttons widen towards the text, which gives up as much.
+            const int wider = std::min(qRound(up.width() * (factor - 1)), option->rect.width() / 2 - up.width());
+            if (wider <= 0)
+                return rect;
+            const bool leftToRight = option->direction != Qt::RightToLeft;
+            if (part == SC_SpinBoxEditField)
+                leftToRight ? rect.setRight(rect.right() - wider) : rect.setLeft(rect.left() + wider);
+            else
+                leftToRight ? rect.setLeft(rect.left() - wider) : rect.setRight(rect.right() + wider);
+        }
+        return rect;
+    }
+
+private:
+    qreal factor;
+};
+
+QFont Scaled(QFont font, qreal factor)
+{
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * factor);
+    else
+        font.setPixelSize(qRound(font.pixelSize() * factor));
+    return font;
+}
+
+// The classes a desktop's platform theme may give fonts of their own.
+constexpr const char* themedClasses[] = {"QMenu",          "QMenuBar",       "QMenuItem",     "QMessageBox",
+                                         "QLabel",         "QTipLabel",      "QStatusBar",    "QDockWidgetTitle",
+                                         "QPushButton",    "QCheckBox",      "QRadioButton",  "QToolButton",
+                                         "QAbstractItemView", "QListView",   "QHeaderView",   "QListBox",
+                                         "QComboMenuItem", "QComboLineEdit", "QSmallFont",    "QMiniFont"};
+
+}  // namespace
+
+TApplicationZoom::TApplicationZoom() : firstFont(QApplication::font())
+{
+    for (const char* name : themedClasses) {
+        const QFont font = QApplication::font(name);
+        if (font != firstFont)
+            firstClassFonts.emplace_back(name, font);
+    }
+}
+
+TApplicationZoom::~TApplicationZoom()
+{
+    Scale(1);
+}
+
+void TApplicationZoom::Scale(qreal to)
+{
+    if (to == factor)
+        return;
+    factor = to;
+    // The class fonts after the application's, which drops them.
+    QApplication::setFont(Scaled(firstFont, factor));
+    for (const auto& [name, font] : firstClassFonts)
+        QApplication::setFont(Scaled(font, factor), name);
+
+    auto* style = dynamic_cast<TZoomedStyle*>(QApplication::style());
+    if (!style) {
+        if (factor != 1)
+            QApplication::setStyle(new TZoomedStyle(factor));  // which tells every widget
+        return;
+    }
+    if (style->Factor() == factor)
+        return;
+    style->SetFactor(factor);
+    // As QApplication::setStyle tells them: sizes and layouts follow the new metrics.
+    for (QWidget* widget : QApplication::allWidgets()) {
+        QEvent changed(QEvent::StyleChange);
+        QCoreApplication::sendEvent(widget, &changed);
+        widget->update();
+    }
+}
