@@ -53,7 +53,7 @@ protected:
         if (event->button() != Qt::LeftButton)
             return QWidget::mousePressEvent(event);
         dragFrom = qRound(event->globalPosition().y());
-        heightFrom = area.SearchMapHeight(area.Board() ? area.Board()->RowCount() : 8);
+        heightFrom = area.ShownMapHeight();
     }
     void mouseMoveEvent(QMouseEvent* event) override
     {
@@ -174,7 +174,7 @@ void TBoardArea::BuildBoard(int n, bool queens)
     board = new TVisualBoard(&panel, n, n, tileSize);
     board->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     layout.insertWidget(0, board);  // above the search map and its bar
-    map.setFixedHeight(SearchMapHeight(n));
+    SizeMap();
     board->show();
     layout.activate();  // fill the panel now, not at the next layout pass
     GivePictures(tileSize);
@@ -215,12 +215,18 @@ void TBoardArea::Retile(int square)
         return;
     GivePictures(square);
     board->Retile(square);
+    SizeMap();
+}
+
+void TBoardArea::SizeMap()
+{
+    map.setFixedHeight(ShownMapHeight());
 }
 
 void TBoardArea::ShowMap(bool shown, int n)
 {
     mapShown = shown;
-    map.setFixedHeight(SearchMapHeight(n));
+    map.setFixedHeight(SearchMapHeight(n, board && board->RowCount() == n ? board->TileSize() : tileSizeFor(n)));
     map.setVisible(shown);
     mapBar->setVisible(shown);
     legend->setVisible(shown);
@@ -233,7 +239,7 @@ void TBoardArea::SetMapHeight(int height)
         return;
     chosenMapHeight = height;
     if (board)
-        map.setFixedHeight(SearchMapHeight(board->RowCount()));
+        SizeMap();
     emit mapHeightChanged();
 }
 
@@ -249,28 +255,41 @@ int TBoardArea::HighestMap() const
     return std::max(lowestMap, display ? display->availableGeometry().height() / 2 : 540);
 }
 
-int TBoardArea::SearchMapHeight(int n) const
+int TBoardArea::SearchMapHeight(int n, int square) const
 {
     if (!mapShown)
         return 0;
     if (chosenMapHeight > 0)
         return std::min(chosenMapHeight, HighestMap());
+    // Inside its frame, a quarter of the board's side or more: the map is seen at a glance
+    // beside the board, with bands of several pixels under twenty rows.
     constexpr int frame = 2;
-    int height = std::clamp(n * 8, lowestMap, 120) + frame;
+    int height = std::max(lowestMap, (n * square + 3) / 4) + frame;
     if (const QScreen* display = panel.screen())
         height = std::min(height, display->availableGeometry().height() / 4);
     return height;
 }
 
-int TBoardArea::MapRoom(int n, int width) const
+int TBoardArea::ShownMapHeight() const
 {
-    return mapShown ? SearchMapHeight(n) + TMapBar::height + LegendHeight(width) : 0;
+    return board ? SearchMapHeight(board->RowCount(), board->TileSize()) : SearchMapHeight(8, NaturalTileSize());
+}
+
+int TBoardArea::MapRoom(int n, int square, int width) const
+{
+    return mapShown ? SearchMapHeight(n, square) + TMapBar::height + LegendHeight(width) : 0;
 }
 
 int TBoardArea::PaneTileSize(int n) const
 {
+    n = std::max(1, n);
     const QRect room = panel.contentsRect();
-    const int square = std::min(room.width(), room.height() - MapRoom(n, room.width())) / std::max(1, n);
+    // The map's room less its height, which grows with the squares: the largest squares with
+    // which the board and the map fit.
+    const int legend = MapRoom(n, 0, room.width()) - SearchMapHeight(n, 0);
+    int square = std::min(room.width(), room.height() - legend) / n;
+    while (square > smallestSquare && n * square + SearchMapHeight(n, square) + legend > room.height())
+        --square;
     return std::max(square, smallestSquare);
 }
 
@@ -335,7 +354,7 @@ bool TBoardArea::eventFilter(QObject* watched, QEvent* event)
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->modifiers() == Qt::ControlModifier && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
             const int step = key->key() == Qt::Key_Up ? mapHeightStep : -mapHeightStep;
-            ChooseMapHeight(SearchMapHeight(board ? board->RowCount() : 8) + step);
+            ChooseMapHeight(ShownMapHeight() + step);
             return true;
         }
     }

@@ -53,12 +53,15 @@ public:
     // The same at the end of the user's drag or double click: a height to keep.
     void ChooseMapHeight(int height);
     int ChosenMapHeight() const { return chosenMapHeight; }
-    // The map's height for an n x n board: as chosen, else a few pixels a band and no more than
-    // a quarter of the screen; 0 while the map is hidden.
-    int SearchMapHeight(int n) const;
-    // The room the map takes under an n x n board in a pane `width` wide: its height, its bar's
-    // and its legend's; 0 while it is hidden.
-    int MapRoom(int n, int width) const;
+    // The map's height under an n x n board of squares `square` pixels wide: as chosen, else a
+    // quarter of the board's side at least, and no more than a quarter of the screen; 0 while
+    // the map is hidden.
+    int SearchMapHeight(int n, int square) const;
+    // The same under the board built last (8 x 8 at the pictures' size before the first).
+    int ShownMapHeight() const;
+    // The room the map takes under an n x n board of squares `square` pixels wide, in a pane
+    // `width` wide: its height, its bar's and its legend's; 0 while it is hidden.
+    int MapRoom(int n, int square, int width) const;
     // The largest square size with which an n x n board, and the map when shown, fit the pane.
     int PaneTileSize(int n) const;
     // The pane's contents' width.
@@ -98,6 +101,8 @@ private:
     void GivePictures(int size);
     // Hands the queen or rook pictures, as `queens` says, to the board view.
     void AssignPiecePictures();
+    // Gives the map the height it has under the board built last.
+    void SizeMap();
 
     QWidget& panel;
     QBoxLayout& layout;

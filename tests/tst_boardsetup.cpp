@@ -338,14 +338,17 @@ void TestBoardSetup::mapHeightDragged()
     QTRY_COMPARE(window->size(), fitted + QSize(0, 50));
     QCOMPARE(BoardOf(*window)->TileSize(), fittedSquare);
     drag(0, true);
-    QTRY_COMPARE(map->height(), first);
+    // The height the board gives: a quarter of its side or more, here of 40-pixel squares.
+    QTRY_VERIFY(map->height() < first + 50);
     QCOMPARE(TSettings().Read().mapHeight, 0);
+    const int given = map->height();
+    QVERIFY2(given >= 8 * BoardOf(*window)->TileSize() / 4, qPrintable(QString::number(given)));
     // From the keyboard, on the map.
     QTest::keyClick(const_cast<QWidget*>(map), Qt::Key_Up, Qt::ControlModifier);
-    QTRY_COMPARE(map->height(), first + TBoardArea::mapHeightStep);
-    QCOMPARE(TSettings().Read().mapHeight, first + TBoardArea::mapHeightStep);
+    QTRY_COMPARE(map->height(), given + TBoardArea::mapHeightStep);
+    QCOMPARE(TSettings().Read().mapHeight, given + TBoardArea::mapHeightStep);
     QTest::keyClick(const_cast<QWidget*>(map), Qt::Key_Down, Qt::ControlModifier);
-    QTRY_COMPARE(map->height(), first);
+    QTRY_COMPARE(map->height(), given);
 }
 
 void TestBoardSetup::sizeChangeBuildsANewView()
