@@ -77,6 +77,8 @@ private slots:
     void mapHeightDragged();
     void piecesReadOnBothMarbles_data();
     void piecesReadOnBothMarbles();
+    void shadesReadOnBothMarbles_data();
+    void shadesReadOnBothMarbles();
     void liftedPiece_data();
     void liftedPiece();
 
@@ -740,6 +742,58 @@ void TestBoardSetup::piecesReadOnBothMarbles()
     QVERIFY(edges > 40);
     // The small balls and slants of the crown leave a few edges of part pixels at single density.
     QVERIFY2(clear >= edges * 85 / 100, qPrintable(QString("%1 of %2 edges").arg(clear).arg(edges)));
+}
+
+void TestBoardSetup::shadesReadOnBothMarbles_data()
+{
+    QTest::addColumn<int>("shade");  // TTile::Shade
+    QTest::addColumn<QString>("square");
+    QTest::addColumn<int>("size");
+    for (const auto& [shade, name] : {std::pair{TTile::Shade::Attacked, "hatched"}, {TTile::Shade::AttackerLine, "cross-hatched"}})
+        for (const char* square : {"light", "dark"})
+            for (const int size : {40, 16})
+                QTest::addRow("%s, %s, %d pixels", name, square, size) << int(shade) << square << size;
+}
+
+void TestBoardSetup::shadesReadOnBothMarbles()
+{
+    // An attacked square's stripes stand 3:1 against the marble's mean colour, as WCAG asks of
+    // marks that are not text, over a tenth of the square or more: on the light marble and on
+    // the dark one, at the board's squares and at the smallest. (The hatching was faint on the
+    // dark, nowhere 3:1.)
+    QFETCH(int, shade);
+    QFETCH(QString, square);
+    QFETCH(int, size);
+    const qreal ratio = qApp->devicePixelRatio();
+    QPixmap marble = QPixmap::fromImage(Resource(qPrintable(square + "-square")))
+                             .scaled(QSize(size, size) * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    marble.setDevicePixelRatio(ratio);
+    TTile tile(nullptr);
+    tile.SetPicture(marble);
+    tile.SetShade(TTile::Shade(shade));
+    const QImage shaded = tile.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage plain = marble.toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shaded.size(), plain.size());
+    double r = 0, g = 0, b = 0;
+    const double count = plain.width() * plain.height();
+    for (int y = 0; y < plain.height(); ++y) {
+        for (int x = 0; x < plain.width(); ++x) {
+            const QColor c = plain.pixelColor(x, y);
+            r += c.redF() / count, g += c.greenF() / count, b += c.blueF() / count;
+        }
+    }
+    const QColor mean = QColor::fromRgbF(float(r), float(g), float(b));
+    const auto standingOut = [&](const QImage& image) {
+        int clear = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                clear += Contrast(image.pixelColor(x, y), mean) >= 3.0;
+        return clear / count;
+    };
+    // The marble's own veins never do.
+    QCOMPARE(standingOut(plain), 0.0);
+    const double share = standingOut(shaded);
+    QVERIFY2(share >= 0.1, qPrintable(QString("%1 % of the square").arg(share * 100)));
 }
 
 void TestBoardSetup::liftedPiece_data()
