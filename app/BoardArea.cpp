@@ -1,5 +1,6 @@
 #include "BoardArea.h"
 
+#include "AttackLegend.h"
 #include "SearchMapView.h"
 #include "StepMarks.h"
 #include "TilePictures.h"
@@ -91,6 +92,7 @@ TBoardArea::TBoardArea(QWidget& panel, QBoxLayout& layout, TSearchMapView& map, 
       run(run),
       mapBar(new TMapBar(&panel, *this)),
       legend(new QLabel(&panel)),
+      attackLegend(new TAttackLegend(&panel)),
       sizer(std::make_unique<QLabel>()),
       pictures(std::make_unique<TTilePictures>(panel.devicePixelRatio())),
       tileSizeFor([this](int) { return NaturalTileSize(); })
@@ -111,15 +113,27 @@ TBoardArea::TBoardArea(QWidget& panel, QBoxLayout& layout, TSearchMapView& map, 
     layout.addWidget(legend);
     mapBar->hide();
     layout.insertWidget(layout.indexOf(&map), mapBar);
+    attackLegend->setVisible(run.Options().showAttacks);
+    layout.insertWidget(layout.indexOf(mapBar), attackLegend);
     panel.installEventFilter(this);
     // The map's height from the keyboard too: Ctrl+Up and Ctrl+Down on the map.
     map.installEventFilter(this);
     connect(&run, &TSearchRun::boardRebuilt, this, [this](int n) { BuildBoard(n, this->run.QueensMode()); });
     connect(&run, &TSearchRun::shownChanged, this, &TBoardArea::ShowAccount);
     connect(&run, &TSearchRun::optionChanged, this, [this](std::size_t option) {
-        if (board && optionTable[option].effects & OptionEffect::ShadesTheBoard)
-            board->ShowAttacks(this->run.Options().showAttacks);
+        if (optionTable[option].effects & OptionEffect::ShadesTheBoard)
+            ShowAttacks();
     });
+}
+
+void TBoardArea::ShowAttacks()
+{
+    const bool shown = run.Options().showAttacks;
+    if (board)
+        board->ShowAttacks(shown);
+    if (shown)
+        FitLegend();
+    attackLegend->setVisible(shown);
 }
 
 void TBoardArea::ShowAccount()
@@ -280,13 +294,23 @@ int TBoardArea::MapRoom(int n, int square, int width) const
     return mapShown ? SearchMapHeight(n, square) + TMapBar::height + LegendHeight(width) : 0;
 }
 
+int TBoardArea::AttackLegendRoom(int width) const
+{
+    return run.Options().showAttacks ? HeightOf(*attackLegend, attackLegend->TextFor(width), width) : 0;
+}
+
+int TBoardArea::RoomUnderBoard(int n, int square, int width) const
+{
+    return AttackLegendRoom(width) + MapRoom(n, square, width);
+}
+
 int TBoardArea::PaneTileSize(int n) const
 {
     n = std::max(1, n);
     const QRect room = panel.contentsRect();
-    // The map's room less its height, which grows with the squares: the largest squares with
-    // which the board and the map fit.
-    const int legend = MapRoom(n, 0, room.width()) - SearchMapHeight(n, 0);
+    // The room under the board less the map's height, which grows with the squares: the
+    // largest squares with which the board and what is under it fit.
+    const int legend = RoomUnderBoard(n, 0, room.width()) - SearchMapHeight(n, 0);
     int square = std::min(room.width(), room.height() - legend) / n;
     while (square > smallestSquare && n * square + SearchMapHeight(n, square) + legend > room.height())
         --square;
@@ -320,14 +344,14 @@ QString TBoardArea::LegendFor(int width) const
 
 int TBoardArea::LegendHeight(int width) const
 {
-    return HeightOf(LegendFor(width), width);
+    return HeightOf(*legend, LegendFor(width), width);
 }
 
-int TBoardArea::HeightOf(const QString& legendText, int width) const
+int TBoardArea::HeightOf(const QLabel& label, const QString& text, int width) const
 {
-    // Measured on a label of its own: the legend's asks no less than the height it was fixed at.
-    sizer->setFont(legend->font());
-    sizer->setText(legendText);
+    // Measured on a label of its own: a legend asks no less than the height it was fixed at.
+    sizer->setFont(label.font());
+    sizer->setText(text);
     return sizer->heightForWidth(width);
 }
 
@@ -341,9 +365,14 @@ void TBoardArea::FitLegend()
         const bool cut = text != TSearchMapView::LegendHtml(true) && text != TSearchMapView::LegendHtml(false);
         legend->setToolTip(cut ? TSearchMapView::LegendText() : QString());
     }
-    if (const int height = HeightOf(text, width); legend->minimumHeight() != height) {
+    const int height = HeightOf(*legend, text, width);
+    if (const QString attacks = attackLegend->TextFor(width); attackLegend->text() != attacks)
+        attackLegend->setText(attacks);
+    const int attacksHeight = HeightOf(*attackLegend, attackLegend->text(), width);
+    if (legend->minimumHeight() != height || attackLegend->minimumHeight() != attacksHeight) {
         legend->setFixedHeight(height);
-        // The board and the map take their places for it now, not at the next layout pass.
+        attackLegend->setFixedHeight(attacksHeight);
+        // The board and the map take their places for them now, not at the next layout pass.
         layout.activate();
     }
 }

@@ -105,7 +105,7 @@ void TTile::PaintShade(QPainter& painter, const QRectF& square, Shade shade)
         // A core and edges of a pixel and a half and a pixel at least, which smoothing leaves
         // whole: dark on the light marble, light on the dark; the stripes apart by more than
         // twice their width, so that the marble shows between them on small squares too.
-        const qreal core = std::max(1.5, area.width() / (strong ? 22.0 : 26.0));
+        const qreal core = std::max(1.5, area.width() / 26.0);
         const qreal edged = core + 2 * std::max(1.0, core * 0.6);
         const qreal gap = std::max(area.width() / 4.0, edged * 2.5);
         QPainterPath lines;
@@ -119,7 +119,7 @@ void TTile::PaintShade(QPainter& painter, const QRectF& square, Shade shade)
         }
         QPainter drawing(&stripes);
         drawing.setRenderHint(QPainter::Antialiasing);
-        drawing.fillRect(area, QColor(10, 20, 60, strong ? 60 : 30));
+        drawing.fillRect(area, QColor(10, 20, 60, strong ? 45 : 30));
         drawing.setPen(QPen(QColor(240, 244, 255, strong ? 230 : 210), edged, Qt::SolidLine, Qt::FlatCap));
         drawing.drawPath(lines);
         drawing.setPen(QPen(QColor(10, 20, 60, strong ? 255 : 235), core, Qt::SolidLine, Qt::FlatCap));
