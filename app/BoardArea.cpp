@@ -1,5 +1,6 @@
 #include "BoardArea.h"
 
+#include "AttackLegend.h"
 #include "SearchMapView.h"
 #include "StepMarks.h"
 #include "TilePictures.h"
@@ -53,7 +54,7 @@ protected:
         if (event->button() != Qt::LeftButton)
             return QWidget::mousePressEvent(event);
         dragFrom = qRound(event->globalPosition().y());
-        heightFrom = area.SearchMapHeight(area.Board() ? area.Board()->RowCount() : 8);
+        heightFrom = area.ShownMapHeight();
     }
     void mouseMoveEvent(QMouseEvent* event) override
     {
@@ -91,6 +92,7 @@ TBoardArea::TBoardArea(QWidget& panel, QBoxLayout& layout, TSearchMapView& map, 
       run(run),
       mapBar(new TMapBar(&panel, *this)),
       legend(new QLabel(&panel)),
+      attackLegend(new TAttackLegend(&panel)),
       sizer(std::make_unique<QLabel>()),
       pictures(std::make_unique<TTilePictures>(panel.devicePixelRatio())),
       tileSizeFor([this](int) { return NaturalTileSize(); })
@@ -109,23 +111,38 @@ TBoardArea::TBoardArea(QWidget& panel, QBoxLayout& layout, TSearchMapView& map, 
     sizer->setWordWrap(true);
     sizer->setContentsMargins(legend->contentsMargins());
     layout.addWidget(legend);
-    // A pane larger than its board (maximised, beside the search code) has it in its middle; with
-    // the map, the board at its top and the map at its bottom, so that the bar over the map stays
-    // under a pointer that drags it. The stretches: above the board, under it, under the legend.
-    layout.insertStretch(0, 1);
-    layout.insertStretch(1, 0);
-    layout.addStretch(1);
     mapBar->hide();
     layout.insertWidget(layout.indexOf(&map), mapBar);
+    attackLegend->setVisible(run.Options().showAttacks);
+    // A pane larger than its board (maximised, beside the search code) has it in its middle, the
+    // attacks' legend under it; with the map, the board at its top and the map at its bottom, so
+    // that the bar over the map stays under a pointer that drags it.
+    layout.insertStretch(0, 1);
+    aboveBoard = layout.itemAt(0);
+    layout.insertWidget(1, attackLegend);
+    layout.insertStretch(2, 0);
+    underBoard = layout.itemAt(2);
+    layout.addStretch(1);
+    underAll = layout.itemAt(layout.count() - 1);
     panel.installEventFilter(this);
     // The map's height from the keyboard too: Ctrl+Up and Ctrl+Down on the map.
     map.installEventFilter(this);
     connect(&run, &TSearchRun::boardRebuilt, this, [this](int n) { BuildBoard(n, this->run.QueensMode()); });
     connect(&run, &TSearchRun::shownChanged, this, &TBoardArea::ShowAccount);
     connect(&run, &TSearchRun::optionChanged, this, [this](std::size_t option) {
-        if (board && optionTable[option].effects & OptionEffect::ShadesTheBoard)
-            board->ShowAttacks(this->run.Options().showAttacks);
+        if (optionTable[option].effects & OptionEffect::ShadesTheBoard)
+            ShowAttacks();
     });
+}
+
+void TBoardArea::ShowAttacks()
+{
+    const bool shown = run.Options().showAttacks;
+    if (board)
+        board->ShowAttacks(shown);
+    if (shown)
+        FitLegend();
+    attackLegend->setVisible(shown);
 }
 
 void TBoardArea::ShowAccount()
@@ -182,7 +199,7 @@ void TBoardArea::BuildBoard(int n, bool queens)
     // the pane gives it squares of its size.
     board->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     layout.insertWidget(1, board, 0, Qt::AlignHCenter);  // above the search map and its bar
-    map.setFixedHeight(SearchMapHeight(n));
+    SizeMap();
     board->show();
     layout.activate();  // fill the panel now, not at the next layout pass
     GivePictures(tileSize);
@@ -223,19 +240,25 @@ void TBoardArea::Retile(int square)
         return;
     GivePictures(square);
     board->Retile(square);
+    SizeMap();
     // The view takes the size of its squares now, not at the next layout pass: painted before
     // that, it would show them cut or beside an empty band.
     layout.invalidate();
     layout.activate();
 }
 
+void TBoardArea::SizeMap()
+{
+    map.setFixedHeight(ShownMapHeight());
+}
+
 void TBoardArea::ShowMap(bool shown, int n)
 {
     mapShown = shown;
-    layout.setStretch(0, shown ? 0 : 1);
-    layout.setStretch(2, shown ? 1 : 0);
-    layout.setStretch(layout.count() - 1, shown ? 0 : 1);
-    map.setFixedHeight(SearchMapHeight(n));
+    layout.setStretch(layout.indexOf(aboveBoard), shown ? 0 : 1);
+    layout.setStretch(layout.indexOf(underBoard), shown ? 1 : 0);
+    layout.setStretch(layout.indexOf(underAll), shown ? 0 : 1);
+    map.setFixedHeight(SearchMapHeight(n, board && board->RowCount() == n ? board->TileSize() : tileSizeFor(n)));
     map.setVisible(shown);
     mapBar->setVisible(shown);
     legend->setVisible(shown);
@@ -248,7 +271,7 @@ void TBoardArea::SetMapHeight(int height)
         return;
     chosenMapHeight = height;
     if (board)
-        map.setFixedHeight(SearchMapHeight(board->RowCount()));
+        SizeMap();
     emit mapHeightChanged();
 }
 
@@ -264,28 +287,51 @@ int TBoardArea::HighestMap() const
     return std::max(lowestMap, display ? display->availableGeometry().height() / 2 : 540);
 }
 
-int TBoardArea::SearchMapHeight(int n) const
+int TBoardArea::SearchMapHeight(int n, int square) const
 {
     if (!mapShown)
         return 0;
     if (chosenMapHeight > 0)
         return std::min(chosenMapHeight, HighestMap());
+    // Inside its frame, a quarter of the board's side or more: the map is seen at a glance
+    // beside the board, with bands of several pixels under twenty rows.
     constexpr int frame = 2;
-    int height = std::clamp(n * 8, lowestMap, 120) + frame;
+    int height = std::max(lowestMap, (n * square + 3) / 4) + frame;
     if (const QScreen* display = panel.screen())
         height = std::min(height, display->availableGeometry().height() / 4);
     return height;
 }
 
-int TBoardArea::MapRoom(int n, int width) const
+int TBoardArea::ShownMapHeight() const
 {
-    return mapShown ? SearchMapHeight(n) + TMapBar::height + LegendHeight(width) : 0;
+    return board ? SearchMapHeight(board->RowCount(), board->TileSize()) : SearchMapHeight(8, NaturalTileSize());
+}
+
+int TBoardArea::MapRoom(int n, int square, int width) const
+{
+    return mapShown ? SearchMapHeight(n, square) + TMapBar::height + LegendHeight(width) : 0;
+}
+
+int TBoardArea::AttackLegendRoom(int width) const
+{
+    return run.Options().showAttacks ? HeightOf(*attackLegend, attackLegend->TextFor(width), width) : 0;
+}
+
+int TBoardArea::RoomUnderBoard(int n, int square, int width) const
+{
+    return AttackLegendRoom(width) + MapRoom(n, square, width);
 }
 
 int TBoardArea::PaneTileSize(int n) const
 {
+    n = std::max(1, n);
     const QRect room = panel.contentsRect();
-    const int square = std::min(room.width(), room.height() - MapRoom(n, room.width())) / std::max(1, n);
+    // The room under the board less the map's height, which grows with the squares: the
+    // largest squares with which the board and what is under it fit.
+    const int legend = RoomUnderBoard(n, 0, room.width()) - SearchMapHeight(n, 0);
+    int square = std::min(room.width(), room.height() - legend) / n;
+    while (square > smallestSquare && n * square + SearchMapHeight(n, square) + legend > room.height())
+        --square;
     return std::max(square, smallestSquare);
 }
 
@@ -316,14 +362,14 @@ QString TBoardArea::LegendFor(int width) const
 
 int TBoardArea::LegendHeight(int width) const
 {
-    return HeightOf(LegendFor(width), width);
+    return HeightOf(*legend, LegendFor(width), width);
 }
 
-int TBoardArea::HeightOf(const QString& legendText, int width) const
+int TBoardArea::HeightOf(const QLabel& label, const QString& text, int width) const
 {
-    // Measured on a label of its own: the legend's asks no less than the height it was fixed at.
-    sizer->setFont(legend->font());
-    sizer->setText(legendText);
+    // Measured on a label of its own: a legend asks no less than the height it was fixed at.
+    sizer->setFont(label.font());
+    sizer->setText(text);
     return sizer->heightForWidth(width);
 }
 
@@ -337,9 +383,14 @@ void TBoardArea::FitLegend()
         const bool cut = text != TSearchMapView::LegendHtml(true) && text != TSearchMapView::LegendHtml(false);
         legend->setToolTip(cut ? TSearchMapView::LegendText() : QString());
     }
-    if (const int height = HeightOf(text, width); legend->minimumHeight() != height) {
+    const int height = HeightOf(*legend, text, width);
+    if (const QString attacks = attackLegend->TextFor(width); attackLegend->text() != attacks)
+        attackLegend->setText(attacks);
+    const int attacksHeight = HeightOf(*attackLegend, attackLegend->text(), width);
+    if (legend->minimumHeight() != height || attackLegend->minimumHeight() != attacksHeight) {
         legend->setFixedHeight(height);
-        // The board and the map take their places for it now, not at the next layout pass.
+        attackLegend->setFixedHeight(attacksHeight);
+        // The board and the map take their places for them now, not at the next layout pass.
         layout.activate();
     }
 }
@@ -350,7 +401,7 @@ bool TBoardArea::eventFilter(QObject* watched, QEvent* event)
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->modifiers() == Qt::ControlModifier && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
             const int step = key->key() == Qt::Key_Up ? mapHeightStep : -mapHeightStep;
-            ChooseMapHeight(SearchMapHeight(board ? board->RowCount() : 8) + step);
+            ChooseMapHeight(ShownMapHeight() + step);
             return true;
         }
     }

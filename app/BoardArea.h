@@ -9,16 +9,18 @@
 
 class QBoxLayout;
 class QLabel;
+class QLayoutItem;
 class QWidget;
+class TAttackLegend;
 class TSearchMapView;
 class TTilePictures;
 class TVisualBoard;
 
-// The board's pane of the window: the board at the top, the search map and its legend under it.
-// Follows the run: builds each new board of the run in place of the old one, gives it its
-// pictures at the size of its squares and of the piece kind it shows, and shows on it the step of
-// each account of the run, its attacks shaded as the run's option says. Sizes the map. The window
-// decides the squares' size.
+// The board's pane of the window: the board at the top, the legend of its attacks' shading under
+// it while that is on, then the search map and its legend. Follows the run: builds each new
+// board of the run in place of the old one, gives it its pictures at the size of its squares and
+// of the piece kind it shows, and shows on it the step of each account of the run, its attacks
+// shaded as the run's option says. Sizes the map. The window decides the squares' size.
 class TBoardArea : public QObject {
     Q_OBJECT
 
@@ -53,12 +55,16 @@ public:
     // The same at the end of the user's drag or double click: a height to keep.
     void ChooseMapHeight(int height);
     int ChosenMapHeight() const { return chosenMapHeight; }
-    // The map's height for an n x n board: as chosen, else a few pixels a band and no more than
-    // a quarter of the screen; 0 while the map is hidden.
-    int SearchMapHeight(int n) const;
-    // The room the map takes under an n x n board in a pane `width` wide: its height, its bar's
-    // and its legend's; 0 while it is hidden.
-    int MapRoom(int n, int width) const;
+    // The map's height under an n x n board of squares `square` pixels wide: as chosen, else a
+    // quarter of the board's side at least, and no more than a quarter of the screen; 0 while
+    // the map is hidden.
+    int SearchMapHeight(int n, int square) const;
+    // The same under the board built last (8 x 8 at the pictures' size before the first).
+    int ShownMapHeight() const;
+    // The room under an n x n board of squares `square` pixels wide, in a pane `width` wide:
+    // the shading's legend while the attacks are shaded; the map's height, its bar's and its
+    // legend's while it is shown.
+    int RoomUnderBoard(int n, int square, int width) const;
     // The largest square size with which an n x n board, and the map when shown, fit the pane.
     int PaneTileSize(int n) const;
     // The pane's contents' width.
@@ -89,15 +95,22 @@ private:
     void DrawPieces(bool queens);
     // The board shows the step of the run's account.
     void ShowAccount();
+    // The board shades the attacks, with their legend, as the run's option says.
+    void ShowAttacks();
+    int MapRoom(int n, int square, int width) const;
+    int AttackLegendRoom(int width) const;
     // The legend's text and height for the pane's width and the legend's font.
     void FitLegend();
     QString LegendFor(int width) const;
     int LegendHeight(int width) const;
-    int HeightOf(const QString& legendText, int width) const;
+    // The height of `label` with `text` for a width, at the label's font.
+    int HeightOf(const QLabel& label, const QString& text, int width) const;
     // Hands the board the square pictures at `size` and the pieces of the kind it shows.
     void GivePictures(int size);
     // Hands the queen or rook pictures, as `queens` says, to the board view.
     void AssignPiecePictures();
+    // Gives the map the height it has under the board built last.
+    void SizeMap();
 
     QWidget& panel;
     QBoxLayout& layout;
@@ -105,7 +118,13 @@ private:
     const TSearchRun& run;
     QWidget* mapBar;  // between the board and the map, while it is shown; dragged for its height
     QLabel* legend;  // under the map, while it is shown
-    std::unique_ptr<QLabel> sizer;  // never shown: measures the legend's height for a width
+    // The layout's stretches, owned by it: above the board, between the board's legend and the
+    // map's bar, and at the bottom.
+    QLayoutItem* aboveBoard = nullptr;
+    QLayoutItem* underBoard = nullptr;
+    QLayoutItem* underAll = nullptr;
+    TAttackLegend* attackLegend;  // under the board, while the attacks are shaded
+    std::unique_ptr<QLabel> sizer;  // never shown: measures the legends' heights for a width
     std::unique_ptr<TTilePictures> pictures;
     std::function<int(int)> tileSizeFor;
     TVisualBoard* board = nullptr;  // owned by the panel; null until the first board

@@ -31,7 +31,8 @@ enum : std::uint8_t {
     ShadesTheBoard = 4,
     // The steps are drawn with their delay, or no longer: the time left at the new pace.
     Pace = 8,
-    // A fitted window fits its board again (the map under the board takes room).
+    // A fitted window fits its board again (the map or the shading's legend under the board
+    // takes room).
     RefitsTheWindow = 16,
     // F9's pane of the search's code shows or hides.
     ShowsTheCode = 32,
@@ -56,7 +57,8 @@ inline constexpr OptionEntry optionTable[] = {
         {&RunOptions::singleStep, "chkSingleStep", "options/singleStep", OptionEffect::None},
         {&RunOptions::showSearchMap, "chkShowSearchMap", "options/showSearchMap",
          OptionEffect::MapsTheRun | OptionEffect::RefitsTheWindow},
-        {&RunOptions::showAttacks, "chkShowAttacks", "options/showAttacks", OptionEffect::ShadesTheBoard},
+        {&RunOptions::showAttacks, "chkShowAttacks", "options/showAttacks",
+         OptionEffect::ShadesTheBoard | OptionEffect::RefitsTheWindow},
         {&RunOptions::showSearchCode, "actShowSearchCode", "options/showSearchCode", OptionEffect::ShowsTheCode},
 };
 

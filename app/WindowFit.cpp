@@ -77,7 +77,7 @@ QSize TWindowFit::BoardClientSize(int n, int square) const
     const int width = std::max(n * square + aside.width(), around.statusBar.WidthForProgress());
     // Every option whole, and the log or the solutions with room for two lines under their tabs:
     // a small board's window is no lower.
-    return {width, std::max(n * square + area.MapRoom(n, width - aside.width()), LeftPaneHeight()) + aside.height()};
+    return {width, std::max(n * square + area.RoomUnderBoard(n, square, width - aside.width()), LeftPaneHeight()) + aside.height()};
 }
 
 int TWindowFit::LeftPaneHeight() const
@@ -105,10 +105,12 @@ int TWindowFit::FittedTileSize(int n) const
     const QMargins frame = FrameMargins();
     const QSize room = display->availableGeometry().size() - QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
     const QSize fixed = AroundTheBoard();
-    // The map's legend takes the lines of the pane's width, which follows the squares: first as
-    // at full squares, then at the squares that leave room for it, until its lines fit.
+    // The legends under the board take the lines of the pane's width, which follows the squares:
+    // first as at full squares, then at the squares that leave room for them, until their lines
+    // fit. The map, a quarter of the board high, is lower at smaller squares: then larger ones
+    // while they fit.
     const auto mapRoom = [&](int square) {
-        return area.MapRoom(n, std::max(n * square, around.statusBar.WidthForProgress() - fixed.width()));
+        return area.RoomUnderBoard(n, square, std::max(n * square, around.statusBar.WidthForProgress() - fixed.width()));
     };
     int square = natural;
     int map = mapRoom(natural);
@@ -120,6 +122,11 @@ int TWindowFit::FittedTileSize(int n) const
             break;
         map = needed;
     }
+    const auto fits = [&](int square) {
+        return n * square <= room.width() - fixed.width() && n * square + mapRoom(square) <= room.height() - fixed.height();
+    };
+    while (square < natural && fits(square + 1))
+        ++square;
     return square;
 }
 

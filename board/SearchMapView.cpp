@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -286,8 +287,9 @@ std::pair<int, int> TSearchMapView::ChangedColumns(const Shown& now) const
     span(now.path, same + 1);
     span(shown.reached, shown.reached.size());
     span(now.reached, now.reached.size());
-    // A column either side, for the rounding of the node's edges and the position's.
-    return {std::max(0, first - 1), std::min(width, last + 1)};
+    // A column either side, for the rounding of the node's edges and the position's, and one
+    // more, which a solution there widens into.
+    return {std::max(0, first - 2), std::min(width, last + 2)};
 }
 
 QRect TSearchMapView::MapRect() const
@@ -319,13 +321,23 @@ void TSearchMapView::Summarize(int width, int first, int last)
         last = width;
     }
     const QRgb empty = palette().color(QPalette::Base).rgb();
+    // Each column's own sums, and its neighbours' either side, for the solutions they widen.
+    const int from = std::max(0, first - 1), to = std::min(width, last + 1);
+    std::vector<Sums> own(std::size_t(std::max(0, to - from)));
     for (int band = 0; band < n; ++band) {
+        for (int x = from; x < to; ++x) {
+            const auto [first, last] = ModelPixels(x, width);
+            own[std::size_t(x - from)] = SumPixels(band, first, last);
+        }
         auto* line = reinterpret_cast<QRgb*>(bands.scanLine(band));
         for (int x = first; x < last; ++x) {
-            const auto [first, last] = ModelPixels(x, width);
-            const Sums sums = SumPixels(band, first, last);
+            const Sums& sums = own[std::size_t(x - from)];
+            const auto neighbour = [&](int at) { return at >= from && at < to ? own[std::size_t(at - from)] : Sums{}; };
+            const Sums left = neighbour(x - 1), right = neighbour(x + 1);
             if (sums.solutions > 0)
                 line[x] = (sums.distinct > 0 ? colors.solution : colors.image).rgb();
+            else if (left.solutions + right.solutions > 0)
+                line[x] = (left.distinct + right.distinct > 0 ? colors.solution : colors.image).rgb();
             else if (sums.explored + sums.cut > 0)
                 line[x] = Blend(colors.placed, colors.cut, double(sums.cut) / double(sums.explored + sums.cut));
             else
@@ -415,7 +427,7 @@ std::optional<SearchTree::Path> TSearchMapView::NodeAt(QPoint point) const
     const int band = BandAt(point.y());
     if (band < 0 || point.x() < area.left() || point.x() > area.right())
         return std::nullopt;
-    const auto [first, last] = ModelPixels(point.x() - area.left(), area.width());
+    const auto [first, last] = ShownPixels(band, point.x() - area.left(), area.width());
     // A piece of the path, lit across its band.
     if (band < map->Depth()) {
         const auto [pathFirst, pathLast] = map->Span(band, map->PathColumn(band));
@@ -445,6 +457,25 @@ std::pair<int, int> TSearchMapView::ModelPixels(int x, int width) const
     const int first = int(std::int64_t(x) * modelWidth / width);
     const int last = std::max(first + 1, int((std::int64_t(x + 1) * modelWidth + width - 1) / width));
     return {first, std::min(last, modelWidth)};
+}
+
+std::pair<int, int> TSearchMapView::ShownPixels(int band, int x, int width) const
+{
+    const auto own = ModelPixels(x, width);
+    if (SumPixels(band, own.first, own.second).solutions > 0)
+        return own;
+    std::optional<std::pair<int, int>> widened;
+    for (const int at : {x - 1, x + 1}) {
+        if (at < 0 || at >= width)
+            continue;
+        const auto pixels = ModelPixels(at, width);
+        const Sums sums = SumPixels(band, pixels.first, pixels.second);
+        if (sums.distinct > 0)
+            return pixels;
+        if (sums.solutions > 0 && !widened)
+            widened = pixels;
+    }
+    return widened.value_or(own);
 }
 
 TSearchMapView::Sums TSearchMapView::SumPixels(int band, int first, int last) const

@@ -64,6 +64,10 @@ public:
         std::uint64_t explored = 0, cut = 0, solutions = 0, distinct = 0;
     };
     Sums SumPixels(int band, int first, int last) const;
+    // The map's pixels whose sums the screen pixel x of a band shows: its own (ModelPixels), or
+    // where they hold no solution and a neighbour's do, that neighbour's (a distinct solution's
+    // first): a solution is drawn three screen pixels wide or more, however narrow its node.
+    std::pair<int, int> ShownPixels(int band, int x, int width) const;
     // A node's path, each piece's row and column from 1: "1,1 / 2,4 / 3,2".
     static QString PathText(const SearchTree::Path& node);
     // The tooltip of a node: its path ("1,1 / 2,4 / 3,2") and what lies under it.

@@ -52,7 +52,7 @@ void TTile::Paint(QPainter& painter, bool withCursor, const QPixmap* otherPictur
         painter.setOpacity(1.0);
     } else {
         painter.drawPixmap(0, 0, shown);
-        PaintShade(painter, square);
+        PaintShade(painter, square, shade);
         PaintMark(painter, square);
     }
     PaintCoordinates(painter, square);
@@ -79,10 +79,11 @@ qreal TTile::MarkWidth(const QRectF& square)
     return std::max(2.0, square.width() / 12.0);
 }
 
-// Stripes of a dark line beside a light one, so that they show on either marble, told apart
-// from the marble and from each other by their pattern rather than by their colour: one way for
-// an attacked square, both ways and denser on the attacker's lines.
-void TTile::PaintShade(QPainter& painter, const QRectF& square) const
+// Stripes of a dark core between light edges, each opaque enough to stand 3:1 against its
+// marble (the core on the light, the edges on the dark), told apart from the marble and from
+// each other by their pattern rather than by their colour: one way for an attacked square, both
+// ways and darker on the attacker's lines.
+void TTile::PaintShade(QPainter& painter, const QRectF& square, Shade shade)
 {
     if (shade == Shade::None)
         return;
@@ -101,8 +102,12 @@ void TTile::PaintShade(QPainter& painter, const QRectF& square) const
         stripes.setDevicePixelRatio(ratio);
         stripes.fill(Qt::transparent);
         const QRectF area(QPointF(0, 0), square.size());
-        const qreal gap = area.width() / 4.0;
-        const qreal width = std::max(1.0, area.width() / (strong ? 30.0 : 40.0));
+        // A core and edges of a pixel and a half and a pixel at least, which smoothing leaves
+        // whole: dark on the light marble, light on the dark; the stripes apart by more than
+        // twice their width, so that the marble shows between them on small squares too.
+        const qreal core = std::max(1.5, area.width() / 26.0);
+        const qreal edged = core + 2 * std::max(1.0, core * 0.6);
+        const qreal gap = std::max(area.width() / 4.0, edged * 2.5);
         QPainterPath lines;
         for (qreal offset = -area.height() + gap / 2; offset < area.width(); offset += gap) {
             lines.moveTo(offset, area.bottom());
@@ -114,10 +119,10 @@ void TTile::PaintShade(QPainter& painter, const QRectF& square) const
         }
         QPainter drawing(&stripes);
         drawing.setRenderHint(QPainter::Antialiasing);
-        drawing.fillRect(area, QColor(10, 20, 60, strong ? 60 : 30));
-        drawing.setPen(QPen(QColor(255, 255, 255, strong ? 120 : 90), width * 3, Qt::SolidLine, Qt::FlatCap));
+        drawing.fillRect(area, QColor(10, 20, 60, strong ? 45 : 30));
+        drawing.setPen(QPen(QColor(240, 244, 255, strong ? 230 : 210), edged, Qt::SolidLine, Qt::FlatCap));
         drawing.drawPath(lines);
-        drawing.setPen(QPen(QColor(10, 20, 60, strong ? 220 : 160), width, Qt::SolidLine, Qt::FlatCap));
+        drawing.setPen(QPen(QColor(10, 20, 60, strong ? 255 : 235), core, Qt::SolidLine, Qt::FlatCap));
         drawing.drawPath(lines);
         drawing.end();
         QPixmapCache::insert(key, stripes);

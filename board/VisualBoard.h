@@ -83,13 +83,14 @@ public:
     // With `picture` and `underlay`, those in place of the tile's own, of the same size.
     void Paint(QPainter& painter, bool withCursor, const QPixmap* picture = nullptr,
                const QPixmap* underlay = nullptr) const;
+    // Draws `shade` in `square` over the picture there, as a tile draws it on its own.
+    static void PaintShade(QPainter& painter, const QRectF& square, Shade shade);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void PaintMark(QPainter& painter, const QRectF& square) const;
-    void PaintShade(QPainter& painter, const QRectF& square) const;
     void PaintCoordinates(QPainter& painter, const QRectF& square) const;
     void PaintCursor(QPainter& painter, const QRectF& square) const;
     // The width of a mark's line, and the band along the square's edge that its lines take.

@@ -9,6 +9,7 @@
 #include "WindowTest.h"
 #include "VisualBoard.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLayout>
@@ -113,8 +114,11 @@ private slots:
     void textZoomReachesTheApplication();
     void distinctCountStaysWhole();
     void mapHeightDragged();
+    void attackLegendFollowsTheOption();
     void piecesReadOnBothMarbles_data();
     void piecesReadOnBothMarbles();
+    void shadesReadOnBothMarbles_data();
+    void shadesReadOnBothMarbles();
     void liftedPiece_data();
     void liftedPiece();
 
@@ -190,12 +194,14 @@ void TestBoardSetup::boardFillsItsPane_data()
     QTest::addColumn<int>("n");
     QTest::addColumn<QSize>("windowSize");
     QTest::addColumn<bool>("map");
-    QTest::newRow("8, a projector's window") << 8 << QSize(1900, 1000) << false;
-    QTest::newRow("8, wide and low") << 8 << QSize(1900, 500) << false;
-    QTest::newRow("8, search map") << 8 << QSize(1200, 900) << true;
-    QTest::newRow("20") << 20 << QSize(1400, 1000) << false;
-    QTest::newRow("1") << 1 << QSize(900, 700) << false;
-    QTest::newRow("12, smaller than 40-pixel squares") << 12 << QSize(556, 341) << false;
+    QTest::addColumn<bool>("attacks");  // shaded, with their legend
+    QTest::newRow("8, a projector's window") << 8 << QSize(1900, 1000) << false << false;
+    QTest::newRow("8, wide and low") << 8 << QSize(1900, 500) << false << false;
+    QTest::newRow("8, search map") << 8 << QSize(1200, 900) << true << false;
+    QTest::newRow("8, search map and attacked squares") << 8 << QSize(1200, 900) << true << true;
+    QTest::newRow("20") << 20 << QSize(1400, 1000) << false << false;
+    QTest::newRow("1") << 1 << QSize(900, 700) << false << false;
+    QTest::newRow("12, smaller than 40-pixel squares") << 12 << QSize(556, 341) << false << false;
 }
 
 void TestBoardSetup::boardFillsItsPane()
@@ -206,19 +212,24 @@ void TestBoardSetup::boardFillsItsPane()
     QFETCH(int, n);
     QFETCH(QSize, windowSize);
     QFETCH(bool, map);
+    QFETCH(bool, attacks);
     ShowWindow();
     Find<QCheckBox>("chkSizeWindowToBoard")->setChecked(false);
     Find<QCheckBox>("chkShowSearchMap")->setChecked(map);
+    if (attacks)
+        window->findChild<QAction*>("actShowAttacks")->trigger();
     Find<QSpinBox>("spnGridSize")->setValue(n);
     window->resize(windowSize);
     QTRY_COMPARE(window->size(), windowSize);
     const TVisualBoard* board = BoardOf(*window);
     const int square = board->TileSize();
     const QRect pane = Find("pnlBoard")->contentsRect();
-    // The map and its legend under it.
+    // The map and its legend under it, and the legend of the attacks' shading.
     const int mapHeight =
-            map ? Find("pnlSearchMap")->height() + Find("barMapHeight")->height() + Find("lblMapLegend")->height() : 0;
+            (map ? Find("pnlSearchMap")->height() + Find("barMapHeight")->height() + Find("lblMapLegend")->height() : 0) +
+            (attacks ? Find("lblAttackLegend")->height() : 0);
     QVERIFY(!map || mapHeight > 40);
+    QCOMPARE(Find("lblAttackLegend")->isVisible(), attacks);
     const auto fits = [&](int side) { return n * side <= pane.width() && n * side + mapHeight <= pane.height(); };
     QVERIFY2(fits(square) && !fits(square + 1),
              qPrintable(QString("squares of %1 in a pane of %2 x %3").arg(square).arg(pane.width()).arg(pane.height())));
@@ -241,6 +252,7 @@ void TestBoardSetup::textZoom()
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     Find<QCheckBox>("chkShowSearchMap")->setChecked(true);
+    window->findChild<QAction*>("actShowAttacks")->trigger();
     const QSize first = window->size();
     const int firstPixels = window->font().pixelSize();
     const auto cutOff = [this] {
@@ -259,10 +271,12 @@ void TestBoardSetup::textZoom()
                 panel->geometry().right() >= bar->width())
                 cut << name;
         }
-        const auto* legend = Find<QLabel>("lblMapLegend");
-        if (legend->height() < legend->heightForWidth(legend->width()) ||
-            legend->geometry().bottom() > Find("pnlBoard")->contentsRect().bottom())
-            cut << "lblMapLegend";
+        for (const char* name : {"lblMapLegend", "lblAttackLegend"}) {
+            const auto* legend = Find<QLabel>(name);
+            if (legend->height() < legend->heightForWidth(legend->width()) ||
+                legend->geometry().bottom() > Find("pnlBoard")->contentsRect().bottom())
+                cut << name;
+        }
         if (Find("mmoInfo")->font().pixelSize() != window->font().pixelSize())
             cut << "the log's font";
         return cut.join(u' ');
@@ -477,14 +491,53 @@ void TestBoardSetup::mapHeightDragged()
     QTRY_COMPARE(window->size(), fitted + QSize(0, 50));
     QCOMPARE(BoardOf(*window)->TileSize(), fittedSquare);
     drag(0, true);
-    QTRY_COMPARE(map->height(), first);
+    // The height the board gives: a quarter of its side or more, here of 40-pixel squares.
+    QTRY_VERIFY(map->height() < first + 50);
     QCOMPARE(TSettings().Read().mapHeight, 0);
+    const int given = map->height();
+    QVERIFY2(given >= 8 * BoardOf(*window)->TileSize() / 4, qPrintable(QString::number(given)));
     // From the keyboard, on the map.
     QTest::keyClick(const_cast<QWidget*>(map), Qt::Key_Up, Qt::ControlModifier);
-    QTRY_COMPARE(map->height(), first + TBoardArea::mapHeightStep);
-    QCOMPARE(TSettings().Read().mapHeight, first + TBoardArea::mapHeightStep);
+    QTRY_COMPARE(map->height(), given + TBoardArea::mapHeightStep);
+    QCOMPARE(TSettings().Read().mapHeight, given + TBoardArea::mapHeightStep);
     QTest::keyClick(const_cast<QWidget*>(map), Qt::Key_Down, Qt::ControlModifier);
-    QTRY_COMPARE(map->height(), first);
+    QTRY_COMPARE(map->height(), given);
+}
+
+void TestBoardSetup::attackLegendFollowsTheOption()
+{
+    // While the attacks are shaded, their legend stands under the board, its swatches on both
+    // marbles and its words read whole, and a fitted window makes room for it; turned off, the
+    // legend goes and the first window is as it was.
+    ShowWindow();
+    QCOMPARE(window->size(), QSize(556, 341));
+    auto* legend = const_cast<QLabel*>(Find<QLabel>("lblAttackLegend"));
+    QVERIFY(!legend->isVisible());
+    QAction* shade = window->findChild<QAction*>("actShowAttacks");
+    shade->trigger();
+    QTRY_VERIFY(legend->isVisible());
+    const TVisualBoard* board = BoardOf(*window);
+    QCOMPARE(board->TileSize(), 40);
+    QVERIFY(legend->height() >= legend->fontMetrics().height());
+    QVERIFY(legend->height() >= legend->heightForWidth(legend->width()));
+    QCOMPARE(legend->y(), board->y() + 8 * 40);
+    QTRY_COMPARE(window->size(), QSize(556, 341 + legend->height()));
+    for (const char* words : {"Hatched: a piece attacks the square", "Cross-hatched: on a line of the attacking piece"})
+        QVERIFY2(legend->accessibleName().contains(words), words);
+    // The swatches: the light marble and the dark one, striped dark and light on both.
+    const QImage shown = legend->grab().toImage();
+    int dark = 0, light = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QColor c = shown.pixelColor(x, y);
+            dark += c.green() > c.red() + 30 && c.green() < 120;  // the dark marble's green
+            light += c.red() > 200 && c.green() > 200 && c.blue() > 180 && c.blue() < 230;  // the light marble
+        }
+    }
+    QVERIFY2(dark > 20 && light > 20, qPrintable(QString("%1 dark, %2 light").arg(dark).arg(light)));
+    shade->trigger();
+    QTRY_VERIFY(!legend->isVisible());
+    QTRY_COMPARE(window->size(), QSize(556, 341));
 }
 
 void TestBoardSetup::sizeChangeBuildsANewView()
@@ -876,6 +929,58 @@ void TestBoardSetup::piecesReadOnBothMarbles()
     QVERIFY(edges > 40);
     // The small balls and slants of the crown leave a few edges of part pixels at single density.
     QVERIFY2(clear >= edges * 85 / 100, qPrintable(QString("%1 of %2 edges").arg(clear).arg(edges)));
+}
+
+void TestBoardSetup::shadesReadOnBothMarbles_data()
+{
+    QTest::addColumn<int>("shade");  // TTile::Shade
+    QTest::addColumn<QString>("square");
+    QTest::addColumn<int>("size");
+    for (const auto& [shade, name] : {std::pair{TTile::Shade::Attacked, "hatched"}, {TTile::Shade::AttackerLine, "cross-hatched"}})
+        for (const char* square : {"light", "dark"})
+            for (const int size : {40, 16})
+                QTest::addRow("%s, %s, %d pixels", name, square, size) << int(shade) << square << size;
+}
+
+void TestBoardSetup::shadesReadOnBothMarbles()
+{
+    // An attacked square's stripes stand 3:1 against the marble's mean colour, as WCAG asks of
+    // marks that are not text, over a tenth of the square or more: on the light marble and on
+    // the dark one, at the board's squares and at the smallest. (The hatching was faint on the
+    // dark, nowhere 3:1.)
+    QFETCH(int, shade);
+    QFETCH(QString, square);
+    QFETCH(int, size);
+    const qreal ratio = qApp->devicePixelRatio();
+    QPixmap marble = QPixmap::fromImage(Resource(qPrintable(square + "-square")))
+                             .scaled(QSize(size, size) * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    marble.setDevicePixelRatio(ratio);
+    TTile tile(nullptr);
+    tile.SetPicture(marble);
+    tile.SetShade(TTile::Shade(shade));
+    const QImage shaded = tile.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage plain = marble.toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shaded.size(), plain.size());
+    double r = 0, g = 0, b = 0;
+    const double count = plain.width() * plain.height();
+    for (int y = 0; y < plain.height(); ++y) {
+        for (int x = 0; x < plain.width(); ++x) {
+            const QColor c = plain.pixelColor(x, y);
+            r += c.redF() / count, g += c.greenF() / count, b += c.blueF() / count;
+        }
+    }
+    const QColor mean = QColor::fromRgbF(float(r), float(g), float(b));
+    const auto standingOut = [&](const QImage& image) {
+        int clear = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                clear += Contrast(image.pixelColor(x, y), mean) >= 3.0;
+        return clear / count;
+    };
+    // The marble's own veins never do.
+    QCOMPARE(standingOut(plain), 0.0);
+    const double share = standingOut(shaded);
+    QVERIFY2(share >= 0.1, qPrintable(QString("%1 % of the square").arg(share * 100)));
 }
 
 void TestBoardSetup::liftedPiece_data()

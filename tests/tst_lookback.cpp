@@ -520,7 +520,9 @@ void TestLookBack::mapPixelsFindWhatTheyShow()
     // Over every pixel of every band of a finished map, where a pixel covers many nodes, hover
     // and click find the node the pixel's colour shows: a solution on gold, a cut node where
     // most are cut, a placed piece elsewhere; every pixel that shows something finds one. (They
-    // took the first node reached under a pixel: on gold, often a collision.)
+    // took the first node reached under a pixel: on gold, often a collision.) Each solution is
+    // drawn three pixels wide or more, where its node has less than a pixel (they were lines of
+    // one or two).
     QFETCH(int, n);
     SetOption("chkShowTextMessages", false);
     SetOption("chkAnimatePlacements", false);
@@ -535,7 +537,7 @@ void TestLookBack::mapPixelsFindWhatTheyShow()
     for (int band = 0; band < n; ++band) {
         const int y = area.top() + (2 * band + 1) * area.height() / (2 * n);
         for (int x = 0; x < area.width(); ++x) {
-            const auto [first, last] = view->ModelPixels(x, area.width());
+            const auto [first, last] = view->ShownPixels(band, x, area.width());
             const TSearchMapView::Sums sums = view->SumPixels(band, first, last);
             if (sums.explored + sums.cut + sums.solutions == 0)
                 continue;
@@ -557,6 +559,25 @@ void TestLookBack::mapPixelsFindWhatTheyShow()
         }
     }
     QVERIFY(gold > 0 && red > 0 && shown > gold + red);
+    const QImage drawn = view->grab().toImage();
+    const auto solutionColoured = [&](int x, int y) {
+        const QColor color = drawn.pixelColor(area.left() + x, y);
+        return color == TSearchMapView::MapColors().solution || color == TSearchMapView::MapColors().image;
+    };
+    int solutionRuns = 0;
+    for (int band = 0; band < n; ++band) {
+        const int y = area.top() + (2 * band + 1) * area.height() / (2 * n);
+        for (int x = 0; x < area.width(); ++x) {
+            if (!solutionColoured(x, y))
+                continue;
+            const int start = x;
+            while (x < area.width() && solutionColoured(x, y))
+                ++x;
+            QVERIFY2(x - start >= 3, qPrintable(QStringLiteral("band %1, pixels %2 to %3").arg(band).arg(start).arg(x)));
+            ++solutionRuns;
+        }
+    }
+    QVERIFY(solutionRuns > 0);
 }
 
 void TestLookBack::mapFocusIsSeen()

@@ -61,8 +61,8 @@ void TestScreenFit::fitsTheScreen_data()
     QTest::newRow("8") << 8 << true << false;
     QTest::newRow("15") << 15 << true << false;
     QTest::newRow("20") << 20 << large << false;
-    // The search map under the board, a few pixels a band, with its legend: less room for the
-    // squares.
+    // The search map under the board, a quarter of its height, with its legend: less room for
+    // the squares.
     QTest::newRow("8, search map") << 8 << true << true;
     QTest::newRow("15, search map") << 15 << large << true;
     QTest::newRow("20, search map") << 20 << large << true;
@@ -94,10 +94,12 @@ void TestScreenFit::fitsTheScreen()
         QCOMPARE(square, 40);
         QCOMPARE(window->size(), QSize(556 + (n - 8) * 40, 341 + (n - 8) * 40 + mapHeight + legendHeight));
     } else {
-        // The largest equal squares with which the window fits.
+        // The largest equal squares with which the window fits: a pixel more a square is n more
+        // for the board, and a quarter of that more for the map, a quarter of the board high.
         QVERIFY(square >= 16 && square < 40);
         const QSize frame = Frame().size() - window->size();
-        QVERIFY(window->height() + frame.height() + n > area.height() || window->width() + frame.width() + n > area.width());
+        const int taller = n + (map ? (n + 3) / 4 : 0);
+        QVERIFY(window->height() + frame.height() + taller > area.height() || window->width() + frame.width() + n > area.width());
     }
     for (const TTile* tile : board->findChildren<TTile*>()) {
         QCOMPARE(tile->size(), QSize(square, square));
@@ -115,7 +117,7 @@ void TestScreenFit::fitsTheScreen()
         QCOMPARE(Find("barMapHeight")->geometry(), QRect(pane.x(), board->y() + n * square, pane.width(), barHeight));
         QCOMPARE(mapView->geometry(),
                  QRect(pane.x(), board->y() + n * square + barHeight, pane.width(), mapHeight - barHeight));
-        QVERIFY2(mapHeight >= 3 * n, qPrintable(QString::number(mapHeight)));
+        QVERIFY2(mapView->height() >= n * square / 4, qPrintable(QString::number(mapView->height())));
     }
 }
 

@@ -407,6 +407,17 @@
     </message>
 </context>
 <context>
+    <name>TAttackLegend</name>
+    <message>
+        <source>Hatched: a piece attacks the square</source>
+        <translation>Schraffiert: eine Figur greift das Feld an</translation>
+    </message>
+    <message>
+        <source>Cross-hatched: on a line of the attacking piece</source>
+        <translation>Kreuzweise schraffiert: auf einer Linie der angreifenden Figur</translation>
+    </message>
+</context>
+<context>
     <name>TBoardArea</name>
     <message>
         <source>queen</source>

@@ -407,6 +407,17 @@
     </message>
 </context>
 <context>
+    <name>TAttackLegend</name>
+    <message>
+        <source>Hatched: a piece attacks the square</source>
+        <translation>Rayada: una pieza ataca la casilla</translation>
+    </message>
+    <message>
+        <source>Cross-hatched: on a line of the attacking piece</source>
+        <translation>Rayada en cruz: en una línea de la pieza atacante</translation>
+    </message>
+</context>
+<context>
     <name>TBoardArea</name>
     <message>
         <source>queen</source>

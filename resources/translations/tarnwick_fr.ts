@@ -407,6 +407,17 @@
     </message>
 </context>
 <context>
+    <name>TAttackLegend</name>
+    <message>
+        <source>Hatched: a piece attacks the square</source>
+        <translation>Hachurée : une pièce attaque la case</translation>
+    </message>
+    <message>
+        <source>Cross-hatched: on a line of the attacking piece</source>
+        <translation>Hachurée en croix : sur une ligne de la pièce attaquante</translation>
+    </message>
+</context>
+<context>
     <name>TBoardArea</name>
     <message>
         <source>queen</source>
