@@ -75,7 +75,9 @@ void TAttackLegend::MakeSwatches()
     swatches.clear();
     for (const auto& entry : legendEntries)
         swatches << Swatch(squares, side, entry.shade, ratio);
-    setText(Html(Lines::One));
+    // Laid out for the width it has, at its new font (a larger text): on one line only where they
+    // fit on one.
+    setText(width() > 0 ? TextFor(width()) : Html(Lines::One));
 }
 
 QString TAttackLegend::Html(Lines lines) const
@@ -88,7 +90,8 @@ QString TAttackLegend::Html(Lines lines) const
             words.replace(u' ', QStringLiteral("&nbsp;")).replace(u'-', QChar(0x2011));
         entries << swatches.value(qsizetype(index)) + QStringLiteral("&nbsp;") + words;
     }
-    return entries.join(lines == Lines::EntryALine ? QStringLiteral("<br>") : QStringLiteral(" &nbsp; "));
+    // Wrapped, each entry still starts a line of its own.
+    return entries.join(lines == Lines::One ? QStringLiteral(" &nbsp; ") : QStringLiteral("<br>"));
 }
 
 QString TAttackLegend::TextFor(int width) const

@@ -23,6 +23,7 @@ protected:
 private:
     // The swatches at the size of the label's font.
     void MakeSwatches();
+    // Both entries on one line; an entry a line, whole; an entry a line, its words wrapped.
     enum class Lines { One, EntryALine, Wrapped };
     QString Html(Lines lines) const;
 
