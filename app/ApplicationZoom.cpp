@@ -2,14 +2,18 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOptionComplex>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 // The application's style with what a person must hit or make out `factor` times as large as the
-// style it wraps makes it; at 1, exactly that style.
+// style it wraps makes it; at 1, exactly that style but for the bar between a docked pane (the
+// search's code) and the board, which is wide enough to take and shows a grip.
 class TZoomedStyle : public QProxyStyle {
 public:
     // Takes the place, and the ownership, of the application's style.
@@ -44,8 +48,30 @@ public:
         case PM_TabCloseIndicatorWidth:
         case PM_TabCloseIndicatorHeight:
             return qRound(size * factor);
+        case PM_DockWidgetSeparatorExtent:
+            return std::max(size, qRound(separatorWidth * factor));
         default:
             return size;
+        }
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        if (element != PE_IndicatorDockWidgetResizeHandle)
+            return QProxyStyle::drawPrimitive(element, option, painter, widget);
+        // A grip of two short lines across the middle, as the bar over the search map has.
+        const QRect bar = option->rect;
+        painter->fillRect(bar, option->palette.window());
+        painter->setPen(option->palette.color(QPalette::Mid));
+        const bool across = option->state & State_Horizontal;  // the bar lies between panes side by side
+        const QPoint middle = bar.center();
+        const int half = qRound(12 * factor), apart = std::max(1, qRound(2 * factor));
+        for (const int offset : {-apart, apart}) {
+            if (across)
+                painter->drawLine(middle.x() + offset, middle.y() - half, middle.x() + offset, middle.y() + half);
+            else
+                painter->drawLine(middle.x() - half, middle.y() + offset, middle.x() + half, middle.y() + offset);
         }
     }
 
@@ -81,6 +107,7 @@ public:
     }
 
 private:
+    static constexpr int separatorWidth = 8;
     qreal factor;
 };
 
@@ -104,6 +131,8 @@ constexpr const char* themedClasses[] = {"QMenu",          "QMenuBar",       "QM
 
 TApplicationZoom::TApplicationZoom() : firstFont(QApplication::font())
 {
+    if (!dynamic_cast<TZoomedStyle*>(QApplication::style()))
+        QApplication::setStyle(new TZoomedStyle(1));
     for (const char* name : themedClasses) {
         const QFont font = QApplication::font(name);
         if (font != firstFont)
@@ -127,11 +156,8 @@ void TApplicationZoom::Scale(qreal to)
         QApplication::setFont(Scaled(font, factor), name);
 
     auto* style = dynamic_cast<TZoomedStyle*>(QApplication::style());
-    if (!style) {
-        if (factor != 1)
-            QApplication::setStyle(new TZoomedStyle(factor));  // which tells every widget
+    if (!style)
         return;
-    }
     if (style->Factor() == factor)
         return;
     style->SetFactor(factor);

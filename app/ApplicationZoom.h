@@ -9,8 +9,8 @@
 // (the check boxes' and radio buttons' indicators, the slider's groove and handle, the spin box's
 // arrows, icons) and the font of what opens in a window of its own (menus, tooltips,
 // message boxes, the About box, the handbook, the file dialogs), both at the zoom's factor times
-// their first size. At 1 the application draws and writes as it did before; until a first other
-// factor, its own style is left in place.
+// their first size. At 1 the application draws and writes as its own style does, but for the bar
+// beside a docked pane, which is wide enough to take and shows a grip.
 class TApplicationZoom {
 public:
     // The application's fonts as they are now are those of the first text size.

@@ -230,6 +230,8 @@ void TestScreenFit::largeTextAndCodeKeepTheBoard()
     QTRY_VERIFY(dock->isVisible());
     QTest::qWait(300);
     QVERIFY2(dock->width() <= window->width() / 3 + 1, qPrintable(QString("%1 of %2").arg(dock->width()).arg(window->width())));
+    // The bar between the board's side and the pane, wide enough to take.
+    QVERIFY(dock->geometry().left() - window->centralWidget()->geometry().right() - 1 >= 8);
     for (int step = 0; step < zoomSteps; ++step)
         window->findChild<QAction*>("actZoomIn")->trigger();
     QTest::qWait(300);
