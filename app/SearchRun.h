@@ -262,12 +262,12 @@ private:
     // would be heard: a run too fast to say its steps says only a summary every few seconds.
     void AnnouncePlaying();
     static constexpr std::int64_t summaryInterval = 5000;  // ms
-    // The views catch up with the steps that the record has and they do not: the log gets their
-    // lines (the log keeps each event and makes its line's text when it shows it), the board the
-    // last one's position (drawn) or the last solution (not drawn). At every event that is not
-    // taken at full speed, and before the window takes input, paints or holds, so that the steps
-    // a fast run takes between two passes of the window cost the views a loop rather than a call
-    // each; what the screen shows at a frame is the same.
+    // What the run shows catches up with the steps the record has: the log's lines get theirs
+    // (a line keeps its event, and its text is made when it is shown), the map its steps, and the
+    // board's step becomes the last one (drawn) or the last solution (not drawn). At every event
+    // that is not taken at full speed, and before the window takes input, paints or holds, so
+    // that the steps a fast run takes between two passes of the window cost a loop rather than a
+    // call each; the views take it from the account published next.
     void CatchUp();
     // Appends the lines of steps [first, last) of the record to the log.
     [[gnu::noinline]] void LogSteps(std::uint64_t first, std::uint64_t last);
