@@ -472,7 +472,7 @@ void TSearchRun::Frame()
     frame.Request();
 }
 
-void TSearchRun::Publish()
+void TSearchRun::Publish(bool paintNow)
 {
     CatchUp();
     RunAccount next;
@@ -480,7 +480,7 @@ void TSearchRun::Publish()
     next.runStarted = gameBoard != nullptr;
     next.runOnBoard = boardHoldsRun;
     next.boardSize = boardSize;
-    next.paintNow = paintingNow || playState != PlayState::Playing;
+    next.paintNow = paintNow || playState != PlayState::Playing;
     next.queens = boardHoldsRun ? runQueens : queensMode;
     next.solutions = record.Solutions();
     next.distinct = record.DistinctSolutions();
@@ -720,9 +720,7 @@ bool TSearchRun::ShowMapNode(const SearchTree::Path& node)
 void TSearchRun::PaintNow()
 {
     ShowProgress();
-    paintingNow = true;
-    Publish();
-    paintingNow = false;
+    Publish(true);
 }
 
 std::int32_t TSearchRun::ShowEvent(SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3,

@@ -280,9 +280,9 @@ private:
     bool FullSpeedNow() const;
     // After an event that ShowEvent took: fullSpeed asked again, and the plain steps granted.
     void GoOn();
-    // Makes the account of what the run shows now and tells the views (shownChanged), the views
-    // caught up first.
-    void Publish();
+    // Makes the account of what the run shows now and tells the views (shownChanged), what it
+    // shows caught up first; `paintNow`: for the views to paint at once (RunAccount::paintNow).
+    void Publish(bool paintNow = false);
     // A screen frame of a search that runs and is not held: the views catch up, the progress is
     // worked out, and the account published.
     void Frame();
@@ -402,7 +402,6 @@ private:
     // The log's line of the step that Step forward took, while the board shows it: the log's
     // cursor goes to it.
     std::optional<std::size_t> steppedToLine;
-    bool paintingNow = false;  // PaintNow publishes
     // The solution the run holds at after it (pause after each solution), until it leaves Paused.
     std::optional<std::int64_t> heldAtSolution;
     RunAccount account;

@@ -640,34 +640,6 @@ void TVisualBoard::focusOutEvent(QFocusEvent* event)
     ShowCursor(false);
 }
 
-TVisualBoard::Snapshot TVisualBoard::Save()
-{
-    ShowTakenCells();
-    Snapshot snapshot;
-    snapshot.cells = shownCells;
-    snapshot.squares.reserve(shownSquares.size());
-    for (Square square : shownSquares)
-        snapshot.squares.push_back(std::uint8_t(square));
-    snapshot.marks = shownMarks;
-    return snapshot;
-}
-
-// Each tile gets back the kind of picture it showed, so that the board looks as it did, also
-// where an ArrangeTiles had emptied squares that the cells still hold pieces on.
-void TVisualBoard::Restore(const Snapshot& snapshot)
-{
-    if (snapshot.squares.size() != tiles.size())
-        return;
-    cellsTaken = false;
-    shownCells = snapshot.cells;
-    for (std::size_t index = 0; index < tiles.size(); ++index) {
-        const auto square = Square(snapshot.squares[index]);
-        if (square != shownSquares[index])
-            Show(index, square);
-    }
-    ShowMarks(snapshot.marks);
-}
-
 void TVisualBoard::Retile(int tileSize)
 {
     ShowTakenCells();

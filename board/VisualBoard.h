@@ -201,15 +201,6 @@ public:
         std::copy_n(cells, takenCells.size(), takenCells.begin());
         Take(marks);
     }
-    // What the board shows now, to be shown again by Restore after other steps were shown.
-    class Snapshot {
-        friend class TVisualBoard;
-        std::vector<std::int32_t> cells;
-        std::vector<std::uint8_t> squares;  // as Square
-        BoardMarks marks;
-    };
-    Snapshot Save();
-    void Restore(const Snapshot& snapshot);
     BoardMarks ShownMarks() const { return shownMarks; }
     // Draws the cells taken, then paints the tiles whose pictures changed since they were last
     // painted, before returning.
