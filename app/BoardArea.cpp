@@ -296,7 +296,7 @@ int TBoardArea::SearchMapHeight(int n, int square) const
     // Inside its frame, a quarter of the board's side or more: the map is seen at a glance
     // beside the board, with bands of several pixels under twenty rows.
     constexpr int frame = 2;
-    int height = std::max(lowestMap, (n * square + 3) / 4) + frame;
+    int height = std::max(lowestMap, (BoardSide(n, square) + 3) / 4) + frame;
     if (const QScreen* display = panel.screen())
         height = std::min(height, display->availableGeometry().height() / 4);
     return height;
@@ -322,15 +322,21 @@ int TBoardArea::RoomUnderBoard(int n, int square, int width) const
     return AttackLegendRoom(width) + MapRoom(n, square, width);
 }
 
+int TBoardArea::BoardSide(int n, int square) const
+{
+    return n * square + TVisualBoard::RulerFor(n, square, panel.font());
+}
+
 int TBoardArea::PaneTileSize(int n) const
 {
     n = std::max(1, n);
     const QRect room = panel.contentsRect();
     // The room under the board less the map's height, which grows with the squares: the
-    // largest squares with which the board and what is under it fit.
+    // largest squares with which the board, its numbers and what is under it fit.
     const int legend = RoomUnderBoard(n, 0, room.width()) - SearchMapHeight(n, 0);
     int square = std::min(room.width(), room.height() - legend) / n;
-    while (square > smallestSquare && n * square + SearchMapHeight(n, square) + legend > room.height())
+    while (square > smallestSquare &&
+           (BoardSide(n, square) > room.width() || BoardSide(n, square) + SearchMapHeight(n, square) + legend > room.height()))
         --square;
     return std::max(square, smallestSquare);
 }

@@ -65,6 +65,8 @@ public:
     // the shading's legend while the attacks are shaded; the map's height, its bar's and its
     // legend's while it is shown.
     int RoomUnderBoard(int n, int square, int width) const;
+    // The side of an n x n board of squares `square` pixels wide, with the band of its numbers.
+    int BoardSide(int n, int square) const;
     // The largest square size with which an n x n board, and the map when shown, fit the pane.
     int PaneTileSize(int n) const;
     // The pane's contents' width.

@@ -74,10 +74,11 @@ QSize TWindowFit::BoardClientSize(int n, int square) const
 {
     const QSize aside = AroundTheBoard();
     // No narrower than the status bar needs to show the search's progress.
-    const int width = std::max(n * square + aside.width(), around.statusBar.WidthForProgress());
+    const int side = area.BoardSide(n, square);
+    const int width = std::max(side + aside.width(), around.statusBar.WidthForProgress());
     // Every option whole, and the log or the solutions with room for two lines under their tabs:
     // a small board's window is no lower.
-    return {width, std::max(n * square + area.RoomUnderBoard(n, square, width - aside.width()), LeftPaneHeight()) + aside.height()};
+    return {width, std::max(side + area.RoomUnderBoard(n, square, width - aside.width()), LeftPaneHeight()) + aside.height()};
 }
 
 int TWindowFit::LeftPaneHeight() const
@@ -110,7 +111,7 @@ int TWindowFit::FittedTileSize(int n) const
     // fit. The map, a quarter of the board high, is lower at smaller squares: then larger ones
     // while they fit.
     const auto mapRoom = [&](int square) {
-        return area.RoomUnderBoard(n, square, std::max(n * square, around.statusBar.WidthForProgress() - fixed.width()));
+        return area.RoomUnderBoard(n, square, std::max(area.BoardSide(n, square), around.statusBar.WidthForProgress() - fixed.width()));
     };
     int square = natural;
     int map = mapRoom(natural);
@@ -123,8 +124,13 @@ int TWindowFit::FittedTileSize(int n) const
         map = needed;
     }
     const auto fits = [&](int square) {
-        return n * square <= room.width() - fixed.width() && n * square + mapRoom(square) <= room.height() - fixed.height();
+        const int side = area.BoardSide(n, square);
+        return side <= room.width() - fixed.width() && side + mapRoom(square) <= room.height() - fixed.height();
     };
+    // The band of the numbers, where the squares are too small to hold them, takes its room
+    // from the squares.
+    while (square > TBoardArea::smallestSquare && !fits(square))
+        --square;
     while (square < natural && fits(square + 1))
         ++square;
     return square;

@@ -5,6 +5,8 @@
 
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -202,6 +204,12 @@ namespace {
 // The smallest numbers that still read at a glance; empty squares show them no smaller.
 constexpr int smallestNumber = 8;
 
+// The numbers' pixel size on an empty edge square `width` pixels wide, unbounded below.
+qreal NumberInside(qreal width)
+{
+    return width * 0.28;
+}
+
 // The plate of `text` in `font`, in the `corner` (top right or bottom left) of `square`: the
 // digits' own box with a rim round it, on whole pixels. `baseline`: where the text is drawn from.
 QRectF NumberPlate(const QFont& font, const QString& text, const QRectF& square, Qt::Corner corner, QPointF& baseline)
@@ -229,7 +237,7 @@ void TTile::PaintCoordinates(QPainter& painter, const QRectF& square) const
         return;
     QFont font = painter.font();
     font.setBold(true);
-    const int largest = std::max(smallestNumber, qRound(square.width() * 0.28));
+    const int largest = std::max(smallestNumber, qRound(NumberInside(square.width())));
     const QColor ink = lightSquare ? QColor(22, 64, 34) : QColor(246, 242, 228);
     const QColor plateColour = lightSquare ? QColor(246, 242, 228, 225) : QColor(10, 30, 16, 225);
     const auto draw = [&](int number, Qt::Corner corner, NumberPlace& place) {
@@ -289,8 +297,6 @@ TVisualBoard::TVisualBoard(QWidget* owner, int rowCount, int colCount, int tileS
     for (std::size_t i = 0; i < count; ++i) {
         auto* tile = new TTile(this);
         tile->hide();  // until ArrangeTiles gives it a place and a picture
-        const int row = int(i) / colCount, column = int(i) % colCount;
-        tile->SetCoordinates(row == 0 ? column + 1 : 0, column == 0 ? row + 1 : 0, IsLight(row, column));
         tiles.push_back(tile);
     }
     shownCells.assign(count, -1);
@@ -306,7 +312,104 @@ TVisualBoard::~TVisualBoard() = default;
 
 QSize TVisualBoard::sizeHint() const
 {
-    return {colCount * tileSize, rowCount * tileSize};
+    const int band = std::max(0, ruler.width);
+    return {colCount * tileSize + band, rowCount * tileSize + band};
+}
+
+TVisualBoard::Ruling TVisualBoard::RulerShape(int n, int tileSize, const QFont& font)
+{
+    Ruling shape;
+    shape.font = font;
+    shape.font.setBold(true);
+    // Inside the squares while there they are no more than a tenth smaller than the text.
+    if (n <= 0 || NumberInside(tileSize) >= 0.9 * QFontInfo(font).pixelSize())
+        return shape;
+    const QFontMetrics metrics(shape.font);
+    const int pad = std::max(2, metrics.height() / 5);
+    const int widest = metrics.horizontalAdvance(QString::number(std::max(1, n)));
+    shape.width = std::max(widest, metrics.height()) + 2 * pad;
+    // Numbers apart by a pad at least, each way.
+    const int extent = std::max(widest, metrics.height()) + pad;
+    for (const int step : {1, 2, 5, 10}) {
+        shape.step = step;
+        if (step * tileSize >= extent)
+            break;
+    }
+    return shape;
+}
+
+void TVisualBoard::UpdateRuler()
+{
+    const Ruling shape = RulerShape(std::max(rowCount, colCount), tileSize, font());
+    if (shape == ruler)
+        return;
+    const bool inside = shape.width == 0;
+    if (inside != (ruler.width == 0) || ruler.width < 0) {
+        for (int row = 0; row < rowCount; ++row) {
+            for (int column = 0; column < colCount; ++column) {
+                if (row > 0 && column > 0)
+                    continue;
+                const std::size_t index = std::size_t(row * colCount + column);
+                tiles[index]->SetCoordinates(inside && row == 0 ? column + 1 : 0,
+                                             inside && column == 0 ? row + 1 : 0, IsLight(row, column));
+                if (ruler.width >= 0)
+                    SchedulePaint(index);
+            }
+        }
+    }
+    ruler = shape;
+    updateGeometry();
+    update();
+}
+
+QPoint TVisualBoard::Origin() const
+{
+    // In the middle of a view wider than the board, as a maximised window's pane is; at the top,
+    // above the map.
+    return {std::max(0, (width() - sizeHint().width()) / 2), 0};
+}
+
+void TVisualBoard::PaintRuler(QPainter& painter, QPoint origin) const
+{
+    if (ruler.width <= 0)
+        return;
+    const auto shown = [this](int number) {
+        return ruler.step == 1 || (ruler.step == 2 ? number % 2 == 1 : number == 1 || number % ruler.step == 0);
+    };
+    painter.setFont(ruler.font);
+    painter.setPen(palette().color(QPalette::WindowText));
+    const QFontMetrics metrics(ruler.font);
+    const int pad = (ruler.width - std::max(metrics.horizontalAdvance(QString::number(colCount)), metrics.height())) / 2;
+    // Each over the middle of its column, and right of the middle of its row, however wide.
+    const int wide = ruler.width * 4;
+    for (int column = 0; column < colCount; ++column) {
+        if (!shown(column + 1))
+            continue;
+        const int middle = origin.x() + ruler.width + column * tileSize + tileSize / 2;
+        painter.drawText(QRect(middle - wide / 2, origin.y(), wide, ruler.width), Qt::AlignCenter | Qt::TextDontClip,
+                         QString::number(column + 1));
+    }
+    for (int row = 0; row < rowCount; ++row) {
+        if (!shown(row + 1))
+            continue;
+        const int middle = origin.y() + ruler.width + row * tileSize + tileSize / 2;
+        painter.drawText(QRect(origin.x(), middle - wide / 2, ruler.width - pad, wide),
+                         Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip, QString::number(row + 1));
+    }
+}
+
+void TVisualBoard::paintEvent(QPaintEvent* event)
+{
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    PaintRuler(painter, Origin());
+}
+
+void TVisualBoard::changeEvent(QEvent* event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::FontChange && tileSize > 0)
+        PlaceTiles();
 }
 
 void TVisualBoard::ArrangeTiles()
@@ -652,11 +755,15 @@ void TVisualBoard::Retile(int tileSize)
 
 void TVisualBoard::Render(QPainter& painter, const SquarePictures* others) const
 {
+    painter.save();
+    PaintRuler(painter, QPoint(0, 0));
+    painter.restore();
+    const int band = std::max(0, ruler.width);
     for (int row = 0; row < rowCount; ++row) {
         for (int column = 0; column < colCount; ++column) {
             const std::size_t index = std::size_t(row * colCount + column);
             painter.save();
-            painter.translate(column * tileSize, row * tileSize);
+            painter.translate(band + column * tileSize, band + row * tileSize);
             if (others) {
                 tiles[index]->Paint(painter, false, &Picture(*others, shownSquares[index]),
                                     IsLight(row, column) ? &others->light : &others->dark);
@@ -680,12 +787,11 @@ std::vector<std::int32_t> TVisualBoard::ShownColumns() const
 
 void TVisualBoard::PlaceTiles()
 {
-    // In the middle of a view wider than the squares, as a maximised window's pane is; at the
-    // top, above the map.
-    const int left = std::max(0, (width() - colCount * tileSize) / 2);
+    UpdateRuler();
+    const QPoint corner = Origin() + QPoint(ruler.width, ruler.width);
     for (int row = 0; row < rowCount; ++row) {
         for (int column = 0; column < colCount; ++column)
-            tiles[std::size_t(row * colCount + column)]->move(left + column * tileSize, row * tileSize);
+            tiles[std::size_t(row * colCount + column)]->move(corner + QPoint(column * tileSize, row * tileSize));
     }
 }
 

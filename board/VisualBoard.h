@@ -66,8 +66,8 @@ public:
     void SetUnderlay(const QPixmap& square) { underlay = square; }
     // What the piece on the square takes of it, for the numbers; null while the square is empty.
     void SetPieceRoom(std::shared_ptr<const TPieceRoom> room) { pieceRoom = std::move(room); }
-    // The numbers drawn small inside an edge square, counted from 1 as the log counts: the
-    // column's in its top right corner, the row's in its bottom left; 0 for none. `light`: the
+    // The numbers drawn inside an edge square, counted from 1 as the log counts: the column's in
+    // its top right corner, the row's in its bottom left; 0 for none. `light`: the
     // square is of the light marble. A number never covers the piece: beside one it shrinks to
     // fit the corner that the piece leaves free, and is left out while the piece stands there
     // where even its smallest legible size would reach the piece.
@@ -206,6 +206,15 @@ public:
     // painted, before returning.
     void Flush();
 
+    // The band along the board's top and left edges that holds the columns' and rows' numbers,
+    // in the board's font: 0 while the squares are large enough for numbers of about that size in
+    // their corners, which the edge squares then show. Where the squares are smaller than the
+    // numbers, only every second, fifth or tenth number is shown (1 and the tenths, say), so that
+    // none covers the next.
+    int Ruler() const { return ruler.width; }
+    // The same for an n x n board of squares `tileSize` wide in `font`.
+    static int RulerFor(int n, int tileSize, const QFont& font) { return RulerShape(n, tileSize, font).width; }
+    // The squares and the band of their numbers, each way.
     QSize sizeHint() const override;
     // Paints the squares as drawn at the last frame, with their marks and numbers but not the
     // keyboard's cursor, from `painter`'s origin: sizeHint() wide and high; with `others`, the
@@ -255,9 +264,27 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    // The numbers in the band, where there is one.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     enum class Square : std::uint8_t { Light, Dark, PieceOnLight, PieceOnDark };
+
+    struct Ruling {
+        int width = 0;
+        int step = 1;   // of the numbers shown
+        QFont font;     // theirs
+        bool operator==(const Ruling&) const = default;
+    };
+    static Ruling RulerShape(int n, int tileSize, const QFont& font);
+    // Takes the band that the squares' size and the font give: the numbers move between it and
+    // the edge squares.
+    void UpdateRuler();
+    // Draws the band's numbers with the band's top left corner at `origin`.
+    void PaintRuler(QPainter& painter, QPoint origin) const;
+    // The top left corner of the band, or of the squares where there is none.
+    QPoint Origin() const;
 
     static bool IsLight(int row, int column) { return (row + column) % 2 == 0; }
     static bool IsPiece(Square square) { return square == Square::PieceOnLight || square == Square::PieceOnDark; }
@@ -298,6 +325,7 @@ private:
     std::vector<Square> shownSquares;       // what each tile shows
     SquarePictures pictures;
     int tileSize = 0;
+    Ruling ruler{-1, 1, {}};  // none yet
     struct MeasuredRoom {
         qint64 piece = 0;   // the cache keys of the pictures measured
         qint64 square = 0;

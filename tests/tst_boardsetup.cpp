@@ -230,14 +230,17 @@ void TestBoardSetup::boardFillsItsPane()
             (attacks ? Find("lblAttackLegend")->height() : 0);
     QVERIFY(!map || mapHeight > 40);
     QCOMPARE(Find("lblAttackLegend")->isVisible(), attacks);
-    const auto fits = [&](int side) { return n * side <= pane.width() && n * side + mapHeight <= pane.height(); };
+    // The squares with the band of their numbers, where they are too small to hold them.
+    const auto sideOf = [&](int square) { return n * square + TVisualBoard::RulerFor(n, square, board->font()); };
+    const auto fits = [&](int square) { return sideOf(square) <= pane.width() && sideOf(square) + mapHeight <= pane.height(); };
     QVERIFY2(fits(square) && !fits(square + 1),
              qPrintable(QString("squares of %1 in a pane of %2 x %3").arg(square).arg(pane.width()).arg(pane.height())));
     const qreal ratio = window->devicePixelRatio();
-    const QPoint corner = board->Tile(0, 0)->mapTo(Find("pnlBoard"), QPoint(0, 0));
-    QVERIFY(std::abs(corner.x() - pane.left() - (pane.width() - n * square) / 2) <= 1);
-    QVERIFY(std::abs(corner.y() - pane.top() - (map ? 0 : (pane.height() - n * square) / 2)) <= 1);
-    QCOMPARE(board->Tile(n - 1, n - 1)->geometry(), QRect((n - 1) * square, (n - 1) * square, square, square));
+    const int band = board->Ruler(), side = sideOf(square);
+    const QPoint corner = board->Tile(0, 0)->mapTo(Find("pnlBoard"), QPoint(-band, -band));
+    QVERIFY(std::abs(corner.x() - pane.left() - (pane.width() - side) / 2) <= 1);
+    QVERIFY(std::abs(corner.y() - pane.top() - (map ? 0 : (pane.height() - side) / 2)) <= 1);
+    QCOMPARE(board->Tile(n - 1, n - 1)->geometry(), QRect(band + (n - 1) * square, band + (n - 1) * square, square, square));
     QCOMPARE(board->Tile(0, 0)->Picture().size(), QSize(square, square) * ratio);
 }
 
@@ -734,15 +737,22 @@ double Contrast(QColor a, QColor b)
 void TestBoardSetup::coordinatesOnTheEdge_data()
 {
     QTest::addColumn<int>("square");
-    QTest::newRow("40-pixel squares") << 40;
-    QTest::newRow("16-pixel squares") << 16;
+    QTest::addColumn<qreal>("textScale");
+    QTest::addColumn<bool>("inBand");
+    QTest::newRow("40-pixel squares") << 40 << 1.0 << false;
+    QTest::newRow("16-pixel squares") << 16 << 1.0 << true;
+    QTest::newRow("40-pixel squares, text at 250%") << 40 << 2.5 << true;
 }
 
 void TestBoardSetup::coordinatesOnTheEdge()
 {
-    // The log's rows and columns, counted from 1, inside the squares of the top row (columns, top
-    // right) and the left column (rows, bottom left), on both marbles, at this screen's density.
+    // The log's rows and columns, counted from 1, at about the text's size: inside the squares of
+    // the top row (columns, top right) and the left column (rows, bottom left) where they are
+    // large enough, on both marbles, at this screen's density; else in a band above and left of
+    // the squares, which show no numbers then. A new text size moves them.
     QFETCH(int, square);
+    QFETCH(qreal, textScale);
+    QFETCH(bool, inBand);
     const qreal ratio = qApp->devicePixelRatio();
     const auto sized = [&](const char* name) {
         QPixmap picture = QPixmap::fromImage(Resource(name)).scaled(QSize(square, square) * ratio, Qt::IgnoreAspectRatio,
@@ -757,6 +767,10 @@ void TestBoardSetup::coordinatesOnTheEdge()
     view.SetPieceOnLight(sized("queen-on-light"));
     view.SetPieceOnDark(sized("queen-on-dark"));
     view.ArrangeTiles();
+    QFont text = view.font();
+    text.setPointSizeF(text.pointSizeF() * textScale);
+    view.setFont(text);
+    view.resize(view.sizeHint());
     parent.show();
     QVERIFY(QTest::qWaitForWindowExposed(&parent));
 
@@ -764,6 +778,31 @@ void TestBoardSetup::coordinatesOnTheEdge()
     const auto plain = [&](int row, int column) {
         return view.Tile(row, column)->Picture().toImage().convertToFormat(QImage::Format_RGB32);
     };
+    const int band = view.Ruler();
+    QCOMPARE(view.sizeHint(), QSize(4, 4) * square + QSize(band, band));
+    QCOMPARE(view.Tile(0, 0)->pos(), QPoint(band, band));
+    if (inBand) {
+        QVERIFY2(band >= QFontMetrics(text).height(), qPrintable(QString::number(band)));
+        // The numbers 1 over the first column and beside the first row, in the text's colour.
+        const QImage shown = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QColor background = view.palette().color(QPalette::Window);
+        const auto ink = [&](QRect area) {
+            double best = 1;
+            area = QRect(area.topLeft() * ratio, area.size() * ratio);
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    best = std::max(best, Contrast(shown.pixelColor(x, y), background));
+            return best;
+        };
+        QVERIFY(ink(QRect(band, 0, square, band)) >= 4.5);
+        QVERIFY(ink(QRect(0, band, band, square)) >= 4.5);
+        QCOMPARE(ink(QRect(0, 0, band, band)), 1.0);
+        // The corner square holds the keyboard's cursor.
+        for (const auto& [row, column] : {std::pair{0, 1}, {0, 3}, {1, 0}, {3, 0}})
+            QCOMPARE(grab(row, column), plain(row, column));
+        return;
+    }
+    QCOMPARE(band, 0);
     // The strongest contrast in a corner against the marble's mean there: the digits' ink.
     const auto inkContrast = [&](const QImage& labelled, const QImage& marble, QRect corner) {
         double r = 0, g = 0, b = 0;

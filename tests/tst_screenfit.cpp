@@ -84,6 +84,9 @@ void TestScreenFit::fitsTheScreen()
 
     const TVisualBoard* board = BoardOf(*window);
     const int square = board->TileSize();
+    // The squares and, where they are too small to hold the numbers, the band of them.
+    const int side = board->sizeHint().width();
+    QCOMPARE(side, n * square + board->Ruler());
     qInfo("%d x %d: squares of %d, window %d x %d with its frame", n, n, square, Frame().width(),
           Frame().height());
     // The map, the bar above it that sets its height, and its legend under it.
@@ -103,21 +106,21 @@ void TestScreenFit::fitsTheScreen()
     }
     for (const TTile* tile : board->findChildren<TTile*>()) {
         QCOMPARE(tile->size(), QSize(square, square));
-        QCOMPARE(tile->pos().x() % square, 0);
+        QCOMPARE((tile->pos().x() - board->Ruler()) % square, 0);
     }
     // The whole board and the status bar with the count are on the screen.
     const QWidget* status = Find("barStatus");
     QVERIFY(area.contains(QRect(status->mapToGlobal(QPoint(0, 0)), status->size())));
-    QVERIFY(area.contains(QRect(board->mapToGlobal(QPoint(0, 0)), QSize(n * square, n * square))));
-    QCOMPARE(status->y(), n * square + mapHeight + legendHeight + 2);
+    QVERIFY(area.contains(QRect(board->mapToGlobal(QPoint(0, 0)), QSize(side, side))));
+    QCOMPARE(status->y(), side + mapHeight + legendHeight + 2);
     if (map) {
         // Whole, right under the board, as wide as its pane, with a few pixels a band.
         const QRect pane = Find("pnlBoard")->contentsRect();
         QVERIFY(area.contains(QRect(mapView->mapToGlobal(QPoint(0, 0)), mapView->size())));
-        QCOMPARE(Find("barMapHeight")->geometry(), QRect(pane.x(), board->y() + n * square, pane.width(), barHeight));
+        QCOMPARE(Find("barMapHeight")->geometry(), QRect(pane.x(), board->y() + side, pane.width(), barHeight));
         QCOMPARE(mapView->geometry(),
-                 QRect(pane.x(), board->y() + n * square + barHeight, pane.width(), mapHeight - barHeight));
-        QVERIFY2(mapView->height() >= n * square / 4, qPrintable(QString::number(mapView->height())));
+                 QRect(pane.x(), board->y() + side + barHeight, pane.width(), mapHeight - barHeight));
+        QVERIFY2(mapView->height() >= side / 4, qPrintable(QString::number(mapView->height())));
     }
 }
 
@@ -278,12 +281,12 @@ void TestScreenFit::everyOptionShown()
     const QRect area = window->screen()->availableGeometry();
     QTRY_VERIFY(area.contains(Frame()));
     QTRY_COMPARE(OptionsCutOff(), QString());
-    const int square = BoardOf(*window)->TileSize();
+    const int side = BoardOf(*window)->sizeHint().width();
     // No narrower than the status bar needs for the progress, 334 pixels.
-    QCOMPARE(window->width(), std::max(n * square + 236, 334));
+    QCOMPARE(window->width(), std::max(side + 236, 334));
     QVERIFY(Find("barProgress")->isVisible());
     if (n >= 8)
-        QCOMPARE(window->height(), n * square + 21);
+        QCOMPARE(window->height(), side + 21);
 }
 
 TARNWICK_TEST_MAIN(TestScreenFit)
