@@ -334,11 +334,16 @@ int TBoardArea::PaneTileSize(int n) const
     // The room under the board less the map's height, which grows with the squares: the
     // largest squares with which the board, its numbers and what is under it fit.
     const int legend = RoomUnderBoard(n, 0, room.width()) - SearchMapHeight(n, 0);
+    const auto fits = [&](int square) {
+        const int side = BoardSide(n, square);
+        return side <= room.width() && side + SearchMapHeight(n, square) + legend <= room.height();
+    };
     int square = std::min(room.width(), room.height() - legend) / n;
-    while (square > smallestSquare &&
-           (BoardSide(n, square) > room.width() || BoardSide(n, square) + SearchMapHeight(n, square) + legend > room.height()))
+    // Below smallestSquare too where the pane is smaller: a pane that nothing beside it can widen
+    // more (large text on a small screen) has the board whole at smaller squares still, not cut.
+    while (square > leastSquare && !fits(square))
         --square;
-    return std::max(square, smallestSquare);
+    return std::max(square, leastSquare);
 }
 
 int TBoardArea::Width() const

@@ -25,8 +25,10 @@ class TBoardArea : public QObject {
     Q_OBJECT
 
 public:
-    // The smallest squares a board is given where it must shrink.
+    // The smallest squares a board is given where it must shrink; the pane's squares, where no
+    // other pane can give it more room, no smaller than the least.
     static constexpr int smallestSquare = 16;
+    static constexpr int leastSquare = 8;
 
     // `layout` is `panel`'s, with the map in it; `run` outlives the area.
     TBoardArea(QWidget& panel, QBoxLayout& layout, TSearchMapView& map, const TSearchRun& run);
@@ -67,7 +69,8 @@ public:
     int RoomUnderBoard(int n, int square, int width) const;
     // The side of an n x n board of squares `square` pixels wide, with the band of its numbers.
     int BoardSide(int n, int square) const;
-    // The largest square size with which an n x n board, and the map when shown, fit the pane.
+    // The largest square size with which an n x n board, and the map when shown, fit the pane,
+    // no smaller than leastSquare.
     int PaneTileSize(int n) const;
     // The pane's contents' width.
     int Width() const;

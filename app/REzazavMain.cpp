@@ -282,11 +282,6 @@ void TfrmREzazavMain::FollowRun()
     connect(ui->splitMain, &TSplitter::DragEnded, this, Guarded(this, &TfrmREzazavMain::SplitterDragEnded));
 }
 
-
-
-
-
-
 void TfrmREzazavMain::BoardRebuilt()
 {
     // After the options, before the log's and the solutions' tabs, in the order of Tab.
@@ -304,9 +299,6 @@ void TfrmREzazavMain::OptionChanged(std::size_t option)
     if (optionTable[option].effects & OptionEffect::RefitsTheWindow)
         fit->FitWindowToBoard();
 }
-
-
-
 
 // A fitted window fits the board again once the bar between the panes has been dragged, unless
 // the drag has put one of the panes out of sight.
@@ -363,10 +355,6 @@ void TfrmREzazavMain::SolutionChosen(const QModelIndex& index)
         run->ShowSolution(std::size_t(index.data(TSolutionListModel::SolutionRole).toULongLong()));
 }
 
-
-
-
-
 void TfrmREzazavMain::MakeHelpActions()
 {
     auto* separator = new QAction(this);
@@ -394,8 +382,6 @@ void TfrmREzazavMain::ShowHandbook()
         handbook = new THandbook(this);
     handbook->ShowWithFont(HandbookFont());
 }
-
-
 
 void TfrmREzazavMain::RestoreSettings()
 {
@@ -452,7 +438,6 @@ void TfrmREzazavMain::SetStatusText(int panelIndex, const QString& text)
 {
     ui->barStatus->SetPanelText(panelIndex, text);
 }
-
 
 bool TfrmREzazavMain::eventFilter(QObject* watched, QEvent* event)
 {

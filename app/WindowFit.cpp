@@ -6,6 +6,7 @@
 #include "StatusBar.h"
 #include "VisualBoard.h"
 
+#include <QDockWidget>
 #include <QLayout>
 #include <QMainWindow>
 #include <QScreen>
@@ -31,6 +32,7 @@ void TWindowFit::FitWindowToBoard()
     area.ShowMap(run.Options().showSearchMap, n);
     if (!run.Options().sizeWindowToBoard || SizedByTheDesktop()) {
         // The window keeps the size it has; the board takes what room there is.
+        MakeRoomForBoard(n);
         FillPaneWithBoard();
         return;
     }
@@ -39,6 +41,19 @@ void TWindowFit::FitWindowToBoard()
     if (area.Board() && area.Board()->RowCount() == n)
         area.Retile(square);
     ResizeOnScreen(BoardClientSize(n, square), true);
+    MakeRoomForBoard(n);
+}
+
+void TWindowFit::MakeRoomForBoard(int n)
+{
+    const int wanting = area.BoardSide(n, TBoardArea::smallestSquare) - area.Width();
+    if (wanting <= 0 || !beside || !beside->isVisible())
+        return;
+    const int given = std::clamp(beside->width() - beside->minimumSizeHint().width(), 0, wanting);
+    if (given > 0) {
+        window.resizeDocks({beside}, {beside->width() - given}, Qt::Horizontal);
+        window.layout()->activate();
+    }
 }
 
 bool TWindowFit::SizedByTheDesktop() const

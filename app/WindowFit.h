@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QSize>
 
+class QDockWidget;
 class QMainWindow;
 class QScrollArea;
 class QSplitter;
@@ -31,7 +32,7 @@ public:
     };
     TWindowFit(QMainWindow& window, TBoardArea& area, Around around, const TSearchRun& run);
     // A pane beside the board, which a fitted window makes room for while it is shown.
-    void SetBeside(QWidget* pane) { beside = pane; }
+    void SetBeside(QDockWidget* pane) { beside = pane; }
 
     // With "Size window to board" and a window the desktop does not size: sizes the client area
     // so that the n x n board fits beside the options pane at its current width, n the run's
@@ -52,6 +53,9 @@ public:
 private:
     void WatchScreen();
     bool BoardFillsPane() const;
+    // Where the board's pane cannot hold an n x n board at the smallest squares, the pane beside
+    // it gives it room, as far as its own controls let it.
+    void MakeRoomForBoard(int n);
     // The client area that fits an n x n board of squares of `square` pixels.
     QSize BoardClientSize(int n, int square) const;
     // The client area besides the board.
@@ -71,7 +75,7 @@ private:
     QMainWindow& window;
     TBoardArea& area;
     Around around;
-    QWidget* beside = nullptr;
+    QDockWidget* beside = nullptr;
     const TSearchRun& run;
     QMetaObject::Connection screenConnection;
 };

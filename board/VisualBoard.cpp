@@ -380,21 +380,26 @@ void TVisualBoard::PaintRuler(QPainter& painter, QPoint origin) const
     painter.setPen(palette().color(QPalette::WindowText));
     const QFontMetrics metrics(ruler.font);
     const int pad = (ruler.width - std::max(metrics.horizontalAdvance(QString::number(colCount)), metrics.height())) / 2;
-    // Each over the middle of its column, and right of the middle of its row, however wide.
-    const int wide = ruler.width * 4;
+    // Each over the middle of its column, and right of the middle of its row, but no further out
+    // than the board's edge.
+    const QRect squares(origin + QPoint(ruler.width, ruler.width), QSize(colCount, rowCount) * tileSize);
     for (int column = 0; column < colCount; ++column) {
         if (!shown(column + 1))
             continue;
-        const int middle = origin.x() + ruler.width + column * tileSize + tileSize / 2;
-        painter.drawText(QRect(middle - wide / 2, origin.y(), wide, ruler.width), Qt::AlignCenter | Qt::TextDontClip,
-                         QString::number(column + 1));
+        const QString text = QString::number(column + 1);
+        const int wide = metrics.horizontalAdvance(text);
+        const int left = std::clamp(squares.left() + column * tileSize + (tileSize - wide) / 2, squares.left(),
+                                    std::max(squares.left(), squares.left() + squares.width() - wide));
+        painter.drawText(QRect(left, origin.y(), wide, ruler.width), Qt::AlignCenter | Qt::TextDontClip, text);
     }
+    const int high = metrics.height();
     for (int row = 0; row < rowCount; ++row) {
         if (!shown(row + 1))
             continue;
-        const int middle = origin.y() + ruler.width + row * tileSize + tileSize / 2;
-        painter.drawText(QRect(origin.x(), middle - wide / 2, ruler.width - pad, wide),
-                         Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip, QString::number(row + 1));
+        const int top = std::clamp(squares.top() + row * tileSize + (tileSize - high) / 2, squares.top(),
+                                   std::max(squares.top(), squares.top() + squares.height() - high));
+        painter.drawText(QRect(origin.x(), top, ruler.width - pad, high), Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip,
+                         QString::number(row + 1));
     }
 }
 

@@ -221,7 +221,7 @@ void TestScreenFit::largeTextAndCodeKeepTheBoard()
     // With the search's code beside the board and the text as large as it goes, the whole board
     // of 8 stays on the screen with squares a class can see, the code takes no more than a third
     // of the window, the status bar stays on the screen, and the options scroll rather than lie
-    // under the log's tabs.
+    // under the log's tabs; a board of 20 chosen then is whole as well.
     QFETCH(bool, maximised);
     QFETCH(int, zoomSteps);
     if (maximised) {
@@ -260,6 +260,22 @@ void TestScreenFit::largeTextAndCodeKeepTheBoard()
         const QRect inWindow(control->mapTo(window.get(), shown.topLeft()), shown.size());
         QVERIFY2(!inWindow.intersects(tabsInWindow), name);
     }
+    // A board of 20 chosen now is whole too, with its numbers: the code's pane gives it room.
+    Find<QSpinBox>("spnGridSize")->setValue(20);
+    QTest::qWait(300);
+    const TVisualBoard* large = BoardOf(*window);
+    QCOMPARE(large->RowCount(), 20);
+    const auto tileWhole = [large](int row, int column) {
+        const TTile* tile = large->Tile(row, column);
+        return tile->visibleRegion() == QRegion(tile->rect());
+    };
+    QTRY_VERIFY2(tileWhole(0, 0) && tileWhole(0, 19) && tileWhole(19, 0) && tileWhole(19, 19),
+                 qPrintable(QString("squares of %1 in a pane %2 wide").arg(large->TileSize()).arg(large->width())));
+    // The numbers' band too, clear of the code's pane.
+    const QRect drawn(large->mapTo(window.get(), QPoint(0, 0)), large->size());
+    QVERIFY(!drawn.intersects(dock->geometry()));
+    QVERIFY(large->width() >= large->sizeHint().width());
+    QVERIFY(area.contains(QRect(large->mapToGlobal(QPoint(0, 0)), large->sizeHint())));
 }
 
 void TestScreenFit::everyOptionShown_data()
