@@ -1,5 +1,6 @@
 #include "ApplicationZoom.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QEvent>
 #include <QPainter>
@@ -73,6 +74,33 @@ public:
             else
                 painter->drawLine(middle.x() - half, middle.y() + offset, middle.x() + half, middle.y() + offset);
         }
+    }
+
+    // The spin box's arrows, which styles draw no larger than a size of their own: drawn over
+    // at the text's size, in the same place, so that they cover the style's own.
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        const auto* spin = qstyleoption_cast<const QStyleOptionSpinBox*>(option);
+        if (control != CC_SpinBox || !spin || factor == 1 || spin->buttonSymbols != QAbstractSpinBox::UpDownArrows)
+            return;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(Qt::NoPen);
+        for (const bool up : {true, false}) {
+            const QRect button = subControlRect(control, option, up ? SC_SpinBoxUp : SC_SpinBoxDown, widget);
+            const bool enabled = (spin->state & State_Enabled) && (spin->stepEnabled & (up ? QAbstractSpinBox::StepUpEnabled
+                                                                                            : QAbstractSpinBox::StepDownEnabled));
+            const qreal half = std::min(button.width() * 0.3, button.height() * 0.45);
+            const QPointF middle = QRectF(button).center();
+            const qreal tip = up ? -half / 2 : half / 2;
+            const QPointF arrow[] = {{middle.x(), middle.y() + tip}, {middle.x() - half, middle.y() - tip},
+                                     {middle.x() + half, middle.y() - tip}};
+            painter->setBrush(spin->palette.color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+            painter->drawPolygon(arrow, 3);
+        }
+        painter->restore();
     }
 
     // The slider's groove and the spin box's buttons, which styles draw at sizes of their own.

@@ -21,7 +21,8 @@
 namespace {
 
 // A glyph holds the enabled image on its left half and the disabled one on its right; olive
-// pixels are transparent.
+// pixels are transparent. An icon is drawn no larger than its largest picture: the finer one
+// stands at the sizes of larger text too, up to four times the first.
 QIcon GlyphIcon(const QString& path)
 {
     QIcon icon;
@@ -35,6 +36,13 @@ QIcon GlyphIcon(const QString& path)
                     image.toImage().createMaskFromColor(QColor(128, 128, 0).rgb(), Qt::MaskInColor)));
             image.setDevicePixelRatio(glyph.devicePixelRatio());
             icon.addPixmap(image, modes[half]);
+            if (ratio == 1.0)
+                continue;
+            for (const int larger : {side, side * 3 / 2, side * 2}) {
+                QPixmap enlarged = image.scaled(larger, larger, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+                enlarged.setDevicePixelRatio(1);
+                icon.addPixmap(enlarged, modes[half]);
+            }
         }
     }
     return icon;

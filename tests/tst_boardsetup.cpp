@@ -26,6 +26,7 @@
 #include <QStyleOptionSlider>
 #include <QStyleOptionSpinBox>
 #include <QTimer>
+#include <QToolButton>
 #include <QToolTip>
 
 #include <array>
@@ -330,9 +331,11 @@ void TestBoardSetup::textZoom()
 void TestBoardSetup::textZoomReachesTheApplication()
 {
     // At the largest text size, what the style draws at sizes of its own (the check boxes' and
-    // radio buttons' indicators, the slider's groove and handle, the spin box's buttons) and what opens in a window of its own (the board's, the log's and the list's
-    // menus, a tooltip, the About box) are two and a half times as large as at first, the check
-    // box's indicator drawn as large as its place; at the first size, all are as they were.
+    // radio buttons' indicators, the slider's groove and handle, the spin box's buttons) and what
+    // opens in a window of its own (the board's, the log's and the list's menus, a tooltip, the
+    // About box) are two and a half times as large as at first, the check box's indicator drawn
+    // as large as its place, the spin box's arrows and the buttons' glyphs more than twice as
+    // large; at the first size, all are as they were.
     ShowWindow();
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
@@ -395,8 +398,35 @@ void TestBoardSetup::textZoomReachesTheApplication()
         }
         return std::pair(place, drawn);
     };
+    // What is drawn dark in a place of a widget, as the spin box's arrows and the buttons' glyphs
+    // are: its bounding box, in device pixels.
+    const auto darkIn = [](QWidget& widget, QRect inWidget) {
+        const QImage picture = widget.grab().toImage();
+        const qreal ratio = picture.devicePixelRatio();
+        const QRect place = QRect(inWidget.topLeft() * ratio, inWidget.size() * ratio) & picture.rect();
+        QRect drawn;
+        for (int y = place.top(); y <= place.bottom(); ++y) {
+            for (int x = place.left(); x <= place.right(); ++x) {
+                if (picture.pixelColor(x, y).lightness() < 140)
+                    drawn |= QRect(x, y, 1, 1);
+            }
+        }
+        return drawn;
+    };
+    const auto drawnGlyphs = [&] {
+        QStyleOptionSpinBox arrows;
+        arrows.initFrom(spin);
+        arrows.frame = true;
+        arrows.buttonSymbols = spin->buttonSymbols();
+        arrows.subControls = QStyle::SC_All;
+        auto* play = Find<QToolButton>("btnPlay");
+        return std::pair(darkIn(*spin, spin->style()->subControlRect(QStyle::CC_SpinBox, &arrows, QStyle::SC_SpinBoxUp, spin)),
+                         darkIn(*play, play->rect()));
+    };
     const QMap<QString, int> first = measured();
     QCOMPARE(first.size(), 11);
+    const auto [firstArrow, firstGlyph] = drawnGlyphs();
+    QVERIFY(!firstArrow.isEmpty() && !firstGlyph.isEmpty());
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     for (int step = 0; step < 6; ++step)
         QTest::keyClick(window.get(), Qt::Key_Plus, Qt::ControlModifier);
@@ -411,6 +441,11 @@ void TestBoardSetup::textZoomReachesTheApplication()
     const auto [place, drawn] = drawnIndicator();
     QVERIFY2(drawn.width() >= place.width() - 2 && drawn.height() >= place.height() - 2,
              qPrintable(QStringLiteral("drawn %1 x %2 in %3 x %4").arg(drawn.width()).arg(drawn.height()).arg(place.width()).arg(place.height())));
+    // The spin box's arrow and the Play button's glyph, which the style and the icon draw no
+    // larger than sizes of their own, at least twice as wide as at first.
+    const auto [arrow, glyph] = drawnGlyphs();
+    QVERIFY2(arrow.width() >= 2 * firstArrow.width(), qPrintable(QString("arrow %1 wide, %2 at first").arg(arrow.width()).arg(firstArrow.width())));
+    QVERIFY2(glyph.width() >= 2 * firstGlyph.width(), qPrintable(QString("glyph %1 wide, %2 at first").arg(glyph.width()).arg(firstGlyph.width())));
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     QTest::keyClick(window.get(), Qt::Key_0, Qt::ControlModifier);
     const QMap<QString, int> again = measured();
