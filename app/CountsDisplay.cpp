@@ -73,6 +73,11 @@ TCountsDisplay::TCountsDisplay(QObject* parent, Views views, const TSearchRun& r
     QWidget::setTabOrder(&views.solutions, distinctOnly);
     connect(distinctOnly, &QCheckBox::toggled, &views.solutions, &TSolutionListView::SetDistinctOnly);
     connect(rows, &TSolutionListModel::distinctOnlyChanged, distinctOnly, &QCheckBox::setChecked);
+    distinctOnly->setChecked(settings.Read().distinctOnly);
+    connect(distinctOnly, &QCheckBox::toggled, this, [this](bool only) {
+        if (const QString failure = settings.KeepDistinctOnly(only); !failure.isEmpty())
+            this->views.statusBar.SayForAWhile(failure);
+    });
     connect(&views.infoTabs, &QTabWidget::currentChanged, this, &TCountsDisplay::ShowDistinctOnlyBox);
     ShowDistinctOnlyBox();
     ShowSolutionCounts(0, 0, 0);

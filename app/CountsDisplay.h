@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ReportPace.h"
+#include "Settings.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -24,7 +25,7 @@ class TSolutionListView;
 // it, the solutions list's rows, description, current row and the note under it, the progress
 // with its details and the time left, and the status bar's caption of a step looked back to, of
 // a hold at a solution, of the end of a search (its last solution, or that there is none) and of
-// the kind the next search will have.
+// the kind the next search will have. The Distinct Solutions Only box is kept with the settings.
 class TCountsDisplay : public QObject {
     Q_OBJECT
 
@@ -66,6 +67,7 @@ private:
 
     Views views;
     const TSearchRun& run;
+    TSettings settings;
     TSolutionListModel* rows;     // the solutions list's
     QLabel* distinctCount;        // beside the log's and the solutions' tabs
     QCheckBox* distinctOnly;      // before the count, while the solutions' tab is shown

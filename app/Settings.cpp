@@ -20,6 +20,7 @@ const char* const zoomKey = "view/zoom";
 const char* const mapHeightKey = "window/mapHeight";
 const char* const codeWidthKey = "window/codeWidth";
 const char* const lastFolderKey = "files/lastFolder";
+const char* const distinctOnlyKey = "solutions/distinctOnly";
 
 }  // namespace
 
@@ -69,6 +70,7 @@ KeptSettings TSettings::Read() const
     kept.mapHeight = Int(mapHeightKey, KeptSettings::lowestMap, KeptSettings::highestMap, 0);
     kept.codeWidth = Int(codeWidthKey, KeptSettings::narrowestCode, KeptSettings::widestCode, 0);
     kept.lastFolder = settings.value(QLatin1String(lastFolderKey)).toString();
+    kept.distinctOnly = Bool(distinctOnlyKey, kept.distinctOnly);
     return kept;
 }
 
@@ -110,5 +112,11 @@ QString TSettings::KeepPlace(const KeptSettings& kept)
 QString TSettings::KeepFolder(const QString& folder)
 {
     settings.setValue(QLatin1String(lastFolderKey), folder);
+    return Write();
+}
+
+QString TSettings::KeepDistinctOnly(bool only)
+{
+    settings.setValue(QLatin1String(distinctOnlyKey), only);
     return Write();
 }

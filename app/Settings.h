@@ -32,6 +32,7 @@ struct KeptSettings {
     int mapHeight = 0;        // 0: as the board's size gives it
     int codeWidth = 0;        // 0: as the search's code gives it
     QString lastFolder;       // where a file was last saved; empty: none
+    bool distinctOnly = false;  // the solutions list shows the distinct solutions alone
 };
 
 // What the program keeps between its starts, where the desktop keeps programs' settings: the
@@ -55,6 +56,8 @@ public:
     QString KeepPlace(const KeptSettings& kept);
     // Keeps the folder a file was last saved to; as KeepRun.
     QString KeepFolder(const QString& folder);
+    // Keeps whether the solutions list shows the distinct solutions alone; as KeepRun.
+    QString KeepDistinctOnly(bool only);
 
 private:
     // Writes what is kept; what a failure says, the first time.

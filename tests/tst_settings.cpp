@@ -4,6 +4,7 @@
 #include "LastFolder.h"
 #include "REzazavMain.h"
 #include "Settings.h"
+#include "SolutionListModel.h"
 #include "Splitter.h"
 #include "StatusBar.h"
 #include "TemporaryHome.h"
@@ -14,6 +15,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QListView>
 #include <QScopeGuard>
 #include <QRadioButton>
 #include <QScreen>
@@ -93,6 +95,7 @@ void TestSettings::keysInTheFile()
     settings.KeepRun(kept);
     settings.KeepPlace(kept);
     settings.KeepFolder(QStringLiteral("/srv/slides"));
+    settings.KeepDistinctOnly(true);
 
     QSettings file = File();
     file.sync();
@@ -101,8 +104,8 @@ void TestSettings::keysInTheFile()
     QCOMPARE(keys, QStringList({"board/pieces", "board/size", "files/lastFolder", "options/animatePlacements", "options/pauseAfterSolution",
                                 "options/showAttacks", "options/showSearchCode", "options/showSearchMap", "options/showTextMessages",
                                 "options/singleStep",
-                                "options/sizeWindowToBoard", "speed/delay", "view/zoom", "window/geometry",
-                                "window/optionsWidth"}));
+                                "options/sizeWindowToBoard", "solutions/distinctOnly", "speed/delay", "view/zoom",
+                                "window/geometry", "window/optionsWidth"}));
     QCOMPARE(file.value("board/size").toInt(), 12);
     QCOMPARE(file.value("board/pieces").toString(), QStringLiteral("rooks"));
     QCOMPARE(file.value("options/showTextMessages").toString(), QStringLiteral("true"));
@@ -121,6 +124,7 @@ void TestSettings::keysInTheFile()
     QCOMPARE(read.optionsWidth, 300);
     QCOMPARE(read.zoom, 150);
     QCOMPARE(read.lastFolder, QStringLiteral("/srv/slides"));
+    QCOMPARE(read.distinctOnly, true);
 }
 
 void TestSettings::valuesRead_data()
@@ -259,10 +263,14 @@ void TestSettings::keptAndRestored()
     emit panes->DragEnded();
     window->resize(1000, 700);
     window->findChild<QAction*>("actShowSearchCode")->trigger();
+    Find<QCheckBox>("chkDistinctOnly")->click();
     window->close();
     QVERIFY(OpenWindow(true, true));
     QCOMPARE(StartState(), QStringLiteral(
             "12 rooks, board 12; options TP--SMKC; speed 5; 1000 x 700; options pane 300; Stopped, 0 steps"));
+    // The solutions list as it was left: the distinct solutions alone.
+    QVERIFY(Find<QCheckBox>("chkDistinctOnly")->isChecked());
+    QCOMPARE(qobject_cast<const TSolutionListModel*>(Find<QListView>("lstSolutions")->model())->DistinctOnly(), true);
 }
 
 void TestSettings::searchCodeClosedOrHidden()
