@@ -198,6 +198,7 @@ void TBoardArea::BuildBoard(int n, bool queens)
     // As large as its squares, in the middle of a larger pane; smaller where the pane is, until
     // the pane gives it squares of its size.
     board->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    board->SetNumbersBeside(numbersBeside);
     layout.insertWidget(1, board, 0, Qt::AlignHCenter);  // above the search map and its bar
     SizeMap();
     board->show();
@@ -245,6 +246,13 @@ void TBoardArea::Retile(int square)
     // that, it would show them cut or beside an empty band.
     layout.invalidate();
     layout.activate();
+}
+
+void TBoardArea::SetNumbersBeside(bool beside)
+{
+    numbersBeside = beside;
+    if (board)
+        board->SetNumbersBeside(beside);
 }
 
 void TBoardArea::SizeMap()
@@ -324,7 +332,7 @@ int TBoardArea::RoomUnderBoard(int n, int square, int width) const
 
 int TBoardArea::BoardSide(int n, int square) const
 {
-    return n * square + TVisualBoard::RulerFor(n, square, panel.font());
+    return n * square + TVisualBoard::RulerFor(n, square, panel.font(), numbersBeside);
 }
 
 int TBoardArea::PaneTileSize(int n) const

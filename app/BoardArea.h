@@ -69,6 +69,9 @@ public:
     int RoomUnderBoard(int n, int square, int width) const;
     // The side of an n x n board of squares `square` pixels wide, with the band of its numbers.
     int BoardSide(int n, int square) const;
+    // Whether the boards have their numbers beside them, not in their edge squares, whatever the
+    // squares' size (TVisualBoard::SetNumbersBeside).
+    void SetNumbersBeside(bool beside);
     // The largest square size with which an n x n board, and the map when shown, fit the pane,
     // no smaller than leastSquare.
     int PaneTileSize(int n) const;
@@ -135,6 +138,7 @@ private:
     TVisualBoard* board = nullptr;  // owned by the panel; null until the first board
     bool queens = true;
     bool mapShown = false;
+    bool numbersBeside = false;
     int chosenMapHeight = 0;
     // The largest height a map may be given on the pane's screen.
     int HighestMap() const;

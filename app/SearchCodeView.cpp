@@ -36,6 +36,10 @@ TSearchCodeView::TSearchCodeView(QWidget* parent)
     calls->setObjectName(QStringLiteral("lstCallStack"));
     calls->setAccessibleName(tr("Call stack"));
     calls->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Its calls wrapped as the code is, at the pane's width.
+    calls->setWordWrap(true);
+    calls->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    calls->setResizeMode(QListView::Adjust);
     calls->installEventFilter(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -30,6 +30,7 @@ void TWindowFit::FitWindowToBoard()
 {
     const int n = run.BoardSize();
     area.ShowMap(run.Options().showSearchMap, n);
+    area.SetNumbersBeside(BoardFillsPane());
     if (!run.Options().sizeWindowToBoard || SizedByTheDesktop()) {
         // The window keeps the size it has; the board takes what room there is.
         MakeRoomForBoard(n);
@@ -73,6 +74,9 @@ int TWindowFit::TileSizeFor(int n) const
 
 void TWindowFit::FillPaneWithBoard()
 {
+    // A board that fills its pane has the room for its numbers beside it, where the pieces leave
+    // them whole; a fitted one, its squares' size as the pictures have it.
+    area.SetNumbersBeside(BoardFillsPane());
     if (area.Board())
         area.Retile(KeptTileSize(area.Board()->RowCount()));
 }

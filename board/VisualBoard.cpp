@@ -316,20 +316,21 @@ QSize TVisualBoard::sizeHint() const
     return {colCount * tileSize + band, rowCount * tileSize + band};
 }
 
-TVisualBoard::Ruling TVisualBoard::RulerShape(int n, int tileSize, const QFont& font)
+TVisualBoard::Ruling TVisualBoard::RulerShape(int n, int tileSize, const QFont& font, bool beside)
 {
     Ruling shape;
     shape.font = font;
     shape.font.setBold(true);
     // Inside the squares while there they are no more than a tenth smaller than the text.
-    if (n <= 0 || NumberInside(tileSize) >= 0.9 * QFontInfo(font).pixelSize())
+    if (n <= 0 || (!beside && NumberInside(tileSize) >= 0.9 * QFontInfo(font).pixelSize()))
         return shape;
     const QFontMetrics metrics(shape.font);
     const int pad = std::max(2, metrics.height() / 5);
     const int widest = metrics.horizontalAdvance(QString::number(std::max(1, n)));
     shape.width = std::max(widest, metrics.height()) + 2 * pad;
-    // Numbers apart by a pad at least, each way.
-    const int extent = std::max(widest, metrics.height()) + pad;
+    // Numbers apart by a gap at least, each way: the widest across, the digits' own height down.
+    const int digitsHigh = metrics.tightBoundingRect(QStringLiteral("0123456789")).height();
+    const int extent = std::max(widest, digitsHigh) + std::max(2, metrics.height() / 8);
     for (const int step : {1, 2, 5, 10}) {
         shape.step = step;
         if (step * tileSize >= extent)
@@ -338,9 +339,18 @@ TVisualBoard::Ruling TVisualBoard::RulerShape(int n, int tileSize, const QFont& 
     return shape;
 }
 
+void TVisualBoard::SetNumbersBeside(bool beside)
+{
+    if (beside == numbersBeside)
+        return;
+    numbersBeside = beside;
+    if (tileSize > 0)
+        PlaceTiles();
+}
+
 void TVisualBoard::UpdateRuler()
 {
-    const Ruling shape = RulerShape(std::max(rowCount, colCount), tileSize, font());
+    const Ruling shape = RulerShape(std::max(rowCount, colCount), tileSize, font(), numbersBeside);
     if (shape == ruler)
         return;
     const bool inside = shape.width == 0;

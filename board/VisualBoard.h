@@ -208,12 +208,18 @@ public:
 
     // The band along the board's top and left edges that holds the columns' and rows' numbers,
     // in the board's font: 0 while the squares are large enough for numbers of about that size in
-    // their corners, which the edge squares then show. Where the squares are smaller than the
-    // numbers, only every second, fifth or tenth number is shown (1 and the tenths, say), so that
-    // none covers the next.
+    // their corners, which the edge squares then show, unless the numbers are to stand beside the
+    // board. Where the squares are smaller than the numbers, only every second, fifth or tenth
+    // number is shown (1 and the tenths, say), so that none covers the next.
     int Ruler() const { return ruler.width; }
     // The same for an n x n board of squares `tileSize` wide in `font`.
-    static int RulerFor(int n, int tileSize, const QFont& font) { return RulerShape(n, tileSize, font).width; }
+    static int RulerFor(int n, int tileSize, const QFont& font, bool beside)
+    {
+        return RulerShape(n, tileSize, font, beside).width;
+    }
+    // Whether the numbers stand beside the board whatever the squares' size, where a piece never
+    // covers them: for a board with room round it. At first, not.
+    void SetNumbersBeside(bool beside);
     // The squares and the band of their numbers, each way.
     QSize sizeHint() const override;
     // Paints the squares as drawn at the last frame, with their marks and numbers but not the
@@ -277,7 +283,7 @@ private:
         QFont font;     // theirs
         bool operator==(const Ruling&) const = default;
     };
-    static Ruling RulerShape(int n, int tileSize, const QFont& font);
+    static Ruling RulerShape(int n, int tileSize, const QFont& font, bool beside);
     // Takes the band that the squares' size and the font give: the numbers move between it and
     // the edge squares.
     void UpdateRuler();
@@ -326,6 +332,7 @@ private:
     SquarePictures pictures;
     int tileSize = 0;
     Ruling ruler{-1, 1, {}};  // none yet
+    bool numbersBeside = false;
     struct MeasuredRoom {
         qint64 piece = 0;   // the cache keys of the pictures measured
         qint64 square = 0;

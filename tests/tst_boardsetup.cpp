@@ -232,7 +232,7 @@ void TestBoardSetup::boardFillsItsPane()
     QVERIFY(!map || mapHeight > 40);
     QCOMPARE(Find("lblAttackLegend")->isVisible(), attacks);
     // The squares with the band of their numbers, where they are too small to hold them.
-    const auto sideOf = [&](int square) { return n * square + TVisualBoard::RulerFor(n, square, board->font()); };
+    const auto sideOf = [&](int square) { return n * square + TVisualBoard::RulerFor(n, square, board->font(), true); };
     const auto fits = [&](int square) { return sideOf(square) <= pane.width() && sideOf(square) + mapHeight <= pane.height(); };
     QVERIFY2(fits(square) && !fits(square + 1),
              qPrintable(QString("squares of %1 in a pane of %2 x %3").arg(square).arg(pane.width()).arg(pane.height())));
@@ -773,20 +773,23 @@ void TestBoardSetup::coordinatesOnTheEdge_data()
 {
     QTest::addColumn<int>("square");
     QTest::addColumn<qreal>("textScale");
+    QTest::addColumn<bool>("beside");  // asked for, whatever the squares' size
     QTest::addColumn<bool>("inBand");
-    QTest::newRow("40-pixel squares") << 40 << 1.0 << false;
-    QTest::newRow("16-pixel squares") << 16 << 1.0 << true;
-    QTest::newRow("40-pixel squares, text at 250%") << 40 << 2.5 << true;
+    QTest::newRow("40-pixel squares") << 40 << 1.0 << false << false;
+    QTest::newRow("16-pixel squares") << 16 << 1.0 << false << true;
+    QTest::newRow("40-pixel squares, text at 250%") << 40 << 2.5 << false << true;
+    QTest::newRow("40-pixel squares, beside") << 40 << 1.0 << true << true;
 }
 
 void TestBoardSetup::coordinatesOnTheEdge()
 {
     // The log's rows and columns, counted from 1, at about the text's size: inside the squares of
     // the top row (columns, top right) and the left column (rows, bottom left) where they are
-    // large enough, on both marbles, at this screen's density; else in a band above and left of
-    // the squares, which show no numbers then. A new text size moves them.
+    // large enough, on both marbles, at this screen's density; else, or where asked, in a band
+    // above and left of the squares, which show no numbers then. A new text size moves them.
     QFETCH(int, square);
     QFETCH(qreal, textScale);
+    QFETCH(bool, beside);
     QFETCH(bool, inBand);
     const qreal ratio = qApp->devicePixelRatio();
     const auto sized = [&](const char* name) {
@@ -805,6 +808,7 @@ void TestBoardSetup::coordinatesOnTheEdge()
     QFont text = view.font();
     text.setPointSizeF(text.pointSizeF() * textScale);
     view.setFont(text);
+    view.SetNumbersBeside(beside);
     view.resize(view.sizeHint());
     parent.show();
     QVERIFY(QTest::qWaitForWindowExposed(&parent));

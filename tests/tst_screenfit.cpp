@@ -185,7 +185,10 @@ void TestScreenFit::maximisedFillsTheScreen()
     QVERIFY(window->isMaximized());
     QCOMPARE(window->size(), maximised);
     const QRect pane = Find("pnlBoard")->contentsRect();
-    QCOMPARE(BoardOf(*window)->TileSize(), std::min(pane.width(), pane.height()) / 10);
+    // The squares and the band of their numbers beside them.
+    const TVisualBoard* board = BoardOf(*window);
+    QVERIFY(board->Ruler() > 0);
+    QCOMPARE(board->TileSize(), (std::min(pane.width(), pane.height()) - board->Ruler()) / 10);
 
     window->showNormal();
     QTRY_COMPARE(BoardOf(*window)->TileSize(), 40);
