@@ -55,22 +55,16 @@ QString TSearchCodeView::LineText(Line line, bool queens)
     switch (line) {
     case Line::Search:
         return tr("search(row):");
-    case Line::IfPastLastRow:
-        return tr("  if row is past the last row:");
-    case Line::Solution:
-        return tr("    every row holds a piece: a solution");
-    case Line::Return:
-        return tr("    return");
     case Line::ForEachColumn:
         return tr("  for each column of the row, left to right:");
-    case Line::IfAttacked:
-        return tr("    if a piece above attacks the square: try the next column");
     case Line::Place:
         return queens ? tr("    place a queen on the square") : tr("    place a rook on the square");
+    case Line::IfAttacked:
+        return tr("    if a piece above attacks it: lift it, try the next column");
+    case Line::Solution:
+        return tr("    if this is the last row: every row holds a piece, a solution");
     case Line::Recurse:
-        return tr("    search(row + 1)");
-    case Line::Lift:
-        return queens ? tr("    lift the queen") : tr("    lift the rook");
+        return tr("    else: search(row + 1)");
     case Line::BackUp:
         return tr("  no column left: back to the row above");
     case Line::AttackRule:
@@ -85,7 +79,7 @@ QString TSearchCodeView::LineText(Line line, bool queens)
 QString TSearchCodeView::LevelText(const Level& level)
 {
     if (level.column < 0)
-        return tr("row %1: every row holds a piece").arg(level.row + 1);
+        return tr("row %1").arg(level.row + 1);
     if (level.placed)
         return tr("row %1: column %2").arg(level.row + 1).arg(level.column + 1);
     return tr("row %1: trying column %2").arg(level.row + 1).arg(level.column + 1);
@@ -104,12 +98,13 @@ void TSearchCodeView::SetPieces(bool queens)
     }
     code->setPlainText(lines.join(u'\n'));
     FitWidthToLines();
-    // The same line lit in the new text, the cursor where it was.
+    // The same lines lit in the new text, the cursor where it was.
     const std::optional<Line> shown = std::exchange(lit, std::nullopt);
+    const std::vector<Line> path = std::exchange(litPath, {});
     const std::optional<Line> cursorWasOn = std::exchange(cursorLine, std::nullopt);
-    Light(shown, false);
+    Light(shown, path, false);
     if (cursorWasOn)
-        Light(shown, true);
+        Light(shown, path, true);
 }
 
 QTextCursor TSearchCodeView::LineStart(Line line) const
@@ -118,11 +113,22 @@ QTextCursor TSearchCodeView::LineStart(Line line) const
     return QTextCursor(code->document()->findBlockByNumber(int(line) + (line == Line::AttackRule ? 1 : 0)));
 }
 
-void TSearchCodeView::Light(std::optional<Line> line, bool moveCursor)
+void TSearchCodeView::Light(std::optional<Line> line, const std::vector<Line>& path, bool moveCursor)
 {
-    if (line != lit) {
+    if (line != lit || path != litPath) {
         lit = line;
+        litPath = path;
         QList<QTextEdit::ExtraSelection> selections;
+        // The way there in the highlight's colour, faint, under the text's own colour.
+        QColor faint = palette().color(QPalette::Highlight);
+        faint.setAlphaF(0.22f);
+        for (const Line passed : path) {
+            QTextEdit::ExtraSelection selection;
+            selection.cursor = LineStart(passed);
+            selection.format.setBackground(faint);
+            selection.format.setProperty(QTextFormat::FullWidthSelection, true);
+            selections << selection;
+        }
         if (line) {
             QTextEdit::ExtraSelection selection;
             selection.cursor = LineStart(*line);
@@ -214,7 +220,7 @@ void TSearchCodeView::Show(const std::optional<StepHistory::Position>& position,
 {
     const std::optional<Line> line = position ? SearchCode::LineOf(position->event) : std::nullopt;
     const std::vector<Level> levels = position ? SearchCode::Stack(*position, boardSize) : std::vector<Level>();
-    Light(line, !playing);
+    Light(line, position ? SearchCode::PathTo(*position) : std::vector<Line>(), !playing);
     if (levels == shownLevels)
         return;
     // Row by row, only those that changed, so that a playing run redraws little.

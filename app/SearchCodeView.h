@@ -14,7 +14,8 @@ class QTextCursor;
 class TSearchRun;
 
 // The search's code and its call stack, for a learner: the code's line that made the step the
-// board shows is lit, with the text cursor on it, so that a screen reader reads it; the list
+// board shows is lit, with the text cursor on it, so that a screen reader reads it, and the lines
+// the search ran on its way there from the step before faintly; the list
 // under it holds one row for each call of the recursion open at that step, the deepest last and
 // current. It follows the step the board shows, from the run's account (Follow), or as it is
 // told (Show); it keeps nothing of the run.
@@ -60,8 +61,9 @@ private:
     void ShowAccount();
     // The width at which the widest line is whole.
     void FitWidthToLines();
-    // Lights `line`, with `moveCursor` the text cursor on it too; none: nothing lit.
-    void Light(std::optional<SearchCode::Line> line, bool moveCursor);
+    // Lights `line`, with `moveCursor` the text cursor on it too, and faintly the lines of `path`,
+    // the search's way to it; none: nothing lit.
+    void Light(std::optional<SearchCode::Line> line, const std::vector<SearchCode::Line>& path, bool moveCursor);
     QTextCursor LineStart(SearchCode::Line line) const;
     void MakeDeepestCurrent();
     // "Current line: place a queen on the square".
@@ -74,6 +76,7 @@ private:
     bool queens = true;
     int linesWidth = 0;
     std::optional<SearchCode::Line> lit;
+    std::vector<SearchCode::Line> litPath;
     std::optional<SearchCode::Line> cursorLine;  // the line the cursor was put on last
     std::vector<SearchCode::Level> shownLevels;  // as the list shows them
 };

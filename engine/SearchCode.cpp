@@ -18,6 +18,23 @@ std::optional<Line> LineOf(SolverEvent event)
     }
 }
 
+std::vector<Line> PathTo(const StepHistory::Position& position)
+{
+    switch (position.event) {
+    case SolverEvent::Collision:
+    case SolverEvent::Accepted:
+        if (position.i2 > 0)
+            return {Line::ForEachColumn};
+        if (position.i1 > 0)
+            return {Line::Recurse, Line::Search, Line::ForEachColumn};
+        return {Line::Search, Line::ForEachColumn};
+    case SolverEvent::Backtrack:
+        return {Line::ForEachColumn};
+    default:
+        return {};
+    }
+}
+
 std::vector<Level> Stack(const StepHistory::Position& position, std::int32_t boardSize)
 {
     // The rows above the step's own hold the pieces placed on the way down.
@@ -30,7 +47,7 @@ std::vector<Level> Stack(const StepHistory::Position& position, std::int32_t boa
     switch (position.event) {
     case SolverEvent::Collision:
     case SolverEvent::Accepted: {
-        // A collision's call is trying a column of its row: its piece is not placed.
+        // A collision's call is trying a column of its row: its piece is lifted again.
         std::vector<Level> levels = placedAbove(position.i1);
         levels.push_back({position.i1, position.i2, position.event == SolverEvent::Accepted});
         return levels;
@@ -45,11 +62,9 @@ std::vector<Level> Stack(const StepHistory::Position& position, std::int32_t boa
         levels.push_back({exhausted, last, false});
         return levels;
     }
-    case SolverEvent::Solution: {
-        std::vector<Level> levels = placedAbove(boardSize);
-        levels.push_back({boardSize, -1, false});
-        return levels;
-    }
+    case SolverEvent::Solution:
+        // The last row's call has placed its piece, which holds the last row.
+        return placedAbove(boardSize);
     default:
         return {};
     }

@@ -13,26 +13,23 @@ namespace SearchCode {
 
 // The code's lines, in order:
 //     search(row):
-//       if row is past the last row:
-//         every row holds a piece: a solution
-//         return
 //       for each column of the row, left to right:
-//         if a piece above attacks the square: try the next column
-//         place a piece on the square
-//         search(row + 1)
-//         lift the piece
-//       no column left: back to the row above
-// and a last line of the rule of the pieces' attacks, which differs for queens and rooks.
+//         place a piece on the square                          (Accepted)
+//         if a piece above attacks it: lift it, try the next column   (Collision)
+//         if this is the last row: a solution                  (Solution)
+//         else: search(row + 1)
+//       no column left: back to the row above                 (Backtrack)
+// and a last line of the rule of the pieces' attacks, which differs for queens and rooks. Each
+// kind of step has its own line, in the order the board shows them: a piece put down, then found
+// attacked, or a solution. The lines between two steps (the call, the loop) are the steps' ways
+// there (PathTo).
 enum class Line : std::uint8_t {
     Search,
-    IfPastLastRow,
-    Solution,
-    Return,
     ForEachColumn,
-    IfAttacked,
     Place,
+    IfAttacked,
+    Solution,
     Recurse,
-    Lift,
     BackUp,
     AttackRule,
     Count
@@ -42,8 +39,15 @@ enum class Line : std::uint8_t {
 // none for any other.
 std::optional<Line> LineOf(SolverEvent event);
 
+// The lines the search runs from the step before the step of `position` to its own line, in
+// order, the step's line left out: a new row's first square comes through the call of the row
+// above (else: search(row + 1), then search(row):) and the loop, the first row's through its call
+// and the loop; the next square of a row, and the end of a row's columns, through the loop; a
+// solution straight from the piece before it. Empty for a position of no step.
+std::vector<Line> PathTo(const StepHistory::Position& position);
+
 // A level of the recursion: the call for row `row` (from 0), with the column it has placed its
-// piece in or is trying (`placed` false), or none (-1) for the call past the last row.
+// piece in or is trying (`placed` false), or none (-1) where that is not known.
 struct Level {
     std::int32_t row = 0;
     std::int32_t column = -1;
@@ -52,7 +56,8 @@ struct Level {
 };
 
 // The calls open at the step of `position` on a board of `boardSize` rows, the first row's
-// first; the last is the one that runs the step's line. Empty for a position of no step.
+// first; the last is the one that runs the step's line (at a solution, the last row's, its piece
+// placed). Empty for a position of no step.
 std::vector<Level> Stack(const StepHistory::Position& position, std::int32_t boardSize);
 
 }  // namespace SearchCode

@@ -941,7 +941,7 @@ void TestAccessibility::searchCodeToldWithTheStep()
     });
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
     QCOMPARE(heard, QStringList({"Accepted at 1,1. Current line: place a queen on the square",
-                                 "Collision: 2,1 with 1,1. Current line: if a piece above attacks the square: try the next column",
+                                 "Collision: 2,1 with 1,1. Current line: if a piece above attacks it: lift it, try the next column",
                                  "Collision: 2,2 with 1,1. Current call: row 2: trying column 2"}));
     for (const QAccessible::Event type : {QAccessible::Focus, QAccessible::Selection, QAccessible::SelectionAdd})
         QVERIFY2(!unfocusedListEvents.contains(int(type)), qPrintable(QString::number(type, 16)));

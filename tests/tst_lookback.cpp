@@ -697,7 +697,7 @@ void TestLookBack::searchCodeFollowsTheStep()
         return false;
     });
     Click("btnPlay");
-    const QString attacked = u"if a piece above attacks the square: try the next column"_qs;
+    const QString attacked = u"if a piece above attacks it: lift it, try the next column"_qs;
     const QString place = u"place a queen on the square"_qs;
     const QList<QStringList> expected = {
             {attacked, u"row 1: column 1 / row 2: column 3 / row 3: trying column 2"_qs, u"--*"_qs, u"-1"_qs},
@@ -721,10 +721,10 @@ void TestLookBack::searchCodeOfAFinishedRun()
     QTRY_VERIFY(Find("dckSearchCode")->isVisible());
     const auto seen = [&] { return CodeLine() + u" | "_qs + CallRows(); };
     Click("btnPlay");
-    QCOMPARE(seen(), u"every row holds a piece: a solution | row 1: column 3 / row 2: column 1 / row 3: column 4 / "
-                     u"row 4: column 2 / row 5: every row holds a piece"_qs);
+    QCOMPARE(seen(), u"if this is the last row: every row holds a piece, a solution | row 1: column 3 / "
+                     u"row 2: column 1 / row 3: column 4 / row 4: column 2"_qs);
     emit Map()->NodeChosen({0, 0});
-    QCOMPARE(seen(), u"if a piece above attacks the square: try the next column | row 1: column 1 / "
+    QCOMPARE(seen(), u"if a piece above attacks it: lift it, try the next column | row 1: column 1 / "
                      u"row 2: trying column 1"_qs);
     emit Map()->NodeChosen({0, 2});
     QCOMPARE(seen(), u"place a queen on the square | row 1: column 1 / row 2: column 3"_qs);

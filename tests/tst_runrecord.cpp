@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <functional>
+#include <set>
 
 #include <optional>
 #include <utility>
@@ -136,8 +137,9 @@ void TestRunRecord::searchCodeOfSteps_data()
     QTest::newRow("4 rooks") << 4 << false;
 }
 
-// Every step of a run, as its record gives it back, has the line and the open calls that a
-// search written as the code reads, run by the test, has at that step.
+// Every step of a run, as its record gives it back, has the line, the way to it from the step
+// before and the open calls that a search written as the code reads, run by the test, has at that
+// step; and every line of the code is lit, or on a step's way, at some step.
 void TestRunRecord::searchCodeOfSteps()
 {
     QFETCH(int, n);
@@ -147,11 +149,16 @@ void TestRunRecord::searchCodeOfSteps()
     struct Expected {
         SolverEvent event;
         Line line;
+        std::vector<Line> path;
         std::vector<Level> stack;
     };
     std::vector<Expected> expected;
     std::vector<Level> calls;
     std::vector<int> columns;
+    std::vector<Line> passed;  // the lines run since the last step
+    const auto step = [&](SolverEvent event, Line line) {
+        expected.push_back({event, line, std::exchange(passed, {}), calls});
+    };
     const auto attacked = [&](int row, int column) {
         for (int above = 0; above < row; ++above) {
             const int distance = column - columns[std::size_t(above)];
@@ -161,28 +168,30 @@ void TestRunRecord::searchCodeOfSteps()
         return false;
     };
     std::function<void(int)> search = [&](int row) {
-        if (row == n) {
-            calls.push_back({row, -1, false});
-            expected.push_back({SolverEvent::Solution, Line::Solution, calls});
-            calls.pop_back();
-            return;
-        }
+        passed.push_back(Line::Search);
         calls.push_back({row, -1, false});
         columns.push_back(-1);
         for (int column = 0; column < n; ++column) {
+            passed.push_back(Line::ForEachColumn);
             calls.back() = {row, column, false};
             columns.back() = column;
             if (attacked(row, column)) {
-                expected.push_back({SolverEvent::Collision, Line::IfAttacked, calls});
+                step(SolverEvent::Collision, Line::IfAttacked);
                 continue;
             }
             calls.back().placed = true;
-            expected.push_back({SolverEvent::Accepted, Line::Place, calls});
-            search(row + 1);
+            step(SolverEvent::Accepted, Line::Place);
+            if (row == n - 1) {
+                step(SolverEvent::Solution, Line::Solution);
+            } else {
+                passed.push_back(Line::Recurse);
+                search(row + 1);
+            }
         }
+        passed.push_back(Line::ForEachColumn);  // no column left
         calls.back().placed = false;
         if (row > 0)
-            expected.push_back({SolverEvent::Backtrack, Line::BackUp, calls});
+            step(SolverEvent::Backtrack, Line::BackUp);
         calls.pop_back();
         columns.pop_back();
     };
@@ -191,16 +200,23 @@ void TestRunRecord::searchCodeOfSteps()
     RunRecord record(n, queens, false, 1);
     RunSearch(record, n, queens, [] {});
     QCOMPARE(record.Steps(), std::uint64_t(expected.size()));
-    for (std::uint64_t step = 0; step < record.Steps(); ++step) {
-        const auto position = record.History().At(step, record.Steps());
+    std::set<Line> seen;
+    for (std::uint64_t at = 0; at < record.Steps(); ++at) {
+        const auto position = record.History().At(at, record.Steps());
         QVERIFY(position);
-        const Expected& wanted = expected[step];
-        const QByteArray where = QByteArray::number(qulonglong(step));
+        const Expected& wanted = expected[at];
+        const QByteArray where = QByteArray::number(qulonglong(at));
         QVERIFY2(position->event == wanted.event, where);
         QVERIFY2(SearchCode::LineOf(position->event) == wanted.line, where);
+        QVERIFY2(SearchCode::PathTo(*position) == wanted.path, where);
         QVERIFY2(SearchCode::Stack(*position, n) == wanted.stack, where);
+        seen.insert(wanted.line);
+        seen.insert(wanted.path.begin(), wanted.path.end());
     }
     QVERIFY(!SearchCode::LineOf(SolverEvent::NoMoreSolutions));
+    // The rule of the attacks is a remark, not a line that runs.
+    if (n >= 4)
+        QCOMPARE(seen.size(), std::size_t(Line::Count) - 1);
 }
 
 void TestRunRecord::stepsLeftCounted_data()

@@ -675,24 +675,8 @@ Soll die Datei ersetzt werden?</translation>
         <translation>suche(zeile):</translation>
     </message>
     <message>
-        <source>  if row is past the last row:</source>
-        <translation>  wenn zeile hinter der letzten Zeile liegt:</translation>
-    </message>
-    <message>
-        <source>    every row holds a piece: a solution</source>
-        <translation>    jede Zeile hat eine Figur: eine Lösung</translation>
-    </message>
-    <message>
-        <source>    return</source>
-        <translation>    zurück</translation>
-    </message>
-    <message>
         <source>  for each column of the row, left to right:</source>
         <translation>  für jede Spalte der Zeile, von links nach rechts:</translation>
-    </message>
-    <message>
-        <source>    if a piece above attacks the square: try the next column</source>
-        <translation>    wenn eine Figur darüber das Feld angreift: nächste Spalte versuchen</translation>
     </message>
     <message>
         <source>    place a queen on the square</source>
@@ -701,18 +685,6 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>    place a rook on the square</source>
         <translation>    einen Turm auf das Feld setzen</translation>
-    </message>
-    <message>
-        <source>    search(row + 1)</source>
-        <translation>    suche(zeile + 1)</translation>
-    </message>
-    <message>
-        <source>    lift the queen</source>
-        <translation>    die Dame wegnehmen</translation>
-    </message>
-    <message>
-        <source>    lift the rook</source>
-        <translation>    den Turm wegnehmen</translation>
     </message>
     <message>
         <source>  no column left: back to the row above</source>
@@ -725,10 +697,6 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>(a rook attacks along its column)</source>
         <translation>(ein Turm greift entlang seiner Spalte an)</translation>
-    </message>
-    <message>
-        <source>row %1: every row holds a piece</source>
-        <translation>Zeile %1: jede Zeile hat eine Figur</translation>
     </message>
     <message>
         <source>row %1: column %2</source>
@@ -745,6 +713,22 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>Current call: %1</source>
         <translation>Aktueller Aufruf: %1</translation>
+    </message>
+    <message>
+        <source>    if a piece above attacks it: lift it, try the next column</source>
+        <translation>    greift eine Figur darüber sie an: wegnehmen, nächste Spalte versuchen</translation>
+    </message>
+    <message>
+        <source>    if this is the last row: every row holds a piece, a solution</source>
+        <translation>    ist dies die letzte Zeile: jede Zeile hat eine Figur, eine Lösung</translation>
+    </message>
+    <message>
+        <source>    else: search(row + 1)</source>
+        <translation>    sonst: suche(zeile + 1)</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>Zeile %1</translation>
     </message>
 </context>
 <context>

@@ -675,24 +675,8 @@ Do you want to replace it?</source>
         <translation>buscar(fila):</translation>
     </message>
     <message>
-        <source>  if row is past the last row:</source>
-        <translation>  si fila está después de la última fila:</translation>
-    </message>
-    <message>
-        <source>    every row holds a piece: a solution</source>
-        <translation>    cada fila tiene su pieza: una solución</translation>
-    </message>
-    <message>
-        <source>    return</source>
-        <translation>    volver</translation>
-    </message>
-    <message>
         <source>  for each column of the row, left to right:</source>
         <translation>  para cada columna de la fila, de izquierda a derecha:</translation>
-    </message>
-    <message>
-        <source>    if a piece above attacks the square: try the next column</source>
-        <translation>    si una pieza de arriba ataca la casilla: probar la columna siguiente</translation>
     </message>
     <message>
         <source>    place a queen on the square</source>
@@ -701,18 +685,6 @@ Do you want to replace it?</source>
     <message>
         <source>    place a rook on the square</source>
         <translation>    colocar una torre en la casilla</translation>
-    </message>
-    <message>
-        <source>    search(row + 1)</source>
-        <translation>    buscar(fila + 1)</translation>
-    </message>
-    <message>
-        <source>    lift the queen</source>
-        <translation>    quitar la reina</translation>
-    </message>
-    <message>
-        <source>    lift the rook</source>
-        <translation>    quitar la torre</translation>
     </message>
     <message>
         <source>  no column left: back to the row above</source>
@@ -725,10 +697,6 @@ Do you want to replace it?</source>
     <message>
         <source>(a rook attacks along its column)</source>
         <translation>(una torre ataca a lo largo de su columna)</translation>
-    </message>
-    <message>
-        <source>row %1: every row holds a piece</source>
-        <translation>fila %1: cada fila tiene su pieza</translation>
     </message>
     <message>
         <source>row %1: column %2</source>
@@ -745,6 +713,22 @@ Do you want to replace it?</source>
     <message>
         <source>Current call: %1</source>
         <translation>Llamada actual: %1</translation>
+    </message>
+    <message>
+        <source>    if a piece above attacks it: lift it, try the next column</source>
+        <translation>    si una pieza de arriba la ataca: quitarla, probar la columna siguiente</translation>
+    </message>
+    <message>
+        <source>    if this is the last row: every row holds a piece, a solution</source>
+        <translation>    si es la última fila: cada fila tiene su pieza, una solución</translation>
+    </message>
+    <message>
+        <source>    else: search(row + 1)</source>
+        <translation>    si no: buscar(fila + 1)</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>fila %1</translation>
     </message>
 </context>
 <context>

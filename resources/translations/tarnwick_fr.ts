@@ -675,24 +675,8 @@ Voulez-vous le remplacer ?</translation>
         <translation>chercher(rangée) :</translation>
     </message>
     <message>
-        <source>  if row is past the last row:</source>
-        <translation>  si rangée est après la dernière rangée :</translation>
-    </message>
-    <message>
-        <source>    every row holds a piece: a solution</source>
-        <translation>    chaque rangée a sa pièce : une solution</translation>
-    </message>
-    <message>
-        <source>    return</source>
-        <translation>    retour</translation>
-    </message>
-    <message>
         <source>  for each column of the row, left to right:</source>
         <translation>  pour chaque colonne de la rangée, de gauche à droite :</translation>
-    </message>
-    <message>
-        <source>    if a piece above attacks the square: try the next column</source>
-        <translation>    si une pièce au-dessus attaque la case : essayer la colonne suivante</translation>
     </message>
     <message>
         <source>    place a queen on the square</source>
@@ -701,18 +685,6 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>    place a rook on the square</source>
         <translation>    placer une tour sur la case</translation>
-    </message>
-    <message>
-        <source>    search(row + 1)</source>
-        <translation>    chercher(rangée + 1)</translation>
-    </message>
-    <message>
-        <source>    lift the queen</source>
-        <translation>    retirer la dame</translation>
-    </message>
-    <message>
-        <source>    lift the rook</source>
-        <translation>    retirer la tour</translation>
     </message>
     <message>
         <source>  no column left: back to the row above</source>
@@ -725,10 +697,6 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>(a rook attacks along its column)</source>
         <translation>(une tour attaque le long de sa colonne)</translation>
-    </message>
-    <message>
-        <source>row %1: every row holds a piece</source>
-        <translation>rangée %1 : chaque rangée a sa pièce</translation>
     </message>
     <message>
         <source>row %1: column %2</source>
@@ -745,6 +713,22 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Current call: %1</source>
         <translation>Appel en cours : %1</translation>
+    </message>
+    <message>
+        <source>    if a piece above attacks it: lift it, try the next column</source>
+        <translation>    si une pièce au-dessus l&apos;attaque : la retirer, essayer la colonne suivante</translation>
+    </message>
+    <message>
+        <source>    if this is the last row: every row holds a piece, a solution</source>
+        <translation>    si c&apos;est la dernière rangée : chaque rangée a sa pièce, une solution</translation>
+    </message>
+    <message>
+        <source>    else: search(row + 1)</source>
+        <translation>    sinon : chercher(rangée + 1)</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>rangée %1</translation>
     </message>
 </context>
 <context>
