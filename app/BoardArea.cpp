@@ -160,7 +160,8 @@ void TBoardArea::ShowAccount()
             position ? CellsOfColumns(n, position->columns.data(), position->columns.size())
                      : std::vector<std::uint8_t>(std::size_t(n * n), 0);
     const StepMarks marks =
-            position ? MarksOfStep(n, position->event, position->i1, position->i2, position->i3, position->i4)
+            position ? MarksOfStep(n, position->event, position->i1, position->i2, position->i3, position->i4,
+                                   position->columns.data(), position->columns.size())
                      : StepMarks{};
     // A run that plays tells no square's change; a held or stopped one tells each square that
     // its step changed, once, as the step shows it.

@@ -138,6 +138,10 @@ void TTile::PaintShade(QPainter& painter, const QRectF& square, Shade shade)
 // that the two differ in shape as well as colour.
 void TTile::PaintMark(QPainter& painter, const QRectF& square) const
 {
+    if (mark == Mark::Next) {
+        PaintNextArrow(painter, square);
+        return;
+    }
     if (mark != Mark::Attacked && mark != Mark::Attacker)
         return;
     const qreal width = MarkWidth(square);
@@ -168,6 +172,36 @@ void TTile::PaintMark(QPainter& painter, const QRectF& square) const
     brackets(outer, width / 2);
     painter.setPen(QColor(255, 176, 0));
     brackets(inner, width);
+}
+
+// An arrow along the square's right edge, pointing on to the next column: violet with a light
+// rim and a dark outline, so that it shows on either marble and over the piece's edge, unlike any
+// collision mark in shape.
+void TTile::PaintNextArrow(QPainter& painter, const QRectF& square)
+{
+    const qreal length = square.width() * 0.34, half = square.height() * 0.17;
+    const qreal tip = square.right() - MarkBand(square) / 2;
+    const qreal middle = square.center().y();
+    const qreal shaft = half * 0.45;
+    QPainterPath arrow;
+    arrow.moveTo(tip, middle);
+    arrow.lineTo(tip - length * 0.55, middle - half);
+    arrow.lineTo(tip - length * 0.55, middle - shaft);
+    arrow.lineTo(tip - length, middle - shaft);
+    arrow.lineTo(tip - length, middle + shaft);
+    arrow.lineTo(tip - length * 0.55, middle + shaft);
+    arrow.lineTo(tip - length * 0.55, middle + half);
+    arrow.closeSubpath();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal width = std::max(1.0, square.width() / 40.0);
+    painter.setPen(QPen(QColor(25, 0, 45), 3 * width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(arrow);
+    painter.setPen(QPen(QColor(255, 255, 255), 1.5 * width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(QColor(150, 60, 220));
+    painter.drawPath(arrow);
+    painter.restore();
 }
 
 TPieceRoom::TPieceRoom(const QPixmap& piece, const QPixmap& square)
@@ -484,11 +518,13 @@ void TVisualBoard::ShowMarks(BoardMarks marks)
         SetMark(shownMarks.attacked, TTile::Mark::None);
         SetMark(shownMarks.attacker, TTile::Mark::None);
         SetMark(shownMarks.lifted, TTile::Mark::None);
+        SetMark(shownMarks.next, TTile::Mark::None);
         shadesStale |= marks.attacker != shownMarks.attacker;
         shownMarks = marks;
         SetMark(marks.attacked, TTile::Mark::Attacked);
         SetMark(marks.attacker, TTile::Mark::Attacker);
         SetMark(marks.lifted, TTile::Mark::Lifted);
+        SetMark(marks.next, TTile::Mark::Next);
     }
     UpdateShades();
 }
@@ -607,6 +643,9 @@ QString TVisualBoard::SquareName(int row, int column) const
                           .arg(shownMarks.attacker % colCount + 1);
     } else if (index == shownMarks.attacker) {
         content = tr("%1, attacker", "a piece").arg(pieceName);
+    } else if (index == shownMarks.next) {
+        //: The piece that the search moves on next, to the next column of its row, at a backtrack.
+        content = tr("%1, moves next", "a piece").arg(pieceName);
     }
     //: A square of the board and what is on it: "Row 2, column 3: queen".
     return tr("Row %1, column %2: %3").arg(row + 1).arg(column + 1).arg(content);

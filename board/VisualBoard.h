@@ -44,6 +44,7 @@ public:
         Attacked,  // the piece just placed, which another attacks: red frame all round and tint
         Attacker,  // the piece that attacks it: amber corner brackets, apart from the red by shape
         Lifted,    // a piece about to be taken off: faded into its empty square
+        Next,      // the piece that moves on next, at a backtrack: an arrow to its right, apart by shape
     };
 
     // How an empty square shows the pieces' attacks on it.
@@ -91,6 +92,7 @@ protected:
 
 private:
     void PaintMark(QPainter& painter, const QRectF& square) const;
+    static void PaintNextArrow(QPainter& painter, const QRectF& square);
     void PaintCoordinates(QPainter& painter, const QRectF& square) const;
     void PaintCursor(QPainter& painter, const QRectF& square) const;
     // The width of a mark's line, and the band along the square's edge that its lines take.
@@ -240,7 +242,7 @@ public:
     bool AttacksShown() const { return attacksShown; }
     // What the square shows, as a learner would say it: "Row 2, column 3: queen, attacked by
     // row 1, column 3", "Row 1, column 3: queen, attacker", "Row 4, column 4: queen being
-    // lifted", "Row 5, column 1: empty"; while the attacks are shown, "Row 5, column 1: empty,
+    // lifted", "Row 3, column 2: queen, moves next", "Row 5, column 1: empty"; while the attacks are shown, "Row 5, column 1: empty,
     // attacked by 2,3". Counted from 1; as drawn at the last frame.
     QString SquareName(int row, int column) const;
     int CursorRow() const { return cursorRow; }

@@ -472,6 +472,10 @@ void TestAccessibility::singleStepsReadAndTold()
             // The exhausted row, one below the row returned to, lifts its piece from the last column.
             const int r = match.captured(1).toInt() + 2;
             QCOMPARE(name(board, r, 4), QStringLiteral("Row %1, column 4: queen being lifted").arg(r));
+            // The piece of the row returned to moves on next.
+            const QStringList returnedTo = board.mid((r - 2) * 4, 4).filter(QStringLiteral(": queen"));
+            QCOMPARE(returnedTo.size(), 1);
+            QVERIFY2(returnedTo[0].endsWith(QStringLiteral(": queen, moves next")), qPrintable(returnedTo[0]));
             ++backtracks;
         }
     }

@@ -54,10 +54,10 @@ struct LineStep {
 const LineStep fourQueens[] = {
     {0, "0---"},                  // Accepted at 1,1.
     {7, "023- x23 a12"},          // Collision. 3,4 with 2,3
-    {16, "0313 l33"},             // Backtracking to row 2: the exhausted row's piece being lifted
+    {16, "0313 l33 n21"},         // Backtracking to row 2: the exhausted row's piece being lifted, row 2's moves next
     {30, "1302"},                 // ******* Solution *******
     {40, "200- x20 a10"},         // Collision. 3,1 with 2,1
-    {54, "23-- l13"},             // Backtracking to row 0
+    {54, "23-- l13 n02"},         // Backtracking to row 0
     {76, "3---"},                 // No more solutions.
 };
 
@@ -84,7 +84,7 @@ std::int32_t RecordStep(const std::uint8_t* cells, SolverEvent event, std::int32
     if (event == SolverEvent::Collision)
         board += QString(" x%1%2 a%3%4").arg(i1).arg(i2).arg(i3).arg(i4);
     if (event == SolverEvent::Backtrack)
-        board += QString(" l%1%2").arg(i1 + 1).arg(board[i1 + 1]);
+        board += QString(" l%1%2 n%3%4").arg(i1 + 1).arg(board[i1 + 1]).arg(i1).arg(board[i1]);
     trueSteps->push_back({event, board});
     return 0;
 }
@@ -205,6 +205,8 @@ QString TestLookBack::Board() const
         board += " a" + place(marks.attacker);
     if (marks.lifted >= 0)
         board += " l" + place(marks.lifted);
+    if (marks.next >= 0)
+        board += " n" + place(marks.next);
     return board;
 }
 

@@ -948,6 +948,12 @@ Gold für Lösungen, Bronze für Abbilder früher gefundener Lösungen.</transla
         <extracomment>%1: the squares of the pieces that attack the empty square, &quot;2,3&quot; or &quot;2,3 and 5,6&quot;.</extracomment>
         <translation>leer, angegriffen von %1</translation>
     </message>
+    <message>
+        <source>%1, moves next</source>
+        <comment>a piece</comment>
+        <extracomment>The piece that the search moves on next, to the next column of its row, at a backtrack.</extracomment>
+        <translation>%1, rückt als Nächstes weiter</translation>
+    </message>
 </context>
 <context>
     <name>TZoomedLayout</name>
