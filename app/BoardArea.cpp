@@ -328,7 +328,23 @@ int TBoardArea::AttackLegendRoom(int width) const
 
 int TBoardArea::RoomUnderBoard(int n, int square, int width) const
 {
-    return AttackLegendRoom(width) + MapRoom(n, square, width);
+    int room = AttackLegendRoom(width) + MapRoom(n, square, width);
+    for (const QWidget* widget : widgetsUnderBoard) {
+        if (!widget->isHidden())
+            room += widget->minimumHeight();
+    }
+    return room;
+}
+
+void TBoardArea::AddUnderBoard(QWidget& widget)
+{
+    widgetsUnderBoard.push_back(&widget);
+    layout.insertWidget(layout.indexOf(attackLegend) + 1, &widget);
+}
+
+void TBoardArea::UnderBoardChanged()
+{
+    emit underBoardChanged();
 }
 
 int TBoardArea::BoardSide(int n, int square) const

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QBoxLayout;
 class QLabel;
@@ -77,6 +78,11 @@ public:
     int PaneTileSize(int n) const;
     // The pane's contents' width.
     int Width() const;
+    // `widget` stands under the board and its legend, at the height it is given, while it is not
+    // hidden: the room under the board counts it. Its owner calls UnderBoardChanged when it is
+    // shown, hidden or given another height.
+    void AddUnderBoard(QWidget& widget);
+    void UnderBoardChanged();
 
     static constexpr int lowestMap = 48;
     // How much Ctrl+Up and Ctrl+Down on the map change its height.
@@ -90,6 +96,8 @@ signals:
     void resized();
     // The map's chosen height changed (SetMapHeight); chosen, by the user's ChooseMapHeight.
     void mapHeightChanged();
+    // A widget under the board was shown, hidden or given another height.
+    void underBoardChanged();
     void mapHeightChosen();
 
 protected:
@@ -132,6 +140,7 @@ private:
     QLayoutItem* underBoard = nullptr;
     QLayoutItem* underAll = nullptr;
     TAttackLegend* attackLegend;  // under the board, while the attacks are shaded
+    std::vector<QWidget*> widgetsUnderBoard;  // AddUnderBoard's, under the legend
     std::unique_ptr<QLabel> sizer;  // never shown: measures the legends' heights for a width
     std::unique_ptr<TTilePictures> pictures;
     std::function<int(int)> tileSizeFor;

@@ -9,6 +9,7 @@
 #include "LastFolder.h"
 #include "LogFollower.h"
 #include "LogView.h"
+#include "PredictionView.h"
 #include "RunControls.h"
 #include "RunTexts.h"
 #include "SearchCodePane.h"
@@ -101,6 +102,7 @@ TfrmREzazavMain::TfrmREzazavMain(QWidget* parent) : QMainWindow(parent), ui(std:
     codePane = new TSearchCodePane(*this, *ui->dckSearchCode, *ui->pnlSearchCode, *run, *fit);
     codePane->SetCodeFont(LogFont(1.0));
     boardMenuTail << codePane->MenuActions();
+    boardMenuTail << (new TPredictionView(*this, *boardArea, *run))->MenuActions();
     // Once every option's box is made.
     controls = new TRunControls(*this, *ui, *run);
     MakeHelpActions();

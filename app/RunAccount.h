@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Prediction.h"
 #include "StepHistory.h"
 
 #include <QString>
@@ -66,4 +67,10 @@ struct RunAccount {
     double progress = 0.0;
     double seconds = 0.0;
     std::optional<double> secondsLeft;
+
+    // While the learner predicts: the question the run holds on, the last answer judged, and the
+    // run's score.
+    std::optional<Prediction::Question> question;
+    std::optional<Prediction::Verdict> verdict;
+    Prediction::Score score;
 };

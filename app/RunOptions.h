@@ -14,6 +14,7 @@ struct RunOptions {
     bool showSearchMap = false;
     bool showAttacks = false;
     bool showSearchCode = false;
+    bool predict = false;  // the run asks for each step before it shows it
 };
 
 // What setting an option does besides its field, each where it belongs; an option may have
@@ -60,6 +61,7 @@ inline constexpr OptionEntry optionTable[] = {
         {&RunOptions::showAttacks, "chkShowAttacks", "options/showAttacks",
          OptionEffect::ShadesTheBoard | OptionEffect::RefitsTheWindow},
         {&RunOptions::showSearchCode, "actShowSearchCode", "options/showSearchCode", OptionEffect::ShowsTheCode},
+        {&RunOptions::predict, "actPredict", "options/predict", OptionEffect::None},
 };
 
 // The delays in ms that the speed slider's positions give a drawn step, from its left end to its

@@ -396,3 +396,56 @@ QString JoinedRemarks(const QString& first, const QString& second)
         return first + second;
     return Joined(first, second);
 }
+
+QString QuestionText(const Prediction::Question& question, int n)
+{
+    if (question.ask == Prediction::Ask::Row) {
+        return RunTexts::tr("Row %1 has no column left. Which row does the search go back to? Click a square of "
+                            "that row, or press Space on one.")
+                .arg(std::min(question.row + 2, n));
+    }
+    return RunTexts::tr("Where does the search try next? Click a square, or press Space on it.");
+}
+
+namespace {
+
+QString ReasonText(Prediction::Reason reason)
+{
+    switch (reason) {
+    case Prediction::Reason::FirstSquare:
+        return RunTexts::tr("the search starts in the first row, at its first column");
+    case Prediction::Reason::NewRow:
+        return RunTexts::tr("after a safe piece, the next row starts at its first column");
+    case Prediction::Reason::NextColumn:
+        return RunTexts::tr("after a collision, the search tries the next column of the same row");
+    case Prediction::Reason::MovedOn:
+        return RunTexts::tr("back in a row, the search moves its piece on to the next column");
+    case Prediction::Reason::AfterSolution:
+        return RunTexts::tr("after a solution, the last row's piece moves on to the next column");
+    case Prediction::Reason::RowAbove:
+        return RunTexts::tr("with no column left, the search goes back to the row above");
+    }
+    return {};
+}
+
+}  // namespace
+
+QString VerdictText(const Prediction::Verdict& verdict)
+{
+    const Prediction::Question& asked = verdict.question;
+    const bool row = asked.ask == Prediction::Ask::Row;
+    const QString expected = row ? RunTexts::tr("row %1").arg(asked.row + 1) : PlaceText(asked.row + 1, asked.column + 1);
+    const QString reason = ReasonText(asked.reason);
+    if (verdict.right) {
+        //: %1: the square or the row of the step; %2: why it comes there.
+        return RunTexts::tr("Right, %1: %2.").arg(expected, reason);
+    }
+    const QString chosen = row ? RunTexts::tr("row %1").arg(verdict.row + 1) : PlaceText(verdict.row + 1, verdict.column + 1);
+    //: %1: why the step comes where it does; %2: its square or row; %3: the one the learner chose.
+    return RunTexts::tr("Not quite: %1, so %2 comes next, not %3.").arg(reason, expected, chosen);
+}
+
+QString ScoreText(const Prediction::Score& score)
+{
+    return RunTexts::tr("%1 of %2 right").arg(CountText(score.right), CountText(score.asked));
+}

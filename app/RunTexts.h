@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameBoard.h"
+#include "Prediction.h"
 #include "Symmetry.h"
 
 #include <QString>
@@ -87,6 +88,15 @@ QString MapNodeText(const QString& path);
 // The delay of a drawn step in words, for the speed slider: "no delay", "1 millisecond",
 // "a tenth of a second".
 QString DelayText(int milliseconds);
+// The question before a step, on an n x n board: "Where does the search try next? Click a square,
+// or press Space on it.", before a backtrack "Row 3 has no column left. Which row does the search
+// go back to? ..."
+QString QuestionText(const Prediction::Question& question, int n);
+// What an answer was worth, and why, in the search's terms: "Right, 2,1: a new row starts at its
+// first column." or "Not quite: a new row starts at its first column, so 2,1 comes next, not 2,3."
+QString VerdictText(const Prediction::Verdict& verdict);
+// "3 of 4 right".
+QString ScoreText(const Prediction::Score& score);
 // What a screen reader is told of the step a run holds on: the step's log line as a screen reader
 // reads the log ("Collision: 2,1 with 1,1"), but for a solution its number ("Solution 5").
 QString HeldStepText(SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3, std::int32_t i4,

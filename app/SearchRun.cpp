@@ -110,6 +110,11 @@ void TSearchRun::SetPlayState(PlayState state)
 void TSearchRun::SetOption(bool RunOptions::*field, bool on)
 {
     options.*field = on;
+    // Turned off, the question asked is let go: the run stays held on the step before it.
+    if (field == &RunOptions::predict && !on && question) {
+        question.reset();
+        ReleaseHold();
+    }
     for (std::size_t option = 0; option < std::size(optionTable); ++option) {
         const OptionEntry& entry = optionTable[option];
         if (entry.field != field)
@@ -156,6 +161,7 @@ void TSearchRun::BuildBoard()
     boardShows = RunAccount::Board::Empty;
     boardPosition.reset();
     steppedToLine.reset();
+    ForgetPredictions();
     boardBuilt = true;
     emit boardRebuilt(boardSize);
     Publish();
@@ -369,7 +375,8 @@ void TSearchRun::AnnounceStep(const Step& step)
 {
     if (!QAccessible::isActive())
         return;
-    emit said(HeldStepText(step.event, step.i1, step.i2, step.i3, step.i4, record.Solutions()), Said::HeldStep);
+    emit said(WithVerdict(HeldStepText(step.event, step.i1, step.i2, step.i3, step.i4, record.Solutions())),
+              Said::HeldStep);
 }
 
 void TSearchRun::WaitWhilePaused(bool atSolution, bool told)
@@ -382,6 +389,11 @@ void TSearchRun::WaitWhilePaused(bool atSolution, bool told)
     PaintNow();
     if (!told)
         AnnounceStep(heldStep);
+    Hold([this] { return playState == PlayState::Paused && !stopRequested; });
+}
+
+void TSearchRun::Hold(const std::function<bool()>& holding)
+{
     // The progress cannot change while held: its timer would only wake the window.
     frame.Cancel();
     QEventLoop hold;
@@ -396,10 +408,59 @@ void TSearchRun::WaitWhilePaused(bool atSolution, bool told)
     });
     // Waits for input and answers it at once; ReleaseHold ends the wait. An application that is
     // quitting runs no event loop: the run stops rather than spin.
-    while (playState == PlayState::Paused && !stopRequested) {
+    while (holding()) {
         if (hold.exec() < 0)
             StopRun();
     }
+}
+
+bool TSearchRun::AskBefore(SolverEvent event, std::int32_t i1, std::int32_t i2)
+{
+    CatchUp();
+    const std::optional<StepHistory::Position> last =
+            record.Steps() > 0 ? record.PositionAt(record.Steps() - 1) : std::nullopt;
+    question = Prediction::Before(last ? std::optional(last->event) : std::nullopt, event, i1, i2);
+    if (!question)
+        return true;
+    if (playState == PlayState::Playing)
+        SetPlayState(PlayState::Paused);
+    PaintNow();
+    if (QAccessible::isActive())
+        emit said(WithVerdict(QuestionText(*question, boardSize)), Said::Run);
+    // An answer lets the run play on; Play goes on without one, and a held run stays held.
+    Hold([this] { return question && playState == PlayState::Paused && !stopRequested; });
+    question.reset();
+    return !stopRequested;
+}
+
+bool TSearchRun::Answer(int row, int column)
+{
+    if (!question || playState != PlayState::Paused)
+        return false;
+    const bool right = Prediction::IsRight(*question, row, column);
+    verdict = Prediction::Verdict{*question, row, column, right};
+    ++score.asked;
+    score.right += right;
+    unsaidVerdict = VerdictText(*verdict);
+    question.reset();
+    EndLookBack();
+    SetPlayState(PlayState::Playing);
+    Publish();
+    return true;
+}
+
+QString TSearchRun::WithVerdict(const QString& text)
+{
+    const QString verdictText = std::exchange(unsaidVerdict, QString());
+    return verdictText.isEmpty() ? text : verdictText + u' ' + text;
+}
+
+void TSearchRun::ForgetPredictions()
+{
+    question.reset();
+    verdict.reset();
+    score = {};
+    unsaidVerdict.clear();
 }
 
 void TSearchRun::ReleaseHold()
@@ -461,7 +522,7 @@ bool TSearchRun::LogLine(SolverEvent event, std::int32_t i1, std::int32_t i2, st
 
 bool TSearchRun::FullSpeedNow() const
 {
-    return playState == PlayState::Playing && !stopRequested && !options.singleStep && !stepOnce &&
+    return playState == PlayState::Playing && !stopRequested && !options.singleStep && !stepOnce && !options.predict &&
            !inputPacer.InputFound() && (stepDelay == 0 || !options.animatePlacements);
 }
 
@@ -487,6 +548,9 @@ void TSearchRun::Publish(bool paintNow)
     next.solutionsKept = record.SolutionsKept().Kept();
     next.steps = record.Steps();
     next.complete = record.Complete();
+    next.question = question;
+    next.verdict = verdict;
+    next.score = score;
     if (boardHoldsRun) {
         next.progress = shownProgress;
         next.seconds = RunSeconds();
@@ -536,7 +600,7 @@ void TSearchRun::FinishRun()
     SetPlayState(PlayState::Stopped);
     emit runEnded();
     if (QAccessible::isActive())
-        emit said(EndOfSearchText(record.Solutions(), record.BoardSize()), Said::Run);
+        emit said(WithVerdict(EndOfSearchText(record.Solutions(), record.BoardSize())), Said::Run);
 }
 
 void TSearchRun::ShowLastSolution()
@@ -578,8 +642,9 @@ void TSearchRun::WaitForDelay(std::chrono::milliseconds delay)
 
 void TSearchRun::WaitForDrawnStep()
 {
-    // A step asked for with Step forward holds at once.
-    if (!options.animatePlacements || stepDelay == 0 || stepOnce)
+    // A step asked for with Step forward holds at once; one predicted stays on the board while
+    // the next question is asked.
+    if (!options.animatePlacements || stepDelay == 0 || stepOnce || options.predict)
         return;
     // At full speed the board is painted once a screen frame; a step that is held on the screen
     // is painted before it is held.
@@ -730,6 +795,9 @@ std::int32_t TSearchRun::ShowEvent(SolverEvent event, std::int32_t i1, std::int3
     const bool solution = event == SolverEvent::Solution;
     // The steps granted to HandleEvent that it did not take: a solution came first.
     const std::uint64_t plainLeft = plainEnd - std::min(plainEnd, record.Steps());
+    // The learner says first where the step goes; a stop meanwhile leaves it untaken.
+    if (step && !fullSpeed && options.predict && boardHoldsRun && !stopRequested && !AskBefore(event, i1, i2))
+        return 0;
     if (step) {
         record.Step(event, i1, i2, i3, i4);
     } else if (solution) {

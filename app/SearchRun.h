@@ -176,6 +176,11 @@ public:
     // did.
     bool ShowMapNode(const SearchTree::Path& node);
 
+    // While the run holds on a question (the option predict): the learner's answer, the square
+    // chosen, rows and columns from 0. The answer is judged, the step shown and the run goes on.
+    // Whether a question took it.
+    bool Answer(int row, int column);
+
     // Publishes the account as it is now, for the views to paint at once rather than at the next
     // screen frame (RunAccount::paintNow).
     void PaintNow();
@@ -251,6 +256,15 @@ private:
     // Holds the run on heldStep until Play, a step or a stop releases it; `atSolution` says
     // why in the status bar; `told`: a screen reader has heard the step already.
     void WaitWhilePaused(bool atSolution = false, bool told = false);
+    // Waits for input and answers it while `holding` says so, the run's time standing.
+    void Hold(const std::function<bool()>& holding);
+    // Before a step of the search that the learner predicts: asks, and holds until the answer,
+    // Play, the option turned off or a stop. Whether the run goes on: not stopped.
+    bool AskBefore(SolverEvent event, std::int32_t i1, std::int32_t i2);
+    // `text` for a screen reader, after the verdict of the last answer where that is not said yet.
+    QString WithVerdict(const QString& text);
+    // No question, verdict or score: a new run or board.
+    void ForgetPredictions();
     // Ends the innermost wait of the run (a hold, a step's delay).
     void ReleaseHold();
     // Tells a screen reader, if one listens, of the step the run holds on.
@@ -339,6 +353,10 @@ private:
     void PaceChanged();
 
     RunOptions options;
+    std::optional<Prediction::Question> question;  // asked, not answered yet
+    std::optional<Prediction::Verdict> verdict;    // of the last answer
+    Prediction::Score score;
+    QString unsaidVerdict;  // the last verdict, until a screen reader hears it
     bool queensMode = true;
     bool runQueens = true;  // the kind of the run on the board
     int boardSize = 8;

@@ -768,6 +768,15 @@ void TVisualBoard::keyPressEvent(QKeyEvent* event)
         if (toCorner)
             row = rowCount - 1;
         break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!tiles.empty() && event->modifiers() == Qt::NoModifier) {
+            emit squareChosen(cursorRow, cursorColumn);
+            return;
+        }
+        QFrame::keyPressEvent(event);
+        return;
     default:
         QFrame::keyPressEvent(event);
         return;
@@ -779,8 +788,10 @@ void TVisualBoard::mousePressEvent(QMouseEvent* event)
 {
     QFrame::mousePressEvent(event);
     const int index = IndexOf(qobject_cast<const TTile*>(childAt(event->position().toPoint())));
-    if (index >= 0 && event->button() == Qt::LeftButton)
+    if (index >= 0 && event->button() == Qt::LeftButton) {
         SetCursor(index / colCount, index % colCount);
+        emit squareChosen(index / colCount, index % colCount);
+    }
 }
 
 void TVisualBoard::focusInEvent(QFocusEvent* event)

@@ -265,9 +265,14 @@ public:
     // late, by a second and more while a run plays. The board's own showing is told.
     bool IntroducingSquares() const { return introducingSquares; }
 
+signals:
+    // A square was chosen: clicked, or under the cursor with Space or Enter.
+    void squareChosen(int row, int column);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    // A click on a square puts the cursor there; the click gives the board the focus.
+    // A click on a square puts the cursor there and chooses it; the click gives the board the
+    // focus.
     void mousePressEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;

@@ -49,7 +49,7 @@ private:
 };
 
 const QString TestSettings::firstDay = QStringLiteral(
-        "8 queens, board 8; options --AW----; speed 23; 556 x 341; options pane 226; Stopped, 0 steps");
+        "8 queens, board 8; options --AW-----; speed 23; 556 x 341; options pane 226; Stopped, 0 steps");
 
 QString TestSettings::StartState() const
 {
@@ -64,6 +64,7 @@ QString TestSettings::StartState() const
     for (const auto& [name, on] : boxes)
         options += Find<QCheckBox>(name)->isChecked() ? on : QChar(u'-');
     options += Find("dckSearchCode")->isVisible() ? u'C' : u'-';
+    options += window->findChild<QAction*>("actPredict")->isChecked() ? u'R' : u'-';
     return QStringLiteral("%1 %2, board %3; options %4; speed %5; %6 x %7; options pane %8; %9, %10 steps")
             .arg(Find<QSpinBox>("spnGridSize")->value())
             .arg(Find<QRadioButton>("radQueens")->isChecked() ? "queens" : "rooks")
@@ -102,6 +103,7 @@ void TestSettings::keysInTheFile()
     QStringList keys = file.allKeys();
     keys.sort();
     QCOMPARE(keys, QStringList({"board/pieces", "board/size", "files/lastFolder", "options/animatePlacements", "options/pauseAfterSolution",
+                                "options/predict",
                                 "options/showAttacks", "options/showSearchCode", "options/showSearchMap", "options/showTextMessages",
                                 "options/singleStep",
                                 "options/sizeWindowToBoard", "solutions/distinctOnly", "speed/delay", "view/zoom",
@@ -263,11 +265,12 @@ void TestSettings::keptAndRestored()
     emit panes->DragEnded();
     window->resize(1000, 700);
     window->findChild<QAction*>("actShowSearchCode")->trigger();
+    window->findChild<QAction*>("actPredict")->trigger();
     Find<QCheckBox>("chkDistinctOnly")->click();
     window->close();
     QVERIFY(OpenWindow(true, true));
     QCOMPARE(StartState(), QStringLiteral(
-            "12 rooks, board 12; options TP--SMKC; speed 5; 1000 x 700; options pane 300; Stopped, 0 steps"));
+            "12 rooks, board 12; options TP--SMKCR; speed 5; 1000 x 700; options pane 300; Stopped, 0 steps"));
     // The solutions list as it was left: the distinct solutions alone.
     QVERIFY(Find<QCheckBox>("chkDistinctOnly")->isChecked());
     QCOMPARE(qobject_cast<const TSolutionListModel*>(Find<QListView>("lstSolutions")->model())->DistinctOnly(), true);

@@ -405,6 +405,56 @@
             <numerusform>Für %1 Damen gibt es keine Lösung</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Row %1 has no column left. Which row does the search go back to? Click a square of that row, or press Space on one.</source>
+        <translation>Zeile %1 hat keine Spalte mehr. Zu welcher Zeile geht die Suche zurück? Klicken Sie auf ein Feld dieser Zeile, oder drücken Sie die Leertaste auf einem.</translation>
+    </message>
+    <message>
+        <source>Where does the search try next? Click a square, or press Space on it.</source>
+        <translation>Wo versucht es die Suche als Nächstes? Klicken Sie auf ein Feld, oder drücken Sie die Leertaste darauf.</translation>
+    </message>
+    <message>
+        <source>the search starts in the first row, at its first column</source>
+        <translation>die Suche beginnt in der ersten Zeile, in ihrer ersten Spalte</translation>
+    </message>
+    <message>
+        <source>after a safe piece, the next row starts at its first column</source>
+        <translation>nach einer sicheren Figur beginnt die nächste Zeile in ihrer ersten Spalte</translation>
+    </message>
+    <message>
+        <source>after a collision, the search tries the next column of the same row</source>
+        <translation>nach einer Kollision versucht die Suche die nächste Spalte derselben Zeile</translation>
+    </message>
+    <message>
+        <source>back in a row, the search moves its piece on to the next column</source>
+        <translation>zurück in einer Zeile, rückt die Suche deren Figur in die nächste Spalte weiter</translation>
+    </message>
+    <message>
+        <source>after a solution, the last row&apos;s piece moves on to the next column</source>
+        <translation>nach einer Lösung rückt die Figur der letzten Zeile in die nächste Spalte weiter</translation>
+    </message>
+    <message>
+        <source>with no column left, the search goes back to the row above</source>
+        <translation>ohne freie Spalte geht die Suche zur Zeile darüber zurück</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>Right, %1: %2.</source>
+        <extracomment>%1: the square or the row of the step; %2: why it comes there.</extracomment>
+        <translation>Richtig, %1: %2.</translation>
+    </message>
+    <message>
+        <source>Not quite: %1, so %2 comes next, not %3.</source>
+        <extracomment>%1: why the step comes where it does; %2: its square or row; %3: the one the learner chose.</extracomment>
+        <translation>Nicht ganz: %1, also kommt %2 als Nächstes, nicht %3.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <translation>%1 von %2 richtig</translation>
+    </message>
 </context>
 <context>
     <name>TAttackLegend</name>
@@ -609,6 +659,17 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>Time left</source>
         <translation>Verbleibende Zeit</translation>
+    </message>
+</context>
+<context>
+    <name>TPredictionView</name>
+    <message>
+        <source>Predict the Next Step</source>
+        <translation>Nächsten Schritt vorhersagen</translation>
+    </message>
+    <message>
+        <source>Press Play: before each step the search asks where it goes.</source>
+        <translation>Drücken Sie Start: Vor jedem Schritt fragt die Suche, wohin er geht.</translation>
     </message>
 </context>
 <context>

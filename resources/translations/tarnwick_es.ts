@@ -405,6 +405,56 @@
             <numerusform>%1 reinas no tienen solución</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Row %1 has no column left. Which row does the search go back to? Click a square of that row, or press Space on one.</source>
+        <translation>A la fila %1 no le queda columna. ¿A qué fila vuelve la búsqueda? Haga clic en una casilla de esa fila, o pulse Espacio sobre una.</translation>
+    </message>
+    <message>
+        <source>Where does the search try next? Click a square, or press Space on it.</source>
+        <translation>¿Dónde prueba la búsqueda a continuación? Haga clic en una casilla, o pulse Espacio sobre ella.</translation>
+    </message>
+    <message>
+        <source>the search starts in the first row, at its first column</source>
+        <translation>la búsqueda empieza en la primera fila, en su primera columna</translation>
+    </message>
+    <message>
+        <source>after a safe piece, the next row starts at its first column</source>
+        <translation>tras una pieza segura, la fila siguiente empieza en su primera columna</translation>
+    </message>
+    <message>
+        <source>after a collision, the search tries the next column of the same row</source>
+        <translation>tras una colisión, la búsqueda prueba la columna siguiente de la misma fila</translation>
+    </message>
+    <message>
+        <source>back in a row, the search moves its piece on to the next column</source>
+        <translation>de vuelta en una fila, la búsqueda mueve su pieza a la columna siguiente</translation>
+    </message>
+    <message>
+        <source>after a solution, the last row&apos;s piece moves on to the next column</source>
+        <translation>tras una solución, la pieza de la última fila pasa a la columna siguiente</translation>
+    </message>
+    <message>
+        <source>with no column left, the search goes back to the row above</source>
+        <translation>sin columna libre, la búsqueda vuelve a la fila de arriba</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>fila %1</translation>
+    </message>
+    <message>
+        <source>Right, %1: %2.</source>
+        <extracomment>%1: the square or the row of the step; %2: why it comes there.</extracomment>
+        <translation>Correcto, %1: %2.</translation>
+    </message>
+    <message>
+        <source>Not quite: %1, so %2 comes next, not %3.</source>
+        <extracomment>%1: why the step comes where it does; %2: its square or row; %3: the one the learner chose.</extracomment>
+        <translation>No del todo: %1, así que viene %2, no %3.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <translation>%1 de %2 correctas</translation>
+    </message>
 </context>
 <context>
     <name>TAttackLegend</name>
@@ -609,6 +659,17 @@ Do you want to replace it?</source>
     <message>
         <source>Time left</source>
         <translation>Tiempo restante</translation>
+    </message>
+</context>
+<context>
+    <name>TPredictionView</name>
+    <message>
+        <source>Predict the Next Step</source>
+        <translation>Predecir el paso siguiente</translation>
+    </message>
+    <message>
+        <source>Press Play: before each step the search asks where it goes.</source>
+        <translation>Pulse Reproducir: antes de cada paso la búsqueda pregunta adónde va.</translation>
     </message>
 </context>
 <context>

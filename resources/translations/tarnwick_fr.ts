@@ -405,6 +405,56 @@
             <numerusform>Aucune solution pour %1 dames</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Row %1 has no column left. Which row does the search go back to? Click a square of that row, or press Space on one.</source>
+        <translation>La rangée %1 n&apos;a plus de colonne. À quelle rangée la recherche revient-elle ? Cliquez sur une case de cette rangée, ou appuyez sur Espace sur l&apos;une d&apos;elles.</translation>
+    </message>
+    <message>
+        <source>Where does the search try next? Click a square, or press Space on it.</source>
+        <translation>Où la recherche essaie-t-elle ensuite ? Cliquez sur une case, ou appuyez sur Espace sur elle.</translation>
+    </message>
+    <message>
+        <source>the search starts in the first row, at its first column</source>
+        <translation>la recherche commence dans la première rangée, à sa première colonne</translation>
+    </message>
+    <message>
+        <source>after a safe piece, the next row starts at its first column</source>
+        <translation>après une pièce sûre, la rangée suivante commence à sa première colonne</translation>
+    </message>
+    <message>
+        <source>after a collision, the search tries the next column of the same row</source>
+        <translation>après une collision, la recherche essaie la colonne suivante de la même rangée</translation>
+    </message>
+    <message>
+        <source>back in a row, the search moves its piece on to the next column</source>
+        <translation>de retour dans une rangée, la recherche avance sa pièce à la colonne suivante</translation>
+    </message>
+    <message>
+        <source>after a solution, the last row&apos;s piece moves on to the next column</source>
+        <translation>après une solution, la pièce de la dernière rangée avance à la colonne suivante</translation>
+    </message>
+    <message>
+        <source>with no column left, the search goes back to the row above</source>
+        <translation>sans colonne libre, la recherche revient à la rangée du dessus</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>rangée %1</translation>
+    </message>
+    <message>
+        <source>Right, %1: %2.</source>
+        <extracomment>%1: the square or the row of the step; %2: why it comes there.</extracomment>
+        <translation>Juste, %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Not quite: %1, so %2 comes next, not %3.</source>
+        <extracomment>%1: why the step comes where it does; %2: its square or row; %3: the one the learner chose.</extracomment>
+        <translation>Pas tout à fait : %1, donc %2 vient ensuite, et non %3.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <translation>%1 sur %2 justes</translation>
+    </message>
 </context>
 <context>
     <name>TAttackLegend</name>
@@ -609,6 +659,17 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Time left</source>
         <translation>Temps restant</translation>
+    </message>
+</context>
+<context>
+    <name>TPredictionView</name>
+    <message>
+        <source>Predict the Next Step</source>
+        <translation>Prédire l&apos;étape suivante</translation>
+    </message>
+    <message>
+        <source>Press Play: before each step the search asks where it goes.</source>
+        <translation>Appuyez sur Lecture : avant chaque étape, la recherche demande où elle va.</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,112 @@
+#include "PredictionView.h"
+
+#include "BoardArea.h"
+#include "ErrorReport.h"
+#include "RunTexts.h"
+#include "SearchRun.h"
+#include "VisualBoard.h"
+
+#include <QAction>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMainWindow>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+TPredictionView::TPredictionView(QMainWindow& window, TBoardArea& area, TSearchRun& run)
+    : QObject(&window), area(area), run(run), panel(new QWidget), question(new QLabel(panel)),
+      verdict(new QLabel(panel)), score(new QLabel(panel))
+{
+    panel->setObjectName(QStringLiteral("pnlPrediction"));
+    question->setObjectName(QStringLiteral("lblQuestion"));
+    verdict->setObjectName(QStringLiteral("lblVerdict"));
+    score->setObjectName(QStringLiteral("lblScore"));
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(4, 2, 4, 2);
+    layout->setSpacing(2);
+    for (QLabel* label : {question, verdict, score}) {
+        label->setWordWrap(true);
+        label->setTextFormat(Qt::PlainText);
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        layout->addWidget(label);
+    }
+    QFont bold = question->font();
+    bold.setBold(true);
+    question->setFont(bold);
+    layout->addStretch(1);
+    panel->hide();
+    area.AddUnderBoard(*panel);
+
+    auto* predict = new QAction(tr("Predict the Next Step"), this);
+    predict->setObjectName(QStringLiteral("actPredict"));
+    predict->setCheckable(true);
+    predict->setShortcut(Qt::Key_F4);
+    window.addAction(predict);
+    connect(predict, &QAction::triggered, &run,
+            Guarded([&run, predict] { run.SetOption(&RunOptions::predict, predict->isChecked()); }));
+    auto* separator = new QAction(this);
+    separator->setSeparator(true);
+    menuActions << separator << predict;
+
+    connect(&run, &TSearchRun::shownChanged, this, &TPredictionView::ShowAccount);
+    connect(&run, &TSearchRun::optionChanged, this, &TPredictionView::ShowAccount);
+    connect(&area, &TBoardArea::boardBuilt, this, &TPredictionView::FollowBoard);
+    connect(&area, &TBoardArea::resized, this, &TPredictionView::FitHeight);
+}
+
+void TPredictionView::FollowBoard()
+{
+    // A square chosen answers the question asked; with none, it only moves the cursor.
+    connect(area.Board(), &TVisualBoard::squareChosen, &run,
+            [this](int row, int column) { Guarded([&] { run.Answer(row, column); })(); });
+}
+
+void TPredictionView::ShowAccount()
+{
+    const RunAccount& shown = run.Account();
+    const bool on = run.Options().predict;
+    const QString asked = shown.question ? QuestionText(*shown.question, shown.boardSize)
+                          : on           ? tr("Press Play: before each step the search asks where it goes.")
+                                         : QString();
+    if (question->text() != asked)
+        question->setText(asked);
+    const QString judged = shown.verdict ? VerdictText(*shown.verdict) : QString();
+    if (verdict->text() != judged)
+        verdict->setText(judged);
+    const QString kept = shown.score.asked > 0 ? ScoreText(shown.score) : QString();
+    if (score->text() != kept)
+        score->setText(kept);
+    if (panel->isHidden() == on) {
+        panel->setVisible(on);
+        FitHeight();
+        area.UnderBoardChanged();
+    } else if (on) {
+        FitHeight();
+    }
+}
+
+void TPredictionView::FitHeight()
+{
+    if (panel->isHidden())
+        return;
+    const QMargins margins = panel->layout()->contentsMargins();
+    const int width = std::max(1, area.Width() - margins.left() - margins.right());
+    const auto high = [width](const QLabel& label, const QString& text) {
+        return QFontMetrics(label.font()).boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, text).height();
+    };
+    // The longest question and verdict, and the texts shown now.
+    const Prediction::Question row{Prediction::Ask::Row, Prediction::Reason::RowAbove, 18, -1};
+    const Prediction::Question square{Prediction::Ask::Square, Prediction::Reason::AfterSolution, 19, 18};
+    const int questionHeight =
+            std::max({high(*question, QuestionText(row, 20)), high(*question, QuestionText(square, 20)),
+                      high(*question, question->text())});
+    const int verdictHeight = std::max(high(*verdict, VerdictText({square, 19, 19, false})), high(*verdict, verdict->text()));
+    const int scoreHeight = high(*score, ScoreText({100000, 100000}));
+    const int height = questionHeight + verdictHeight + scoreHeight + 2 * panel->layout()->spacing() + margins.top() +
+                       margins.bottom();
+    if (panel->minimumHeight() == height)
+        return;
+    panel->setFixedHeight(height);
+    area.UnderBoardChanged();
+}

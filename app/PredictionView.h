@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+
+class QAction;
+class QLabel;
+class QMainWindow;
+class QWidget;
+class TBoardArea;
+class TSearchRun;
+
+// The learner's predictions, under the board: Predict (F4, also on the board's menu) sets the
+// run's option predict, under which the run holds before each new step and asks where it goes
+// (lblQuestion); a square chosen on the board (a click, or Space or Enter on the board's cursor)
+// answers, and the answer's verdict (lblVerdict) and the run's score (lblScore) follow, all from
+// the run's account. Shown while the option is on.
+class TPredictionView : public QObject {
+    Q_OBJECT
+
+public:
+    // `window`, `area` and `run` outlive the view.
+    TPredictionView(QMainWindow& window, TBoardArea& area, TSearchRun& run);
+
+    // Predict, for the board's menu: a separator first.
+    const QList<QAction*>& MenuActions() const { return menuActions; }
+
+private:
+    void ShowAccount();
+    // The panel's height for the pane's width: every text whole, and no lower than a question, a
+    // verdict and the score of the usual lengths take, so that the board does not jump.
+    void FitHeight();
+    void FollowBoard();
+
+    TBoardArea& area;
+    TSearchRun& run;
+    QWidget* panel;
+    QLabel* question;
+    QLabel* verdict;
+    QLabel* score;
+    QList<QAction*> menuActions;
+};
