@@ -4,6 +4,7 @@
 #include "ErrorReport.h"
 #include "RunTexts.h"
 #include "SearchRun.h"
+#include "StatusBar.h"
 #include "VisualBoard.h"
 
 #include <QAction>
@@ -14,7 +15,7 @@
 
 #include <algorithm>
 
-TPredictionView::TPredictionView(QMainWindow& window, TBoardArea& area, TSearchRun& run)
+TPredictionView::TPredictionView(QMainWindow& window, TBoardArea& area, TSearchRun& run, TPanelStatusBar& statusBar)
     : QObject(&window), area(area), run(run), panel(new QWidget), question(new QLabel(panel)),
       verdict(new QLabel(panel)), score(new QLabel(panel))
 {
@@ -43,8 +44,10 @@ TPredictionView::TPredictionView(QMainWindow& window, TBoardArea& area, TSearchR
     predict->setCheckable(true);
     predict->setShortcut(Qt::Key_F4);
     window.addAction(predict);
-    connect(predict, &QAction::triggered, &run,
-            Guarded([&run, predict] { run.SetOption(&RunOptions::predict, predict->isChecked()); }));
+    connect(predict, &QAction::triggered, &run, Guarded([&run, &statusBar, predict] {
+        run.SetOption(&RunOptions::predict, predict->isChecked());
+        statusBar.SayForAWhile(predict->isChecked() ? tr("Predicting the next step: on") : tr("Predicting the next step: off"));
+    }));
     auto* separator = new QAction(this);
     separator->setSeparator(true);
     menuActions << separator << predict;

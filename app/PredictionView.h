@@ -8,19 +8,21 @@ class QLabel;
 class QMainWindow;
 class QWidget;
 class TBoardArea;
+class TPanelStatusBar;
 class TSearchRun;
 
 // The learner's predictions, under the board: Predict (F4, also on the board's menu) sets the
 // run's option predict, under which the run holds before each new step and asks where it goes
 // (lblQuestion); a square chosen on the board (a click, or Space or Enter on the board's cursor)
 // answers, and the answer's verdict (lblVerdict) and the run's score (lblScore) follow, all from
-// the run's account. Shown while the option is on.
+// the run's account. Shown while the option is on; the status bar says when it is turned on or
+// off.
 class TPredictionView : public QObject {
     Q_OBJECT
 
 public:
-    // `window`, `area` and `run` outlive the view.
-    TPredictionView(QMainWindow& window, TBoardArea& area, TSearchRun& run);
+    // `window`, `area`, `run` and `statusBar` outlive the view.
+    TPredictionView(QMainWindow& window, TBoardArea& area, TSearchRun& run, TPanelStatusBar& statusBar);
 
     // Predict, for the board's menu: a separator first.
     const QList<QAction*>& MenuActions() const { return menuActions; }

@@ -102,7 +102,7 @@ TfrmREzazavMain::TfrmREzazavMain(QWidget* parent) : QMainWindow(parent), ui(std:
     codePane = new TSearchCodePane(*this, *ui->dckSearchCode, *ui->pnlSearchCode, *run, *fit);
     codePane->SetCodeFont(LogFont(1.0));
     boardMenuTail << codePane->MenuActions();
-    boardMenuTail << (new TPredictionView(*this, *boardArea, *run))->MenuActions();
+    boardMenuTail << (new TPredictionView(*this, *boardArea, *run, *ui->barStatus))->MenuActions();
     // Once every option's box is made.
     controls = new TRunControls(*this, *ui, *run);
     MakeHelpActions();

@@ -671,6 +671,14 @@ Soll die Datei ersetzt werden?</translation>
         <source>Press Play: before each step the search asks where it goes.</source>
         <translation>Drücken Sie Start: Vor jedem Schritt fragt die Suche, wohin er geht.</translation>
     </message>
+    <message>
+        <source>Predicting the next step: on</source>
+        <translation>Vorhersage des nächsten Schritts: ein</translation>
+    </message>
+    <message>
+        <source>Predicting the next step: off</source>
+        <translation>Vorhersage des nächsten Schritts: aus</translation>
+    </message>
 </context>
 <context>
     <name>TRunButtonAccessible</name>

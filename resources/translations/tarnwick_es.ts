@@ -671,6 +671,14 @@ Do you want to replace it?</source>
         <source>Press Play: before each step the search asks where it goes.</source>
         <translation>Pulse Reproducir: antes de cada paso la búsqueda pregunta adónde va.</translation>
     </message>
+    <message>
+        <source>Predicting the next step: on</source>
+        <translation>Predicción del paso siguiente: activada</translation>
+    </message>
+    <message>
+        <source>Predicting the next step: off</source>
+        <translation>Predicción del paso siguiente: desactivada</translation>
+    </message>
 </context>
 <context>
     <name>TRunButtonAccessible</name>

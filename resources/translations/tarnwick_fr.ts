@@ -671,6 +671,14 @@ Voulez-vous le remplacer ?</translation>
         <source>Press Play: before each step the search asks where it goes.</source>
         <translation>Appuyez sur Lecture : avant chaque étape, la recherche demande où elle va.</translation>
     </message>
+    <message>
+        <source>Predicting the next step: on</source>
+        <translation>Prédiction de l&apos;étape suivante : activée</translation>
+    </message>
+    <message>
+        <source>Predicting the next step: off</source>
+        <translation>Prédiction de l&apos;étape suivante : désactivée</translation>
+    </message>
 </context>
 <context>
     <name>TRunButtonAccessible</name>
