@@ -199,6 +199,26 @@ def while_playing():
                   "the end of a run at full speed: %r" % texts)
 
 
+def predicting():
+    """A learner predicting the search: the question heard at Play; an answer by Space on the
+    board's cursor heard soon, its verdict first, then the next question."""
+    question = "Where does the search try next? Click a square, or press Space on it"
+    with started_with({"board/size": 4, "options/predict": True}) as shown:
+        if not shown:
+            return
+        texts = [text for _, text in press("F5", question)]
+        check(texts == [question], "the question at Play: %r" % texts)
+        texts = tab_until("Board", limit=14)
+        check("Board" in texts, "Tab reaches the board: %r" % texts)
+        for verdict in ("Right, 1,1: the search starts in the first row, at its first column",
+                        "Not quite: after a safe piece, the next row starts at its first column, so 2,1 comes "
+                        "next, not 1,1"):
+            heard = press("space", question)
+            texts = [text for _, text in heard]
+            if check(texts[:2] == [verdict, question], "space: heard %r" % texts):
+                check(heard[0][0] <= ANSWER_WITHIN, "the verdict heard after %.2f s" % heard[0][0])
+
+
 def run(program):
     if not show(program):
         return
@@ -266,6 +286,7 @@ def run(program):
     program.kill()
     program.wait()
     while_playing()
+    predicting()
 
 
 if __name__ == "__main__":
