@@ -376,6 +376,11 @@ int TBoardArea::Width() const
     return panel.contentsRect().width();
 }
 
+int TBoardArea::Height() const
+{
+    return panel.contentsRect().height();
+}
+
 QString TBoardArea::LegendFor(int width) const
 {
     // Its entries whole where the widest fits the width; else its words whole where each fits;

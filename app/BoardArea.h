@@ -76,8 +76,9 @@ public:
     // The largest square size with which an n x n board, and the map when shown, fit the pane,
     // no smaller than leastSquare.
     int PaneTileSize(int n) const;
-    // The pane's contents' width.
+    // The pane's contents' width and height.
     int Width() const;
+    int Height() const;
     // `widget` stands under the board and its legend, at the height it is given, while it is not
     // hidden: the room under the board counts it. Its owner calls UnderBoardChanged when it is
     // shown, hidden or given another height.

@@ -11,19 +11,26 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMainWindow>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 TPredictionView::TPredictionView(QMainWindow& window, TBoardArea& area, TSearchRun& run, TPanelStatusBar& statusBar)
-    : QObject(&window), area(area), run(run), panel(new QWidget), question(new QLabel(panel)),
-      verdict(new QLabel(panel)), score(new QLabel(panel))
+    : QObject(&window), area(area), run(run), panel(new QScrollArea), question(new QLabel),
+      verdict(new QLabel), score(new QLabel)
 {
     panel->setObjectName(QStringLiteral("pnlPrediction"));
+    panel->setFrameShape(QFrame::NoFrame);
+    panel->setWidgetResizable(true);
+    panel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    panel->setFocusPolicy(Qt::NoFocus);
+    auto* texts = new QWidget;
     question->setObjectName(QStringLiteral("lblQuestion"));
     verdict->setObjectName(QStringLiteral("lblVerdict"));
     score->setObjectName(QStringLiteral("lblScore"));
-    auto* layout = new QVBoxLayout(panel);
+    auto* layout = new QVBoxLayout(texts);
     layout->setContentsMargins(4, 2, 4, 2);
     layout->setSpacing(2);
     for (QLabel* label : {question, verdict, score}) {
@@ -36,6 +43,7 @@ TPredictionView::TPredictionView(QMainWindow& window, TBoardArea& area, TSearchR
     bold.setBold(true);
     question->setFont(bold);
     layout->addStretch(1);
+    panel->setWidget(texts);
     panel->hide();
     area.AddUnderBoard(*panel);
 
@@ -93,7 +101,8 @@ void TPredictionView::FitHeight()
 {
     if (panel->isHidden())
         return;
-    const QMargins margins = panel->layout()->contentsMargins();
+    const QLayout& texts = *panel->widget()->layout();
+    const QMargins margins = texts.contentsMargins();
     const int width = std::max(1, area.Width() - margins.left() - margins.right());
     const auto high = [width](const QLabel& label, const QString& text) {
         return QFontMetrics(label.font()).boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, text).height();
@@ -106,8 +115,8 @@ void TPredictionView::FitHeight()
                       high(*question, question->text())});
     const int verdictHeight = std::max(high(*verdict, VerdictText({square, 19, 19, false})), high(*verdict, verdict->text()));
     const int scoreHeight = high(*score, ScoreText({100000, 100000}));
-    const int height = questionHeight + verdictHeight + scoreHeight + 2 * panel->layout()->spacing() + margins.top() +
-                       margins.bottom();
+    const int whole = questionHeight + verdictHeight + scoreHeight + 2 * texts.spacing() + margins.top() + margins.bottom();
+    const int height = std::min(whole, std::max(area.Height() / 3, 3 * QFontMetrics(verdict->font()).lineSpacing()));
     if (panel->minimumHeight() == height)
         return;
     panel->setFixedHeight(height);

@@ -6,6 +6,7 @@
 class QAction;
 class QLabel;
 class QMainWindow;
+class QScrollArea;
 class QWidget;
 class TBoardArea;
 class TPanelStatusBar;
@@ -29,14 +30,15 @@ public:
 
 private:
     void ShowAccount();
-    // The panel's height for the pane's width: every text whole, and no lower than a question, a
-    // verdict and the score of the usual lengths take, so that the board does not jump.
+    // The panel's height for the pane's width: every text whole, and no lower than the longest
+    // question, verdict and score take, so that the board does not jump from one to the next; but
+    // no more than a third of the pane (a large text in a narrow pane), where the texts scroll.
     void FitHeight();
     void FollowBoard();
 
     TBoardArea& area;
     TSearchRun& run;
-    QWidget* panel;
+    QScrollArea* panel;
     QLabel* question;
     QLabel* verdict;
     QLabel* score;
