@@ -19,6 +19,7 @@
 #include "SolutionListView.h"
 #include "Splitter.h"
 #include "StatusBar.h"
+#include "StepJumps.h"
 #include "TextZoom.h"
 #include "TrayIcon.h"
 #include "VisualBoard.h"
@@ -101,6 +102,7 @@ TfrmREzazavMain::TfrmREzazavMain(QWidget* parent) : QMainWindow(parent), ui(std:
     codePane = new TSearchCodePane(*this, *ui->dckSearchCode, *ui->pnlSearchCode, *run, *fit);
     codePane->SetCodeFont(LogFont(1.0));
     boardMenuTail << codePane->MenuActions();
+    boardMenuTail << (new TStepJumps(*this, *run, *ui->barStatus))->MenuActions();
     // Once every option's box is made.
     controls = new TRunControls(*this, *ui, *run);
     MakeHelpActions();
