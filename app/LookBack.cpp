@@ -63,6 +63,17 @@ std::optional<StepHistory::Position> TLookBack::ShowStep(std::uint64_t step)
     return position;
 }
 
+void TLookBack::ShowStepAt(std::uint64_t step, const StepHistory::Position& position)
+{
+    const QString shown = StepShownText(step, record.Steps());
+    ShowRecordStep(step, position, shown);
+    // Also where the log's line shows it.
+    caption = shown;
+    const bool listed = position.event == SolverEvent::Solution && position.solution > 0 &&
+                        std::uint64_t(position.solution) <= record.SolutionsKept().Kept();
+    shownSolution = listed ? std::optional(std::size_t(position.solution - 1)) : std::nullopt;
+}
+
 void TLookBack::ShowSolution(std::size_t index)
 {
     const SolutionList& list = record.SolutionsKept();

@@ -36,6 +36,10 @@ public:
     // Shows step `step` of the run's record: through the log's line when that step was logged,
     // else from the record's history. The step, if the history keeps it.
     std::optional<StepHistory::Position> ShowStep(std::uint64_t step);
+    // Shows step `step` of the run's record at `position`, which the record gives for any step
+    // made: through the log's line when that step was logged, else the position; its caption
+    // names the step, and a solution the list keeps is its row.
+    void ShowStepAt(std::uint64_t step, const StepHistory::Position& position);
     // Shows solution `index` (from 0) of the record's list: through the log's line when its step
     // was logged, else its pieces; its caption says which.
     void ShowSolution(std::size_t index);

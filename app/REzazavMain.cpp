@@ -20,6 +20,7 @@
 #include "SolutionListView.h"
 #include "Splitter.h"
 #include "StatusBar.h"
+#include "StepJumps.h"
 #include "TextZoom.h"
 #include "TrayIcon.h"
 #include "VisualBoard.h"
@@ -103,6 +104,7 @@ TfrmREzazavMain::TfrmREzazavMain(QWidget* parent) : QMainWindow(parent), ui(std:
     codePane->SetCodeFont(LogFont(1.0));
     boardMenuTail << codePane->MenuActions();
     boardMenuTail << (new TPredictionView(*this, *boardArea, *run, *ui->barStatus))->MenuActions();
+    boardMenuTail << (new TStepJumps(*this, *run, *ui->barStatus))->MenuActions();
     // Once every option's box is made.
     controls = new TRunControls(*this, *ui, *run);
     MakeHelpActions();

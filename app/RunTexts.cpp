@@ -238,6 +238,14 @@ QString StepShownText(std::uint64_t step, std::uint64_t stepCount)
             .arg(CountText(std::int64_t(step) + 1), CountText(std::int64_t(stepCount)));
 }
 
+QString StepGoneToText(std::uint64_t step, std::uint64_t stepCount, const QString& what)
+{
+    //: Said of a step gone to: its number, the steps made, then the step as a screen reader hears
+    //: a step of the log ("Collision: 2,1 with 1,1", "Solution 1").
+    return RunTexts::tr("Step %1 of %2. %3")
+            .arg(CountText(std::int64_t(step) + 1), CountText(std::int64_t(stepCount)), what);
+}
+
 QString MapNodeText(const QString& path)
 {
     //: %1 is a branch of the search: "1,1 / 2,4 / 3,2".

@@ -82,6 +82,10 @@ QString FinishedInText(double seconds);
 QString ProgressDetailsText(std::uint64_t steps, double seconds, double share, std::optional<double> secondsLeft);
 // The notice while the board shows a past step that the log does not: step is 0-based.
 QString StepShownText(std::uint64_t step, std::uint64_t stepCount);
+// What a screen reader is told of a step gone to by its number or as the next or the previous
+// solution or backtrack: "Step 982 of 15,720. Solution 1"; step is 0-based, `what` is
+// HeldStepText's.
+QString StepGoneToText(std::uint64_t step, std::uint64_t stepCount, const QString& what);
 // The status bar's notice while the board shows a node of the search map whose step the log does
 // not hold: "Showing 1,1 / 2,4 / 3,2, not in the log".
 QString MapNodeText(const QString& path);

@@ -739,6 +739,56 @@ void TSearchRun::ShowRecordedStep(std::uint64_t step)
     });
 }
 
+TSearchRun::StepLimit TSearchRun::GoToStepLimit() const
+{
+    if (!Steppable())
+        return playState == PlayState::Playing && boardHoldsRun ? StepLimit::Playing : StepLimit::NoRun;
+    return StepLimit::None;
+}
+
+TSearchRun::StepLimit TSearchRun::GoToStep(std::uint64_t step)
+{
+    if (const StepLimit limit = GoToStepLimit(); limit != StepLimit::None)
+        return limit;
+    const auto position = record.PositionAtAnyStep(step);
+    if (!position)
+        return StepLimit::Last;
+    lookBack.ShowStepAt(step, *position);
+    LookedBackTo([&] {
+        return StepGoneToText(step, record.Steps(),
+                              HeldStepText(position->event, position->i1, position->i2, position->i3, position->i4,
+                                           position->solution));
+    });
+    return StepLimit::None;
+}
+
+std::uint64_t TSearchRun::GoneFrom() const
+{
+    if (lookBack.Active())
+        return lookBack.ShownStep().value_or(record.Steps());
+    switch (boardShows) {
+    case RunAccount::Board::SearchStep:
+        return boardStep;
+    case RunAccount::Board::LastSolution:
+        return record.PreviousStepOf(SolverEvent::Solution, record.Steps()).value_or(record.Steps());
+    case RunAccount::Board::Empty:
+    case RunAccount::Board::PastStep:
+        break;
+    }
+    return record.Steps();
+}
+
+TSearchRun::StepLimit TSearchRun::GoToNext(SolverEvent event, bool forward)
+{
+    if (const StepLimit limit = GoToStepLimit(); limit != StepLimit::None)
+        return limit;
+    const std::uint64_t from = GoneFrom();
+    const auto step = forward ? record.NextStepOf(event, from) : record.PreviousStepOf(event, from);
+    if (!step)
+        return forward ? StepLimit::Last : StepLimit::First;
+    return GoToStep(*step);
+}
+
 void TSearchRun::ShowSolution(std::size_t index)
 {
     if (!Steppable() || index >= record.SolutionsKept().Kept())

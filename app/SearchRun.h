@@ -165,6 +165,18 @@ public:
     StepLimit StepForwardLimit() const;
     bool CanStepBack() const { return StepBackLimit() == StepLimit::None; }
     bool CanStepForward() const { return StepForwardLimit() == StepLimit::None; }
+    // Why Go to step does nothing now: no run on the board, or the run plays.
+    StepLimit GoToStepLimit() const;
+    // While the run is held or stopped, shows step `step` (from 0) of the steps made, as Step back
+    // shows one, also a step older than the record's history keeps, walked again from the search's
+    // milestone before it; the status bar names the step. None where it did, else why not (Last:
+    // no such step).
+    StepLimit GoToStep(std::uint64_t step);
+    // While the run is held or stopped, shows the first step after the one the board shows whose
+    // event is `event` (Solution or Backtrack), among the steps made (`forward`), or the last before
+    // it, as GoToStep does; the search goes no further. None where it did, else why not (First:
+    // there is none before it, Last: none after it).
+    StepLimit GoToNext(SolverEvent event, bool forward);
     // While the run is held or stopped, shows solution `index` (from 0) of the record's list,
     // through its log line where it was logged; the step buttons go on from it.
     void ShowSolution(std::size_t index);
@@ -327,6 +339,10 @@ private:
     // Shows step `step` of the record: through its line, if the log holds it, else from the
     // record's history.
     void ShowRecordedStep(std::uint64_t step);
+    // The step the next and the previous solution and backtrack go from: the step the board
+    // shows, its solution's where it shows the last one plain; Steps() where it shows no step of
+    // the record (an empty board, the log's line after the last step), as if after the last.
+    std::uint64_t GoneFrom() const;
     // After the board shows a past step of the record: the views follow, and a screen reader
     // hears `spoken`.
     void LookedBackTo(const std::function<QString()>& spoken);

@@ -1,10 +1,12 @@
 #include "RunRecord.h"
 
+#include "SearchWalk.h"
 #include "Symmetry.h"
 #include "TreeEstimate.h"
 
 #include <algorithm>
 #include <iterator>
+#include <ranges>
 
 namespace {
 
@@ -40,12 +42,13 @@ RunRecord::RunRecord() : history(1)
 {
 }
 
-RunRecord::RunRecord(std::int32_t boardSize, bool queens, bool mapped, std::int32_t mapWidth)
+RunRecord::RunRecord(std::int32_t boardSize, bool queens, bool mapped, std::int32_t mapWidth,
+                     std::size_t solutionBudget)
     : boardSize(boardSize),
       queens(queens),
       map(mapped ? std::make_unique<SearchMap>(boardSize, mapWidth, queens) : nullptr),
       history(boardSize),
-      solutionList(boardSize)
+      solutionList(boardSize, solutionBudget)
 {
 }
 
@@ -180,4 +183,117 @@ std::optional<StepHistory::Position> RunRecord::PositionAt(std::uint64_t step) c
     position.solution = solutions;
     position.columns.assign(path.data(), path.data() + (LastDepth() + 1));
     return position;
+}
+
+std::optional<StepHistory::Position> RunRecord::PositionAtAnyStep(std::uint64_t step) const
+{
+    if (step >= steps)
+        return std::nullopt;
+    if (step >= history.First(steps))
+        return PositionAt(step);
+    const StepHistory::Milestone milestone = history.MilestoneBefore(step);
+    SearchWalk walk = milestone.after ? SearchWalk(boardSize, queens, *milestone.after) : SearchWalk(boardSize, queens);
+    for (std::uint64_t s = milestone.step; s <= step; ++s)
+        walk.Next();
+    return walk.Shown();
+}
+
+template <typename Visit>
+void RunRecord::VisitSteps(std::uint64_t first, Visit visit) const
+{
+    std::uint64_t step = first;
+    const std::uint64_t kept = history.First(steps);
+    if (step < kept) {
+        // Walked again up to the steps the history keeps, which go on from there.
+        const StepHistory::Milestone milestone = history.MilestoneBefore(step);
+        SearchWalk walk = milestone.after ? SearchWalk(boardSize, queens, *milestone.after) : SearchWalk(boardSize, queens);
+        for (std::uint64_t s = milestone.step; s < step; ++s)
+            walk.Next();
+        for (; step < kept; ++step) {
+            if (visit(step, walk.Next().event))
+                return;
+        }
+    }
+    for (; step < steps; ++step) {
+        if (visit(step, history.Recent(step).event))
+            return;
+    }
+}
+
+std::size_t RunRecord::KeptSolutionsBefore(std::uint64_t step) const
+{
+    const auto indices = std::views::iota(std::size_t{0}, solutionList.Kept());
+    return std::size_t(std::ranges::partition_point(indices, [&](std::size_t index) { return solutionList.Step(index) < step; }) -
+                       indices.begin());
+}
+
+std::optional<std::uint64_t> RunRecord::NextStepOf(SolverEvent event, std::uint64_t step) const
+{
+    if (step + 1 >= steps)
+        return std::nullopt;
+    std::uint64_t first = step + 1;
+    if (event == SolverEvent::Solution) {
+        // The list keeps the first solutions, in the order of their steps.
+        const std::size_t kept = solutionList.Kept();
+        if (const std::size_t after = KeptSolutionsBefore(step + 1); after < kept)
+            return solutionList.Step(after);
+        if (std::uint64_t(solutions) == kept)
+            return std::nullopt;
+        if (kept > 0)
+            first = std::max(first, solutionList.Step(kept - 1) + 1);
+    }
+    std::optional<std::uint64_t> found;
+    VisitSteps(first, [&](std::uint64_t s, SolverEvent e) {
+        if (e != event)
+            return false;
+        found = s;
+        return true;
+    });
+    return found;
+}
+
+std::optional<std::uint64_t> RunRecord::LastStepOf(SolverEvent event, std::uint64_t first, std::uint64_t end) const
+{
+    const std::uint64_t kept = history.First(steps);
+    // The steps the history keeps, from the last back.
+    for (std::uint64_t s = end; s > std::max(first, kept);) {
+        --s;
+        if (history.Recent(s).event == event)
+            return s;
+    }
+    // Before them, a stretch at a time from a milestone, back towards the first.
+    for (end = std::min(end, kept); end > first;) {
+        const StepHistory::Milestone milestone = history.MilestoneBefore(end - 1);
+        SearchWalk walk = milestone.after ? SearchWalk(boardSize, queens, *milestone.after) : SearchWalk(boardSize, queens);
+        std::optional<std::uint64_t> found;
+        for (std::uint64_t s = milestone.step; s < end; ++s) {
+            if (walk.Next().event == event && s >= first)
+                found = s;
+        }
+        if (found)
+            return found;
+        end = milestone.step;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::uint64_t> RunRecord::PreviousStepOf(SolverEvent event, std::uint64_t step) const
+{
+    step = std::min(step, steps);
+    std::uint64_t first = 0;
+    if (event == SolverEvent::Solution) {
+        // The last kept solution before the step; where it is the list's last and the list is
+        // full, solutions it does not keep may come after it.
+        const std::size_t kept = solutionList.Kept();
+        const std::size_t low = KeptSolutionsBefore(step);
+        if (low == 0)
+            return kept > 0 || solutions == 0 ? std::nullopt : LastStepOf(event, 0, step);
+        if (low < kept || std::uint64_t(solutions) == kept)
+            return solutionList.Step(low - 1);
+        first = solutionList.Step(low - 1) + 1;
+        if (const auto unlisted = LastStepOf(event, first, step))
+            return unlisted;
+        return solutionList.Step(low - 1);
+    }
+    return LastStepOf(event, first, step);
 }

@@ -26,8 +26,10 @@ public:
     // An empty record of no run: no steps, no map.
     RunRecord();
     static constexpr std::int32_t maxBoardSize = 26;
-    // boardSize from 1 to maxBoardSize; mapWidth >= 1 when `mapped`.
-    RunRecord(std::int32_t boardSize, bool queens, bool mapped, std::int32_t mapWidth);
+    // boardSize from 1 to maxBoardSize; mapWidth >= 1 when `mapped`. The list of solutions keeps
+    // as many as `solutionBudget` bytes hold.
+    RunRecord(std::int32_t boardSize, bool queens, bool mapped, std::int32_t mapWidth,
+              std::size_t solutionBudget = SolutionList::defaultBudget);
 
     // The search's events, rows and columns 0-based, as GameBoard sends them: a step's i1, i2
     // (its row and column), i3 and i4 (a Collision's attacker's row and column). A step
@@ -96,6 +98,16 @@ public:
     // Step `step` with the board it showed, while the history keeps it: the last step from the
     // record's own pieces, with nothing replayed, for a view that follows a playing run.
     std::optional<StepHistory::Position> PositionAt(std::uint64_t step) const;
+    // Step `step` with the board it showed, for any step the run has made: from the history where
+    // it keeps it, else walked again from the history's milestone before it, at most
+    // History().MilestoneSpacing() steps back. None for a step not made.
+    std::optional<StepHistory::Position> PositionAtAnyStep(std::uint64_t step) const;
+    // Among the steps made, the first after step `step` whose event is `event` (a step's or
+    // Solution), and the last before it (`step` may be Steps(), after the last); none where there
+    // is none. A solution is found in the list of those kept where it keeps it; a backtrack comes
+    // within some boardSize^2 steps of any step.
+    std::optional<std::uint64_t> NextStepOf(SolverEvent event, std::uint64_t step) const;
+    std::optional<std::uint64_t> PreviousStepOf(SolverEvent event, std::uint64_t step) const;
     // The run's first solutions, as many as the list's budget holds.
     const SolutionList& SolutionsKept() const { return solutionList; }
 
@@ -118,6 +130,14 @@ private:
     }
     // The steps from mappedSteps on into the map.
     void MapSteps();
+    // Calls visit(step, event) for the steps made from `first` on, in order, until it returns true
+    // or the steps end: from the history where it keeps them, else walked again.
+    template <typename Visit>
+    void VisitSteps(std::uint64_t first, Visit visit) const;
+    // How many of the solutions the list keeps were found before step `step`.
+    std::size_t KeptSolutionsBefore(std::uint64_t step) const;
+    // The last step of steps [first, end) whose event is `event`.
+    std::optional<std::uint64_t> LastStepOf(SolverEvent event, std::uint64_t first, std::uint64_t end) const;
 
     std::int32_t boardSize = 0;
     bool queens = true;

@@ -1,9 +1,12 @@
 #include "StepHistory.h"
 
 #include <algorithm>
+#include <iterator>
 
-StepHistory::StepHistory(std::int32_t boardSize)
-    : boardSize(std::clamp(boardSize, 1, maxBoardSize)), ring(std::make_unique<std::uint32_t[]>(capacity))
+StepHistory::StepHistory(std::int32_t boardSize, std::size_t maxMilestones)
+    : boardSize(std::clamp(boardSize, 1, maxBoardSize)),
+      ring(std::make_unique<std::uint32_t[]>(capacity)),
+      maxMilestones(std::max<std::size_t>(maxMilestones, 2))
 {
 }
 
@@ -22,6 +25,49 @@ void StepHistory::Checkpoint(std::uint64_t step, const std::int32_t* columns, st
     checkpoint.solutions = solutions;
     checkpoint.depth = step == 0 ? -1 : Depth(ring[(step - 1) % capacity]);
     std::copy_n(columns, boardSize, checkpoint.columns.begin());
+    if (step % milestoneSpacing == 0)
+        AddMilestone(step, columns, checkpoint.depth, solutions);
+}
+
+void StepHistory::AddMilestone(std::uint64_t step, const std::int32_t* columns, std::int32_t depth,
+                               std::int64_t solutions)
+{
+    if (milestones.size() == maxMilestones) {
+        // Every other one goes, those at the multiples of the doubled spacing staying.
+        milestoneSpacing *= 2;
+        std::erase_if(milestones, [this](const Mark& mark) { return mark.step % milestoneSpacing != 0; });
+        if (step % milestoneSpacing != 0)
+            return;
+    }
+    Mark& mark = milestones.emplace_back();
+    mark.step = step;
+    mark.solutions = solutions;
+    mark.before = step == 0 ? 0 : ring[(step - 1) % capacity];
+    mark.depth = std::int8_t(depth);
+    std::copy_n(columns, std::max(depth + 1, 0), mark.columns.begin());
+}
+
+StepHistory::Milestone StepHistory::MilestoneBefore(std::uint64_t step) const
+{
+    const auto after = std::upper_bound(milestones.begin(), milestones.end(), step,
+                                        [](std::uint64_t s, const Mark& mark) { return s < mark.step; });
+    if (after == milestones.begin())
+        return {};
+    const Mark& mark = *std::prev(after);
+    Milestone milestone{mark.step, std::nullopt};
+    if (mark.step == 0)
+        return milestone;
+    const Added before = Unpack(mark.before);
+    Position& position = milestone.after.emplace();
+    position.columns.assign(mark.columns.begin(), mark.columns.begin() + mark.depth + 1);
+    position.event = before.event;
+    position.i1 = before.i1;
+    position.i2 = before.i2;
+    const bool collision = before.event == SolverEvent::Collision;
+    position.i3 = collision ? before.i3 : 0;
+    position.i4 = collision ? before.i4 : 0;
+    position.solution = mark.solutions;
+    return milestone;
 }
 
 std::uint64_t StepHistory::First(std::uint64_t steps) const

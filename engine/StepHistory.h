@@ -14,15 +14,20 @@
 // that holds the last `capacity`, and at every `stride`-th step the columns of the pieces before
 // it, from which the steps after it are replayed. Keeps at least the last `stride` steps, and
 // every step of a run of at most `capacity`. A step costs a store, and every stride-th a copy of
-// the pieces' columns.
+// the pieces' columns. For the steps before those, it keeps where the search stood at milestones
+// all along the run, from which the search can be walked again (SearchWalk): at most
+// `maxMilestones` of them, evenly spaced, the spacing doubled whenever they are that many.
 class StepHistory {
 public:
     static constexpr std::uint64_t capacity = std::uint64_t{1} << 18;  // a megabyte
     static constexpr std::uint64_t stride = capacity / 2;
     static constexpr std::int32_t maxBoardSize = 26;
+    // Some 200 kB; a run of 10^10 steps has one every 2^22 steps, walked in a few hundredths of a
+    // second.
+    static constexpr std::size_t defaultMilestones = 4096;
 
-    // boardSize from 1 to maxBoardSize.
-    explicit StepHistory(std::int32_t boardSize);
+    // boardSize from 1 to maxBoardSize; maxMilestones >= 2.
+    explicit StepHistory(std::int32_t boardSize, std::size_t maxMilestones = defaultMilestones);
 
     // Step `step` of the run, the steps counted from 0 and each added once, in order: the event
     // (Accepted, Collision, Backtrack or Solution) with its i1, i2, i3 and i4 as the engine sent
@@ -85,6 +90,17 @@ public:
     // Step `step` of the `steps` added so far, if it is kept.
     std::optional<Position> At(std::uint64_t step, std::uint64_t steps) const;
 
+    // Where the search stood before step `step` of a milestone: at its start (`after` empty, for
+    // step 0), else after the step before it, whose position `after` is.
+    struct Milestone {
+        std::uint64_t step = 0;
+        std::optional<Position> after;
+    };
+    // The last milestone at or before step `step`, one of the steps added: at most
+    // MilestoneSpacing() steps before it.
+    Milestone MilestoneBefore(std::uint64_t step) const;
+    std::uint64_t MilestoneSpacing() const { return milestoneSpacing; }
+
 private:
     // The event in 8 bits, each value in 6: a board has at most 26 rows.
     static std::uint32_t Pack(SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3, std::int32_t i4)
@@ -108,7 +124,22 @@ private:
         std::array<std::int32_t, maxBoardSize> columns{};
     };
 
+    // A milestone: the step, the solutions before it, the step before it as Add took it (none
+    // before step 0), and the pieces it left, rows 0 to depth.
+    struct Mark {
+        std::uint64_t step = 0;
+        std::int64_t solutions = 0;
+        std::uint32_t before = 0;
+        std::int8_t depth = -1;
+        std::array<std::int8_t, maxBoardSize> columns{};
+    };
+    // A checkpoint's step becomes a milestone where it falls on the spacing.
+    void AddMilestone(std::uint64_t step, const std::int32_t* columns, std::int32_t depth, std::int64_t solutions);
+
     std::int32_t boardSize = 0;
     std::unique_ptr<std::uint32_t[]> ring;
     std::array<Kept, 2> kept;  // the checkpoints at the last two multiples of stride
+    std::size_t maxMilestones = defaultMilestones;
+    std::uint64_t milestoneSpacing = stride;  // a multiple of stride
+    std::vector<Mark> milestones;             // in the order of their steps, from step 0
 };

@@ -8,15 +8,19 @@
 
 // Counts in the texts of the board, the log and the window.
 
+// The locale the texts write counts in, and read typed ones in: the language's, and English for
+// the C locale, which groups no digits.
+inline QLocale CountLocale()
+{
+    const QLocale locale;
+    return locale.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates) : locale;
+}
+
 // A count as the texts write it, in the digits and grouping of the language: "14,200" in
 // English, "14.200" in German.
 inline QString CountText(std::int64_t count)
 {
-    QLocale locale;
-    // The C locale groups no digits: English does it.
-    if (locale.language() == QLocale::C)
-        locale = QLocale(QLocale::English, QLocale::UnitedStates);
-    return locale.toString(qlonglong(count));
+    return CountLocale().toString(qlonglong(count));
 }
 
 // The count of solutions in the status bar's panel and the notification icon's hint: as the

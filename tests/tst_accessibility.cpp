@@ -8,8 +8,10 @@
 #include "WindowTest.h"
 
 #include <QAccessible>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -54,6 +56,7 @@ private slots:
     void singleStepsToldOnce();
     void summariesOfAFastRun();
     void stepKeysSayWhyTheyDoNothing();
+    void stepsGoneToAreSaid();
     void fewChangesToldWhilePlaying();
     void searchCodeToldWithTheStep();
 
@@ -883,6 +886,40 @@ void TestAccessibility::stepKeysSayWhyTheyDoNothing()
     QTest::keyClick(window.get(), Qt::Key_F7);
     QCOMPARE(told.size(), 2);
     QVERIFY(told.last() != told.first());
+}
+
+void TestAccessibility::stepsGoneToAreSaid()
+{
+    // A step gone to is said with its number, whatever has the focus; a number refused in Go to
+    // Step's box is said in the box; a key that finds nothing says why.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    SetSize(8);
+    Play();
+    const auto answer = [this](const QString& typed) {
+        QTimer::singleShot(0, window.get(), [this, typed] {
+            auto* box = window->findChild<QLineEdit*>("edtStepNumber");
+            QVERIFY(box);
+            box->selectAll();
+            QTest::keyClick(box, Qt::Key_Delete);
+            QTest::keyClicks(box, typed);
+            QTest::keyClick(box, Qt::Key_Return);
+            if (auto* dialog = window->findChild<QDialog*>("dlgGoToStep"); dialog && dialog->isVisible())
+                dialog->reject();
+        });
+        QTest::keyClick(window.get(), Qt::Key_G, Qt::ControlModifier);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    };
+    told.clear();
+    answer("0");
+    answer("982");
+    QTest::keyClick(window.get(), Qt::Key_F8, Qt::ShiftModifier);
+    QTest::keyClick(window.get(), Qt::Key_F7, Qt::ShiftModifier);
+    QTest::keyClick(window.get(), Qt::Key_F7, Qt::ShiftModifier);
+    QCOMPARE(told, QStringList({"There is no step 0: type a number from 1 to 17,776.", "Step 982 of 17,776. Solution 1",
+                                "Step 1,280 of 17,776. Solution 2", "Step 982 of 17,776. Solution 1",
+                                "There is no solution before this step"}));
 }
 
 void TestAccessibility::fewChangesToldWhilePlaying()

@@ -2,10 +2,13 @@
 // the history keeps to be shown again.
 #include "RunRecord.h"
 #include "SearchCode.h"
+#include "SearchWalk.h"
 #include "TreeEstimate.h"
 
 #include <QTest>
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <set>
 
@@ -27,6 +30,12 @@ private slots:
     void stepsLeftEstimated();
     void searchCodeOfSteps_data();
     void searchCodeOfSteps();
+    void walkFollowsTheEngine_data();
+    void walkFollowsTheEngine();
+    void milestonesAlongTheRun_data();
+    void milestonesAlongTheRun();
+    void stepsNotKeptFound_data();
+    void stepsNotKeptFound();
 };
 
 using Pairs = std::vector<std::pair<std::uint64_t, std::size_t>>;  // (step, line)
@@ -272,6 +281,195 @@ void TestRunRecord::stepsLeftEstimated()
         worst = std::max({worst, left / truth, truth / left});
     });
     QVERIFY2(worst <= 3, qPrintable(QString::number(worst)));
+}
+
+namespace {
+
+// Every step of a search as the engine made it: its event and values, and the board it showed,
+// read from the engine's own cells, with the solutions up to it; and the NoMoreSolutions at the end.
+std::vector<StepHistory::Position> EngineSteps(std::int32_t n, bool queens)
+{
+    static std::vector<StepHistory::Position>* steps = nullptr;
+    static std::int32_t size = 0;
+    std::vector<StepHistory::Position> made;
+    steps = &made;
+    size = n;
+    GameBoard(n, [](const std::uint8_t* cells, SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3,
+                    std::int32_t i4) -> std::int32_t {
+        if (event == SolverEvent::QueryStop)
+            return 0;
+        StepHistory::Position position;
+        position.event = event;
+        position.i1 = i1;
+        position.i2 = i2;
+        position.i3 = i3;
+        position.i4 = i4;
+        position.solution = (steps->empty() ? 0 : steps->back().solution) + (event == SolverEvent::Solution);
+        for (std::int32_t row = 0; row < size; ++row) {
+            const std::uint8_t* rowCells = cells + row * size;
+            const auto piece = std::find(rowCells, rowCells + size, 1);
+            if (piece == rowCells + size)
+                break;
+            position.columns.push_back(std::int32_t(piece - rowCells));
+        }
+        steps->push_back(std::move(position));
+        return 0;
+    }).Solve(queens);
+    steps = nullptr;
+    return made;
+}
+
+bool Same(const StepHistory::Position& a, const StepHistory::Position& b)
+{
+    return a.event == b.event && a.i1 == b.i1 && a.i2 == b.i2 && a.i3 == b.i3 && a.i4 == b.i4 &&
+           a.solution == b.solution && a.columns == b.columns;
+}
+
+QByteArray Described(const StepHistory::Position& position)
+{
+    QByteArray text = QByteArray::number(int(position.event)) + ' ' + QByteArray::number(position.i1) + ',' +
+                      QByteArray::number(position.i2) + ',' + QByteArray::number(position.i3) + ',' +
+                      QByteArray::number(position.i4) + " solution " + QByteArray::number(qlonglong(position.solution)) +
+                      ':';
+    for (const std::int32_t column : position.columns)
+        text += ' ' + QByteArray::number(column);
+    return text;
+}
+
+}  // namespace
+
+void TestRunRecord::walkFollowsTheEngine_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<bool>("queens");
+    for (int n : {1, 2, 3, 4, 5, 6, 8})
+        QTest::addRow("%d queens", n) << n << true;
+    for (int n : {1, 2, 4, 6})
+        QTest::addRow("%d rooks", n) << n << false;
+}
+
+// The walk makes the engine's steps with their boards, from the start and from after any step.
+void TestRunRecord::walkFollowsTheEngine()
+{
+    QFETCH(int, n);
+    QFETCH(bool, queens);
+    const std::vector<StepHistory::Position> truth = EngineSteps(n, queens);
+    QCOMPARE(truth.back().event, SolverEvent::NoMoreSolutions);
+    SearchWalk fromStart(n, queens);
+    for (const StepHistory::Position& step : truth) {
+        const SearchWalk::Step next = fromStart.Next();
+        QCOMPARE(next.event, step.event);
+        if (!Same(fromStart.Shown(), step))
+            QCOMPARE(Described(fromStart.Shown()), Described(step));
+    }
+    QCOMPARE(fromStart.Next().event, SolverEvent::NoMoreSolutions);
+    // From after each step, the next few.
+    for (std::size_t after = 0; after + 1 < truth.size(); ++after) {
+        SearchWalk walk(n, queens, truth[after]);
+        for (std::size_t step = after + 1; step < std::min(truth.size(), after + 30); ++step) {
+            walk.Next();
+            if (!Same(walk.Shown(), truth[step]))
+                QFAIL(QByteArray::number(qulonglong(after)) + " -> " + QByteArray::number(qulonglong(step)) + ": " +
+                      Described(walk.Shown()) + " for " + Described(truth[step]));
+        }
+    }
+}
+
+void TestRunRecord::milestonesAlongTheRun_data()
+{
+    QTest::addColumn<int>("milestones");
+    QTest::addColumn<qulonglong>("spacing");
+    constexpr std::uint64_t stride = StepHistory::stride;
+    QTest::newRow("as many as the run has") << int(StepHistory::defaultMilestones) << qulonglong(stride);
+    // Three checkpoints of 10 queens: the third thins them out.
+    QTest::newRow("two at most") << 2 << qulonglong(2 * stride);
+}
+
+// A history fed the steps of 10 queens, more than it keeps, has a milestone before every step at
+// the last multiple of the spacing, where the search stood then.
+void TestRunRecord::milestonesAlongTheRun()
+{
+    QFETCH(int, milestones);
+    QFETCH(qulonglong, spacing);
+    constexpr std::int32_t n = 10;
+    const std::vector<StepHistory::Position> truth = EngineSteps(n, true);
+    const std::uint64_t steps = truth.size() - 1;
+    StepHistory history(n, std::size_t(milestones));
+    std::array<std::int32_t, StepHistory::maxBoardSize> columns{};
+    for (std::uint64_t step = 0; step < steps; ++step) {
+        const StepHistory::Position& made = truth[step];
+        history.Add(step, made.event, made.i1, made.i2, made.i3, made.i4, columns.data(),
+                    step == 0 ? 0 : truth[step - 1].solution);
+        std::copy(made.columns.begin(), made.columns.end(), columns.begin());
+    }
+    QVERIFY(history.First(steps) > 0);
+    QCOMPARE(history.MilestoneSpacing(), std::uint64_t(spacing));
+    const std::uint64_t asked[] = {0, 1, 5, spacing - 1, spacing, spacing + 1, 300000, steps - 1};
+    for (const std::uint64_t step : asked) {
+        const StepHistory::Milestone milestone = history.MilestoneBefore(step);
+        QCOMPARE(milestone.step, step / spacing * spacing);
+        QCOMPARE(milestone.after.has_value(), milestone.step > 0);
+        if (milestone.after)
+            QCOMPARE(Described(*milestone.after), Described(truth[milestone.step - 1]));
+    }
+}
+
+void TestRunRecord::stepsNotKeptFound_data()
+{
+    QTest::addColumn<int>("listed");  // the solutions the list keeps; -1 all
+    QTest::newRow("all listed") << -1;
+    QTest::newRow("five listed") << 5;
+    QTest::newRow("none listed") << 0;
+}
+
+// A run of 10 queens, more steps than its history keeps: the position of any step, and the next and
+// the previous solution, backtrack and collision from steps kept and not, are the engine's.
+void TestRunRecord::stepsNotKeptFound()
+{
+    QFETCH(int, listed);
+    constexpr std::int32_t n = 10;
+    const std::vector<StepHistory::Position> truth = EngineSteps(n, true);
+    const std::uint64_t steps = truth.size() - 1;
+    const std::size_t budget = listed < 0 ? SolutionList::defaultBudget : std::size_t(listed) * (n + sizeof(std::uint64_t));
+    RunRecord record(n, true, false, 1, budget);
+    RunSearch(record, n, true, [] {});
+    QCOMPARE(record.Steps(), steps);
+    const std::uint64_t kept = record.History().First(steps);
+    QVERIFY(kept > 0);
+    QVERIFY(!record.PositionAtAnyStep(steps));
+
+    const auto expected = [&](SolverEvent event, std::uint64_t from, bool forward) -> std::optional<std::uint64_t> {
+        if (forward) {
+            for (std::uint64_t step = from + 1; step < steps; ++step) {
+                if (truth[step].event == event)
+                    return step;
+            }
+        } else {
+            for (std::uint64_t step = std::min(from, steps); step-- > 0;) {
+                if (truth[step].event == event)
+                    return step;
+            }
+        }
+        return std::nullopt;
+    };
+    const std::uint64_t firstSolution = *expected(SolverEvent::Solution, 0, true);
+    const std::uint64_t lastSolution = *expected(SolverEvent::Solution, steps, false);
+    const std::uint64_t origins[] = {0,           4,    firstSolution - 1, firstSolution, firstSolution + 1,
+                                     99991,       kept - 1, kept,          kept + 7,      300007,
+                                     lastSolution, lastSolution + 1, steps - 1, steps};
+    for (const std::uint64_t from : origins) {
+        const QByteArray where = "from " + QByteArray::number(qulonglong(from));
+        if (from < steps) {
+            const auto position = record.PositionAtAnyStep(from);
+            QVERIFY2(position, where);
+            QCOMPARE(Described(*position), Described(truth[from]));
+        }
+        for (const SolverEvent event : {SolverEvent::Solution, SolverEvent::Backtrack, SolverEvent::Collision}) {
+            const QByteArray what = where + " event " + QByteArray::number(int(event));
+            QVERIFY2(record.NextStepOf(event, from) == expected(event, from, true), what + " next");
+            QVERIFY2(record.PreviousStepOf(event, from) == expected(event, from, false), what + " previous");
+        }
+    }
 }
 
 QTEST_APPLESS_MAIN(TestRunRecord)

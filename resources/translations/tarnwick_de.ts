@@ -455,6 +455,11 @@
         <source>%1 of %2 right</source>
         <translation>%1 von %2 richtig</translation>
     </message>
+    <message>
+        <source>Step %1 of %2. %3</source>
+        <extracomment>Said of a step gone to: its number, the steps made, then the step as a screen reader hears a step of the log (&quot;Collision: 2,1 with 1,1&quot;, &quot;Solution 1&quot;).</extracomment>
+        <translation>Schritt %1 von %2. %3</translation>
+    </message>
 </context>
 <context>
     <name>TAttackLegend</name>
@@ -954,6 +959,66 @@ Gold für Lösungen, Bronze für Abbilder früher gefundener Lösungen.</transla
     <message>
         <source>Show or hide the board</source>
         <translation>Blendet das Brett ein oder aus</translation>
+    </message>
+</context>
+<context>
+    <name>TStepJumps</name>
+    <message>
+        <source>Go to Step</source>
+        <translation>Zu Schritt gehen</translation>
+    </message>
+    <message>
+        <source>&amp;Step, from 1 to %1:</source>
+        <translation>&amp;Schritt, von 1 bis %1:</translation>
+    </message>
+    <message>
+        <source>There is no step %1: type a number from 1 to %2.</source>
+        <extracomment>%1 is the number typed, %2 the steps the run has made.</extracomment>
+        <translation>Schritt %1 gibt es nicht: eine Zahl von 1 bis %2 eingeben.</translation>
+    </message>
+    <message>
+        <source>Type a step number from 1 to %1.</source>
+        <translation>Eine Schrittnummer von 1 bis %1 eingeben.</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Step...</source>
+        <translation>Zu Schritt &amp;gehen...</translation>
+    </message>
+    <message>
+        <source>Previous Solution</source>
+        <translation>Vorherige Lösung</translation>
+    </message>
+    <message>
+        <source>Next Solution</source>
+        <translation>Nächste Lösung</translation>
+    </message>
+    <message>
+        <source>Previous Backtrack</source>
+        <translation>Vorheriges Backtracking</translation>
+    </message>
+    <message>
+        <source>Next Backtrack</source>
+        <translation>Nächstes Backtracking</translation>
+    </message>
+    <message>
+        <source>Pause the run to go to a step</source>
+        <translation>Suche anhalten, um zu einem Schritt zu gehen</translation>
+    </message>
+    <message>
+        <source>There is no solution before this step</source>
+        <translation>Vor diesem Schritt gibt es keine Lösung</translation>
+    </message>
+    <message>
+        <source>There is no backtrack before this step</source>
+        <translation>Vor diesem Schritt gibt es kein Backtracking</translation>
+    </message>
+    <message>
+        <source>There is no solution after this step</source>
+        <translation>Nach diesem Schritt gibt es keine Lösung</translation>
+    </message>
+    <message>
+        <source>There is no backtrack after this step</source>
+        <translation>Nach diesem Schritt gibt es kein Backtracking</translation>
     </message>
 </context>
 <context>

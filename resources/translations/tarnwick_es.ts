@@ -455,6 +455,11 @@
         <source>%1 of %2 right</source>
         <translation>%1 de %2 correctas</translation>
     </message>
+    <message>
+        <source>Step %1 of %2. %3</source>
+        <extracomment>Said of a step gone to: its number, the steps made, then the step as a screen reader hears a step of the log (&quot;Collision: 2,1 with 1,1&quot;, &quot;Solution 1&quot;).</extracomment>
+        <translation>Paso %1 de %2. %3</translation>
+    </message>
 </context>
 <context>
     <name>TAttackLegend</name>
@@ -954,6 +959,66 @@ dorado para las soluciones, bronce para imágenes de soluciones anteriores.</tra
     <message>
         <source>Show or hide the board</source>
         <translation>Muestra u oculta el tablero</translation>
+    </message>
+</context>
+<context>
+    <name>TStepJumps</name>
+    <message>
+        <source>Go to Step</source>
+        <translation>Ir al paso</translation>
+    </message>
+    <message>
+        <source>&amp;Step, from 1 to %1:</source>
+        <translation>&amp;Paso, de 1 a %1:</translation>
+    </message>
+    <message>
+        <source>There is no step %1: type a number from 1 to %2.</source>
+        <extracomment>%1 is the number typed, %2 the steps the run has made.</extracomment>
+        <translation>No hay ningún paso %1: hay que escribir un número de 1 a %2.</translation>
+    </message>
+    <message>
+        <source>Type a step number from 1 to %1.</source>
+        <translation>Hay que escribir un número de paso de 1 a %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Step...</source>
+        <translation>&amp;Ir al paso...</translation>
+    </message>
+    <message>
+        <source>Previous Solution</source>
+        <translation>Solución anterior</translation>
+    </message>
+    <message>
+        <source>Next Solution</source>
+        <translation>Solución siguiente</translation>
+    </message>
+    <message>
+        <source>Previous Backtrack</source>
+        <translation>Vuelta atrás anterior</translation>
+    </message>
+    <message>
+        <source>Next Backtrack</source>
+        <translation>Vuelta atrás siguiente</translation>
+    </message>
+    <message>
+        <source>Pause the run to go to a step</source>
+        <translation>Para ir a un paso, hay que pausar la búsqueda</translation>
+    </message>
+    <message>
+        <source>There is no solution before this step</source>
+        <translation>No hay ninguna solución antes de este paso</translation>
+    </message>
+    <message>
+        <source>There is no backtrack before this step</source>
+        <translation>No hay ninguna vuelta atrás antes de este paso</translation>
+    </message>
+    <message>
+        <source>There is no solution after this step</source>
+        <translation>No hay ninguna solución después de este paso</translation>
+    </message>
+    <message>
+        <source>There is no backtrack after this step</source>
+        <translation>No hay ninguna vuelta atrás después de este paso</translation>
     </message>
 </context>
 <context>

@@ -455,6 +455,11 @@
         <source>%1 of %2 right</source>
         <translation>%1 sur %2 justes</translation>
     </message>
+    <message>
+        <source>Step %1 of %2. %3</source>
+        <extracomment>Said of a step gone to: its number, the steps made, then the step as a screen reader hears a step of the log (&quot;Collision: 2,1 with 1,1&quot;, &quot;Solution 1&quot;).</extracomment>
+        <translation>Étape %1 sur %2. %3</translation>
+    </message>
 </context>
 <context>
     <name>TAttackLegend</name>
@@ -954,6 +959,66 @@ doré pour les solutions, bronze pour les images de solutions déjà trouvées.<
     <message>
         <source>Show or hide the board</source>
         <translation>Affiche ou masque l&apos;échiquier</translation>
+    </message>
+</context>
+<context>
+    <name>TStepJumps</name>
+    <message>
+        <source>Go to Step</source>
+        <translation>Aller à l&apos;étape</translation>
+    </message>
+    <message>
+        <source>&amp;Step, from 1 to %1:</source>
+        <translation>Ét&amp;ape, de 1 à %1 :</translation>
+    </message>
+    <message>
+        <source>There is no step %1: type a number from 1 to %2.</source>
+        <extracomment>%1 is the number typed, %2 the steps the run has made.</extracomment>
+        <translation>Il n&apos;y a pas d&apos;étape %1 : saisir un nombre de 1 à %2.</translation>
+    </message>
+    <message>
+        <source>Type a step number from 1 to %1.</source>
+        <translation>Saisir un numéro d&apos;étape de 1 à %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Step...</source>
+        <translation>&amp;Aller à l&apos;étape...</translation>
+    </message>
+    <message>
+        <source>Previous Solution</source>
+        <translation>Solution précédente</translation>
+    </message>
+    <message>
+        <source>Next Solution</source>
+        <translation>Solution suivante</translation>
+    </message>
+    <message>
+        <source>Previous Backtrack</source>
+        <translation>Retour sur trace précédent</translation>
+    </message>
+    <message>
+        <source>Next Backtrack</source>
+        <translation>Retour sur trace suivant</translation>
+    </message>
+    <message>
+        <source>Pause the run to go to a step</source>
+        <translation>Mettre en pause pour aller à une étape</translation>
+    </message>
+    <message>
+        <source>There is no solution before this step</source>
+        <translation>Il n&apos;y a pas de solution avant cette étape</translation>
+    </message>
+    <message>
+        <source>There is no backtrack before this step</source>
+        <translation>Il n&apos;y a pas de retour sur trace avant cette étape</translation>
+    </message>
+    <message>
+        <source>There is no solution after this step</source>
+        <translation>Il n&apos;y a pas de solution après cette étape</translation>
+    </message>
+    <message>
+        <source>There is no backtrack after this step</source>
+        <translation>Il n&apos;y a pas de retour sur trace après cette étape</translation>
     </message>
 </context>
 <context>
