@@ -65,10 +65,10 @@ void RunRecord::MapSteps()
 
 bool RunRecord::Solution()
 {
-    history.Add(steps, SolverEvent::Solution, boardSize, boardSize, 0, 0, path.data(), solutions);  // as the engine sends it
+    history.Add(steps, SolverEvent::Solution, boardSize, boardSize, 0, 0, path.data(), counts);  // as the engine sends it
     solutionList.Add(path.data(), steps);
     ++steps;
-    ++solutions;
+    counts.Solution();
     // Solutions arrive in the order of their column sequences: a class's first is its least.
     const bool first = IsLeastOfItsImages(path.data(), boardSize);
     distinct += first;
@@ -177,7 +177,14 @@ std::optional<StepHistory::Position> RunRecord::PositionAt(std::uint64_t step) c
     position.i2 = added.i2;
     position.i3 = added.i3;
     position.i4 = added.i4;
-    position.solution = solutions;
+    position.solution = counts.Solutions();
     position.columns.assign(path.data(), path.data() + (LastDepth() + 1));
     return position;
+}
+
+std::optional<StepTally> RunRecord::CountsAt(std::uint64_t step) const
+{
+    if (step + 1 == steps)
+        return counts;
+    return history.CountsAt(step, steps);
 }
