@@ -327,7 +327,31 @@ int TBoardArea::AttackLegendRoom(int width) const
 
 int TBoardArea::RoomUnderBoard(int n, int square, int width) const
 {
-    return AttackLegendRoom(width) + MapRoom(n, square, width);
+    int views = 0;
+    for (const QWidget* view : viewsUnderBoard) {
+        if (!view->isHidden())
+            views += view->hasHeightForWidth() ? view->heightForWidth(width) : view->sizeHint().height();
+    }
+    return AttackLegendRoom(width) + views + MapRoom(n, square, width);
+}
+
+int TBoardArea::WidthUnderBoard() const
+{
+    int widest = 0;
+    for (const QWidget* view : viewsUnderBoard) {
+        if (!view->isHidden())
+            widest = std::max(widest, view->sizeHint().width());
+    }
+    return widest;
+}
+
+void TBoardArea::PlaceUnderBoard(QWidget& view)
+{
+    // After the attacks' legend and the views placed before it.
+    const QWidget* last = viewsUnderBoard.empty() ? attackLegend : viewsUnderBoard.back();
+    layout.insertWidget(layout.indexOf(last) + 1, &view);
+    viewsUnderBoard.push_back(&view);
+    view.installEventFilter(this);
 }
 
 int TBoardArea::BoardSide(int n, int square) const
@@ -416,6 +440,9 @@ void TBoardArea::FitLegend()
 
 bool TBoardArea::eventFilter(QObject* watched, QEvent* event)
 {
+    if ((event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) &&
+        std::find(viewsUnderBoard.begin(), viewsUnderBoard.end(), watched) != viewsUnderBoard.end())
+        emit roomUnderBoardChanged();
     if (watched == &map && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->modifiers() == Qt::ControlModifier && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
