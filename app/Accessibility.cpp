@@ -4,6 +4,7 @@
 
 #include "BoardAccessible.h"
 #include "LogViewAccessible.h"
+#include "PlacementChart.h"
 #include "ProgressBar.h"
 #include "RunOptions.h"
 #include "RunTexts.h"
@@ -106,4 +107,5 @@ void InstallAccessibleInterfaces()
     QAccessible::installFactory(&SearchMapAccessibleFactory);
     QAccessible::installFactory(&ProgressBarAccessibleFactory);
     QAccessible::installFactory(&SpeedSliderFactory);
+    QAccessible::installFactory(&PlacementChartAccessibleFactory);
 }

@@ -20,5 +20,6 @@ private:
 };
 
 // Installs, once, the interfaces of the window's own widgets: the run buttons, the board and its
-// squares, the log, the search map, the announcer. Before any of them is asked for its interface.
+// squares, the log, the search map, the announcer, the chart of the placements in each row.
+// Before any of them is asked for its interface.
 void InstallAccessibleInterfaces();

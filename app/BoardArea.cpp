@@ -328,23 +328,39 @@ int TBoardArea::AttackLegendRoom(int width) const
 
 int TBoardArea::RoomUnderBoard(int n, int square, int width) const
 {
-    int room = AttackLegendRoom(width) + MapRoom(n, square, width);
-    for (const QWidget* widget : widgetsUnderBoard) {
-        if (!widget->isHidden())
-            room += widget->minimumHeight();
+    int views = 0;
+    for (const QWidget* view : viewsUnderBoard) {
+        if (!view->isHidden())
+            // As high as it was made, or as its texts need for the width.
+            views += view->minimumHeight() > 0 && view->minimumHeight() == view->maximumHeight() ? view->minimumHeight()
+                     : view->hasHeightForWidth() ? view->heightForWidth(width)
+                                                 : view->sizeHint().height();
     }
-    return room;
+    return AttackLegendRoom(width) + views + MapRoom(n, square, width);
 }
 
-void TBoardArea::AddUnderBoard(QWidget& widget)
+int TBoardArea::WidthUnderBoard() const
 {
-    widgetsUnderBoard.push_back(&widget);
-    layout.insertWidget(layout.indexOf(attackLegend) + 1, &widget);
+    int widest = 0;
+    for (const QWidget* view : viewsUnderBoard) {
+        if (!view->isHidden())
+            widest = std::max(widest, view->sizeHint().width());
+    }
+    return widest;
 }
 
-void TBoardArea::UnderBoardChanged()
+void TBoardArea::PlaceUnderBoard(QWidget& view)
 {
-    emit underBoardChanged();
+    // After the attacks' legend and the views placed before it.
+    const QWidget* last = viewsUnderBoard.empty() ? attackLegend : viewsUnderBoard.back();
+    layout.insertWidget(layout.indexOf(last) + 1, &view);
+    viewsUnderBoard.push_back(&view);
+    view.installEventFilter(this);
+}
+
+void TBoardArea::ViewHeightChanged()
+{
+    emit roomUnderBoardChanged();
 }
 
 int TBoardArea::BoardSide(int n, int square) const
@@ -438,6 +454,9 @@ void TBoardArea::FitLegend()
 
 bool TBoardArea::eventFilter(QObject* watched, QEvent* event)
 {
+    if ((event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) &&
+        std::find(viewsUnderBoard.begin(), viewsUnderBoard.end(), watched) != viewsUnderBoard.end())
+        emit roomUnderBoardChanged();
     if (watched == &map && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->modifiers() == Qt::ControlModifier && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {

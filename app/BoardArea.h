@@ -18,10 +18,11 @@ class TTilePictures;
 class TVisualBoard;
 
 // The board's pane of the window: the board at the top, the legend of its attacks' shading under
-// it while that is on, then the search map and its legend. Follows the run: builds each new
-// board of the run in place of the old one, gives it its pictures at the size of its squares and
-// of the piece kind it shows, and shows on it the step of each account of the run, its attacks
-// shaded as the run's option says. Sizes the map. The window decides the squares' size.
+// it while that is on, the views placed under the board while they are shown, then the search map
+// and its legend. Follows the run: builds each new board of the run in place of the old one, gives
+// it its pictures at the size of its squares and of the piece kind it shows, and shows on it the
+// step of each account of the run, its attacks shaded as the run's option says. Sizes the map.
+// The window decides the squares' size.
 class TBoardArea : public QObject {
     Q_OBJECT
 
@@ -65,9 +66,18 @@ public:
     // The same under the board built last (8 x 8 at the pictures' size before the first).
     int ShownMapHeight() const;
     // The room under an n x n board of squares `square` pixels wide, in a pane `width` wide:
-    // the shading's legend while the attacks are shaded; the map's height, its bar's and its
-    // legend's while it is shown.
+    // the shading's legend while the attacks are shaded; the views placed under the board while
+    // they are shown; the map's height, its bar's and its legend's while it is shown.
     int RoomUnderBoard(int n, int square, int width) const;
+    // Places `view` in the pane under the board and the attacks' legend, as wide as the pane:
+    // the room under the board counts its height (its fixed one, else the one its contents need)
+    // while it is not hidden, and the pane tells (roomUnderBoardChanged) when it is shown or
+    // hidden, or when its owner says it has another height (ViewHeightChanged).
+    void PlaceUnderBoard(QWidget& view);
+    void ViewHeightChanged();
+    // The widest that the views placed under the board and not hidden ask for (their size
+    // hints); 0 for none.
+    int WidthUnderBoard() const;
     // The side of an n x n board of squares `square` pixels wide, with the band of its numbers.
     int BoardSide(int n, int square) const;
     // Whether the boards have their numbers beside them, not in their edge squares, whatever the
@@ -79,11 +89,6 @@ public:
     // The pane's contents' width and height.
     int Width() const;
     int Height() const;
-    // `widget` stands under the board and its legend, at the height it is given, while it is not
-    // hidden: the room under the board counts it. Its owner calls UnderBoardChanged when it is
-    // shown, hidden or given another height.
-    void AddUnderBoard(QWidget& widget);
-    void UnderBoardChanged();
 
     static constexpr int lowestMap = 48;
     // How much Ctrl+Up and Ctrl+Down on the map change its height.
@@ -97,9 +102,10 @@ signals:
     void resized();
     // The map's chosen height changed (SetMapHeight); chosen, by the user's ChooseMapHeight.
     void mapHeightChanged();
-    // A widget under the board was shown, hidden or given another height.
-    void underBoardChanged();
     void mapHeightChosen();
+    // A view placed under the board was shown, hidden or given another height: the room under the
+    // board changed.
+    void roomUnderBoardChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -141,7 +147,7 @@ private:
     QLayoutItem* underBoard = nullptr;
     QLayoutItem* underAll = nullptr;
     TAttackLegend* attackLegend;  // under the board, while the attacks are shaded
-    std::vector<QWidget*> widgetsUnderBoard;  // AddUnderBoard's, under the legend
+    std::vector<QWidget*> viewsUnderBoard;  // placed under the attacks' legend, owned by the panel
     std::unique_ptr<QLabel> sizer;  // never shown: measures the legends' heights for a width
     std::unique_ptr<TTilePictures> pictures;
     std::function<int(int)> tileSizeFor;

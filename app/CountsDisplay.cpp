@@ -30,10 +30,6 @@ public:
     QSize minimumSizeHint() const override { return minimumSize(); }
 };
 
-// The progress details change at every frame of a playing run; a few times a second is as
-// often as the words can be read.
-constexpr qint64 detailsPacing = 250;  // ms
-
 }  // namespace
 
 TCountsDisplay::TCountsDisplay(QObject* parent, Views views, const TSearchRun& run)
@@ -142,7 +138,7 @@ void TCountsDisplay::ShowProgress()
         return;
     }
     views.statusBar.SetProgress(account.progress);
-    if (account.state == PlayState::Playing && detailsShown.isValid() && detailsShown.elapsed() < detailsPacing)
+    if (account.state == PlayState::Playing && detailsShown.isValid() && detailsShown.elapsed() < liveCountsPacing)
         return;
     detailsShown.start();
     const QString words = account.complete ? FinishedInText(account.seconds) : TimeLeftText(account.secondsLeft);

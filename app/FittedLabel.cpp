@@ -44,9 +44,16 @@ QRect TFittedLabel::TextRoom() const
 QString TFittedLabel::ShownText() const
 {
     const int room = TextRoom().width();
-    if (fontMetrics().horizontalAdvance(text()) <= room)
-        return text();
-    return cut == Cut::Drop ? QString() : fontMetrics().elidedText(text(), Qt::ElideRight, room);
+    const QFontMetrics metrics = fontMetrics();
+    QStringList lines = text().split(u'\n');
+    for (QString& line : lines) {
+        if (metrics.horizontalAdvance(line) <= room)
+            continue;
+        if (cut == Cut::Drop)
+            return {};
+        line = metrics.elidedText(line, Qt::ElideRight, room);
+    }
+    return lines.join(u'\n');
 }
 
 void TFittedLabel::Refit()

@@ -4,10 +4,10 @@
 
 #include <cstdint>
 
-// A label of one line of plain text that is never cut off mid-letter: where its text does not fit
-// its room, it shows the text elided with "…", or nothing where a part of the text would say
-// nothing (Drop), and its tooltip begins with the whole text. Set its text and tooltip through
-// SetText and SetOwnToolTip, so that it knows them.
+// A label of plain text, a line or a few, that is never cut off mid-letter: where a line of its
+// text does not fit its room, it shows that line elided with "…", or nothing of the text where a
+// part of it would say nothing (Drop), and its tooltip begins with the whole text. Set its text
+// and tooltip through SetText and SetOwnToolTip, so that it knows them.
 class TFittedLabel : public QLabel {
     Q_OBJECT
 

@@ -45,7 +45,7 @@ TPredictionView::TPredictionView(QMainWindow& window, TBoardArea& area, TSearchR
     layout->addStretch(1);
     panel->setWidget(texts);
     panel->hide();
-    area.AddUnderBoard(*panel);
+    area.PlaceUnderBoard(*panel);
 
     auto* predict = new QAction(tr("Predict the Next Step"), this);
     predict->setObjectName(QStringLiteral("actPredict"));
@@ -88,13 +88,10 @@ void TPredictionView::ShowAccount()
     const QString kept = shown.score.asked > 0 ? ScoreText(shown.score) : QString();
     if (score->text() != kept)
         score->setText(kept);
-    if (panel->isHidden() == on) {
+    if (panel->isHidden() == on)
         panel->setVisible(on);
+    if (on)
         FitHeight();
-        area.UnderBoardChanged();
-    } else if (on) {
-        FitHeight();
-    }
 }
 
 void TPredictionView::FitHeight()
@@ -120,5 +117,5 @@ void TPredictionView::FitHeight()
     if (panel->minimumHeight() == height)
         return;
     panel->setFixedHeight(height);
-    area.UnderBoardChanged();
+    area.ViewHeightChanged();
 }

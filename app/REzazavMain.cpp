@@ -21,6 +21,7 @@
 #include "Splitter.h"
 #include "StatusBar.h"
 #include "StepJumps.h"
+#include "StepCounts.h"
 #include "TextZoom.h"
 #include "TrayIcon.h"
 #include "VisualBoard.h"
@@ -90,6 +91,7 @@ TfrmREzazavMain::TfrmREzazavMain(QWidget* parent) : QMainWindow(parent), ui(std:
     boardArea = new TBoardArea(*ui->pnlBoard, *ui->layoutBoard, *ui->pnlSearchMap, *run);
     new TLogFollower(*ui->mmoInfo, *run);
     new TSearchMapFollower(*ui->pnlSearchMap, *run, *ui->barStatus);
+    new TStepCounts(*boardArea, *run);
     fit = new TWindowFit(*this, *boardArea, {*ui->paneLeft, *ui->scrollOptions, *ui->mmoInfo, *ui->splitMain, *ui->barStatus}, *run);
     tray = new TTrayIcon(*this, *run);
     counts = new TCountsDisplay(this, {*ui->barStatus, *ui->tabInfo, *ui->lstSolutions, *ui->lblSolutionsKept}, *run);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Prediction.h"
+#include "StepTally.h"
 #include "StepHistory.h"
 
 #include <QString>
@@ -10,6 +11,10 @@
 #include <optional>
 
 enum class PlayState : std::int8_t { Stopped = 0, Paused = 1, Playing = 2 };
+
+// What changes at every frame of a playing run (the progress's details, the steps' counts) is
+// shown a few times a second at most, as often as its words can be read: in ms.
+constexpr qint64 liveCountsPacing = 250;
 
 // What a text the run has a screen reader say is about.
 enum class Said : std::int8_t {
@@ -61,6 +66,14 @@ struct RunAccount {
     std::size_t solutionsKept = 0;
     std::uint64_t steps = 0;
     bool complete = false;  // the search has found all its solutions
+    // The run's steps by kind and row up to the step the board shows, that step among them: a
+    // step looked back to, or the search's own as it plays or holds; where the board shows the
+    // run's last solution or nothing (its steps not drawn, the end), every step so far. For a
+    // step older than the record counts (RunRecord::CountsAt), or a past position of no known
+    // step, the run's counts so far, and countsAtShownStep false. None while no run is on the
+    // board.
+    StepTally counts;
+    bool countsAtShownStep = true;
 
     // The progress: the share of the search done (0 to 1), the seconds it has run (its holds
     // left out), and the seconds it has left at its pace, where known.

@@ -457,3 +457,63 @@ QString ScoreText(const Prediction::Score& score)
 {
     return RunTexts::tr("%1 of %2 right").arg(CountText(score.right), CountText(score.asked));
 }
+
+QString StepCountsText(std::uint64_t placed, std::uint64_t collisions, std::uint64_t backtracks, std::int64_t solutions)
+{
+    //: The counts of the steps up to the step the board shows, on two lines under the board
+    //: (keep the line break, after the second count): the pieces placed safely, the collisions,
+    //: the backtracks and the solutions. Each line about as long as the English.
+    return RunTexts::tr("Placed %1 · collisions %2 ·\nbacktracks %3 · solutions %4")
+            .arg(CountText(std::int64_t(placed)), CountText(std::int64_t(collisions)),
+                 CountText(std::int64_t(backtracks)), CountText(solutions));
+}
+
+QString StepCountsText(const StepTally& counts)
+{
+    return StepCountsText(counts.Placed(), counts.Collisions(), counts.Backtracks(), counts.Solutions());
+}
+
+QString LastStepCountsText(const StepTally& counts)
+{
+    //: The counts of the steps as in the text "Placed %1 · collisions %2 ·" (on two lines, the
+    //: break after the collisions), but those at the run's last step, %1 (counted from 1), where
+    //: the step shown is older than the run counts.
+    return RunTexts::tr("At step %1, the last: placed %2 · collisions %3 ·\nbacktracks %4 · solutions %5")
+            .arg(CountText(std::int64_t(counts.Steps())), CountText(std::int64_t(counts.Placed())),
+                 CountText(std::int64_t(counts.Collisions())), CountText(std::int64_t(counts.Backtracks())),
+                 CountText(counts.Solutions()));
+}
+
+QString LastStepCountsWhy()
+{
+    return RunTexts::tr("The step shown is older than the steps the run keeps counts for: these are the counts "
+                        "at its last step");
+}
+
+QString RowPlacementsText(const StepTally& counts, int n, int rowsALine)
+{
+    QString text;
+    for (int row = 0; row < n; ++row) {
+        const std::uint64_t placed = counts.PlacedInRow(row);
+        if (row > 0)
+            text += rowsALine > 0 && row % rowsALine == 0 ? QStringLiteral(",\n") : QStringLiteral(", ");
+        //: The pieces placed in a row of the board, counted from 1; the first of a list of rows.
+        text += row == 0 ? RunTexts::tr("row %1: %2 placement(s)", nullptr, PluralCount(placed))
+                                   .arg(row + 1)
+                                   .arg(CountText(std::int64_t(placed)))
+                         //: The pieces placed in a row after the first row of a list: "row 2: 42".
+                         : RunTexts::tr("row %1: %2").arg(row + 1).arg(CountText(std::int64_t(placed)));
+    }
+    return text;
+}
+
+QString RowPlacementsName()
+{
+    return RunTexts::tr("Placements in each row");
+}
+
+QString RowPlacementsIntro()
+{
+    //: Before the list of the rows and the pieces placed in each, in a tooltip.
+    return RunTexts::tr("Pieces placed in each row, the width of the search tree at each depth:");
+}

@@ -2,6 +2,7 @@
 
 #include "GameBoard.h"
 #include "Prediction.h"
+#include "StepTally.h"
 #include "Symmetry.h"
 
 #include <QString>
@@ -132,3 +133,18 @@ QString LastSolutionText(std::int64_t solution);
 // Two remarks in one: "Showing solution 92, the last; rooks from the next search"; either alone
 // where the other is empty. The second is written as it goes after another.
 QString JoinedRemarks(const QString& first, const QString& second);
+// The counts of a run's steps up to the step the board shows, on two lines: "Placed 2,056 ·
+// collisions 13,664 ·", "backtracks 1,964 · solutions 92".
+QString StepCountsText(std::uint64_t placed, std::uint64_t collisions, std::uint64_t backtracks, std::int64_t solutions);
+QString StepCountsText(const StepTally& counts);
+// The same where the step shown is older than the run counts: the counts at the run's last step,
+// which says so ("At step 17,776, the last: placed 2,056 · ..."); `why` what the tooltip adds.
+QString LastStepCountsText(const StepTally& counts);
+QString LastStepCountsWhy();
+// The pieces placed in each of the n rows, for a screen reader: "row 1: 8 placements, row 2: 42,
+// row 3: 140"; `rowsALine` > 0 puts a line break after every that many rows, for a tooltip.
+QString RowPlacementsText(const StepTally& counts, int n, int rowsALine = 0);
+// What the chart of the placements in each row is, for a screen reader, and the tooltip's words
+// before the rows.
+QString RowPlacementsName();
+QString RowPlacementsIntro();

@@ -552,6 +552,7 @@ void TSearchRun::Publish(bool paintNow)
     next.verdict = verdict;
     next.score = score;
     if (boardHoldsRun) {
+        ShownCounts(next);
         next.progress = shownProgress;
         next.seconds = RunSeconds();
         next.secondsLeft = endSeconds ? std::nullopt : SecondsLeft();
@@ -583,6 +584,26 @@ void TSearchRun::Publish(bool paintNow)
     }
     account = std::move(next);
     emit shownChanged();
+}
+
+void TSearchRun::ShownCounts(RunAccount& shown) const
+{
+    // The step whose counts are shown: a step looked back to, or the search's step on the board;
+    // else the run's last (its last solution or nothing on the board, and the log's last line,
+    // which shows the end).
+    const auto past = lookBack.ShownPosition();
+    const bool pastStep = lookBack.Active() && !(past && past->event == SolverEvent::NoMoreSolutions);
+    std::optional<std::uint64_t> step;
+    if (pastStep)
+        step = lookBack.ShownStep();
+    else if (!lookBack.Active() && boardShows == RunAccount::Board::SearchStep)
+        step = boardStep;
+    else if (record.Steps() > 0)
+        step = record.Steps() - 1;
+    const std::optional<StepTally> counts = step ? record.CountsAt(*step) : std::nullopt;
+    shown.counts = counts.value_or(record.Counts());
+    // A run with no step yet has its counts, all none.
+    shown.countsAtShownStep = counts.has_value() || (!pastStep && record.Steps() == 0);
 }
 
 void TSearchRun::FinishRun()

@@ -312,6 +312,9 @@ private:
     // A screen frame of a search that runs and is not held: the views catch up, the progress is
     // worked out, and the account published.
     void Frame();
+    // The counts of the account `shown`: those of the steps up to the one the board shows, where
+    // the record counts them (RunAccount::counts).
+    void ShownCounts(RunAccount& shown) const;
     // The step the board shows, from what it was last given: a looked-back one, else the
     // search's step or solution drawn last; none before the first, or once the record keeps it
     // no more.

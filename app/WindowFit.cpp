@@ -24,7 +24,8 @@ TWindowFit::TWindowFit(QMainWindow& window, TBoardArea& area, Around around, con
     connect(&area, &TBoardArea::resized, this, &TWindowFit::FillPaneWithBoard);
     // A taller map takes its room from the board's squares, or a fitted window grows for it.
     connect(&area, &TBoardArea::mapHeightChanged, this, Guarded(this, &TWindowFit::FitWindowToBoard));
-    connect(&area, &TBoardArea::underBoardChanged, this, Guarded(this, &TWindowFit::FitWindowToBoard));
+    // So do the views shown under the board.
+    connect(&area, &TBoardArea::roomUnderBoardChanged, this, Guarded(this, &TWindowFit::FitWindowToBoard));
 }
 
 void TWindowFit::FitWindowToBoard()
@@ -93,9 +94,10 @@ int TWindowFit::KeptTileSize(int n) const
 QSize TWindowFit::BoardClientSize(int n, int square) const
 {
     const QSize aside = AroundTheBoard();
-    // No narrower than the status bar needs to show the search's progress.
+    // No narrower than the status bar needs to show the search's progress, nor than the views
+    // under the board ask.
     const int side = area.BoardSide(n, square);
-    const int width = std::max(side + aside.width(), around.statusBar.WidthForProgress());
+    const int width = std::max(std::max(side, area.WidthUnderBoard()) + aside.width(), around.statusBar.WidthForProgress());
     // Every option whole, and the log or the solutions with room for two lines under their tabs:
     // a small board's window is no lower.
     return {width, std::max(side + area.RoomUnderBoard(n, square, width - aside.width()), LeftPaneHeight()) + aside.height()};
@@ -131,7 +133,9 @@ int TWindowFit::FittedTileSize(int n) const
     // fit. The map, a quarter of the board high, is lower at smaller squares: then larger ones
     // while they fit.
     const auto mapRoom = [&](int square) {
-        return area.RoomUnderBoard(n, square, std::max(area.BoardSide(n, square), around.statusBar.WidthForProgress() - fixed.width()));
+        return area.RoomUnderBoard(n, square,
+                                   std::max({area.BoardSide(n, square), area.WidthUnderBoard(),
+                                             around.statusBar.WidthForProgress() - fixed.width()}));
     };
     int square = natural;
     int map = mapRoom(natural);

@@ -68,10 +68,10 @@ void RunRecord::MapSteps()
 
 bool RunRecord::Solution()
 {
-    history.Add(steps, SolverEvent::Solution, boardSize, boardSize, 0, 0, path.data(), solutions);  // as the engine sends it
+    history.Add(steps, SolverEvent::Solution, boardSize, boardSize, 0, 0, path.data(), counts);  // as the engine sends it
     solutionList.Add(path.data(), steps);
     ++steps;
-    ++solutions;
+    counts.Solution();
     // Solutions arrive in the order of their column sequences: a class's first is its least.
     const bool first = IsLeastOfItsImages(path.data(), boardSize);
     distinct += first;
@@ -180,7 +180,7 @@ std::optional<StepHistory::Position> RunRecord::PositionAt(std::uint64_t step) c
     position.i2 = added.i2;
     position.i3 = added.i3;
     position.i4 = added.i4;
-    position.solution = solutions;
+    position.solution = counts.Solutions();
     position.columns.assign(path.data(), path.data() + (LastDepth() + 1));
     return position;
 }
@@ -237,7 +237,7 @@ std::optional<std::uint64_t> RunRecord::NextStepOf(SolverEvent event, std::uint6
         const std::size_t kept = solutionList.Kept();
         if (const std::size_t after = KeptSolutionsBefore(step + 1); after < kept)
             return solutionList.Step(after);
-        if (std::uint64_t(solutions) == kept)
+        if (std::uint64_t(Solutions()) == kept)
             return std::nullopt;
         if (kept > 0)
             first = std::max(first, solutionList.Step(kept - 1) + 1);
@@ -287,8 +287,8 @@ std::optional<std::uint64_t> RunRecord::PreviousStepOf(SolverEvent event, std::u
         const std::size_t kept = solutionList.Kept();
         const std::size_t low = KeptSolutionsBefore(step);
         if (low == 0)
-            return kept > 0 || solutions == 0 ? std::nullopt : LastStepOf(event, 0, step);
-        if (low < kept || std::uint64_t(solutions) == kept)
+            return kept > 0 || Solutions() == 0 ? std::nullopt : LastStepOf(event, 0, step);
+        if (low < kept || std::uint64_t(Solutions()) == kept)
             return solutionList.Step(low - 1);
         first = solutionList.Step(low - 1) + 1;
         if (const auto unlisted = LastStepOf(event, first, step))
@@ -296,4 +296,11 @@ std::optional<std::uint64_t> RunRecord::PreviousStepOf(SolverEvent event, std::u
         return solutionList.Step(low - 1);
     }
     return LastStepOf(event, first, step);
+}
+
+std::optional<StepTally> RunRecord::CountsAt(std::uint64_t step) const
+{
+    if (step + 1 == steps)
+        return counts;
+    return history.CountsAt(step, steps);
 }

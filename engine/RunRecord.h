@@ -3,6 +3,7 @@
 #include "GameBoard.h"
 #include "SearchMap.h"
 #include "SolutionList.h"
+#include "StepTally.h"
 #include "StepHistory.h"
 
 #include <array>
@@ -15,12 +16,13 @@
 
 // What a run of the search leaves behind, for the window's views to read once and while it
 // runs: its steps and solutions, how many of those are distinct under the board's rotations and
-// reflections, its last solution, which of its steps the log holds, and, for a run that is
-// mapped, its map. Fed with the search's events, all of them and in order; an event costs a few
-// nanoseconds. The map takes the steps from the history in a batch, solutions among them, at
-// SyncMap, at the end and at each checkpoint of the history, so that a step of a mapped run costs
-// what one of any run does, and SearchMap's cost a loop over the history rather than a call a
-// step (or, where solutions come every few dozen steps, a loop a solution).
+// reflections, its steps counted by kind and row up to any step its history keeps, its last
+// solution, which of its steps the log holds, and, for a run that is mapped, its map. Fed with
+// the search's events, all of them and in order; an event costs a few nanoseconds. The map takes
+// the steps from the history in a batch, solutions among them, at SyncMap, at the end and at each
+// checkpoint of the history, so that a step of a mapped run costs what one of any run does, and
+// SearchMap's cost a loop over the history rather than a call a step (or, where solutions come
+// every few dozen steps, a loop a solution).
 class RunRecord {
 public:
     // An empty record of no run: no steps, no map.
@@ -40,7 +42,7 @@ public:
         // they can be overwritten.
         if (map && !StepHistory::PlainAhead(steps)) [[unlikely]]
             SyncMap();
-        history.Add(steps, event, row, column, i3, i4, path.data(), solutions);
+        history.Add(steps, event, row, column, i3, i4, path.data(), counts);
         Count(event, row, column);
     }
     // How many of the next steps need nothing but their record, as nearly all do: those up to
@@ -62,7 +64,7 @@ public:
     std::int32_t BoardSize() const { return boardSize; }
     // Accepted, Collision, Backtrack and Solution events so far; the step of the next one.
     std::uint64_t Steps() const { return steps; }
-    std::int64_t Solutions() const { return solutions; }  // 13 rooks alone have 6,227,020,800
+    std::int64_t Solutions() const { return counts.Solutions(); }  // 13 rooks alone have 6,227,020,800
     std::int64_t DistinctSolutions() const { return distinct; }
     // The columns of the last solution's pieces, by row; empty before the first.
     const std::vector<std::int32_t>& LastSolution() const { return lastSolution; }
@@ -95,6 +97,11 @@ public:
 
     // The run's last steps, each of which can be shown again; a solution is a step of its own.
     const StepHistory& History() const { return history; }
+    // Every step so far counted by its kind and row.
+    const StepTally& Counts() const { return counts; }
+    // The counts of steps 0 to `step`, that step among them, while the history keeps it: exact,
+    // the last step's with nothing replayed; none for an older step, or one not taken yet.
+    std::optional<StepTally> CountsAt(std::uint64_t step) const;
     // Step `step` with the board it showed, while the history keeps it: the last step from the
     // record's own pieces, with nothing replayed, for a view that follows a playing run.
     std::optional<StepHistory::Position> PositionAt(std::uint64_t step) const;
@@ -123,6 +130,7 @@ private:
     void Count(SolverEvent event, std::int32_t row, std::int32_t column)
     {
         ++steps;
+        counts.Step(event, row, boardSize);
         // A collision's column is overwritten by the Accepted of its row before any solution;
         // a Backtrack's, and one off the board, go to the spare place after the last row.
         const bool onPath = event != SolverEvent::Backtrack && std::uint32_t(row) < std::uint32_t(boardSize);
@@ -144,8 +152,9 @@ private:
     // The column of each row's piece on the search's stack, and a spare place after the last
     // row; held in place, as the record's other counts.
     std::array<std::int32_t, maxBoardSize + 1> path{};
+    // The steps so far, also counted in `counts`: the one count that every step reads.
     std::uint64_t steps = 0;
-    std::int64_t solutions = 0;
+    StepTally counts;
     std::int64_t distinct = 0;
     std::vector<std::int32_t> lastSolution;
     bool done = false;

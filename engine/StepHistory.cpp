@@ -18,15 +18,15 @@ std::int32_t StepHistory::Depth(std::uint32_t packed) const
                                                 : PiecePlacedBy(entry.event, entry.i1, entry.i2, boardSize).row;
 }
 
-void StepHistory::Checkpoint(std::uint64_t step, const std::int32_t* columns, std::int64_t solutions)
+void StepHistory::Checkpoint(std::uint64_t step, const std::int32_t* columns, const StepTally& before)
 {
     Kept& checkpoint = kept[(step / stride) % 2];
     checkpoint.step = step;
-    checkpoint.solutions = solutions;
+    checkpoint.counts = before;
     checkpoint.depth = step == 0 ? -1 : Depth(ring[(step - 1) % capacity]);
     std::copy_n(columns, boardSize, checkpoint.columns.begin());
     if (step % milestoneSpacing == 0)
-        AddMilestone(step, columns, checkpoint.depth, solutions);
+        AddMilestone(step, columns, checkpoint.depth, before.Solutions());
 }
 
 void StepHistory::AddMilestone(std::uint64_t step, const std::int32_t* columns, std::int32_t depth,
@@ -77,21 +77,40 @@ std::uint64_t StepHistory::First(std::uint64_t steps) const
     return (steps - 1) / stride * stride - stride;
 }
 
-std::optional<StepHistory::Position> StepHistory::At(std::uint64_t step, std::uint64_t steps) const
+const StepHistory::Kept* StepHistory::CheckpointOf(std::uint64_t step, std::uint64_t steps) const
 {
     if (step >= steps || step < First(steps))
-        return std::nullopt;
+        return nullptr;
     const Kept& checkpoint = kept[(step / stride) % 2];
-    if (checkpoint.step != step / stride * stride)
+    return checkpoint.step == step / stride * stride ? &checkpoint : nullptr;
+}
+
+std::optional<StepHistory::Position> StepHistory::At(std::uint64_t step, std::uint64_t steps) const
+{
+    const Kept* checkpoint = CheckpointOf(step, steps);
+    if (!checkpoint)
         return std::nullopt;
     Position position;
-    position.columns.assign(checkpoint.columns.begin(), checkpoint.columns.begin() + checkpoint.depth + 1);
-    position.solution = checkpoint.solutions;
-    for (std::uint64_t s = checkpoint.step; s <= step; ++s) {
+    position.columns.assign(checkpoint->columns.begin(), checkpoint->columns.begin() + checkpoint->depth + 1);
+    position.solution = checkpoint->counts.Solutions();
+    for (std::uint64_t s = checkpoint->step; s <= step; ++s) {
         const Added entry = Unpack(ring[s % capacity]);
         position.Follow(entry.event, entry.i1, entry.i2, entry.i3, entry.i4, boardSize);
     }
     return position;
+}
+
+std::optional<StepTally> StepHistory::CountsAt(std::uint64_t step, std::uint64_t steps) const
+{
+    const Kept* checkpoint = CheckpointOf(step, steps);
+    if (!checkpoint)
+        return std::nullopt;
+    StepTally counts = checkpoint->counts;
+    for (std::uint64_t s = checkpoint->step; s <= step; ++s) {
+        const Added entry = Unpack(ring[s % capacity]);
+        counts.Take(entry.event, entry.i1, boardSize);
+    }
+    return counts;
 }
 
 void StepHistory::Position::Follow(SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameBoard.h"
+#include "StepTally.h"
 
 #include <array>
 #include <cstddef>
@@ -10,13 +11,14 @@
 #include <utility>
 #include <vector>
 
-// The last steps of a run, each of which can be shown again: every step in four bytes, in a ring
-// that holds the last `capacity`, and at every `stride`-th step the columns of the pieces before
-// it, from which the steps after it are replayed. Keeps at least the last `stride` steps, and
-// every step of a run of at most `capacity`. A step costs a store, and every stride-th a copy of
-// the pieces' columns. For the steps before those, it keeps where the search stood at milestones
-// all along the run, from which the search can be walked again (SearchWalk): at most
-// `maxMilestones` of them, evenly spaced, the spacing doubled whenever they are that many.
+// The last steps of a run, each of which can be shown again with the counts of the steps up to it:
+// every step in four bytes, in a ring that holds the last `capacity`, and at every `stride`-th
+// step the columns of the pieces and the counts before it, from which the steps after it are
+// replayed. Keeps at least the last `stride` steps, and every step of a run of at most `capacity`.
+// A step costs a store, and every stride-th a copy of the pieces' columns and the counts. For the
+// steps before those, it keeps where the search stood at milestones all along the run, from which
+// the search can be walked again (SearchWalk): at most `maxMilestones` of them, evenly spaced, the
+// spacing doubled whenever they are that many.
 class StepHistory {
 public:
     static constexpr std::uint64_t capacity = std::uint64_t{1} << 18;  // a megabyte
@@ -33,12 +35,12 @@ public:
     // (Accepted, Collision, Backtrack or Solution) with its i1, i2, i3 and i4 as the engine sent
     // them, each kept from 0 to 63.
     // `columns`: the column of each row's piece before the step, as far down as the step before
-    // it reached; `solutions`: the solutions before it.
+    // it reached; `before`: the counts of the steps before it.
     void Add(std::uint64_t step, SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3,
-             std::int32_t i4, const std::int32_t* columns, std::int64_t solutions)
+             std::int32_t i4, const std::int32_t* columns, const StepTally& before)
     {
         if (step % stride == 0) [[unlikely]]
-            Checkpoint(step, columns, solutions);
+            Checkpoint(step, columns, before);
         AddPlain(step, event, i1, i2, i3, i4);
     }
 
@@ -89,6 +91,9 @@ public:
     std::uint64_t First(std::uint64_t steps) const;
     // Step `step` of the `steps` added so far, if it is kept.
     std::optional<Position> At(std::uint64_t step, std::uint64_t steps) const;
+    // The counts of steps 0 to `step` of the `steps` added so far, that step among them, if it is
+    // kept.
+    std::optional<StepTally> CountsAt(std::uint64_t step, std::uint64_t steps) const;
 
     // Where the search stood before step `step` of a milestone: at its start (`after` empty, for
     // step 0), else after the step before it, whose position `after` is.
@@ -115,14 +120,16 @@ private:
     }
     // The deepest row on the board once the step of `entry` is shown; -1 for none.
     std::int32_t Depth(std::uint32_t entry) const;
-    [[gnu::noinline]] void Checkpoint(std::uint64_t step, const std::int32_t* columns, std::int64_t solutions);
+    [[gnu::noinline]] void Checkpoint(std::uint64_t step, const std::int32_t* columns, const StepTally& before);
 
     struct Kept {
         std::uint64_t step = 0;
-        std::int64_t solutions = 0;
+        StepTally counts;  // of the steps before it
         std::int32_t depth = -1;  // the rows 0 to depth hold pieces before the step
         std::array<std::int32_t, maxBoardSize> columns{};
     };
+    // The checkpoint from which step `step` of `steps` is replayed, if the step is kept.
+    const Kept* CheckpointOf(std::uint64_t step, std::uint64_t steps) const;
 
     // A milestone: the step, the solutions before it, the step before it as Add took it (none
     // before step 0), and the pieces it left, rows 0 to depth.

@@ -268,7 +268,8 @@ void TestPainting::onlyWhatChangesIsPainted()
     // What changes: the squares, the log's lines, its scroll bar once a second, the progress, the
     // counts. All else a few times at most, as the log's scroll bars move once a second.
     const QStringList changing{"TTile ", "QWidget qt_scrollarea_viewport", "QScrollBar ", "TProgressBar barProgress",
-                               "TFittedLabel barStatusPanel1", "QLabel lblDistinct"};
+                               "TFittedLabel barStatusPanel1", "QLabel lblDistinct", "TFittedLabel lblStepCounts",
+                               "TPlacementChart chtRowPlacements"};
     QVERIFY(painted["TTile "] > 100);
     // All that changes is painted at the same frame, in one pass and one flush: the board, the
     // log, the counts and the progress do not each wake at a time of their own (the screen's 60

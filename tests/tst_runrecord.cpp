@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <numeric>
 #include <set>
 
 #include <optional>
@@ -36,6 +37,8 @@ private slots:
     void milestonesAlongTheRun();
     void stepsNotKeptFound_data();
     void stepsNotKeptFound();
+    void countsOfSteps_data();
+    void countsOfSteps();
 };
 
 using Pairs = std::vector<std::pair<std::uint64_t, std::size_t>>;  // (step, line)
@@ -336,6 +339,27 @@ QByteArray Described(const StepHistory::Position& position)
     return text;
 }
 
+// An event of a search but its polls and its end, as the engine sent it.
+struct Event {
+    SolverEvent event;
+    std::int32_t i1, i2, i3, i4;
+};
+
+std::vector<Event> EventsOfSearch(std::int32_t n, bool queens)
+{
+    static std::vector<Event>* events = nullptr;
+    std::vector<Event> all;
+    events = &all;
+    GameBoard(n, [](const std::uint8_t*, SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3,
+                    std::int32_t i4) -> std::int32_t {
+        if (event <= SolverEvent::Solution)
+            events->push_back({event, i1, i2, i3, i4});
+        return 0;
+    }).Solve(queens);
+    events = nullptr;
+    return all;
+}
+
 }  // namespace
 
 void TestRunRecord::walkFollowsTheEngine_data()
@@ -396,10 +420,11 @@ void TestRunRecord::milestonesAlongTheRun()
     const std::uint64_t steps = truth.size() - 1;
     StepHistory history(n, std::size_t(milestones));
     std::array<std::int32_t, StepHistory::maxBoardSize> columns{};
+    StepTally before;
     for (std::uint64_t step = 0; step < steps; ++step) {
         const StepHistory::Position& made = truth[step];
-        history.Add(step, made.event, made.i1, made.i2, made.i3, made.i4, columns.data(),
-                    step == 0 ? 0 : truth[step - 1].solution);
+        history.Add(step, made.event, made.i1, made.i2, made.i3, made.i4, columns.data(), before);
+        before.Take(made.event, made.i1, n);
         std::copy(made.columns.begin(), made.columns.end(), columns.begin());
     }
     QVERIFY(history.First(steps) > 0);
@@ -470,6 +495,87 @@ void TestRunRecord::stepsNotKeptFound()
             QVERIFY2(record.PreviousStepOf(event, from) == expected(event, from, false), what + " previous");
         }
     }
+}
+
+void TestRunRecord::countsOfSteps_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<bool>("queens");
+    // The pieces placed in each row where they are known: the nodes of each depth of the tree.
+    QTest::addColumn<QList<qulonglong>>("knownRows");
+    QTest::newRow("1 queen") << 1 << true << QList<qulonglong>{1};
+    QTest::newRow("2 queens") << 2 << true << QList<qulonglong>{2, 0};
+    QTest::newRow("3 queens") << 3 << true << QList<qulonglong>{3, 2, 0};
+    QTest::newRow("8 queens") << 8 << true << QList<qulonglong>{8, 42, 140, 344, 568, 550, 312, 92};
+    QTest::newRow("5 rooks") << 5 << false << QList<qulonglong>{5, 20, 60, 120, 120};
+    // Longer than the history: the counts of its oldest steps are kept no more.
+    QTest::newRow("10 queens") << 10 << true << QList<qulonglong>{};
+}
+
+void TestRunRecord::countsOfSteps()
+{
+    // Fed as a run at full speed feeds it, the record's counts up to any step it keeps are those
+    // of the search's events up to that step, counted here by kind and row; a step older than it
+    // keeps has none.
+    QFETCH(int, n);
+    QFETCH(bool, queens);
+    QFETCH(QList<qulonglong>, knownRows);
+    const std::vector<Event> events = EventsOfSearch(n, queens);
+    RunRecord record(n, queens, false, 1);
+    for (const Event& e : events) {
+        if (e.event == SolverEvent::Solution)
+            record.Solution();
+        else if (record.PlainStepsAhead() > 0)
+            record.PlainStep(e.event, e.i1, e.i2, e.i3, e.i4);
+        else
+            record.Step(e.event, e.i1, e.i2, e.i3, e.i4);
+    }
+    record.Finished();
+    const std::uint64_t steps = record.Steps();
+    QCOMPARE(steps, std::uint64_t(events.size()));
+
+    // Asked of the first steps, the last, those around each checkpoint, and some between.
+    std::vector<std::uint64_t> asked{0, 1, 2, steps / 3, steps / 2, steps - 2, steps - 1};
+    for (std::uint64_t checkpoint = StepHistory::stride; checkpoint < steps; checkpoint += StepHistory::stride)
+        asked.insert(asked.end(), {checkpoint - 1, checkpoint, checkpoint + 1});
+    std::sort(asked.begin(), asked.end());
+    asked.erase(std::unique(asked.begin(), asked.end()), asked.end());
+    asked.erase(std::remove_if(asked.begin(), asked.end(), [&](std::uint64_t step) { return step >= steps; }),
+                asked.end());
+
+    std::vector<std::uint64_t> placed(std::size_t(n), 0);
+    std::uint64_t collisions = 0, backtracks = 0;
+    std::int64_t solutions = 0;
+    std::uint64_t counted = 0;  // the events counted here so far
+    const std::uint64_t first = record.History().First(steps);
+    for (const std::uint64_t step : asked) {
+        for (; counted <= step; ++counted) {
+            const Event& e = events[counted];
+            if (e.event == SolverEvent::Accepted)
+                ++placed[std::size_t(e.i1)];
+            collisions += e.event == SolverEvent::Collision;
+            backtracks += e.event == SolverEvent::Backtrack;
+            solutions += e.event == SolverEvent::Solution;
+        }
+        const QByteArray where = "step " + QByteArray::number(qulonglong(step));
+        const std::optional<StepTally> counts = record.CountsAt(step);
+        QVERIFY2(counts.has_value() == (step >= first), where);
+        if (!counts)
+            continue;
+        for (int row = 0; row < n; ++row)
+            QVERIFY2(counts->PlacedInRow(row) == placed[std::size_t(row)], where + ", row " + QByteArray::number(row));
+        QVERIFY2(counts->Placed() == std::accumulate(placed.begin(), placed.end(), std::uint64_t{0}), where);
+        QVERIFY2(counts->Collisions() == collisions, where);
+        QVERIFY2(counts->Backtracks() == backtracks, where);
+        QVERIFY2(counts->Solutions() == solutions, where);
+        QVERIFY2(counts->Steps() == step + 1, where);
+    }
+    QVERIFY(first > 0 || knownRows.size() == n);
+    QVERIFY(record.Counts() == record.CountsAt(steps - 1));
+    QCOMPARE(record.Counts().Solutions(), record.Solutions());
+    QVERIFY(!record.CountsAt(steps));
+    for (int row = 0; row < int(knownRows.size()); ++row)
+        QCOMPARE(record.Counts().PlacedInRow(row), knownRows[row]);
 }
 
 QTEST_APPLESS_MAIN(TestRunRecord)

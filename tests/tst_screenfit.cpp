@@ -2,6 +2,7 @@
 // screen of the size given in TARNWICK_SCREEN: the window, its frame and its status bar stay in
 // the screen's free area, with 40-pixel squares where they fit and equal smaller ones where not,
 // and follow the screen as xrandr changes its size.
+#include "FittedLabel.h"
 #include "REzazavMain.h"
 #include "TestMain.h"
 #include "WindowTest.h"
@@ -32,6 +33,7 @@ private slots:
     void everyOptionShown();
     void largeTextAndCodeKeepTheBoard_data();
     void largeTextAndCodeKeepTheBoard();
+    void stepCountsWholeAtLargeText();
 
 private:
     // The window with the frame the window manager gave it, as the platform window knows it.
@@ -306,6 +308,39 @@ void TestScreenFit::everyOptionShown()
     QVERIFY(Find("barProgress")->isVisible());
     if (n >= 8)
         QCOMPARE(window->height(), side + 21);
+}
+
+void TestScreenFit::stepCountsWholeAtLargeText()
+{
+    // At the largest text, the counts under the board of a run of 8 queens, and their chart, are
+    // whole on the screen under the whole board, their lines not cut: the fitted window widens
+    // for them where the board alone leaves too little room, when they come and when the text
+    // grows under them.
+    for (int step = 0; step < 6; ++step) {
+        if (step == 3)
+            Play();
+        window->findChild<QAction*>("actZoomIn")->trigger();
+    }
+    const QWidget* strip = Find("pnlStepCounts");
+    QTRY_VERIFY(strip->isVisible());
+    QTest::qWait(300);
+    const QRect area = window->screen()->availableGeometry();
+    QTRY_VERIFY(area.contains(Frame()));
+    const TVisualBoard* board = BoardOf(*window);
+    for (const auto& [row, column] : {std::pair{0, 0}, {0, 7}, {7, 0}, {7, 7}}) {
+        const TTile* tile = board->Tile(row, column);
+        QCOMPARE(tile->visibleRegion(), QRegion(tile->rect()));
+    }
+    const auto* label = Find<TFittedLabel>("lblStepCounts");
+    const QWidget* chart = Find("chtRowPlacements");
+    for (const QWidget* shown : {static_cast<const QWidget*>(label), chart}) {
+        QVERIFY2(area.contains(QRect(shown->mapToGlobal(QPoint(0, 0)), shown->size())), shown->objectName().toLatin1());
+        QCOMPARE(shown->visibleRegion().boundingRect(), shown->rect());
+        QVERIFY(shown->mapTo(window.get(), QPoint(0, 0)).y() >= board->mapTo(window.get(), QPoint(0, board->height())).y());
+    }
+    QVERIFY2(!label->IsCut(), qPrintable(label->ShownText()));
+    QVERIFY(label->text().startsWith("Placed 2,056"));
+    QVERIFY(chart->height() >= 2 * label->fontMetrics().height());
 }
 
 TARNWICK_TEST_MAIN(TestScreenFit)

@@ -104,6 +104,14 @@
             <numerusform>%1 queens have no solution</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>row %1: %2 placement(s)</source>
+        <extracomment>The pieces placed in a row of the board, counted from 1; the first of a list of rows.</extracomment>
+        <translation>
+            <numerusform>row %1: %2 placement</numerusform>
+            <numerusform>row %1: %2 placements</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TLogView</name>

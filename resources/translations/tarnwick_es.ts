@@ -460,6 +460,46 @@
         <extracomment>Said of a step gone to: its number, the steps made, then the step as a screen reader hears a step of the log (&quot;Collision: 2,1 with 1,1&quot;, &quot;Solution 1&quot;).</extracomment>
         <translation>Paso %1 de %2. %3</translation>
     </message>
+    <message>
+        <source>Placed %1 · collisions %2 ·
+backtracks %3 · solutions %4</source>
+        <extracomment>The counts of the steps up to the step the board shows, on two lines under the board (keep the line break, after the second count): the pieces placed safely, the collisions, the backtracks and the solutions. Each line about as long as the English.</extracomment>
+        <translation>Colocadas %1 · colisiones %2 ·
+vueltas atrás %3 · soluciones %4</translation>
+    </message>
+    <message>
+        <source>At step %1, the last: placed %2 · collisions %3 ·
+backtracks %4 · solutions %5</source>
+        <extracomment>The counts of the steps as in the text &quot;Placed %1 · collisions %2 ·&quot; (on two lines, the break after the collisions), but those at the run&apos;s last step, %1 (counted from 1), where the step shown is older than the run counts.</extracomment>
+        <translation>En el paso %1, el último: colocadas %2 · colisiones %3 ·
+vueltas atrás %4 · soluciones %5</translation>
+    </message>
+    <message>
+        <source>The step shown is older than the steps the run keeps counts for: these are the counts at its last step</source>
+        <translation>El paso mostrado es más antiguo que los pasos cuyos recuentos guarda la búsqueda: estos son los recuentos de su último paso</translation>
+    </message>
+    <message numerus="yes">
+        <source>row %1: %2 placement(s)</source>
+        <extracomment>The pieces placed in a row of the board, counted from 1; the first of a list of rows.</extracomment>
+        <translation>
+            <numerusform>fila %1: %2 colocación</numerusform>
+            <numerusform>fila %1: %2 colocaciones</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <extracomment>The pieces placed in a row after the first row of a list: &quot;row 2: 42&quot;.</extracomment>
+        <translation>fila %1: %2</translation>
+    </message>
+    <message>
+        <source>Placements in each row</source>
+        <translation>Colocaciones en cada fila</translation>
+    </message>
+    <message>
+        <source>Pieces placed in each row, the width of the search tree at each depth:</source>
+        <extracomment>Before the list of the rows and the pieces placed in each, in a tooltip.</extracomment>
+        <translation>Piezas colocadas en cada fila, el ancho del árbol de búsqueda en cada profundidad:</translation>
+    </message>
 </context>
 <context>
     <name>TAttackLegend</name>
