@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QScrollArea>
@@ -16,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 TPredictionView::TPredictionView(QMainWindow& window, TBoardArea& area, TSearchRun& run, TPanelStatusBar& statusBar)
     : QObject(&window), area(area), run(run), panel(new QScrollArea), question(new QLabel),
@@ -71,6 +73,34 @@ void TPredictionView::FollowBoard()
     // A square chosen answers the question asked; with none, it only moves the cursor.
     connect(area.Board(), &TVisualBoard::squareChosen, &run,
             [this](int row, int column) { Guarded([&] { run.Answer(row, column); })(); });
+    area.Board()->installEventFilter(this);
+}
+
+bool TPredictionView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || watched != area.Board())
+        return QObject::eventFilter(watched, event);
+    const RunAccount& shown = run.Account();
+    if (!shown.question || shown.question->ask != Prediction::Ask::Row) {
+        typedRow = 0;
+        return false;
+    }
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const int n = shown.boardSize;
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (key->key() >= Qt::Key_0 && key->key() <= Qt::Key_9 && key->modifiers() == Qt::NoModifier) {
+        const int typed = typedRow * 10 + (key->key() - Qt::Key_0);
+        typedRow = typed >= 1 && typed <= n ? typed : 0;
+        // A number that no further digit keeps on the board is the answer.
+        if (typedRow > 0 && typedRow * 10 > n)
+            Guarded([this] { run.Answer(std::exchange(typedRow, 0) - 1, 0); })();
+        return true;
+    }
+    if (enter && typedRow > 0) {
+        Guarded([this] { run.Answer(std::exchange(typedRow, 0) - 1, 0); })();
+        return true;
+    }
+    return false;
 }
 
 void TPredictionView::ShowAccount()

@@ -15,7 +15,7 @@ class TSearchRun;
 // The learner's predictions, under the board: Predict (F4, also on the board's menu) sets the
 // run's option predict, under which the run holds before each new step and asks where it goes
 // (lblQuestion); a square chosen on the board (a click, or Space or Enter on the board's cursor)
-// answers, and the answer's verdict (lblVerdict) and the run's score (lblScore) follow, all from
+// answers, or for the row a backtrack goes back to, its number typed on the board, and the answer's verdict (lblVerdict) and the run's score (lblScore) follow, all from
 // the run's account. Shown while the option is on; the status bar says when it is turned on or
 // off.
 class TPredictionView : public QObject {
@@ -27,6 +27,11 @@ public:
 
     // Predict, for the board's menu: a separator first.
     const QList<QAction*>& MenuActions() const { return menuActions; }
+
+protected:
+    // The digits of a row's number typed on the board answer a question of a row: at once where no
+    // longer number is a row of the board, else at Enter.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ShowAccount();
@@ -43,4 +48,5 @@ private:
     QLabel* verdict;
     QLabel* score;
     QList<QAction*> menuActions;
+    int typedRow = 0;  // the digits typed so far of a row's number; 0: none
 };

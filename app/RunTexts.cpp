@@ -409,7 +409,7 @@ QString QuestionText(const Prediction::Question& question, int n)
 {
     if (question.ask == Prediction::Ask::Row) {
         return RunTexts::tr("Row %1 has no column left. Which row does the search go back to? Click a square of "
-                            "that row, or press Space on one.")
+                            "that row, press Space on one, or type its number.")
                 .arg(std::min(question.row + 2, n));
     }
     return RunTexts::tr("Where does the search try next? Click a square, or press Space on it.");

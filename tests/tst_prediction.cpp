@@ -47,6 +47,8 @@ private slots:
     void fourQueensPredicted_data();
     void fourQueensPredicted();
     void endsWithTheRun();
+    void rowByItsNumber_data();
+    void rowByItsNumber();
 };
 
 void TestPrediction::fourQueensPredicted_data()
@@ -167,6 +169,54 @@ void TestPrediction::endsWithTheRun()
     SetSize(5);
     QCOMPARE(run.Account().score, Prediction::Score{});
     QVERIFY(!run.Account().verdict);
+}
+
+void TestPrediction::rowByItsNumber_data()
+{
+    QTest::addColumn<int>("typed");  // the row's number typed, 0 for the right one
+    QTest::addColumn<bool>("right");
+    QTest::newRow("the row above") << 0 << true;
+    QTest::newRow("another row") << 3 << false;
+}
+
+void TestPrediction::rowByItsNumber()
+{
+    // A backtrack's row is also answered by its number typed on the board; the squares before it
+    // are answered right.
+    QFETCH(int, typed);
+    QFETCH(bool, right);
+    SetSize(4);
+    window->findChild<QAction*>("actPredict")->trigger();
+    TSearchRun& run = RunOf(*window);
+    std::optional<Prediction::Verdict> rowVerdict;
+    int keys = 0;
+    Driver driver([&] {
+        const RunAccount& shown = run.Account();
+        if (shown.verdict && shown.verdict->question.ask == Prediction::Ask::Row) {
+            rowVerdict = shown.verdict;
+            Post(window.get(), [this] { Click("btnStop"); });
+            return false;
+        }
+        if (!shown.question)
+            return true;
+        const Prediction::Question asked = *shown.question;
+        if (asked.ask == Prediction::Ask::Square) {
+            run.Answer(asked.row, asked.column);
+            return true;
+        }
+        if (++keys > 3) {  // the number not taken
+            Post(window.get(), [this] { Click("btnStop"); });
+            return false;
+        }
+        TVisualBoard* board = BoardOf(*window);
+        board->setFocus();
+        QTest::keyClick(board, Qt::Key(Qt::Key_0 + (typed > 0 ? typed : asked.row + 1)));
+        return true;
+    });
+    Click("btnPlay");
+    QVERIFY(rowVerdict);
+    QCOMPARE(rowVerdict->right, right);
+    QCOMPARE(rowVerdict->row, typed > 0 ? typed - 1 : rowVerdict->question.row);
 }
 
 TARNWICK_TEST_MAIN(TestPrediction)

@@ -406,10 +406,6 @@
         </translation>
     </message>
     <message>
-        <source>Row %1 has no column left. Which row does the search go back to? Click a square of that row, or press Space on one.</source>
-        <translation>Zeile %1 hat keine Spalte mehr. Zu welcher Zeile geht die Suche zurück? Klicken Sie auf ein Feld dieser Zeile, oder drücken Sie die Leertaste auf einem.</translation>
-    </message>
-    <message>
         <source>Where does the search try next? Click a square, or press Space on it.</source>
         <translation>Wo versucht es die Suche als Nächstes? Klicken Sie auf ein Feld, oder drücken Sie die Leertaste darauf.</translation>
     </message>
@@ -499,6 +495,10 @@ Backtracking %4 · Lösungen %5</translation>
         <source>Pieces placed in each row, the width of the search tree at each depth:</source>
         <extracomment>Before the list of the rows and the pieces placed in each, in a tooltip.</extracomment>
         <translation>Gesetzte Figuren je Zeile, die Breite des Suchbaums in jeder Tiefe:</translation>
+    </message>
+    <message>
+        <source>Row %1 has no column left. Which row does the search go back to? Click a square of that row, press Space on one, or type its number.</source>
+        <translation>Zeile %1 hat keine Spalte mehr. Zu welcher Zeile geht die Suche zurück? Klicken Sie auf ein Feld dieser Zeile, drücken Sie die Leertaste auf einem, oder tippen Sie ihre Nummer.</translation>
     </message>
 </context>
 <context>

@@ -406,10 +406,6 @@
         </translation>
     </message>
     <message>
-        <source>Row %1 has no column left. Which row does the search go back to? Click a square of that row, or press Space on one.</source>
-        <translation>A la fila %1 no le queda columna. ¿A qué fila vuelve la búsqueda? Haga clic en una casilla de esa fila, o pulse Espacio sobre una.</translation>
-    </message>
-    <message>
         <source>Where does the search try next? Click a square, or press Space on it.</source>
         <translation>¿Dónde prueba la búsqueda a continuación? Haga clic en una casilla, o pulse Espacio sobre ella.</translation>
     </message>
@@ -499,6 +495,10 @@ vueltas atrás %4 · soluciones %5</translation>
         <source>Pieces placed in each row, the width of the search tree at each depth:</source>
         <extracomment>Before the list of the rows and the pieces placed in each, in a tooltip.</extracomment>
         <translation>Piezas colocadas en cada fila, el ancho del árbol de búsqueda en cada profundidad:</translation>
+    </message>
+    <message>
+        <source>Row %1 has no column left. Which row does the search go back to? Click a square of that row, press Space on one, or type its number.</source>
+        <translation>A la fila %1 no le queda columna. ¿A qué fila vuelve la búsqueda? Haga clic en una casilla de esa fila, pulse Espacio sobre una, o escriba su número.</translation>
     </message>
 </context>
 <context>

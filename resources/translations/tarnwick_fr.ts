@@ -406,10 +406,6 @@
         </translation>
     </message>
     <message>
-        <source>Row %1 has no column left. Which row does the search go back to? Click a square of that row, or press Space on one.</source>
-        <translation>La rangée %1 n&apos;a plus de colonne. À quelle rangée la recherche revient-elle ? Cliquez sur une case de cette rangée, ou appuyez sur Espace sur l&apos;une d&apos;elles.</translation>
-    </message>
-    <message>
         <source>Where does the search try next? Click a square, or press Space on it.</source>
         <translation>Où la recherche essaie-t-elle ensuite ? Cliquez sur une case, ou appuyez sur Espace sur elle.</translation>
     </message>
@@ -499,6 +495,10 @@ retours sur trace %4 · solutions %5</translation>
         <source>Pieces placed in each row, the width of the search tree at each depth:</source>
         <extracomment>Before the list of the rows and the pieces placed in each, in a tooltip.</extracomment>
         <translation>Pièces placées dans chaque rangée, la largeur de l&apos;arbre de recherche à chaque profondeur :</translation>
+    </message>
+    <message>
+        <source>Row %1 has no column left. Which row does the search go back to? Click a square of that row, press Space on one, or type its number.</source>
+        <translation>La rangée %1 n&apos;a plus de colonne. À quelle rangée la recherche revient-elle ? Cliquez sur une case de cette rangée, appuyez sur Espace sur l&apos;une d&apos;elles, ou tapez son numéro.</translation>
     </message>
 </context>
 <context>
