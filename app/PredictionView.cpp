@@ -110,18 +110,20 @@ void TPredictionView::ShowAccount()
     const QString asked = shown.question ? QuestionText(*shown.question, shown.boardSize)
                           : on           ? tr("Press Play: before each step the search asks where it goes.")
                                          : QString();
-    if (question->text() != asked)
-        question->setText(asked);
     const QString judged = shown.verdict ? VerdictText(*shown.verdict) : QString();
-    if (verdict->text() != judged)
-        verdict->setText(judged);
     const QString kept = shown.score.asked > 0 ? ScoreText(shown.score) : QString();
-    if (score->text() != kept)
-        score->setText(kept);
-    if (panel->isHidden() == on)
-        panel->setVisible(on);
-    if (on)
-        FitHeight();
+    // Measured again only where a text or the panel's showing changed, not at every account.
+    bool changed = panel->isHidden() == on;
+    for (const auto& [label, text] : {std::pair{question, asked}, {verdict, judged}, {score, kept}}) {
+        if (label->text() != text) {
+            label->setText(text);
+            changed = true;
+        }
+    }
+    if (!changed)
+        return;
+    panel->setVisible(on);
+    FitHeight();
 }
 
 void TPredictionView::FitHeight()

@@ -417,9 +417,9 @@ void TSearchRun::Hold(const std::function<bool()>& holding)
 bool TSearchRun::AskBefore(SolverEvent event, std::int32_t i1, std::int32_t i2)
 {
     CatchUp();
-    const std::optional<StepHistory::Position> last =
-            record.Steps() > 0 ? record.PositionAt(record.Steps() - 1) : std::nullopt;
-    question = Prediction::Before(last ? std::optional(last->event) : std::nullopt, event, i1, i2);
+    const std::optional<SolverEvent> last =
+            record.Steps() > 0 ? std::optional(record.History().Recent(record.Steps() - 1).event) : std::nullopt;
+    question = Prediction::Before(last, event, i1, i2);
     if (!question)
         return true;
     if (playState == PlayState::Playing)

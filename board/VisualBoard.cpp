@@ -359,9 +359,9 @@ TVisualBoard::Ruling TVisualBoard::RulerShape(int n, int tileSize, const QFont& 
     if (n <= 0 || (!beside && NumberInside(tileSize) >= 0.9 * QFontInfo(font).pixelSize()))
         return shape;
     const QFontMetrics metrics(shape.font);
-    const int pad = std::max(2, metrics.height() / 5);
+    shape.pad = std::max(2, metrics.height() / 5);
     const int widest = metrics.horizontalAdvance(QString::number(std::max(1, n)));
-    shape.width = std::max(widest, metrics.height()) + 2 * pad;
+    shape.width = std::max(widest, metrics.height()) + 2 * shape.pad;
     // Numbers apart by a gap at least, each way: the widest across, the digits' own height down.
     const int digitsHigh = metrics.tightBoundingRect(QStringLiteral("0123456789")).height();
     const int extent = std::max(widest, digitsHigh) + std::max(2, metrics.height() / 8);
@@ -423,7 +423,6 @@ void TVisualBoard::PaintRuler(QPainter& painter, QPoint origin) const
     painter.setFont(ruler.font);
     painter.setPen(palette().color(QPalette::WindowText));
     const QFontMetrics metrics(ruler.font);
-    const int pad = (ruler.width - std::max(metrics.horizontalAdvance(QString::number(colCount)), metrics.height())) / 2;
     // Each over the middle of its column, and right of the middle of its row, but no further out
     // than the board's edge.
     const QRect squares(origin + QPoint(ruler.width, ruler.width), QSize(colCount, rowCount) * tileSize);
@@ -442,7 +441,7 @@ void TVisualBoard::PaintRuler(QPainter& painter, QPoint origin) const
             continue;
         const int top = std::clamp(squares.top() + row * tileSize + (tileSize - high) / 2, squares.top(),
                                    std::max(squares.top(), squares.top() + squares.height() - high));
-        painter.drawText(QRect(origin.x(), top, ruler.width - pad, high), Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip,
+        painter.drawText(QRect(origin.x(), top, ruler.width - ruler.pad, high), Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip,
                          QString::number(row + 1));
     }
 }

@@ -286,6 +286,7 @@ private:
 
     struct Ruling {
         int width = 0;
+        int pad = 0;    // between a row's number and the squares
         int step = 1;   // of the numbers shown
         QFont font;     // theirs
         bool operator==(const Ruling&) const = default;
@@ -338,7 +339,7 @@ private:
     std::vector<Square> shownSquares;       // what each tile shows
     SquarePictures pictures;
     int tileSize = 0;
-    Ruling ruler{-1, 1, {}};  // none yet
+    Ruling ruler{-1, 0, 1, {}};  // none yet
     bool numbersBeside = false;
     struct MeasuredRoom {
         qint64 piece = 0;   // the cache keys of the pictures measured
