@@ -119,7 +119,7 @@ void TSolutionListModel::FindDistinct()
     const SolutionList& list = record.SolutionsKept();
     for (; lookedAt < covered; ++lookedAt) {
         // Solutions are kept in the order of their column sequences: a class's first is its least.
-        if (IsLeastOfItsImages(list.Columns(lookedAt).data(), list.BoardSize()))
+        if (list.FirstOfItsClass(list.Columns(lookedAt).data()))
             distinct.push_back(lookedAt);
     }
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -40,13 +41,18 @@ RunRecord::RunRecord() : history(1)
 {
 }
 
-RunRecord::RunRecord(std::int32_t boardSize, bool queens, bool mapped, std::int32_t mapWidth)
+RunRecord::RunRecord(std::int32_t boardSize, bool queens, bool mapped, std::int32_t mapWidth, FixedPieces fixed)
     : boardSize(boardSize),
       queens(queens),
+      fixed(std::move(fixed)),
       map(mapped ? std::make_unique<SearchMap>(boardSize, mapWidth, queens) : nullptr),
-      history(boardSize),
-      solutionList(boardSize)
+      history(boardSize, this->fixed),
+      solutionList(boardSize, SolutionList::defaultBudget, this->fixed)
 {
+    for (std::int32_t row = 0; row < boardSize; ++row) {
+        if (this->fixed.Holds(row))
+            path[std::size_t(row)] = this->fixed.ColumnOf(row);
+    }
 }
 
 void RunRecord::MapSteps()
@@ -70,7 +76,7 @@ bool RunRecord::Solution()
     ++steps;
     ++solutions;
     // Solutions arrive in the order of their column sequences: a class's first is its least.
-    const bool first = IsLeastOfItsImages(path.data(), boardSize);
+    const bool first = solutionList.FirstOfItsClass(path.data());
     distinct += first;
     lastSolution.assign(path.begin(), path.begin() + boardSize);
     if (map)
@@ -90,13 +96,15 @@ bool RunRecord::MapByReplay(std::int32_t mapWidth)
 {
     if (map || boardSize < 1 || steps > maxReplaySteps)
         return map != nullptr;
-    RunRecord again(boardSize, queens, true, mapWidth);
+    RunRecord again(boardSize, queens, true, mapWidth, fixed);
     Replay context{again, steps, done};
     struct Current {
         explicit Current(Replay* context) { replay = context; }
         ~Current() { replay = nullptr; }
     } current(&context);
-    GameBoard(boardSize, &ReplayEvent).Solve(queens);
+    GameBoard engine(boardSize, &ReplayEvent);
+    engine.FixPieces(fixed);
+    engine.Solve(queens);
     again.SyncMap();
     map = std::move(again.map);
     mappedSteps = steps;
@@ -163,7 +171,7 @@ double RunRecord::StepsLeft(unsigned probes, std::uint64_t seed) const
     const auto last = history.At(steps - 1, steps);
     if (!last)
         return 0;
-    return RemainingSteps(boardSize, queens, last->event, last->i1, last->columns, probes, seed);
+    return RemainingSteps(boardSize, queens, last->event, last->i1, last->columns, probes, seed, fixed);
 }
 
 std::optional<StepHistory::Position> RunRecord::PositionAt(std::uint64_t step) const
@@ -178,6 +186,7 @@ std::optional<StepHistory::Position> RunRecord::PositionAt(std::uint64_t step) c
     position.i3 = added.i3;
     position.i4 = added.i4;
     position.solution = solutions;
-    position.columns.assign(path.data(), path.data() + (LastDepth() + 1));
+    const std::int32_t rows = fixed.Any() ? fixed.RowsThrough(LastDepth(), boardSize) : LastDepth() + 1;
+    position.columns.assign(path.data(), path.data() + rows);
     return position;
 }

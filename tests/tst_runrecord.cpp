@@ -6,6 +6,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 
@@ -27,6 +28,9 @@ private slots:
     void stepsLeftEstimated();
     void searchCodeOfSteps_data();
     void searchCodeOfSteps();
+    void fixedPiecesInEveryPosition_data();
+    void fixedPiecesInEveryPosition();
+    void imagesThatMoveAFixedPieceAreOtherBoards();
 };
 
 using Pairs = std::vector<std::pair<std::uint64_t, std::size_t>>;  // (step, line)
@@ -272,6 +276,117 @@ void TestRunRecord::stepsLeftEstimated()
         worst = std::max({worst, left / truth, truth / left});
     });
     QVERIFY2(worst <= 3, qPrintable(QString::number(worst)));
+}
+
+namespace {
+
+// Pieces fixed as written, a character a row: a digit its column, '.' none.
+FixedPieces Fixed(const char* rows)
+{
+    FixedPieces fixed;
+    for (const char* row = rows; *row; ++row)
+        fixed.columns.push_back(*row == '.' ? -1 : *row - '0');
+    return fixed;
+}
+
+// Runs a whole search from `fixed` pieces into `record`, calling `atStep` after each of its steps
+// with the board the engine shows.
+void RunFixedSearch(RunRecord& record, const FixedPieces& fixed,
+                    const std::function<void(const std::uint8_t* cells)>& atStep)
+{
+    static RunRecord* fed = nullptr;
+    static const std::function<void(const std::uint8_t*)>* after = nullptr;
+    fed = &record;
+    after = &atStep;
+    GameBoard engine(record.BoardSize(), [](const std::uint8_t* cells, SolverEvent event, std::int32_t i1,
+                                            std::int32_t i2, std::int32_t i3, std::int32_t i4) -> std::int32_t {
+        if (event <= SolverEvent::Backtrack)
+            fed->Step(event, i1, i2, i3, i4);
+        else if (event == SolverEvent::Solution)
+            fed->Solution();
+        else
+            return 0;
+        (*after)(cells);
+        return 0;
+    });
+    engine.FixPieces(fixed);
+    engine.Solve(record.Queens());
+    record.Finished();
+}
+
+}  // namespace
+
+void TestRunRecord::fixedPiecesInEveryPosition_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<bool>("queens");
+    QTest::addColumn<QByteArray>("fixed");
+    QTest::newRow("4 queens, the first row") << 4 << true << QByteArray("1...");
+    QTest::newRow("6 queens, the top two rows") << 6 << true << QByteArray("14....");
+    QTest::newRow("6 queens, the second and the last row") << 6 << true << QByteArray(".3...1");
+    QTest::newRow("7 queens, every second row") << 7 << true << QByteArray(".1.4.0.");
+    QTest::newRow("5 rooks, in the middle") << 5 << false << QByteArray("..2..");
+}
+
+void TestRunRecord::fixedPiecesInEveryPosition()
+{
+    // At every step of a search from fixed pieces, the record's position holds the rows from the
+    // top as far as the engine's board holds pieces without a gap, fixed rows among them, and
+    // the board's other pieces are fixed ones; the history gives the same position back; the
+    // steps left, counted, make the whole search.
+    QFETCH(int, n);
+    QFETCH(bool, queens);
+    QFETCH(QByteArray, fixed);
+    const FixedPieces pieces = Fixed(fixed.constData());
+    RunRecord record(n, queens, false, 1, pieces);
+    const std::uint64_t total = StepsOfSearch(n, queens, pieces);
+    int wrong = 0;
+    RunFixedSearch(record, pieces, [&](const std::uint8_t* cells) {
+        const std::uint64_t step = record.Steps() - 1;
+        const auto position = record.PositionAt(step);
+        const auto kept = record.History().At(step, step + 1);
+        std::vector<std::int32_t> shown;  // each row's piece on the engine's board, -1 for none
+        for (int row = 0; row < n; ++row) {
+            const auto* begin = cells + row * n;
+            const auto* piece = std::find(begin, begin + n, 1);
+            shown.push_back(piece == begin + n ? -1 : std::int32_t(piece - begin));
+        }
+        std::vector<std::int32_t> fromRecord(std::size_t(n), -1);
+        for (std::size_t row = 0; position && row < position->columns.size(); ++row)
+            fromRecord[row] = position->columns[row];
+        for (int row = 0; row < n; ++row) {
+            if (pieces.Holds(row))
+                fromRecord[std::size_t(row)] = pieces.ColumnOf(row);
+        }
+        const bool whole = position && !pieces.Holds(std::int32_t(position->columns.size()));
+        const bool same = position && kept && fromRecord == shown && whole && kept->columns == position->columns &&
+                          kept->event == position->event && kept->i1 == position->i1;
+        const bool counted = record.StepsLeft(0, 0) == double(total - record.Steps());
+        if ((!same || !counted) && wrong++ == 0)
+            qWarning("step %llu: %s", qulonglong(step), same ? "steps left" : "position");
+    });
+    QCOMPARE(wrong, 0);
+    QCOMPARE(record.Steps(), total);
+}
+
+void TestRunRecord::imagesThatMoveAFixedPieceAreOtherBoards()
+{
+    // Three rooks with the middle one fixed have two solutions, each the other turned a quarter:
+    // one class, whose first is the first found. With a corner fixed, the only image that keeps
+    // it is the mirror on its diagonal, which leaves each of the two solutions as it is.
+    RunRecord middle(3, false, false, 1, Fixed(".1."));
+    RunFixedSearch(middle, middle.Fixed(), [](const std::uint8_t*) {});
+    QCOMPARE(middle.Solutions(), std::int64_t{2});
+    QCOMPARE(middle.DistinctSolutions(), std::int64_t{1});
+    QCOMPARE(middle.SolutionsKept().FirstOfClass(1), std::size_t{0});
+    QCOMPARE(middle.SolutionsKept().SymmetryFromFirst(1), Symmetry::QuarterTurnRight);
+
+    RunRecord corner(3, false, false, 1, Fixed("0.."));
+    RunFixedSearch(corner, corner.Fixed(), [](const std::uint8_t*) {});
+    QCOMPARE(corner.Solutions(), std::int64_t{2});
+    QCOMPARE(corner.DistinctSolutions(), std::int64_t{2});
+    QCOMPARE(corner.SolutionsKept().FirstOfClass(1), std::size_t{1});
+    QCOMPARE(corner.SolutionsKept().SymmetryFromFirst(1), Symmetry::None);
 }
 
 QTEST_APPLESS_MAIN(TestRunRecord)
