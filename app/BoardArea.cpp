@@ -113,7 +113,7 @@ TBoardArea::TBoardArea(QWidget& panel, QBoxLayout& layout, TSearchMapView& map, 
     layout.addWidget(legend);
     mapBar->hide();
     layout.insertWidget(layout.indexOf(&map), mapBar);
-    attackLegend->setVisible(run.Options().showAttacks);
+    attackLegend->setVisible(AttacksShaded());
     // A pane larger than its board (maximised, beside the search code) has it in its middle, the
     // attacks' legend under it; with the map, the board at its top and the map at its bottom, so
     // that the bar over the map stays under a pointer that drags it.
@@ -135,19 +135,29 @@ TBoardArea::TBoardArea(QWidget& panel, QBoxLayout& layout, TSearchMapView& map, 
     });
 }
 
+bool TBoardArea::AttacksShaded() const
+{
+    return run.Options().showAttacks || run.Account().setUp;
+}
+
 void TBoardArea::ShowAttacks()
 {
-    const bool shown = run.Options().showAttacks;
+    const bool shown = AttacksShaded();
+    const bool changed = attackLegend->isHidden() == shown;
     if (board)
         board->ShowAttacks(shown);
     if (shown)
         FitLegend();
     attackLegend->setVisible(shown);
+    if (changed)
+        emit roomUnderBoardChanged();
 }
 
 void TBoardArea::ShowAccount()
 {
     const RunAccount& shown = run.Account();
+    if (attackLegend->isHidden() == AttacksShaded())
+        ShowAttacks();
     if (!board || board->RowCount() != shown.boardSize)
         return;
     // The pieces of a run on the board keep their kind's pictures, so that no collision seems to
@@ -156,13 +166,28 @@ void TBoardArea::ShowAccount()
         DrawPieces(shown.queens);
     const std::int32_t n = shown.boardSize;
     const auto& position = shown.position;
-    const std::vector<std::uint8_t> cells =
+    const FixedPieces* const fixed = shown.fixed.Any() ? &shown.fixed : nullptr;
+    std::vector<std::uint8_t> cells =
             position ? CellsOfColumns(n, position->columns.data(), position->columns.size())
                      : std::vector<std::uint8_t>(std::size_t(n * n), 0);
-    const StepMarks marks =
+    // The fixed pieces stand below the step's pieces too.
+    for (std::int32_t row = 0; fixed && row < n; ++row) {
+        if (fixed->Holds(row))
+            cells[std::size_t(row * n + fixed->ColumnOf(row))] = 1;
+    }
+    StepMarks marks =
             position ? MarksOfStep(n, position->event, position->i1, position->i2, position->i3, position->i4,
-                                   position->columns.data(), position->columns.size())
+                                   position->columns.data(), position->columns.size(), fixed)
                      : StepMarks{};
+    // A board set up by hand marks its first pair of pieces that attack each other as a
+    // collision, as the search would meet it going down.
+    if (shown.board == RunAccount::Board::SetUp && fixed) {
+        if (const auto pairs = AttackingPairs(n, shown.queens, *fixed); !pairs.empty()) {
+            marks.attacked = SquareIndex(n, pairs.front().row, pairs.front().column);
+            marks.attacker = SquareIndex(n, pairs.front().attackerRow, pairs.front().attackerColumn);
+        }
+    }
+    marks.hint = shown.hint;
     // A run that plays tells no square's change; a held or stopped one tells each square that
     // its step changed, once, as the step shows it.
     const bool reporting = shown.state != PlayState::Playing;
@@ -192,10 +217,14 @@ void TBoardArea::BuildBoard(int n, bool queens)
 {
     this->queens = queens;
     const int tileSize = tileSizeFor(n);
+    // A board of the same size that had the focus hands it on, with its cursor where it was.
+    const bool focused = board && board->hasFocus();
+    const QPoint cursor = board && board->RowCount() == n ? QPoint(board->CursorColumn(), board->CursorRow()) : QPoint();
     // The old view goes first, so that if building the new one fails there is no view rather
     // than a destroyed one.
     delete std::exchange(board, nullptr);
     board = new TVisualBoard(&panel, n, n, tileSize);
+    board->SetCursor(cursor.y(), cursor.x());
     // As large as its squares, in the middle of a larger pane; smaller where the pane is, until
     // the pane gives it squares of its size.
     board->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
@@ -206,8 +235,10 @@ void TBoardArea::BuildBoard(int n, bool queens)
     layout.activate();  // fill the panel now, not at the next layout pass
     GivePictures(tileSize);
     board->ArrangeTiles();
-    board->ShowAttacks(run.Options().showAttacks);
+    board->ShowAttacks(AttacksShaded());
     board->SetReportingChanges(run.State() != PlayState::Playing);
+    if (focused)
+        board->setFocus(Qt::OtherFocusReason);
     emit boardBuilt();
 }
 
@@ -323,12 +354,39 @@ int TBoardArea::MapRoom(int n, int square, int width) const
 
 int TBoardArea::AttackLegendRoom(int width) const
 {
-    return run.Options().showAttacks ? HeightOf(*attackLegend, attackLegend->TextFor(width), width) : 0;
+    return AttacksShaded() ? HeightOf(*attackLegend, attackLegend->TextFor(width), width) : 0;
+}
+
+int TBoardArea::NoteRoom(int width) const
+{
+    return note && !note->isHidden() ? HeightOf(*note, note->text(), width) : 0;
 }
 
 int TBoardArea::RoomUnderBoard(int n, int square, int width) const
 {
-    return AttackLegendRoom(width) + MapRoom(n, square, width);
+    return AttackLegendRoom(width) + NoteRoom(width) + MapRoom(n, square, width);
+}
+
+void TBoardArea::PlaceUnderBoard(QLabel& note)
+{
+    this->note = &note;
+    note.setParent(&panel);
+    note.setWordWrap(true);
+    note.setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    layout.insertWidget(layout.indexOf(attackLegend) + 1, &note);
+    NoteChanged();
+}
+
+void TBoardArea::NoteChanged()
+{
+    if (!note)
+        return;
+    const int height = NoteRoom(panel.contentsRect().width());
+    if (!note->isHidden() && note->minimumHeight() != height) {
+        note->setFixedHeight(height);
+        layout.activate();
+    }
+    emit roomUnderBoardChanged();
 }
 
 int TBoardArea::BoardSide(int n, int square) const
@@ -407,9 +465,13 @@ void TBoardArea::FitLegend()
     if (const QString attacks = attackLegend->TextFor(width); attackLegend->text() != attacks)
         attackLegend->setText(attacks);
     const int attacksHeight = HeightOf(*attackLegend, attackLegend->text(), width);
-    if (legend->minimumHeight() != height || attackLegend->minimumHeight() != attacksHeight) {
+    const int noteHeight = NoteRoom(width);
+    if (legend->minimumHeight() != height || attackLegend->minimumHeight() != attacksHeight ||
+        (noteHeight > 0 && note->minimumHeight() != noteHeight)) {
         legend->setFixedHeight(height);
         attackLegend->setFixedHeight(attacksHeight);
+        if (noteHeight > 0)
+            note->setFixedHeight(noteHeight);
         // The board and the map take their places for them now, not at the next layout pass.
         layout.activate();
     }

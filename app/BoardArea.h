@@ -77,6 +77,11 @@ public:
     int PaneTileSize(int n) const;
     // The pane's contents' width.
     int Width() const;
+    // `note` stands under the board and its attacks' legend while it is shown, wrapped to the
+    // pane's width, and counts in the room under the board; its owner tells NoteChanged when it
+    // is shown, hidden or given another text.
+    void PlaceUnderBoard(QLabel& note);
+    void NoteChanged();
 
     static constexpr int lowestMap = 48;
     // How much Ctrl+Up and Ctrl+Down on the map change its height.
@@ -91,6 +96,8 @@ signals:
     // The map's chosen height changed (SetMapHeight); chosen, by the user's ChooseMapHeight.
     void mapHeightChanged();
     void mapHeightChosen();
+    // What stands under the board takes another height: the note was shown, hidden or changed.
+    void roomUnderBoardChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -103,10 +110,13 @@ private:
     void DrawPieces(bool queens);
     // The board shows the step of the run's account.
     void ShowAccount();
-    // The board shades the attacks, with their legend, as the run's option says.
+    // The board shades the attacks, with their legend, as the run's option says, and all the while
+    // it is set up by hand.
     void ShowAttacks();
+    bool AttacksShaded() const;
     int MapRoom(int n, int square, int width) const;
     int AttackLegendRoom(int width) const;
+    int NoteRoom(int width) const;
     // The legend's text and height for the pane's width and the legend's font.
     void FitLegend();
     QString LegendFor(int width) const;
@@ -132,6 +142,7 @@ private:
     QLayoutItem* underBoard = nullptr;
     QLayoutItem* underAll = nullptr;
     TAttackLegend* attackLegend;  // under the board, while the attacks are shaded
+    QLabel* note = nullptr;       // under the attacks' legend, while shown
     std::unique_ptr<QLabel> sizer;  // never shown: measures the legends' heights for a width
     std::unique_ptr<TTilePictures> pictures;
     std::function<int(int)> tileSizeFor;

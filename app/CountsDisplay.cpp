@@ -128,7 +128,7 @@ void TCountsDisplay::ShowAccount()
     // nothing, where there is none.
     endCaption = !onBoard || !account.complete ? QString()
                  : account.solutions > 0       ? LastSolutionText(account.solutions)
-                                               : NoSolutionText(account.boardSize);
+                                               : NoSolutionText(account.boardSize, account.fixed.Any());
     ShowRemark();
     ShowProgress();
 }

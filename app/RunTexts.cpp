@@ -301,8 +301,12 @@ QString StoppedText(std::int64_t solutions)
     return RunTexts::tr("Stopped, solutions found: %1").arg(CountText(solutions));
 }
 
-QString EndOfSearchText(std::int64_t solutions, int n)
+QString EndOfSearchText(std::int64_t solutions, int n, bool fromSetUp)
 {
+    if (solutions == 0 && fromSetUp) {
+        //: Said when a search from pieces set by hand is complete and found no solution.
+        return RunTexts::tr("Search complete: no solution completes the pieces set.");
+    }
     if (solutions == 0) {
         //: Said when a search is complete and found no solution: n queens cannot stand on an n x n board.
         return RunTexts::tr("Search complete: %1 queen(s) have no solution.", nullptr, n).arg(n);
@@ -312,8 +316,12 @@ QString EndOfSearchText(std::int64_t solutions, int n)
             .arg(CountText(solutions));
 }
 
-QString NoSolutionText(int n)
+QString NoSolutionText(int n, bool fromSetUp)
 {
+    if (fromSetUp) {
+        //: The status bar's remark once a search from pieces set by hand is complete and found no solution.
+        return RunTexts::tr("No solution completes the pieces set");
+    }
     //: The status bar's remark once a search is complete and found no solution.
     return RunTexts::tr("%1 queen(s) have no solution", nullptr, n).arg(n);
 }

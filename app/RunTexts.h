@@ -94,11 +94,13 @@ QString HeldStepText(SolverEvent event, std::int32_t i1, std::int32_t i2, std::i
 // What a screen reader is told when a run is stopped: "Stopped, solutions found: 2".
 QString StoppedText(std::int64_t solutions);
 // Said at the end of a complete search of an n x n board: "No more solutions. 92 solutions
-// found.", or for one that found none, "Search complete: 3 queens have no solution."
-QString EndOfSearchText(std::int64_t solutions, int n);
+// found.", or for one that found none, "Search complete: 3 queens have no solution."; one
+// `fromSetUp` pieces set by hand that found none, that none completes them.
+QString EndOfSearchText(std::int64_t solutions, int n, bool fromSetUp = false);
 // What the status bar says once the search of n queens has found that they have no solution:
-// "3 queens have no solution". Only queens can: n rooks have n! solutions.
-QString NoSolutionText(int n);
+// "3 queens have no solution". Only queens can: n rooks have n! solutions. For a search `fromSetUp`
+// pieces set by hand, that no solution completes them.
+QString NoSolutionText(int n, bool fromSetUp = false);
 // Said now and then while a run plays too fast to say its steps: "Solutions found: 40, 12%".
 QString RunSummaryText(std::int64_t solutions, double share);
 // A step told with what it did to the square under the board's cursor: "Accepted at 2,3, now

@@ -140,11 +140,12 @@ bool TSearchRun::SetBoardSize(int n)
     if (n == boardSize && boardBuilt)
         return false;
     boardSize = n;
+    setUp = {};
     BuildBoard();
     return true;
 }
 
-void TSearchRun::BuildBoard()
+void TSearchRun::ClearBoard()
 {
     // What the views showed of the run belongs to the old board, the step buttons included, which
     // follow the stop. The record stays: a search that unwinds still counts into it, and the
@@ -156,9 +157,46 @@ void TSearchRun::BuildBoard()
     boardShows = RunAccount::Board::Empty;
     boardPosition.reset();
     steppedToLine.reset();
+    hint = -1;
+}
+
+void TSearchRun::BuildBoard()
+{
+    ClearBoard();
     boardBuilt = true;
     emit boardRebuilt(boardSize);
     Publish();
+}
+
+void TSearchRun::SetUpBoard(FixedPieces pieces)
+{
+    pieces.columns.resize(pieces.Any() ? std::size_t(boardSize) : 0, -1);
+    ClearBoard();
+    setUp = std::move(pieces);
+    settingUp = true;
+    Publish();
+}
+
+void TSearchRun::EndSetUp()
+{
+    ClearBoard();
+    setUp = {};
+    settingUp = false;
+    Publish();
+}
+
+void TSearchRun::ShowHint(std::int32_t square)
+{
+    hint = square;
+    Publish();
+}
+
+void TSearchRun::SearchQuietly(bool firstOnly)
+{
+    quietNext = true;
+    firstOnlyNext = firstOnly;
+    StopRun();
+    StartWhenFree();
 }
 
 void TSearchRun::StartOrResume()
@@ -173,6 +211,17 @@ void TSearchRun::StartOrResume()
         summarySaid = clock();
         return;
     }
+    // Pieces set that attack each other leave nothing to search.
+    if (!AttackingPairs(boardSize, queensMode, setUp).empty()) {
+        emit setUpAttacks();
+        return;
+    }
+    quietNext = false;
+    StartWhenFree();
+}
+
+void TSearchRun::StartWhenFree()
+{
     if (searchRunning) {
         // A finished or stopped search is still below us on the stack, using its engine and
         // yet to see its stop. The fresh run starts as soon as that search has returned.
@@ -195,7 +244,13 @@ void TSearchRun::AnnouncePlaying()
 
 void TSearchRun::StartRun()
 {
-    BuildBoard();
+    quiet = std::exchange(quietNext, false);
+    firstOnly = std::exchange(firstOnlyNext, false);
+    // A quiet run's board goes on showing the pieces set, as it is.
+    if (quiet)
+        ClearBoard();
+    else
+        BuildBoard();
     stopRequested = 0;
     stepOnce = false;
     logLines.Clear();
@@ -205,7 +260,7 @@ void TSearchRun::StartRun()
     // Only a run that starts with its map shown is mapped: the map costs as much as the rest
     // of a run that draws and logs nothing. The view draws the new record's map before the old
     // record goes.
-    RunRecord fresh(boardSize, queensMode, options.showSearchMap, searchMapWidth);
+    RunRecord fresh(boardSize, queensMode, options.showSearchMap && !quiet && !setUp.Any(), searchMapWidth, setUp);
     emit mapChanged(fresh.Map());
     record = std::move(fresh);
     shownSteps = 0;
@@ -213,7 +268,10 @@ void TSearchRun::StartRun()
     logDepth = -1;
     runQueens = queensMode;
     boardHoldsRun = true;
-    lookBack.Clear(boardSize);
+    boardShows = quiet ? RunAccount::Board::SetUp : RunAccount::Board::Empty;
+    lookBack.Clear(boardSize, setUp);
+    for (std::int32_t row = 0; row < boardSize; ++row)
+        logColumns[std::size_t(row)] = std::max(setUp.ColumnOf(row), 0);
     fullSpeed = false;
     plainEnd = plainGranted = 0;
     inputPacer.Reset();
@@ -228,18 +286,23 @@ void TSearchRun::StartRun()
     RestartPace();
     gameBoard.reset();
     gameBoard = std::make_unique<GameBoard>(boardSize, &SolverEventHandler);
+    gameBoard->FixPieces(setUp);
     // The run's counts from its first frame on.
     Publish();
-    const SearchOnStack onStack(*this, searchRunning);
-    frame.Request();
-    const auto stopProgress = qScopeGuard([this] { frame.Cancel(); });
-    gameBoard->Solve(runQueens);
-    CatchUp();
+    {
+        const SearchOnStack onStack(*this, searchRunning);
+        frame.Request();
+        const auto stopProgress = qScopeGuard([this] { frame.Cancel(); });
+        gameBoard->Solve(runQueens);
+        CatchUp();
+    }
+    if (!restartPending)
+        emit searchReturned();
 }
 
 void TSearchRun::MapShown()
 {
-    if (boardHoldsRun && !record.Map() && record.MapByReplay(searchMapWidth))
+    if (boardHoldsRun && !quiet && !record.Fixed().Any() && !record.Map() && record.MapByReplay(searchMapWidth))
         emit mapChanged(record.Map());
 }
 
@@ -298,7 +361,7 @@ std::optional<double> TSearchRun::SecondsLeft() const
     if (stepsInAll == 0.0)
         return std::nullopt;
     // Every step of the search is drawn while animated, and waits for the delay.
-    const double delay = options.animatePlacements ? stepDelay / 1000.0 : 0.0;
+    const double delay = options.animatePlacements && !quiet ? stepDelay / 1000.0 : 0.0;
     if (!stepCost && delay == 0.0)
         return std::nullopt;
     return std::max(0.0, stepsInAll - double(record.Steps())) * (stepCost.value_or(0.0) + delay);
@@ -416,12 +479,12 @@ void TSearchRun::CatchUp()
         return;
     const std::uint64_t first = std::exchange(shownSteps, steps);
     // The options are those of all these steps: they change only while the window takes input.
-    if (options.showTextMessages)
+    if (options.showTextMessages && !quiet)
         LogSteps(first, steps);
     const std::int32_t depth = record.LastDepth();
     std::copy_n(record.Path(), std::max(depth + 1, 0), logColumns.begin());
     logDepth = depth;
-    if (!boardHoldsRun)
+    if (!boardHoldsRun || quiet)
         return;
     if (options.animatePlacements)
         ShowStep(steps - 1);
@@ -461,8 +524,8 @@ bool TSearchRun::LogLine(SolverEvent event, std::int32_t i1, std::int32_t i2, st
 
 bool TSearchRun::FullSpeedNow() const
 {
-    return playState == PlayState::Playing && !stopRequested && !options.singleStep && !stepOnce &&
-           !inputPacer.InputFound() && (stepDelay == 0 || !options.animatePlacements);
+    return playState == PlayState::Playing && !stopRequested && !stepOnce && !inputPacer.InputFound() &&
+           (quiet || (!options.singleStep && (stepDelay == 0 || !options.animatePlacements)));
 }
 
 void TSearchRun::Frame()
@@ -482,6 +545,10 @@ void TSearchRun::Publish(bool paintNow)
     next.boardSize = boardSize;
     next.paintNow = paintNow || playState != PlayState::Playing;
     next.queens = boardHoldsRun ? runQueens : queensMode;
+    next.fixed = boardHoldsRun ? record.Fixed() : setUp;
+    next.setUp = settingUp;
+    if (!boardHoldsRun && settingUp)
+        next.board = RunAccount::Board::SetUp;
     next.solutions = record.Solutions();
     next.distinct = record.DistinctSolutions();
     next.solutionsKept = record.SolutionsKept().Kept();
@@ -501,6 +568,8 @@ void TSearchRun::Publish(bool paintNow)
             next.logLine = lookBack.ShownLine();
         } else {
             next.board = boardShows;
+            if (boardShows == RunAccount::Board::SetUp)
+                next.position.reset();
             if (boardShows == RunAccount::Board::SearchStep) {
                 next.step = boardStep;
                 next.logLine = steppedToLine;
@@ -517,6 +586,8 @@ void TSearchRun::Publish(bool paintNow)
                 next.step = record.SolutionsKept().Step(std::size_t(solution - 1));
         }
     }
+    if (next.board == RunAccount::Board::SetUp)
+        next.hint = hint;
     account = std::move(next);
     emit shownChanged();
 }
@@ -524,19 +595,20 @@ void TSearchRun::Publish(bool paintNow)
 void TSearchRun::FinishRun()
 {
     CatchUp();
-    if (options.showTextMessages)
+    if (options.showTextMessages && !quiet)
         LogLine(SolverEvent::NoMoreSolutions, 0, 0, 0, 0);
     record.Finished();
     EndTime();
     stopRequested = 0;
     if (boardHoldsRun) {
         shownProgress = 1.0;
-        ShowLastSolution();
+        if (!quiet)
+            ShowLastSolution();
     }
     SetPlayState(PlayState::Stopped);
     emit runEnded();
     if (QAccessible::isActive())
-        emit said(EndOfSearchText(record.Solutions(), record.BoardSize()), Said::Run);
+        emit said(EndOfSearchText(record.Solutions(), record.BoardSize(), record.Fixed().Any()), Said::Run);
 }
 
 void TSearchRun::ShowLastSolution()
@@ -579,7 +651,7 @@ void TSearchRun::WaitForDelay(std::chrono::milliseconds delay)
 void TSearchRun::WaitForDrawnStep()
 {
     // A step asked for with Step forward holds at once.
-    if (!options.animatePlacements || stepDelay == 0 || stepOnce)
+    if (!options.animatePlacements || stepDelay == 0 || stepOnce || quiet)
         return;
     // At full speed the board is painted once a screen frame; a step that is held on the screen
     // is painted before it is held.
@@ -734,8 +806,14 @@ std::int32_t TSearchRun::ShowEvent(SolverEvent event, std::int32_t i1, std::int3
         record.Step(event, i1, i2, i3, i4);
     } else if (solution) {
         record.Solution();
+        // Found: the search stops at its next poll.
+        if (firstOnly) {
+            StopRun();
+            GoOn();
+            return 0;
+        }
     }
-    if (fullSpeed && (step || (solution && !options.pauseAfterSolution))) {
+    if (fullSpeed && (step || (solution && (quiet || !options.pauseAfterSolution)))) {
         // The views catch up before the window takes input, and often enough that the record's
         // history still holds every step they have not shown.
         const auto events = unsigned(std::exchange(plainGranted, 0) - plainLeft + 1);
@@ -769,9 +847,10 @@ std::int32_t TSearchRun::ShowEvent(SolverEvent event, std::int32_t i1, std::int3
     // Whether the run may hold on this event: then, as after a drawn step, the input is handled
     // after it whatever the pace.
     const bool playing = playState == PlayState::Playing;
-    const bool holdAtSolution = playing && solution && options.pauseAfterSolution;
-    const bool noHold = playing && !stepHeld && !holdAtSolution && !options.singleStep;
-    if (solution && playing && !holdAtSolution && !options.singleStep && SpeaksSteps()) {
+    const bool holdAtSolution = playing && solution && options.pauseAfterSolution && !quiet;
+    const bool singleStep = options.singleStep && !quiet;
+    const bool noHold = playing && !stepHeld && !holdAtSolution && !singleStep;
+    if (solution && playing && !holdAtSolution && !singleStep && SpeaksSteps()) {
         // A solution waits no delay that would have painted it: what the code adds to it is of
         // the account made now.
         Publish();
@@ -798,7 +877,7 @@ void TSearchRun::HoldAndTakeInput(bool atSolution)
     // `atSolution` comes only with a playing run: a solution waits no delay that a Pause could end.
     if (atSolution)
         WaitWhilePaused(true);
-    if ((options.singleStep || stepAskedFor) && playState == PlayState::Playing) {
+    if (((options.singleStep && !quiet) || stepAskedFor) && playState == PlayState::Playing) {
         if (stepAskedFor)
             ShowSteppedTo();
         // A single step's hold on the solution held at just before says it no more.

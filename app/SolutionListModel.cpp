@@ -126,8 +126,12 @@ void TSolutionListModel::FindDistinct()
 
 void TSolutionListModel::Update()
 {
-    if (!run.Account().runOnBoard)
+    // A board with no run on it has no rows.
+    if (!run.Account().runOnBoard) {
+        if (rows > 0)
+            Restart();
         return;
+    }
     const std::size_t kept = record.SolutionsKept().Kept();
     if (kept < covered)
         Restart();

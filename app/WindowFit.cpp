@@ -24,6 +24,7 @@ TWindowFit::TWindowFit(QMainWindow& window, TBoardArea& area, Around around, con
     connect(&area, &TBoardArea::resized, this, &TWindowFit::FillPaneWithBoard);
     // A taller map takes its room from the board's squares, or a fitted window grows for it.
     connect(&area, &TBoardArea::mapHeightChanged, this, Guarded(this, &TWindowFit::FitWindowToBoard));
+    connect(&area, &TBoardArea::roomUnderBoardChanged, this, Guarded(this, &TWindowFit::FitWindowToBoard));
 }
 
 void TWindowFit::FitWindowToBoard()

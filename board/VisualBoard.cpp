@@ -142,6 +142,10 @@ void TTile::PaintMark(QPainter& painter, const QRectF& square) const
         PaintNextArrow(painter, square);
         return;
     }
+    if (mark == Mark::Hint) {
+        PaintHintRing(painter, square);
+        return;
+    }
     if (mark != Mark::Attacked && mark != Mark::Attacker)
         return;
     const qreal width = MarkWidth(square);
@@ -201,6 +205,24 @@ void TTile::PaintNextArrow(QPainter& painter, const QRectF& square)
     painter.setPen(QPen(QColor(255, 255, 255), 1.5 * width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(QColor(150, 60, 220));
     painter.drawPath(arrow);
+    painter.restore();
+}
+
+// A ring in the middle of the empty square: green with a dark outline and a light rim, so that it
+// shows on either marble, round where every collision mark is square-cornered.
+void TTile::PaintHintRing(QPainter& painter, const QRectF& square)
+{
+    const qreal width = MarkWidth(square);
+    const qreal radius = square.width() * 0.28;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(0, 40, 10), 2.2 * width));
+    painter.drawEllipse(square.center(), radius, radius);
+    painter.setPen(QPen(QColor(240, 255, 240), 1.5 * width));
+    painter.drawEllipse(square.center(), radius, radius);
+    painter.setPen(QPen(QColor(20, 170, 60), width));
+    painter.drawEllipse(square.center(), radius, radius);
     painter.restore();
 }
 
@@ -519,12 +541,14 @@ void TVisualBoard::ShowMarks(BoardMarks marks)
         SetMark(shownMarks.attacker, TTile::Mark::None);
         SetMark(shownMarks.lifted, TTile::Mark::None);
         SetMark(shownMarks.next, TTile::Mark::None);
+        SetMark(shownMarks.hint, TTile::Mark::None);
         shadesStale |= marks.attacker != shownMarks.attacker;
         shownMarks = marks;
         SetMark(marks.attacked, TTile::Mark::Attacked);
         SetMark(marks.attacker, TTile::Mark::Attacker);
         SetMark(marks.lifted, TTile::Mark::Lifted);
         SetMark(marks.next, TTile::Mark::Next);
+        SetMark(marks.hint, TTile::Mark::Hint);
     }
     UpdateShades();
 }
@@ -616,6 +640,10 @@ QString TVisualBoard::SquareName(int row, int column) const
         content = tr("%1 being lifted", "a piece").arg(pieceName);
     } else if (!IsPiece(square)) {
         content = tr("empty", "a square");
+        if (index == shownMarks.hint) {
+            //: An empty square that a hint marks.
+            content = tr("empty, hint: a piece here leads to a solution", "a square");
+        }
         if (attacksShown) {
             const std::vector<std::uint8_t> pieces = ShownPieces();
             std::vector<std::int32_t> found;
@@ -768,6 +796,13 @@ void TVisualBoard::keyPressEvent(QKeyEvent* event)
         if (toCorner)
             row = rowCount - 1;
         break;
+    case Qt::Key_Space:
+        if (tiles.empty() || event->modifiers() != Qt::NoModifier) {
+            QFrame::keyPressEvent(event);
+            return;
+        }
+        emit squareChosen(cursorRow, cursorColumn);
+        return;
     default:
         QFrame::keyPressEvent(event);
         return;
@@ -779,8 +814,10 @@ void TVisualBoard::mousePressEvent(QMouseEvent* event)
 {
     QFrame::mousePressEvent(event);
     const int index = IndexOf(qobject_cast<const TTile*>(childAt(event->position().toPoint())));
-    if (index >= 0 && event->button() == Qt::LeftButton)
+    if (index >= 0 && event->button() == Qt::LeftButton) {
         SetCursor(index / colCount, index % colCount);
+        emit squareChosen(index / colCount, index % colCount);
+    }
 }
 
 void TVisualBoard::focusInEvent(QFocusEvent* event)

@@ -45,6 +45,7 @@ public:
         Attacker,  // the piece that attacks it: amber corner brackets, apart from the red by shape
         Lifted,    // a piece about to be taken off: faded into its empty square
         Next,      // the piece that moves on next, at a backtrack: an arrow to its right, apart by shape
+        Hint,      // an empty square whose piece leads to a solution: a green ring, apart by shape
     };
 
     // How an empty square shows the pieces' attacks on it.
@@ -93,6 +94,7 @@ protected:
 private:
     void PaintMark(QPainter& painter, const QRectF& square) const;
     static void PaintNextArrow(QPainter& painter, const QRectF& square);
+    static void PaintHintRing(QPainter& painter, const QRectF& square);
     void PaintCoordinates(QPainter& painter, const QRectF& square) const;
     void PaintCursor(QPainter& painter, const QRectF& square) const;
     // The width of a mark's line, and the band along the square's edge that its lines take.
@@ -242,8 +244,9 @@ public:
     bool AttacksShown() const { return attacksShown; }
     // What the square shows, as a learner would say it: "Row 2, column 3: queen, attacked by
     // row 1, column 3", "Row 1, column 3: queen, attacker", "Row 4, column 4: queen being
-    // lifted", "Row 3, column 2: queen, moves next", "Row 5, column 1: empty"; while the attacks are shown, "Row 5, column 1: empty,
-    // attacked by 2,3". Counted from 1; as drawn at the last frame.
+    // lifted", "Row 3, column 2: queen, moves next", "Row 5, column 1: empty", "Row 2, column 4:
+    // empty, hint: a piece here leads to a solution"; while the attacks are shown, "Row 5,
+    // column 1: empty, attacked by 2,3". Counted from 1; as drawn at the last frame.
     QString SquareName(int row, int column) const;
     int CursorRow() const { return cursorRow; }
     int CursorColumn() const { return cursorColumn; }
@@ -265,9 +268,14 @@ public:
     // late, by a second and more while a run plays. The board's own showing is told.
     bool IntroducingSquares() const { return introducingSquares; }
 
+signals:
+    // The user chose the square: a click on it, or Space with the cursor on it.
+    void squareChosen(int row, int column);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    // A click on a square puts the cursor there; the click gives the board the focus.
+    // A click on a square puts the cursor there and chooses it; the click gives the board the
+    // focus.
     void mousePressEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;

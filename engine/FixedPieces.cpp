@@ -12,6 +12,16 @@ std::int32_t FixedPieces::Count() const
     return std::int32_t(std::count_if(columns.begin(), columns.end(), [](std::int32_t column) { return column >= 0; }));
 }
 
+bool FixedPieces::operator==(const FixedPieces& other) const
+{
+    const std::size_t rows = std::max(columns.size(), other.columns.size());
+    for (std::size_t row = 0; row < rows; ++row) {
+        if (ColumnOf(std::int32_t(row)) != other.ColumnOf(std::int32_t(row)))
+            return false;
+    }
+    return true;
+}
+
 std::int32_t FixedPieces::FreeRowAtOrAbove(std::int32_t row) const
 {
     while (row >= 0 && Holds(row))

@@ -28,7 +28,8 @@ struct FixedPieces {
     // at the top.
     std::int32_t RowsThrough(std::int32_t row, std::int32_t n) const;
 
-    bool operator==(const FixedPieces&) const = default;
+    // The same pieces in the same rows, however many rows without one either lists.
+    bool operator==(const FixedPieces& other) const;
 };
 
 // Two fixed pieces that attack each other, as a search going down the board meets them: the lower
