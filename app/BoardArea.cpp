@@ -170,10 +170,16 @@ void TBoardArea::ShowAccount()
     std::vector<std::uint8_t> cells =
             position ? CellsOfColumns(n, position->columns.data(), position->columns.size())
                      : std::vector<std::uint8_t>(std::size_t(n * n), 0);
-    // The fixed pieces stand below the step's pieces too.
+    // The fixed pieces stand below the step's pieces too; a search's names them as set by hand.
+    std::vector<std::uint8_t> fixedSquares;
+    if (fixed && shown.board != RunAccount::Board::SetUp)
+        fixedSquares.assign(cells.size(), 0);
     for (std::int32_t row = 0; fixed && row < n; ++row) {
-        if (fixed->Holds(row))
+        if (fixed->Holds(row)) {
             cells[std::size_t(row * n + fixed->ColumnOf(row))] = 1;
+            if (!fixedSquares.empty())
+                fixedSquares[std::size_t(row * n + fixed->ColumnOf(row))] = 1;
+        }
     }
     StepMarks marks =
             position ? MarksOfStep(n, position->event, position->i1, position->i2, position->i3, position->i4,
@@ -193,6 +199,7 @@ void TBoardArea::ShowAccount()
     const bool reporting = shown.state != PlayState::Playing;
     if (!reporting)
         board->SetReportingChanges(false);
+    board->SetFixedSquares(std::move(fixedSquares));
     // Drawn at the next frame; an account that stays on the screen at once.
     board->TakeCells(cells.data(), marks);
     if (shown.paintNow)

@@ -404,3 +404,54 @@ QString JoinedRemarks(const QString& first, const QString& second)
         return first + second;
     return Joined(first, second);
 }
+
+QString PiecesSetText(const FixedPieces& pieces, int n)
+{
+    QStringList places;
+    for (int row = 0; row < n; ++row) {
+        if (pieces.Holds(row))
+            places << PlaceText(row + 1, pieces.ColumnOf(row) + 1);
+    }
+    //: The first line of the log of a search from pieces set by hand; %1: their squares, "1,2 3,4".
+    return RunTexts::tr("Pieces set by hand: %1. The search fills the other rows.").arg(places.join(u' '));
+}
+
+namespace {
+
+// "Row 2 holds a piece set by hand", "Rows 2 to 3 hold pieces set by hand": rows from 0.
+QString FixedRowsText(int first, int last)
+{
+    if (first == last)
+        return RunTexts::tr("Row %1 holds a piece set by hand").arg(first + 1);
+    return RunTexts::tr("Rows %1 to %2 hold pieces set by hand").arg(first + 1).arg(last + 1);
+}
+
+}  // namespace
+
+QString FixedRowsAtTopText(int row)
+{
+    //: A line of the log: %1 "Row 1 holds a piece set by hand", %2 the row where the search starts.
+    return RunTexts::tr("%1: the search starts at row %2.").arg(FixedRowsText(0, row - 1)).arg(row + 1);
+}
+
+QString FixedRowsDownText(int first, int last)
+{
+    //: A line of the log: %1 "Row 2 holds a piece set by hand", %2 the next row the search fills.
+    return RunTexts::tr("%1: the search goes on to row %2.").arg(FixedRowsText(first, last)).arg(last + 2);
+}
+
+QString FixedRowsToSolutionText(int first, int last)
+{
+    //: A line of the log, before a solution: %1 "Row 8 holds a piece set by hand".
+    return RunTexts::tr("%1: every row holds a piece.").arg(FixedRowsText(first, last));
+}
+
+QString FixedRowsUpText(int first, int last, int to)
+{
+    if (first == last) {
+        //: A line of the log: %1 "Row 2 holds a piece set by hand", %2 the row the search goes back to.
+        return RunTexts::tr("%1: the search goes back past it to row %2.").arg(FixedRowsText(first, last)).arg(to + 1);
+    }
+    //: A line of the log: %1 "Rows 2 to 3 hold pieces set by hand", %2 the row the search goes back to.
+    return RunTexts::tr("%1: the search goes back past them to row %2.").arg(FixedRowsText(first, last)).arg(to + 1);
+}

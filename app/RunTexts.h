@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FixedPieces.h"
 #include "GameBoard.h"
 #include "Symmetry.h"
 
@@ -120,3 +121,14 @@ QString LastSolutionText(std::int64_t solution);
 // Two remarks in one: "Showing solution 92, the last; rooks from the next search"; either alone
 // where the other is empty. The second is written as it goes after another.
 QString JoinedRemarks(const QString& first, const QString& second);
+
+// The log of a search from pieces set by hand on an n x n board, rows from 0: its first line,
+// which names them ("Pieces set by hand: 1,2 3,4. The search fills the other rows."), and the
+// lines where the search passes their rows: rows 0 to row - 1 at the top, where the search starts
+// in `row`; rows first to last on its way down to the next, or to a solution; rows first to last
+// on its way back up, to row `to`.
+QString PiecesSetText(const FixedPieces& pieces, int n);
+QString FixedRowsAtTopText(int row);
+QString FixedRowsDownText(int first, int last);
+QString FixedRowsToSolutionText(int first, int last);
+QString FixedRowsUpText(int first, int last, int to);

@@ -255,12 +255,15 @@ void TSearchRun::StartRun()
     stepOnce = false;
     logLines.Clear();
     emit logCleared();
+    // The log of a search from pieces set by hand starts with them.
+    if (setUp.Any() && options.showTextMessages && !quiet)
+        logLines.Append(PiecesSetText(setUp, boardSize).toStdString());
     SetPlayState(PlayState::Playing);
     AnnouncePlaying();
     // Only a run that starts with its map shown is mapped: the map costs as much as the rest
     // of a run that draws and logs nothing. The view draws the new record's map before the old
     // record goes.
-    RunRecord fresh(boardSize, queensMode, options.showSearchMap && !quiet && !setUp.Any(), searchMapWidth, setUp);
+    RunRecord fresh(boardSize, queensMode, options.showSearchMap && !quiet, searchMapWidth, setUp);
     emit mapChanged(fresh.Map());
     record = std::move(fresh);
     shownSteps = 0;
@@ -302,7 +305,7 @@ void TSearchRun::StartRun()
 
 void TSearchRun::MapShown()
 {
-    if (boardHoldsRun && !quiet && !record.Fixed().Any() && !record.Map() && record.MapByReplay(searchMapWidth))
+    if (boardHoldsRun && !quiet && !record.Map() && record.MapByReplay(searchMapWidth))
         emit mapChanged(record.Map());
 }
 
@@ -495,6 +498,10 @@ void TSearchRun::CatchUp()
 
 void TSearchRun::LogSteps(std::uint64_t first, std::uint64_t last)
 {
+    if (record.Fixed().Any()) {
+        LogStepsPastFixedRows(first, last);
+        return;
+    }
     const std::size_t firstLine = logLines.Count();
     std::uint64_t logged = 0;
     const StepHistory& history = record.History();
@@ -506,12 +513,71 @@ void TSearchRun::LogSteps(std::uint64_t first, std::uint64_t last)
     record.StepsLogged(first, firstLine, std::size_t(logged));
 }
 
+void TSearchRun::LogStepsPastFixedRows(std::uint64_t first, std::uint64_t last)
+{
+    // The steps are logged on consecutive lines between the lines of the fixed rows.
+    std::uint64_t stretch = first;
+    std::size_t stretchLine = logLines.Count();
+    const auto passed = [&](const QString& text, std::uint64_t next) {
+        record.StepsLogged(stretch, stretchLine, std::size_t(next - stretch));
+        const bool taken = logLines.Append(text.toStdString());
+        stretch = next;
+        stretchLine = logLines.Count();
+        return taken;
+    };
+    const StepHistory& history = record.History();
+    std::uint64_t step = first;
+    for (; step < last; ++step) {
+        const StepHistory::Added added = history.Recent(step);
+        if (const QString text = FixedRowsBefore(added); !text.isEmpty() && !passed(text, step))
+            break;
+        if (!LogLine(added.event, added.i1, added.i2, added.i3, added.i4))
+            break;
+        if (const QString text = FixedRowsAfter(added); !text.isEmpty() && !passed(text, step + 1)) {
+            ++step;
+            break;
+        }
+    }
+    record.StepsLogged(stretch, stretchLine, std::size_t(step - stretch));
+}
+
+QString TSearchRun::FixedRowsBefore(const StepHistory::Added& added) const
+{
+    // The rows between the board's lowest piece and the step's own row are fixed ones.
+    const std::int32_t n = record.BoardSize();
+    const bool solution = added.event == SolverEvent::Solution;
+    if (added.event != SolverEvent::Accepted && added.event != SolverEvent::Collision && !solution)
+        return {};
+    const std::int32_t row = solution ? n : added.i1;
+    if (row <= logDepth + 1)
+        return {};
+    if (solution)
+        return FixedRowsToSolutionText(logDepth + 1, row - 1);
+    return logDepth < 0 ? FixedRowsAtTopText(row) : FixedRowsDownText(logDepth + 1, row - 1);
+}
+
+QString TSearchRun::FixedRowsAfter(const StepHistory::Added& added) const
+{
+    // A row's end goes back to the row above it; where that is fixed, on up to the nearest row the
+    // search fills.
+    if (added.event != SolverEvent::Backtrack || !record.Fixed().Holds(added.i1))
+        return {};
+    const std::int32_t to = record.Fixed().FreeRowAtOrAbove(added.i1);
+    return FixedRowsUpText(to + 1, added.i1, to);
+}
+
 bool TSearchRun::LogLine(SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3,
                          std::int32_t i4)
 {
     // Only a collision has a fourth value, its attacker's column.
     i4 &= -std::int32_t(event == SolverEvent::Collision);
-    if (const PlacedPiece placed = PiecePlacedBy(event, i1, i2, record.BoardSize()); placed.row >= 0) {
+    PlacedPiece placed = PiecePlacedBy(event, i1, i2, record.BoardSize());
+    // A search from fixed pieces ends in the first row it fills.
+    if (event == SolverEvent::NoMoreSolutions && record.Fixed().Any()) {
+        const std::int32_t first = record.Fixed().FreeRowAtOrBelow(0, record.BoardSize());
+        placed = first < record.BoardSize() ? PlacedPiece{first, record.BoardSize() - 1} : PlacedPiece{};
+    }
+    if (placed.row >= 0) {
         logColumns[std::size_t(placed.row)] = placed.column;
         logDepth = placed.row;
     }

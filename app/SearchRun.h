@@ -293,6 +293,13 @@ private:
     void CatchUp();
     // Appends the lines of steps [first, last) of the record to the log.
     [[gnu::noinline]] void LogSteps(std::uint64_t first, std::uint64_t last);
+    // The same for a search from fixed pieces: with a line of their own where the search passes
+    // their rows, going down to the next row it fills (or to a solution) and going back up.
+    void LogStepsPastFixedRows(std::uint64_t first, std::uint64_t last);
+    // The line that says which fixed rows the search passes before the step `added` of the
+    // record, or after it; empty where it passes none.
+    QString FixedRowsBefore(const StepHistory::Added& added) const;
+    QString FixedRowsAfter(const StepHistory::Added& added) const;
     // Appends the line of one event to the log and notes it in the look-back's timeline, with the
     // board's position (logColumns, logDepth), which follows the event. Whether the log took it.
     bool LogLine(SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3, std::int32_t i4);

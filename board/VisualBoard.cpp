@@ -674,6 +674,9 @@ QString TVisualBoard::SquareName(int row, int column) const
     } else if (index == shownMarks.next) {
         //: The piece that the search moves on next, to the next column of its row, at a backtrack.
         content = tr("%1, moves next", "a piece").arg(pieceName);
+    } else if (IsFixed(std::size_t(index))) {
+        //: A piece that was set by hand before the search, which keeps it where it stands.
+        content = tr("%1, set by hand", "a piece").arg(pieceName);
     }
     //: A square of the board and what is on it: "Row 2, column 3: queen".
     return tr("Row %1, column %2: %3").arg(row + 1).arg(column + 1).arg(content);
@@ -727,12 +730,25 @@ QString TVisualBoard::TakeCursorSquareChange()
     return name;
 }
 
+void TVisualBoard::SetFixedSquares(std::vector<std::uint8_t> squares)
+{
+    if (squares.size() != tiles.size())
+        squares.clear();
+    if (squares == fixedSquares)
+        return;
+    const std::vector<std::uint8_t> before = std::exchange(fixedSquares, std::move(squares));
+    for (std::size_t index = 0; index < tiles.size(); ++index) {
+        if ((index < before.size() && before[index]) != IsFixed(index))
+            ReportSquareChanged(index);
+    }
+}
+
 std::uint64_t TVisualBoard::NameParts(std::size_t index) const
 {
     const TTile::Mark mark = tiles[index]->GetMark();
     const auto attacker = mark == TTile::Mark::Attacked ? std::uint64_t(std::uint16_t(shownMarks.attacker + 1)) : 0;
     return std::uint64_t(shownSquares[index]) | std::uint64_t(mark) << 4 | attacker << 8 |
-           std::uint64_t(attackersKey[index]) << 32;
+           std::uint64_t(IsFixed(index)) << 24 | std::uint64_t(attackersKey[index]) << 32;
 }
 
 void TVisualBoard::ReportSquareChanged(std::size_t index)

@@ -236,6 +236,9 @@ public:
 
     // What pieces are called in the squares' names ("queen").
     void SetPieceName(const QString& name) { pieceName = name; }
+    // The squares whose pieces were set by hand before the search, which their names say ("queen,
+    // set by hand"): a byte a square, non-zero for one; empty for none. The names change at once.
+    void SetFixedSquares(std::vector<std::uint8_t> squares);
     // The pieces attack along their columns and rows, and with `diagonals` along both diagonals.
     void SetAttackDiagonals(bool diagonals);
     // Whether each empty square that a piece attacks is shaded (TTile::Shade), and says so in its
@@ -303,6 +306,7 @@ private:
     QPoint Origin() const;
 
     static bool IsLight(int row, int column) { return (row + column) % 2 == 0; }
+    bool IsFixed(std::size_t index) const { return index < fixedSquares.size() && fixedSquares[index] != 0; }
     static bool IsPiece(Square square) { return square == Square::PieceOnLight || square == Square::PieceOnDark; }
     // The picture of `square` among `pictures`, or the board's own.
     static const QPixmap& Picture(const SquarePictures& pictures, Square square);
@@ -368,5 +372,6 @@ private:
     bool introducingSquares = false;
     std::vector<bool> untold;  // per tile: its name changed while changes were not reported
     std::vector<std::uint64_t> toldParts;  // per tile: NameParts as last told
+    std::vector<std::uint8_t> fixedSquares;  // per tile, or empty: its piece was set by hand
     TFrameTimer frameTimer{*this, [this] { PaintPending(); }};
 };

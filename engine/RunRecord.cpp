@@ -45,7 +45,7 @@ RunRecord::RunRecord(std::int32_t boardSize, bool queens, bool mapped, std::int3
     : boardSize(boardSize),
       queens(queens),
       fixed(std::move(fixed)),
-      map(mapped ? std::make_unique<SearchMap>(boardSize, mapWidth, queens) : nullptr),
+      map(mapped ? std::make_unique<SearchMap>(boardSize, mapWidth, queens, this->fixed) : nullptr),
       history(boardSize, this->fixed),
       solutionList(boardSize, SolutionList::defaultBudget, this->fixed)
 {

@@ -2,6 +2,7 @@
 // whether the board can be completed and how often, a hint, and a search from the pieces set;
 // each answer checked against a search of the test's own that tries every placement.
 #include "LogView.h"
+#include "SearchMap.h"
 #include "RunDriver.h"
 #include "SearchRun.h"
 #include "SolutionListView.h"
@@ -12,6 +13,9 @@
 #include <QAccessible>
 #include <QAction>
 #include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QRadioButton>
@@ -81,6 +85,9 @@ private slots:
     void hint();
     void stoppedAnswer();
     void sizeKindAndTurningOff();
+    void playFromTheSetUp_data();
+    void playFromTheSetUp();
+    void codeOfASearchFromTheSetUp();
 
 private:
     TVisualBoard& Board() const { return *BoardOf(*window); }
@@ -378,6 +385,125 @@ void TestHandSetUp::sizeKindAndTurningOff()
     QCOMPARE(Shown(), (std::vector<int>(5, -1)));
     Play();
     QCOMPARE(RunOf(*window).Record().Solutions(), 120);
+}
+
+void TestHandSetUp::playFromTheSetUp_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<bool>("queens");
+    QTest::addColumn<QString>("pieces");
+    QTest::addColumn<bool>("passesUp");  // the search goes back up past a row set
+    QTest::newRow("8 queens, 1,1 and 2,5") << 8 << true << "04" << false;
+    QTest::newRow("8 queens, between and at the bottom") << 8 << true << "..7...13" << true;
+    QTest::newRow("6 rooks") << 6 << false << ".2..4" << true;
+}
+
+void TestHandSetUp::playFromTheSetUp()
+{
+    // Play searches the other rows, the pieces set kept where they stand: drawn and logged, it finds
+    // exactly the placements that complete them, which the list, the counts and the map show. The
+    // log starts with the pieces set, names no square of their rows as a step's, and says where the
+    // search passes them; every step's line shows its step again with the pieces set on the board.
+    QFETCH(int, n);
+    QFETCH(bool, queens);
+    QFETCH(QString, pieces);
+    QFETCH(bool, passesUp);
+    SetOption("chkShowTextMessages", true);
+    SetOption("chkShowSearchMap", true);
+    SetUp(n, queens, pieces);
+    std::vector<int> set = Columns(pieces);
+    set.resize(std::size_t(n), -1);
+    const auto expected = Completions(n, queens, set);
+    Play();
+    const TSearchRun& run = RunOf(*window);
+    QVERIFY(run.Record().Complete());
+    QCOMPARE(run.Record().Solutions(), std::int64_t(expected.size()));
+    QCOMPARE(SolutionRows(), int(expected.size()));
+    const SearchMap* map = run.Record().Map();
+    QVERIFY(map);
+    QCOMPARE(map->Tree().Steps(), run.Record().Steps());
+    QCOMPARE(map->Tree().Solutions(), std::uint64_t(expected.size()));
+
+    const LogLines& log = Find<TLogView>("mmoInfo")->Lines();
+    QStringList setPlaces;
+    for (int row = 0; row < n; ++row) {
+        if (set[std::size_t(row)] >= 0)
+            setPlaces << QStringLiteral("%1,%2").arg(row + 1).arg(set[std::size_t(row)] + 1);
+    }
+    QCOMPARE(QString::fromStdString(log.Line(0)),
+             QStringLiteral("Pieces set by hand: %1. The search fills the other rows.").arg(setPlaces.join(u' ')));
+    int down = 0, up = 0, whole = 0, steps = 0;
+    for (std::size_t line = 1; line < log.Count(); ++line) {
+        const QString text = QString::fromStdString(log.Line(line));
+        for (int row = 0; row < n; ++row) {
+            if (set[std::size_t(row)] < 0)
+                continue;
+            QVERIFY2(!text.startsWith(QStringLiteral("Accepted at %1,").arg(row + 1)) &&
+                             !text.startsWith(QStringLiteral("Collision. %1,").arg(row + 1)),
+                     qPrintable(text));
+        }
+        down += text.contains(QLatin1String("hold pieces set by hand: the search goes on to row")) ||
+                text.contains(QLatin1String("holds a piece set by hand: the search goes on to row")) ||
+                text.contains(QLatin1String("set by hand: the search starts at row"));
+        up += text.contains(QLatin1String("set by hand: the search goes back past"));
+        whole += text.contains(QLatin1String("set by hand: every row holds a piece."));
+        steps += run.Record().StepOfLine(line).has_value();
+    }
+    QCOMPARE(std::uint64_t(steps), run.Record().Steps());
+    QVERIFY(down > 0);
+    QCOMPARE(up > 0, passesUp);
+    QCOMPARE(whole > 0, set[std::size_t(n - 1)] >= 0 && !expected.empty());
+    // Shown again, line by line: the step as the record keeps it, the pieces set with it.
+    auto* view = Find<TLogView>("mmoInfo");
+    int wrong = 0;
+    for (std::size_t line = 1; line < log.Count(); line += 7) {
+        const auto step = run.Record().StepOfLine(line);
+        if (!step)
+            continue;
+        view->SetCurrentLine(line);
+        const auto position = run.Record().History().At(*step, run.Record().Steps());
+        std::vector<int> columns(std::size_t(n), -1);
+        for (std::size_t row = 0; position && row < position->columns.size(); ++row)
+            columns[row] = position->columns[row];
+        for (int row = 0; row < n; ++row)
+            columns[std::size_t(row)] = set[std::size_t(row)] >= 0 ? set[std::size_t(row)] : columns[std::size_t(row)];
+        wrong += !(run.Account().board == RunAccount::Board::PastStep && Shown() == columns);
+    }
+    QCOMPARE(wrong, 0);
+    // A screen reader hears which pieces the search keeps.
+    const int row = int(std::find_if(set.begin(), set.end(), [](int column) { return column >= 0; }) - set.begin());
+    QCOMPARE(Board().SquareName(row, set[std::size_t(row)]),
+             QStringLiteral("Row %1, column %2: %3, set by hand")
+                     .arg(row + 1)
+                     .arg(set[std::size_t(row)] + 1)
+                     .arg(queens ? QStringLiteral("queen") : QStringLiteral("rook")));
+    QCOMPARE(Verdict(), QStringLiteral("Play searches the rows left, the pieces set kept where they stand."));
+}
+
+void TestHandSetUp::codeOfASearchFromTheSetUp()
+{
+    // Held at the first step, a search from a fixed top row: the code has the line of the rows set,
+    // the call stack the set row's call, and the step's way there passed through it.
+    SetOption("chkSingleStep", true);
+    window->findChild<QAction*>("actShowSearchCode")->trigger();
+    SetUp(6, true, "1");
+    QStringList seen;
+    Driver driver([&] {
+        if (RunOf(*window).State() != PlayState::Paused)
+            return true;
+        const auto* code = Find<QPlainTextEdit>("txtSearchCode");
+        seen << code->document()->findBlockByNumber(1).text().trimmed();
+        seen << code->textCursor().block().text().trimmed();
+        const auto* calls = Find<QListWidget>("lstCallStack");
+        for (int row = 0; row < calls->count(); ++row)
+            seen << calls->item(row)->text();
+        Click("btnStop");
+        return false;
+    });
+    Play();
+    QCOMPARE(seen, QStringList({"if the row holds a piece set by hand: search(row + 1), and the row is done",
+                                "if a piece above, or one set below, attacks it: lift it, try the next column",
+                                "row 1: column 2, set by hand", "row 2: trying column 1"}));
 }
 
 TARNWICK_TEST_MAIN(TestHandSetUp)

@@ -131,14 +131,24 @@ void RunSearch(RunRecord& record, std::int32_t n, bool queens, const std::functi
 
 }  // namespace
 
+// Pieces fixed as written, a character a row: a digit its column, '.' none.
+FixedPieces Fixed(const char* rows);
+// Runs a whole search from `fixed` pieces into `record`, calling `atStep` after each of its steps
+// with the board the engine shows.
+void RunFixedSearch(RunRecord& record, const FixedPieces& fixed,
+                    const std::function<void(const std::uint8_t* cells)>& atStep);
+
 void TestRunRecord::searchCodeOfSteps_data()
 {
     QTest::addColumn<int>("n");
     QTest::addColumn<bool>("queens");
-    QTest::newRow("1 queen") << 1 << true;
-    QTest::newRow("4 queens") << 4 << true;
-    QTest::newRow("6 queens") << 6 << true;
-    QTest::newRow("4 rooks") << 4 << false;
+    QTest::addColumn<QByteArray>("fixed");
+    QTest::newRow("1 queen") << 1 << true << QByteArray();
+    QTest::newRow("4 queens") << 4 << true << QByteArray();
+    QTest::newRow("6 queens") << 6 << true << QByteArray();
+    QTest::newRow("4 rooks") << 4 << false << QByteArray();
+    QTest::newRow("6 queens, rows fixed at the top, between and at the bottom") << 6 << true << QByteArray("1..0.4");
+    QTest::newRow("5 rooks, two rows fixed") << 5 << false << QByteArray(".3..0");
 }
 
 // Every step of a run, as its record gives it back, has the line, the way to it from the step
@@ -148,6 +158,9 @@ void TestRunRecord::searchCodeOfSteps()
 {
     QFETCH(int, n);
     QFETCH(bool, queens);
+    QFETCH(QByteArray, fixed);
+    const FixedPieces pieces = Fixed(fixed.constData());
+    const FixedPieces* const fixedPieces = pieces.Any() ? &pieces : nullptr;
     using SearchCode::Level;
     using SearchCode::Line;
     struct Expected {
@@ -164,15 +177,27 @@ void TestRunRecord::searchCodeOfSteps()
         expected.push_back({event, line, std::exchange(passed, {}), calls});
     };
     const auto attacked = [&](int row, int column) {
-        for (int above = 0; above < row; ++above) {
-            const int distance = column - columns[std::size_t(above)];
-            if (distance == 0 || (queens && std::abs(distance) == row - above))
+        for (int other = 0; other < n; ++other) {
+            const int at = other < row ? columns[std::size_t(other)] : pieces.ColumnOf(other);
+            const int distance = column - at;
+            if (other != row && at >= 0 && (distance == 0 || (queens && std::abs(distance) == std::abs(row - other))))
                 return true;
         }
         return false;
     };
+    const int firstFree = pieces.FreeRowAtOrBelow(0, n), lastFree = pieces.FreeRowAtOrAbove(n - 1);
     std::function<void(int)> search = [&](int row) {
         passed.push_back(Line::Search);
+        if (pieces.Holds(row)) {
+            // Its piece stands: the next row's search at once.
+            passed.push_back(Line::SetRow);
+            calls.push_back({row, pieces.ColumnOf(row), true, true});
+            columns.push_back(pieces.ColumnOf(row));
+            search(row + 1);
+            calls.pop_back();
+            columns.pop_back();
+            return;
+        }
         calls.push_back({row, -1, false});
         columns.push_back(-1);
         for (int column = 0; column < n; ++column) {
@@ -185,7 +210,7 @@ void TestRunRecord::searchCodeOfSteps()
             }
             calls.back().placed = true;
             step(SolverEvent::Accepted, Line::Place);
-            if (row == n - 1) {
+            if (row == lastFree) {
                 step(SolverEvent::Solution, Line::Solution);
             } else {
                 passed.push_back(Line::Recurse);
@@ -194,15 +219,15 @@ void TestRunRecord::searchCodeOfSteps()
         }
         passed.push_back(Line::ForEachColumn);  // no column left
         calls.back().placed = false;
-        if (row > 0)
+        if (row != firstFree)
             step(SolverEvent::Backtrack, Line::BackUp);
         calls.pop_back();
         columns.pop_back();
     };
     search(0);
 
-    RunRecord record(n, queens, false, 1);
-    RunSearch(record, n, queens, [] {});
+    RunRecord record(n, queens, false, 1, pieces);
+    RunFixedSearch(record, pieces, [](const std::uint8_t*) {});
     QCOMPARE(record.Steps(), std::uint64_t(expected.size()));
     std::set<Line> seen;
     for (std::uint64_t at = 0; at < record.Steps(); ++at) {
@@ -212,15 +237,16 @@ void TestRunRecord::searchCodeOfSteps()
         const QByteArray where = QByteArray::number(qulonglong(at));
         QVERIFY2(position->event == wanted.event, where);
         QVERIFY2(SearchCode::LineOf(position->event) == wanted.line, where);
-        QVERIFY2(SearchCode::PathTo(*position) == wanted.path, where);
-        QVERIFY2(SearchCode::Stack(*position, n) == wanted.stack, where);
+        QVERIFY2(SearchCode::PathTo(*position, fixedPieces) == wanted.path, where);
+        QVERIFY2(SearchCode::Stack(*position, n, fixedPieces) == wanted.stack, where);
         seen.insert(wanted.line);
         seen.insert(wanted.path.begin(), wanted.path.end());
     }
     QVERIFY(!SearchCode::LineOf(SolverEvent::NoMoreSolutions));
-    // The rule of the attacks is a remark, not a line that runs.
+    // The rule of the attacks is a remark, not a line that runs; the line of the fixed rows is in
+    // the code of a search from fixed pieces alone.
     if (n >= 4)
-        QCOMPARE(seen.size(), std::size_t(Line::Count) - 1);
+        QCOMPARE(seen.size(), std::size_t(Line::Count) - (fixedPieces ? 1 : 2));
 }
 
 void TestRunRecord::stepsLeftCounted_data()
@@ -278,8 +304,6 @@ void TestRunRecord::stepsLeftEstimated()
     QVERIFY2(worst <= 3, qPrintable(QString::number(worst)));
 }
 
-namespace {
-
 // Pieces fixed as written, a character a row: a digit its column, '.' none.
 FixedPieces Fixed(const char* rows)
 {
@@ -289,8 +313,6 @@ FixedPieces Fixed(const char* rows)
     return fixed;
 }
 
-// Runs a whole search from `fixed` pieces into `record`, calling `atStep` after each of its steps
-// with the board the engine shows.
 void RunFixedSearch(RunRecord& record, const FixedPieces& fixed,
                     const std::function<void(const std::uint8_t* cells)>& atStep)
 {
@@ -313,8 +335,6 @@ void RunFixedSearch(RunRecord& record, const FixedPieces& fixed,
     engine.Solve(record.Queens());
     record.Finished();
 }
-
-}  // namespace
 
 void TestRunRecord::fixedPiecesInEveryPosition_data()
 {

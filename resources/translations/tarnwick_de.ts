@@ -415,6 +415,44 @@
         <extracomment>The status bar&apos;s remark once a search from pieces set by hand is complete and found no solution.</extracomment>
         <translation>Keine Lösung vervollständigt die gesetzten Figuren</translation>
     </message>
+    <message>
+        <source>Pieces set by hand: %1. The search fills the other rows.</source>
+        <extracomment>The first line of the log of a search from pieces set by hand; %1: their squares, &quot;1,2 3,4&quot;.</extracomment>
+        <translation>Von Hand gesetzte Figuren: %1. Die Suche füllt die übrigen Zeilen.</translation>
+    </message>
+    <message>
+        <source>Row %1 holds a piece set by hand</source>
+        <translation>Zeile %1 hat eine von Hand gesetzte Figur</translation>
+    </message>
+    <message>
+        <source>Rows %1 to %2 hold pieces set by hand</source>
+        <translation>Die Zeilen %1 bis %2 haben von Hand gesetzte Figuren</translation>
+    </message>
+    <message>
+        <source>%1: the search starts at row %2.</source>
+        <extracomment>A line of the log: %1 &quot;Row 1 holds a piece set by hand&quot;, %2 the row where the search starts.</extracomment>
+        <translation>%1: Die Suche beginnt in Zeile %2.</translation>
+    </message>
+    <message>
+        <source>%1: the search goes on to row %2.</source>
+        <extracomment>A line of the log: %1 &quot;Row 2 holds a piece set by hand&quot;, %2 the next row the search fills.</extracomment>
+        <translation>%1: Die Suche geht weiter zu Zeile %2.</translation>
+    </message>
+    <message>
+        <source>%1: every row holds a piece.</source>
+        <extracomment>A line of the log, before a solution: %1 &quot;Row 8 holds a piece set by hand&quot;.</extracomment>
+        <translation>%1: Jede Zeile hat eine Figur.</translation>
+    </message>
+    <message>
+        <source>%1: the search goes back past it to row %2.</source>
+        <extracomment>A line of the log: %1 &quot;Row 2 holds a piece set by hand&quot;, %2 the row the search goes back to.</extracomment>
+        <translation>%1: Die Suche geht an ihr vorbei zurück zu Zeile %2.</translation>
+    </message>
+    <message>
+        <source>%1: the search goes back past them to row %2.</source>
+        <extracomment>A line of the log: %1 &quot;Rows 2 to 3 hold pieces set by hand&quot;, %2 the row the search goes back to.</extracomment>
+        <translation>%1: Die Suche geht an ihnen vorbei zurück zu Zeile %2.</translation>
+    </message>
 </context>
 <context>
     <name>TAttackLegend</name>
@@ -660,6 +698,10 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>The pieces set are rooks.</source>
         <translation>Die gesetzten Figuren sind Türme.</translation>
+    </message>
+    <message>
+        <source>Play searches the rows left, the pieces set kept where they stand.</source>
+        <translation>Start sucht in den übrigen Zeilen; die gesetzten Figuren bleiben, wo sie stehen.</translation>
     </message>
 </context>
 <context>
@@ -910,6 +952,22 @@ Soll die Datei ersetzt werden?</translation>
         <source>row %1</source>
         <translation>Zeile %1</translation>
     </message>
+    <message>
+        <source>  if the row holds a piece set by hand: search(row + 1), and the row is done</source>
+        <translation>  hat die Zeile eine von Hand gesetzte Figur: suche(zeile + 1), und die Zeile ist fertig</translation>
+    </message>
+    <message>
+        <source>    if a piece above, or one set below, attacks it: lift it, try the next column</source>
+        <translation>    greift eine Figur darüber oder eine gesetzte darunter sie an: wegnehmen, nächste Spalte versuchen</translation>
+    </message>
+    <message>
+        <source>    if no row below is left to fill: every row holds a piece, a solution</source>
+        <translation>    bleibt darunter keine Zeile zu füllen: jede Zeile hat eine Figur, eine Lösung</translation>
+    </message>
+    <message>
+        <source>row %1: column %2, set by hand</source>
+        <translation>Zeile %1: Spalte %2, von Hand gesetzt</translation>
+    </message>
 </context>
 <context>
     <name>TSearchMapView</name>
@@ -1139,6 +1197,12 @@ Gold für Lösungen, Bronze für Abbilder früher gefundener Lösungen.</transla
         <comment>a square</comment>
         <extracomment>An empty square that a hint marks.</extracomment>
         <translation>leer, Tipp: Eine Figur hier führt zu einer Lösung</translation>
+    </message>
+    <message>
+        <source>%1, set by hand</source>
+        <comment>a piece</comment>
+        <extracomment>A piece that was set by hand before the search, which keeps it where it stands.</extracomment>
+        <translation>%1, von Hand gesetzt</translation>
     </message>
 </context>
 <context>

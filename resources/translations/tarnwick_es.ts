@@ -415,6 +415,44 @@
         <extracomment>The status bar&apos;s remark once a search from pieces set by hand is complete and found no solution.</extracomment>
         <translation>Ninguna solución completa las piezas colocadas</translation>
     </message>
+    <message>
+        <source>Pieces set by hand: %1. The search fills the other rows.</source>
+        <extracomment>The first line of the log of a search from pieces set by hand; %1: their squares, &quot;1,2 3,4&quot;.</extracomment>
+        <translation>Piezas colocadas a mano: %1. La búsqueda llena las demás filas.</translation>
+    </message>
+    <message>
+        <source>Row %1 holds a piece set by hand</source>
+        <translation>La fila %1 tiene una pieza colocada a mano</translation>
+    </message>
+    <message>
+        <source>Rows %1 to %2 hold pieces set by hand</source>
+        <translation>Las filas %1 a %2 tienen piezas colocadas a mano</translation>
+    </message>
+    <message>
+        <source>%1: the search starts at row %2.</source>
+        <extracomment>A line of the log: %1 &quot;Row 1 holds a piece set by hand&quot;, %2 the row where the search starts.</extracomment>
+        <translation>%1: la búsqueda empieza en la fila %2.</translation>
+    </message>
+    <message>
+        <source>%1: the search goes on to row %2.</source>
+        <extracomment>A line of the log: %1 &quot;Row 2 holds a piece set by hand&quot;, %2 the next row the search fills.</extracomment>
+        <translation>%1: la búsqueda sigue en la fila %2.</translation>
+    </message>
+    <message>
+        <source>%1: every row holds a piece.</source>
+        <extracomment>A line of the log, before a solution: %1 &quot;Row 8 holds a piece set by hand&quot;.</extracomment>
+        <translation>%1: cada fila tiene su pieza.</translation>
+    </message>
+    <message>
+        <source>%1: the search goes back past it to row %2.</source>
+        <extracomment>A line of the log: %1 &quot;Row 2 holds a piece set by hand&quot;, %2 the row the search goes back to.</extracomment>
+        <translation>%1: la búsqueda la pasa de largo y vuelve a la fila %2.</translation>
+    </message>
+    <message>
+        <source>%1: the search goes back past them to row %2.</source>
+        <extracomment>A line of the log: %1 &quot;Rows 2 to 3 hold pieces set by hand&quot;, %2 the row the search goes back to.</extracomment>
+        <translation>%1: la búsqueda las pasa de largo y vuelve a la fila %2.</translation>
+    </message>
 </context>
 <context>
     <name>TAttackLegend</name>
@@ -660,6 +698,10 @@ Do you want to replace it?</source>
     <message>
         <source>The pieces set are rooks.</source>
         <translation>Las piezas colocadas son torres.</translation>
+    </message>
+    <message>
+        <source>Play searches the rows left, the pieces set kept where they stand.</source>
+        <translation>Reproducir busca en las filas restantes; las piezas colocadas se quedan donde están.</translation>
     </message>
 </context>
 <context>
@@ -910,6 +952,22 @@ Do you want to replace it?</source>
         <source>row %1</source>
         <translation>fila %1</translation>
     </message>
+    <message>
+        <source>  if the row holds a piece set by hand: search(row + 1), and the row is done</source>
+        <translation>  si la fila tiene una pieza colocada a mano: buscar(fila + 1), y la fila está hecha</translation>
+    </message>
+    <message>
+        <source>    if a piece above, or one set below, attacks it: lift it, try the next column</source>
+        <translation>    si una pieza de arriba, o una colocada debajo, la ataca: quitarla, probar la columna siguiente</translation>
+    </message>
+    <message>
+        <source>    if no row below is left to fill: every row holds a piece, a solution</source>
+        <translation>    si no queda ninguna fila por llenar debajo: cada fila tiene su pieza, una solución</translation>
+    </message>
+    <message>
+        <source>row %1: column %2, set by hand</source>
+        <translation>fila %1: columna %2, colocada a mano</translation>
+    </message>
 </context>
 <context>
     <name>TSearchMapView</name>
@@ -1139,6 +1197,12 @@ dorado para las soluciones, bronce para imágenes de soluciones anteriores.</tra
         <comment>a square</comment>
         <extracomment>An empty square that a hint marks.</extracomment>
         <translation>vacía, pista: una pieza aquí lleva a una solución</translation>
+    </message>
+    <message>
+        <source>%1, set by hand</source>
+        <comment>a piece</comment>
+        <extracomment>A piece that was set by hand before the search, which keeps it where it stands.</extracomment>
+        <translation>%1, colocada a mano</translation>
     </message>
 </context>
 <context>

@@ -415,6 +415,44 @@
         <extracomment>The status bar&apos;s remark once a search from pieces set by hand is complete and found no solution.</extracomment>
         <translation>Aucune solution ne complète les pièces placées</translation>
     </message>
+    <message>
+        <source>Pieces set by hand: %1. The search fills the other rows.</source>
+        <extracomment>The first line of the log of a search from pieces set by hand; %1: their squares, &quot;1,2 3,4&quot;.</extracomment>
+        <translation>Pièces placées à la main : %1. La recherche remplit les autres rangées.</translation>
+    </message>
+    <message>
+        <source>Row %1 holds a piece set by hand</source>
+        <translation>La rangée %1 a une pièce placée à la main</translation>
+    </message>
+    <message>
+        <source>Rows %1 to %2 hold pieces set by hand</source>
+        <translation>Les rangées %1 à %2 ont des pièces placées à la main</translation>
+    </message>
+    <message>
+        <source>%1: the search starts at row %2.</source>
+        <extracomment>A line of the log: %1 &quot;Row 1 holds a piece set by hand&quot;, %2 the row where the search starts.</extracomment>
+        <translation>%1 : la recherche commence à la rangée %2.</translation>
+    </message>
+    <message>
+        <source>%1: the search goes on to row %2.</source>
+        <extracomment>A line of the log: %1 &quot;Row 2 holds a piece set by hand&quot;, %2 the next row the search fills.</extracomment>
+        <translation>%1 : la recherche passe à la rangée %2.</translation>
+    </message>
+    <message>
+        <source>%1: every row holds a piece.</source>
+        <extracomment>A line of the log, before a solution: %1 &quot;Row 8 holds a piece set by hand&quot;.</extracomment>
+        <translation>%1 : chaque rangée a sa pièce.</translation>
+    </message>
+    <message>
+        <source>%1: the search goes back past it to row %2.</source>
+        <extracomment>A line of the log: %1 &quot;Row 2 holds a piece set by hand&quot;, %2 the row the search goes back to.</extracomment>
+        <translation>%1 : la recherche la dépasse et revient à la rangée %2.</translation>
+    </message>
+    <message>
+        <source>%1: the search goes back past them to row %2.</source>
+        <extracomment>A line of the log: %1 &quot;Rows 2 to 3 hold pieces set by hand&quot;, %2 the row the search goes back to.</extracomment>
+        <translation>%1 : la recherche les dépasse et revient à la rangée %2.</translation>
+    </message>
 </context>
 <context>
     <name>TAttackLegend</name>
@@ -660,6 +698,10 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>The pieces set are rooks.</source>
         <translation>Les pièces placées sont des tours.</translation>
+    </message>
+    <message>
+        <source>Play searches the rows left, the pieces set kept where they stand.</source>
+        <translation>Lecture cherche dans les rangées restantes ; les pièces placées restent où elles sont.</translation>
     </message>
 </context>
 <context>
@@ -910,6 +952,22 @@ Voulez-vous le remplacer ?</translation>
         <source>row %1</source>
         <translation>rangée %1</translation>
     </message>
+    <message>
+        <source>  if the row holds a piece set by hand: search(row + 1), and the row is done</source>
+        <translation>  si la rangée a une pièce placée à la main : chercher(rangée + 1), et la rangée est faite</translation>
+    </message>
+    <message>
+        <source>    if a piece above, or one set below, attacks it: lift it, try the next column</source>
+        <translation>    si une pièce au-dessus, ou une placée en dessous, l&apos;attaque : la retirer, essayer la colonne suivante</translation>
+    </message>
+    <message>
+        <source>    if no row below is left to fill: every row holds a piece, a solution</source>
+        <translation>    s&apos;il ne reste aucune rangée à remplir en dessous : chaque rangée a sa pièce, une solution</translation>
+    </message>
+    <message>
+        <source>row %1: column %2, set by hand</source>
+        <translation>rangée %1 : colonne %2, placée à la main</translation>
+    </message>
 </context>
 <context>
     <name>TSearchMapView</name>
@@ -1139,6 +1197,12 @@ doré pour les solutions, bronze pour les images de solutions déjà trouvées.<
         <comment>a square</comment>
         <extracomment>An empty square that a hint marks.</extracomment>
         <translation>vide, indice : une pièce ici mène à une solution</translation>
+    </message>
+    <message>
+        <source>%1, set by hand</source>
+        <comment>a piece</comment>
+        <extracomment>A piece that was set by hand before the search, which keeps it where it stands.</extracomment>
+        <translation>%1, placée à la main</translation>
     </message>
 </context>
 <context>
