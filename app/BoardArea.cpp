@@ -366,7 +366,12 @@ int TBoardArea::AttackLegendRoom(int width) const
 
 int TBoardArea::NoteRoom(int width) const
 {
-    return note && !note->isHidden() ? HeightOf(*note, note->text(), width) : 0;
+    if (!note || note->isHidden())
+        return 0;
+    // Two lines at least, so that the board does not move as a note of one line follows one of two.
+    const QMargins margins = note->contentsMargins();
+    const int twoLines = 2 * note->fontMetrics().lineSpacing() + margins.top() + margins.bottom();
+    return std::max(HeightOf(*note, note->text(), width), twoLines);
 }
 
 int TBoardArea::RoomUnderBoard(int n, int square, int width) const

@@ -78,8 +78,8 @@ public:
     // The pane's contents' width.
     int Width() const;
     // `note` stands under the board and its attacks' legend while it is shown, wrapped to the
-    // pane's width, and counts in the room under the board; its owner tells NoteChanged when it
-    // is shown, hidden or given another text.
+    // pane's width, two lines high at least, and counts in the room under the board; its owner
+    // tells NoteChanged when it is shown, hidden or given another text.
     void PlaceUnderBoard(QLabel& note);
     void NoteChanged();
 

@@ -69,6 +69,7 @@ TBoardSetUp::TBoardSetUp(QWidget& window, TSearchRun& run, TBoardArea& area, TPa
     verdict->setObjectName(QStringLiteral("lblVerdict"));
     verdict->setContentsMargins(4, 2, 4, 2);
     verdict->setTextFormat(Qt::PlainText);
+    verdict->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     verdict->hide();
     area.PlaceUnderBoard(*verdict);
 
