@@ -214,7 +214,7 @@ void TBoardSetUp::AskCompletion()
     }
     asked = Question::Completion;
     askedOf = pieces;
-    ShowVerdict(tr("Searching for the solutions that complete the board..."));
+    Tell(tr("Searching for the solutions that complete the board..."));
     run.SearchQuietly(false);
 }
 
@@ -249,7 +249,7 @@ void TBoardSetUp::AskHint()
     }
     asked = Question::Hint;
     askedOf = pieces;
-    ShowVerdict(tr("Looking for a square of row %1 that leads to a solution...").arg(row + 1));
+    Tell(tr("Looking for a square of row %1 that leads to a solution...").arg(row + 1));
     run.SearchQuietly(true);
 }
 

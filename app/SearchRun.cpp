@@ -237,8 +237,9 @@ void TSearchRun::StartWhenFree()
 
 void TSearchRun::AnnouncePlaying()
 {
-    // A step held next, or one that plays slowly, says itself at once.
-    if (QAccessible::isActive() && !options.singleStep && !SpeaksSteps())
+    // A step held next, or one that plays slowly, says itself at once; a quiet search is told of by
+    // whoever asked for it.
+    if (QAccessible::isActive() && !options.singleStep && !SpeaksSteps() && !quiet)
         emit said(SpokenText(StateText(PlayState::Playing)), Said::Run);
 }
 
@@ -673,7 +674,7 @@ void TSearchRun::FinishRun()
     }
     SetPlayState(PlayState::Stopped);
     emit runEnded();
-    if (QAccessible::isActive())
+    if (QAccessible::isActive() && !quiet)
         emit said(EndOfSearchText(record.Solutions(), record.BoardSize(), record.Fixed().Any()), Said::Run);
 }
 

@@ -79,10 +79,11 @@ private:
 };
 
 // A run of the search and everything it owns: the play state, the stop request, the options the
-// run reads, the piece kind and board size of the next run, the engine, the run's record (its
-// steps, solutions and map), its log's lines and the look-back. Each changes in one place here,
-// and the views learn of it through the signals below: the step the board shows, the counts and
-// the progress through one account of what the run shows (Account). The run knows no view.
+// run reads, the piece kind, board size and pieces set by hand of the next run, the engine, the
+// run's record (its steps, solutions and map), its log's lines and the look-back. Each changes in
+// one place here, and the views learn of it through the signals below: the step the board shows,
+// the counts and the progress through one account of what the run shows (Account). The run knows
+// no view.
 //
 // Everything runs on the window's thread: the search runs inside StartOrResume and keeps the
 // window alive by handling pending input after every event, so any handler of the window may
