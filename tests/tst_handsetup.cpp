@@ -6,6 +6,7 @@
 #include "RunDriver.h"
 #include "SearchRun.h"
 #include "SolutionListView.h"
+#include "StatusBar.h"
 #include "TestMain.h"
 #include "VisualBoard.h"
 #include "WindowTest.h"
@@ -282,6 +283,9 @@ void TestHandSetUp::canBeCompleted()
         QVERIFY(std::equal(columns.begin(), columns.end(), expected[i].begin()));
     }
     QCOMPARE(QAccessible::queryAccessibleInterface(Find<QLabel>("lblVerdict"))->text(QAccessible::Name), verdict);
+    // The status bar says no solution is on the board, which shows the pieces set.
+    QVERIFY2(!Find<TPanelStatusBar>("barStatus")->Remark().startsWith(QLatin1String("Showing")),
+             qPrintable(Find<TPanelStatusBar>("barStatus")->Remark()));
 }
 
 void TestHandSetUp::hint_data()
