@@ -79,11 +79,13 @@ TBoardSetUp::TBoardSetUp(QWidget& window, TSearchRun& run, TBoardArea& area, TPa
     connect(&area, &TBoardArea::boardBuilt, this, &TBoardSetUp::BoardBuilt);
     connect(&run, &TSearchRun::searchReturned, this, Guarded(this, &TBoardSetUp::SearchReturned));
     connect(&run, &TSearchRun::pieceKindChanged, this, Guarded(this, &TBoardSetUp::PieceKindChanged));
-    // Play searches from the pieces set: the label says so, the status bar and a screen reader
-    // the rest.
+    // Play searches from the pieces set, in place of any question's search: the label says so,
+    // the status bar and a screen reader the rest.
     connect(&run, &TSearchRun::stateChanged, this, [this](PlayState state) {
-        if (Active() && state == PlayState::Playing && !this->run.Quiet() && asked == Question::None)
+        if (Active() && state == PlayState::Playing && !this->run.Quiet()) {
+            asked = Question::None;
             ShowVerdict(tr("Play searches the rows left, the pieces set kept where they stand."));
+        }
     });
     connect(&run, &TSearchRun::setUpAttacks, this, [this] {
         //: Said when Play is asked for with pieces set by hand that attack each other; %1 names them.
