@@ -113,7 +113,7 @@ TBoardArea::TBoardArea(QWidget& panel, QBoxLayout& layout, TSearchMapView& map, 
     layout.addWidget(legend);
     mapBar->hide();
     layout.insertWidget(layout.indexOf(&map), mapBar);
-    attackLegend->setVisible(run.Options().showAttacks);
+    attackLegend->setVisible(AttacksShaded());
     // A pane larger than its board (maximised, beside the search code) has it in its middle, the
     // attacks' legend under it; with the map, the board at its top and the map at its bottom, so
     // that the bar over the map stays under a pointer that drags it.
@@ -135,19 +135,29 @@ TBoardArea::TBoardArea(QWidget& panel, QBoxLayout& layout, TSearchMapView& map, 
     });
 }
 
+bool TBoardArea::AttacksShaded() const
+{
+    return run.Options().showAttacks || run.Account().setUp;
+}
+
 void TBoardArea::ShowAttacks()
 {
-    const bool shown = run.Options().showAttacks;
+    const bool shown = AttacksShaded();
+    const bool changed = attackLegend->isHidden() == shown;
     if (board)
         board->ShowAttacks(shown);
     if (shown)
         FitLegend();
     attackLegend->setVisible(shown);
+    if (changed)
+        emit roomUnderBoardChanged();
 }
 
 void TBoardArea::ShowAccount()
 {
     const RunAccount& shown = run.Account();
+    if (attackLegend->isHidden() == AttacksShaded())
+        ShowAttacks();
     if (!board || board->RowCount() != shown.boardSize)
         return;
     // The pieces of a run on the board keep their kind's pictures, so that no collision seems to
@@ -156,18 +166,40 @@ void TBoardArea::ShowAccount()
         DrawPieces(shown.queens);
     const std::int32_t n = shown.boardSize;
     const auto& position = shown.position;
-    const std::vector<std::uint8_t> cells =
+    const FixedPieces* const fixed = shown.fixed.Any() ? &shown.fixed : nullptr;
+    std::vector<std::uint8_t> cells =
             position ? CellsOfColumns(n, position->columns.data(), position->columns.size())
                      : std::vector<std::uint8_t>(std::size_t(n * n), 0);
-    const StepMarks marks =
+    // The fixed pieces stand below the step's pieces too; a search's names them as set by hand.
+    std::vector<std::uint8_t> fixedSquares;
+    if (fixed && shown.board != RunAccount::Board::SetUp)
+        fixedSquares.assign(cells.size(), 0);
+    for (std::int32_t row = 0; fixed && row < n; ++row) {
+        if (fixed->Holds(row)) {
+            cells[std::size_t(row * n + fixed->ColumnOf(row))] = 1;
+            if (!fixedSquares.empty())
+                fixedSquares[std::size_t(row * n + fixed->ColumnOf(row))] = 1;
+        }
+    }
+    StepMarks marks =
             position ? MarksOfStep(n, position->event, position->i1, position->i2, position->i3, position->i4,
-                                   position->columns.data(), position->columns.size())
+                                   position->columns.data(), position->columns.size(), fixed)
                      : StepMarks{};
+    // A board set up by hand marks its first pair of pieces that attack each other as a
+    // collision, as the search would meet it going down.
+    if (shown.board == RunAccount::Board::SetUp && fixed) {
+        if (const auto pairs = AttackingPairs(n, shown.queens, *fixed); !pairs.empty()) {
+            marks.attacked = SquareIndex(n, pairs.front().row, pairs.front().column);
+            marks.attacker = SquareIndex(n, pairs.front().attackerRow, pairs.front().attackerColumn);
+        }
+    }
+    marks.hint = shown.hint;
     // A run that plays tells no square's change; a held or stopped one tells each square that
     // its step changed, once, as the step shows it.
     const bool reporting = shown.state != PlayState::Playing;
     if (!reporting)
         board->SetReportingChanges(false);
+    board->SetFixedSquares(std::move(fixedSquares));
     // Drawn at the next frame; an account that stays on the screen at once.
     board->TakeCells(cells.data(), marks);
     if (shown.paintNow)
@@ -192,10 +224,14 @@ void TBoardArea::BuildBoard(int n, bool queens)
 {
     this->queens = queens;
     const int tileSize = tileSizeFor(n);
+    // A board of the same size that had the focus hands it on, with its cursor where it was.
+    const bool focused = board && board->hasFocus();
+    const QPoint cursor = board && board->RowCount() == n ? QPoint(board->CursorColumn(), board->CursorRow()) : QPoint();
     // The old view goes first, so that if building the new one fails there is no view rather
     // than a destroyed one.
     delete std::exchange(board, nullptr);
     board = new TVisualBoard(&panel, n, n, tileSize);
+    board->SetCursor(cursor.y(), cursor.x());
     // As large as its squares, in the middle of a larger pane; smaller where the pane is, until
     // the pane gives it squares of its size.
     board->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
@@ -206,8 +242,10 @@ void TBoardArea::BuildBoard(int n, bool queens)
     layout.activate();  // fill the panel now, not at the next layout pass
     GivePictures(tileSize);
     board->ArrangeTiles();
-    board->ShowAttacks(run.Options().showAttacks);
+    board->ShowAttacks(AttacksShaded());
     board->SetReportingChanges(run.State() != PlayState::Playing);
+    if (focused)
+        board->setFocus(Qt::OtherFocusReason);
     emit boardBuilt();
 }
 
@@ -323,7 +361,7 @@ int TBoardArea::MapRoom(int n, int square, int width) const
 
 int TBoardArea::AttackLegendRoom(int width) const
 {
-    return run.Options().showAttacks ? HeightOf(*attackLegend, attackLegend->TextFor(width), width) : 0;
+    return AttacksShaded() ? HeightOf(*attackLegend, attackLegend->TextFor(width), width) : 0;
 }
 
 int TBoardArea::RoomUnderBoard(int n, int square, int width) const

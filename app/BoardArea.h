@@ -118,8 +118,10 @@ private:
     void DrawPieces(bool queens);
     // The board shows the step of the run's account.
     void ShowAccount();
-    // The board shades the attacks, with their legend, as the run's option says.
+    // The board shades the attacks, with their legend, as the run's option says, and all the while
+    // it is set up by hand.
     void ShowAttacks();
+    bool AttacksShaded() const;
     int MapRoom(int n, int square, int width) const;
     int AttackLegendRoom(int width) const;
     // The legend's text and height for the pane's width and the legend's font.

@@ -121,10 +121,11 @@ void TCountsDisplay::ShowAccount()
     views.statusBar.ShowLookBack(account.board == RunAccount::Board::PastStep ? account.caption : QString());
     views.statusBar.ShowHoldReason(account.heldAtSolution ? PausedAtSolutionText(*account.heldAtSolution) : QString());
     // The board shows the last solution, plain, rather than the last step's lifted piece; or
-    // nothing, where there is none.
+    // nothing, where there is none. A quiet search's board shows the pieces set all the while.
+    const bool setUp = account.board == RunAccount::Board::SetUp;
     endCaption = !onBoard || !account.complete ? QString()
-                 : account.solutions > 0       ? LastSolutionText(account.solutions)
-                                               : NoSolutionText(account.boardSize);
+                 : account.solutions > 0       ? (setUp ? QString() : LastSolutionText(account.solutions))
+                                               : NoSolutionText(account.boardSize, account.fixed.Any());
     ShowRemark();
     ShowProgress();
 }

@@ -40,18 +40,26 @@ void TLookBack::ShowMapNode(const SearchTree::Path& node)
     position.i2 = node.back();
     const std::int32_t attacker = map->Tree().AttackerRow(node);
     if (attacker >= 0) {
+        // A fixed piece below the node may attack it too.
         position.event = SolverEvent::Collision;
         position.i3 = attacker;
-        position.i4 = node[std::size_t(attacker)];
+        position.i4 = std::size_t(attacker) < node.size() ? node[std::size_t(attacker)] : map->Tree().FixedColumn(attacker);
     }
     const auto summary = map->Tree().Summarize(node);
-    if (summary) {
-        if (const auto line = LineOf(summary->firstStep); line && ShowLine(*line))
+    // A fixed piece's node has no step of its own: the board stands as at the step that reached
+    // it, the piece accepted above it (none for the fixed rows at the top).
+    std::optional<std::uint64_t> step;
+    if (summary && !map->Tree().FixedRow(position.i1))
+        step = summary->firstStep;
+    else if (summary && summary->firstStep > 0)
+        step = summary->firstStep - 1;
+    if (step) {
+        if (const auto line = LineOf(*step); line && ShowLine(*line))
             return;
     }
     ShowPosition(position, MapNodeText(TSearchMapView::PathText(node)));
-    if (summary)
-        shownStep = summary->firstStep;
+    if (step)
+        shownStep = step;
 }
 
 std::optional<StepHistory::Position> TLookBack::ShowStep(std::uint64_t step)

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 // Looking back through a run: while the run is paused or stopped, the board shows a past step (a
 // line's of the run's log, a step of the run's record, a map node's), with a caption that says
@@ -18,8 +19,8 @@ class TLookBack {
 public:
     TLookBack(const LogLines& log, const RunRecord& record) : log(log), record(record) {}
 
-    // A new run's log, on a boardSize x boardSize board, starts.
-    void Clear(int boardSize) { timeline.Clear(boardSize); }
+    // A new run's log, on a boardSize x boardSize board, from `fixed` pieces, starts.
+    void Clear(int boardSize, FixedPieces fixed = {}) { timeline.Clear(boardSize, std::move(fixed)); }
     // Line `line` of the log is a step at which rows 0 to `depth` hold pieces in `columns`.
     void LineAdded(std::size_t line, const std::int32_t* columns, std::int32_t depth)
     {

@@ -3,6 +3,7 @@
 #include "Accessibility.h"
 #include "BoardArea.h"
 #include "BoardPictureActions.h"
+#include "BoardSetUp.h"
 #include "CountsDisplay.h"
 #include "ErrorReport.h"
 #include "Handbook.h"
@@ -100,6 +101,7 @@ TfrmREzazavMain::TfrmREzazavMain(QWidget* parent) : QMainWindow(parent), ui(std:
     lastFolder->Follow(*ui->lstSolutions);
     pictures = new TBoardPictureActions(*this, *run, *boardArea, *ui->barStatus, *lastFolder);
     zoomLayout = new TZoomedLayout(*this, {ui->pnlBoardControls, ui->pnlInfo});
+    boardMenuTail << (new TBoardSetUp(*this, *run, *boardArea, *ui->barStatus))->MenuActions();
     boardMenuTail << zoomLayout->MenuActions();
     connect(&zoomLayout->Zoom(), &TTextZoom::changed, this, Guarded(this, &TfrmREzazavMain::ApplyZoom));
     codePane = new TSearchCodePane(*this, *ui->dckSearchCode, *ui->pnlSearchCode, *run, *fit);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FixedPieces.h"
 #include "Prediction.h"
 #include "StepTally.h"
 #include "StepHistory.h"
@@ -34,6 +35,7 @@ struct RunAccount {
         SearchStep,    // the search's own step, as the run plays or holds
         LastSolution,  // the run's last solution: the steps are not drawn, or the search has ended
         PastStep,      // a step looked back to: a log line, a solution of the list, a map node
+        SetUp,         // the pieces set by hand for the next search, as they stand, with no step
     };
     Board board = Board::Empty;
     PlayState state = PlayState::Stopped;
@@ -47,6 +49,14 @@ struct RunAccount {
     // with its pieces, where it is known.
     std::optional<std::uint64_t> step;
     std::optional<StepHistory::Position> position;
+    // The pieces fixed on the board: those of the run on it, or the pieces set by hand for the next
+    // search while no run is on it. The board shows each of them at every step, the position's
+    // pieces and theirs together.
+    FixedPieces fixed;
+    // On a board set up by hand: an empty square whose piece leads to a solution; -1 for none.
+    std::int32_t hint = -1;
+    // The board is set up by hand: the pieces set, and any run from them.
+    bool setUp = false;
     // The row of the solutions list (from 0) whose solution the board shows, where it is one the
     // list keeps; and the solution a run holds at after it (pause after each solution).
     std::optional<std::size_t> solutionRow;

@@ -309,8 +309,12 @@ QString StoppedText(std::int64_t solutions)
     return RunTexts::tr("Stopped, solutions found: %1").arg(CountText(solutions));
 }
 
-QString EndOfSearchText(std::int64_t solutions, int n)
+QString EndOfSearchText(std::int64_t solutions, int n, bool fromSetUp)
 {
+    if (solutions == 0 && fromSetUp) {
+        //: Said when a search from pieces set by hand is complete and found no solution.
+        return RunTexts::tr("Search complete: no solution completes the pieces set.");
+    }
     if (solutions == 0) {
         //: Said when a search is complete and found no solution: n queens cannot stand on an n x n board.
         return RunTexts::tr("Search complete: %1 queen(s) have no solution.", nullptr, n).arg(n);
@@ -320,8 +324,12 @@ QString EndOfSearchText(std::int64_t solutions, int n)
             .arg(CountText(solutions));
 }
 
-QString NoSolutionText(int n)
+QString NoSolutionText(int n, bool fromSetUp)
 {
+    if (fromSetUp) {
+        //: The status bar's remark once a search from pieces set by hand is complete and found no solution.
+        return RunTexts::tr("No solution completes the pieces set");
+    }
     //: The status bar's remark once a search is complete and found no solution.
     return RunTexts::tr("%1 queen(s) have no solution", nullptr, n).arg(n);
 }
@@ -415,6 +423,17 @@ QString QuestionText(const Prediction::Question& question, int n)
     return RunTexts::tr("Where does the search try next? Click a square, or press Space on it.");
 }
 
+QString PiecesSetText(const FixedPieces& pieces, int n)
+{
+    QStringList places;
+    for (int row = 0; row < n; ++row) {
+        if (pieces.Holds(row))
+            places << PlaceText(row + 1, pieces.ColumnOf(row) + 1);
+    }
+    //: The first line of the log of a search from pieces set by hand; %1: their squares, "1,2 3,4".
+    return RunTexts::tr("Pieces set by hand: %1. The search fills the other rows.").arg(places.join(u' '));
+}
+
 namespace {
 
 QString ReasonText(Prediction::Reason reason)
@@ -434,6 +453,14 @@ QString ReasonText(Prediction::Reason reason)
         return RunTexts::tr("with no column left, the search goes back to the row above");
     }
     return {};
+}
+
+// "Row 2 holds a piece set by hand", "Rows 2 to 3 hold pieces set by hand": rows from 0.
+QString FixedRowsText(int first, int last)
+{
+    if (first == last)
+        return RunTexts::tr("Row %1 holds a piece set by hand").arg(first + 1);
+    return RunTexts::tr("Rows %1 to %2 hold pieces set by hand").arg(first + 1).arg(last + 1);
 }
 
 }  // namespace
@@ -516,4 +543,32 @@ QString RowPlacementsIntro()
 {
     //: Before the list of the rows and the pieces placed in each, in a tooltip.
     return RunTexts::tr("Pieces placed in each row, the width of the search tree at each depth:");
+}
+
+QString FixedRowsAtTopText(int row)
+{
+    //: A line of the log: %1 "Row 1 holds a piece set by hand", %2 the row where the search starts.
+    return RunTexts::tr("%1: the search starts at row %2.").arg(FixedRowsText(0, row - 1)).arg(row + 1);
+}
+
+QString FixedRowsDownText(int first, int last)
+{
+    //: A line of the log: %1 "Row 2 holds a piece set by hand", %2 the next row the search fills.
+    return RunTexts::tr("%1: the search goes on to row %2.").arg(FixedRowsText(first, last)).arg(last + 2);
+}
+
+QString FixedRowsToSolutionText(int first, int last)
+{
+    //: A line of the log, before a solution: %1 "Row 8 holds a piece set by hand".
+    return RunTexts::tr("%1: every row holds a piece.").arg(FixedRowsText(first, last));
+}
+
+QString FixedRowsUpText(int first, int last, int to)
+{
+    if (first == last) {
+        //: A line of the log: %1 "Row 2 holds a piece set by hand", %2 the row the search goes back to.
+        return RunTexts::tr("%1: the search goes back past it to row %2.").arg(FixedRowsText(first, last)).arg(to + 1);
+    }
+    //: A line of the log: %1 "Rows 2 to 3 hold pieces set by hand", %2 the row the search goes back to.
+    return RunTexts::tr("%1: the search goes back past them to row %2.").arg(FixedRowsText(first, last)).arg(to + 1);
 }

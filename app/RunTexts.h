@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FixedPieces.h"
 #include "GameBoard.h"
 #include "Prediction.h"
 #include "StepTally.h"
@@ -109,11 +110,13 @@ QString HeldStepText(SolverEvent event, std::int32_t i1, std::int32_t i2, std::i
 // What a screen reader is told when a run is stopped: "Stopped, solutions found: 2".
 QString StoppedText(std::int64_t solutions);
 // Said at the end of a complete search of an n x n board: "No more solutions. 92 solutions
-// found.", or for one that found none, "Search complete: 3 queens have no solution."
-QString EndOfSearchText(std::int64_t solutions, int n);
+// found.", or for one that found none, "Search complete: 3 queens have no solution."; one
+// `fromSetUp` pieces set by hand that found none, that none completes them.
+QString EndOfSearchText(std::int64_t solutions, int n, bool fromSetUp = false);
 // What the status bar says once the search of n queens has found that they have no solution:
-// "3 queens have no solution". Only queens can: n rooks have n! solutions.
-QString NoSolutionText(int n);
+// "3 queens have no solution". Only queens can: n rooks have n! solutions. For a search `fromSetUp`
+// pieces set by hand, that no solution completes them.
+QString NoSolutionText(int n, bool fromSetUp = false);
 // Said now and then while a run plays too fast to say its steps: "Solutions found: 40, 12%".
 QString RunSummaryText(std::int64_t solutions, double share);
 // A step told with what it did to the square under the board's cursor: "Accepted at 2,3, now
@@ -148,3 +151,14 @@ QString RowPlacementsText(const StepTally& counts, int n, int rowsALine = 0);
 // before the rows.
 QString RowPlacementsName();
 QString RowPlacementsIntro();
+
+// The log of a search from pieces set by hand on an n x n board, rows from 0: its first line,
+// which names them ("Pieces set by hand: 1,2 3,4. The search fills the other rows."), and the
+// lines where the search passes their rows: rows 0 to row - 1 at the top, where the search starts
+// in `row`; rows first to last on its way down to the next, or to a solution; rows first to last
+// on its way back up, to row `to`.
+QString PiecesSetText(const FixedPieces& pieces, int n);
+QString FixedRowsAtTopText(int row);
+QString FixedRowsDownText(int first, int last);
+QString FixedRowsToSolutionText(int first, int last);
+QString FixedRowsUpText(int first, int last, int to);

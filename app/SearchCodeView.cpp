@@ -50,19 +50,23 @@ TSearchCodeView::TSearchCodeView(QWidget* parent)
     SetPieces(true);
 }
 
-QString TSearchCodeView::LineText(Line line, bool queens)
+QString TSearchCodeView::LineText(Line line, bool queens, bool fixed)
 {
     switch (line) {
     case Line::Search:
         return tr("search(row):");
+    case Line::SetRow:
+        return tr("  if the row holds a piece set by hand: search(row + 1), and the row is done");
     case Line::ForEachColumn:
         return tr("  for each column of the row, left to right:");
     case Line::Place:
         return queens ? tr("    place a queen on the square") : tr("    place a rook on the square");
     case Line::IfAttacked:
-        return tr("    if a piece above attacks it: lift it, try the next column");
+        return fixed ? tr("    if a piece above, or one set below, attacks it: lift it, try the next column")
+                     : tr("    if a piece above attacks it: lift it, try the next column");
     case Line::Solution:
-        return tr("    if this is the last row: every row holds a piece, a solution");
+        return fixed ? tr("    if no row below is left to fill: every row holds a piece, a solution")
+                     : tr("    if this is the last row: every row holds a piece, a solution");
     case Line::Recurse:
         return tr("    else: search(row + 1)");
     case Line::BackUp:
@@ -80,21 +84,26 @@ QString TSearchCodeView::LevelText(const Level& level)
 {
     if (level.column < 0)
         return tr("row %1").arg(level.row + 1);
+    if (level.fixed)
+        return tr("row %1: column %2, set by hand").arg(level.row + 1).arg(level.column + 1);
     if (level.placed)
         return tr("row %1: column %2").arg(level.row + 1).arg(level.column + 1);
     return tr("row %1: trying column %2").arg(level.row + 1).arg(level.column + 1);
 }
 
-void TSearchCodeView::SetPieces(bool queens)
+void TSearchCodeView::SetPieces(bool queens, bool fixed)
 {
-    if (this->queens == queens && !code->document()->isEmpty())
+    if (this->queens == queens && fixedCode == fixed && !code->document()->isEmpty())
         return;
     this->queens = queens;
+    fixedCode = fixed;
     QStringList lines;
     for (int line = 0; line < int(Line::Count); ++line) {
+        if (!Shows(Line(line)))
+            continue;
         if (Line(line) == Line::AttackRule)
             lines << QString();
-        lines << LineText(Line(line), queens);
+        lines << LineText(Line(line), queens, fixed);
     }
     code->setPlainText(lines.join(u'\n'));
     FitWidthToLines();
@@ -109,8 +118,11 @@ void TSearchCodeView::SetPieces(bool queens)
 
 QTextCursor TSearchCodeView::LineStart(Line line) const
 {
-    // The line's block: the attack rule follows an empty line.
-    return QTextCursor(code->document()->findBlockByNumber(int(line) + (line == Line::AttackRule ? 1 : 0)));
+    // The line's block, among the lines shown: the attack rule follows an empty line.
+    int block = line == Line::AttackRule ? 1 : 0;
+    for (int before = 0; before < int(line); ++before)
+        block += Shows(Line(before));
+    return QTextCursor(code->document()->findBlockByNumber(block));
 }
 
 void TSearchCodeView::Light(std::optional<Line> line, const std::vector<Line>& path, bool moveCursor)
@@ -148,7 +160,7 @@ void TSearchCodeView::Light(std::optional<Line> line, const std::vector<Line>& p
         return;
     // The cursor on the line, where the keys and a screen reader find it.
     cursorLine = lit;
-    code->setAccessibleDescription(lit ? LineSentence(*lit, queens) : QString());
+    code->setAccessibleDescription(lit ? LineSentence(*lit) : QString());
     if (lit) {
         code->setTextCursor(LineStart(*lit));
         code->ensureCursorVisible();
@@ -180,25 +192,25 @@ void TSearchCodeView::changeEvent(QEvent* event)
 
 QString TSearchCodeView::CurrentLineText() const
 {
-    return lit ? LineText(*lit, queens).trimmed() : QString();
+    return lit ? LineText(*lit, queens, fixedCode).trimmed() : QString();
 }
 
-QString TSearchCodeView::LineSentence(Line line, bool queens)
+QString TSearchCodeView::LineSentence(Line line) const
 {
-    return tr("Current line: %1").arg(LineText(line, queens).trimmed());
+    return tr("Current line: %1").arg(LineText(line, queens, fixedCode).trimmed());
 }
 
 QString TSearchCodeView::FocusedText(const std::optional<StepHistory::Position>& position, int boardSize,
-                                     bool queens) const
+                                     bool queens, const FixedPieces& fixed) const
 {
     if (!position)
         return {};
     if (code->hasFocus()) {
         const std::optional<Line> line = SearchCode::LineOf(position->event);
-        return line ? LineSentence(*line, queens) : QString();
+        return line ? tr("Current line: %1").arg(LineText(*line, queens, fixed.Any()).trimmed()) : QString();
     }
     if (calls->hasFocus()) {
-        const std::vector<Level> levels = SearchCode::Stack(*position, boardSize);
+        const std::vector<Level> levels = SearchCode::Stack(*position, boardSize, fixed.Any() ? &fixed : nullptr);
         return levels.empty() ? QString() : tr("Current call: %1").arg(LevelText(levels.back()));
     }
     return {};
@@ -208,7 +220,7 @@ QString TSearchCodeView::WithFocusedText(const QString& text) const
 {
     const RunAccount* account = run ? &run->Account() : nullptr;
     const QString detail = account && account->runOnBoard
-                                   ? FocusedText(account->position, account->boardSize, account->queens)
+                                   ? FocusedText(account->position, account->boardSize, account->queens, account->fixed)
                                    : QString();
     if (detail.isEmpty())
         return text;
@@ -216,11 +228,14 @@ QString TSearchCodeView::WithFocusedText(const QString& text) const
     return text + (text.endsWith(u'.') ? u" "_qs : u". "_qs) + detail;
 }
 
-void TSearchCodeView::Show(const std::optional<StepHistory::Position>& position, int boardSize, bool playing)
+void TSearchCodeView::Show(const std::optional<StepHistory::Position>& position, int boardSize, bool playing,
+                           const FixedPieces& fixed)
 {
+    const FixedPieces* const pieces = fixed.Any() ? &fixed : nullptr;
     const std::optional<Line> line = position ? SearchCode::LineOf(position->event) : std::nullopt;
-    const std::vector<Level> levels = position ? SearchCode::Stack(*position, boardSize) : std::vector<Level>();
-    Light(line, position ? SearchCode::PathTo(*position) : std::vector<Line>(), !playing);
+    const std::vector<Level> levels =
+            position ? SearchCode::Stack(*position, boardSize, pieces) : std::vector<Level>();
+    Light(line, position ? SearchCode::PathTo(*position, pieces) : std::vector<Line>(), !playing);
     if (levels == shownLevels)
         return;
     // Row by row, only those that changed, so that a playing run redraws little.
@@ -275,8 +290,8 @@ void TSearchCodeView::ShowAccount()
     if (!run || !isVisible())
         return;
     const RunAccount& account = run->Account();
-    SetPieces(account.queens);
-    Show(account.position, account.boardSize, run->State() == PlayState::Playing);
+    SetPieces(account.queens, account.fixed.Any());
+    Show(account.position, account.boardSize, run->State() == PlayState::Playing, account.fixed);
     // Where the board shows a solution while the search goes on, the code and the calls are that
     // solution's, not the search's step.
     const bool solutionShown = account.board == RunAccount::Board::LastSolution && !account.complete &&

@@ -31,23 +31,26 @@ public:
     // view.
     void Follow(const TSearchRun& run);
 
-    // The code for queens or rooks: the line of their attacks differs.
-    void SetPieces(bool queens);
-    // The step of `position` on a board of `boardSize` rows; none: no line lit, no calls. While a
-    // run is `playing`, the line is lit but the text cursor stays where it was: a screen reader
-    // would read out every line lit, several a second. The cursor goes to the lit line at the
-    // next step shown while the run holds.
-    void Show(const std::optional<StepHistory::Position>& position, int boardSize, bool playing);
+    // The code for queens or rooks: the line of their attacks differs; with `fixed`, the code of a
+    // search from pieces fixed beforehand, which has a line for their rows.
+    void SetPieces(bool queens, bool fixed = false);
+    // The step of `position` on a board of `boardSize` rows, of a search from `fixed` pieces; none:
+    // no line lit, no calls. While a run is `playing`, the line is lit but the text cursor stays
+    // where it was: a screen reader would read out every line lit, several a second. The cursor
+    // goes to the lit line at the next step shown while the run holds.
+    void Show(const std::optional<StepHistory::Position>& position, int boardSize, bool playing,
+              const FixedPieces& fixed = {});
 
     // What the code view and the list show, as a screen reader reads them.
     QString CurrentLineText() const;
     // For a screen reader, said with the step of `position` of a run of queens or rooks: while
     // the code has the focus its line ("Current line: place a queen on the square"), while the
     // list has it the deepest call ("Current call: row 2: trying column 1"); else empty.
-    QString FocusedText(const std::optional<StepHistory::Position>& position, int boardSize, bool queens) const;
+    QString FocusedText(const std::optional<StepHistory::Position>& position, int boardSize, bool queens,
+                        const FixedPieces& fixed = {}) const;
     // `text`, said of the step the followed run's account shows, with what FocusedText adds of it.
     QString WithFocusedText(const QString& text) const;
-    static QString LineText(SearchCode::Line line, bool queens);
+    static QString LineText(SearchCode::Line line, bool queens, bool fixed = false);
     static QString LevelText(const SearchCode::Level& level);
     // As wide as the code's widest line; narrower, the lines wrap.
     QSize sizeHint() const override;
@@ -67,13 +70,16 @@ private:
     QTextCursor LineStart(SearchCode::Line line) const;
     void MakeDeepestCurrent();
     // "Current line: place a queen on the square".
-    static QString LineSentence(SearchCode::Line line, bool queens);
+    QString LineSentence(SearchCode::Line line) const;
+    // Whether the code shows the line.
+    bool Shows(SearchCode::Line line) const { return line != SearchCode::Line::SetRow || fixedCode; }
 
     const TSearchRun* run = nullptr;
     QLabel* caption;
     QPlainTextEdit* code;
     QListWidget* calls;
     bool queens = true;
+    bool fixedCode = false;  // the code of a search from fixed pieces
     int linesWidth = 0;
     std::optional<SearchCode::Line> lit;
     std::vector<SearchCode::Line> litPath;

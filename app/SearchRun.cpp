@@ -145,11 +145,12 @@ bool TSearchRun::SetBoardSize(int n)
     if (n == boardSize && boardBuilt)
         return false;
     boardSize = n;
+    setUp = {};
     BuildBoard();
     return true;
 }
 
-void TSearchRun::BuildBoard()
+void TSearchRun::ClearBoard()
 {
     // What the views showed of the run belongs to the old board, the step buttons included, which
     // follow the stop. The record stays: a search that unwinds still counts into it, and the
@@ -162,9 +163,46 @@ void TSearchRun::BuildBoard()
     boardPosition.reset();
     steppedToLine.reset();
     ForgetPredictions();
+    hint = -1;
+}
+
+void TSearchRun::BuildBoard()
+{
+    ClearBoard();
     boardBuilt = true;
     emit boardRebuilt(boardSize);
     Publish();
+}
+
+void TSearchRun::SetUpBoard(FixedPieces pieces)
+{
+    pieces.columns.resize(pieces.Any() ? std::size_t(boardSize) : 0, -1);
+    ClearBoard();
+    setUp = std::move(pieces);
+    settingUp = true;
+    Publish();
+}
+
+void TSearchRun::EndSetUp()
+{
+    ClearBoard();
+    setUp = {};
+    settingUp = false;
+    Publish();
+}
+
+void TSearchRun::ShowHint(std::int32_t square)
+{
+    hint = square;
+    Publish();
+}
+
+void TSearchRun::SearchQuietly(bool firstOnly)
+{
+    quietNext = true;
+    firstOnlyNext = firstOnly;
+    StopRun();
+    StartWhenFree();
 }
 
 void TSearchRun::StartOrResume()
@@ -179,6 +217,17 @@ void TSearchRun::StartOrResume()
         summarySaid = clock();
         return;
     }
+    // Pieces set that attack each other leave nothing to search.
+    if (!AttackingPairs(boardSize, queensMode, setUp).empty()) {
+        emit setUpAttacks();
+        return;
+    }
+    quietNext = false;
+    StartWhenFree();
+}
+
+void TSearchRun::StartWhenFree()
+{
     if (searchRunning) {
         // A finished or stopped search is still below us on the stack, using its engine and
         // yet to see its stop. The fresh run starts as soon as that search has returned.
@@ -194,24 +243,34 @@ void TSearchRun::StartOrResume()
 
 void TSearchRun::AnnouncePlaying()
 {
-    // A step held next, or one that plays slowly, says itself at once.
-    if (QAccessible::isActive() && !options.singleStep && !SpeaksSteps())
+    // A step held next, or one that plays slowly, says itself at once; a quiet search is told of by
+    // whoever asked for it.
+    if (QAccessible::isActive() && !options.singleStep && !SpeaksSteps() && !quiet)
         emit said(SpokenText(StateText(PlayState::Playing)), Said::Run);
 }
 
 void TSearchRun::StartRun()
 {
-    BuildBoard();
+    quiet = std::exchange(quietNext, false);
+    firstOnly = std::exchange(firstOnlyNext, false);
+    // A quiet run's board goes on showing the pieces set, as it is.
+    if (quiet)
+        ClearBoard();
+    else
+        BuildBoard();
     stopRequested = 0;
     stepOnce = false;
     logLines.Clear();
     emit logCleared();
+    // The log of a search from pieces set by hand starts with them.
+    if (setUp.Any() && options.showTextMessages && !quiet)
+        logLines.Append(PiecesSetText(setUp, boardSize).toStdString());
     SetPlayState(PlayState::Playing);
     AnnouncePlaying();
     // Only a run that starts with its map shown is mapped: the map costs as much as the rest
     // of a run that draws and logs nothing. The view draws the new record's map before the old
     // record goes.
-    RunRecord fresh(boardSize, queensMode, options.showSearchMap, searchMapWidth);
+    RunRecord fresh(boardSize, queensMode, options.showSearchMap && !quiet, searchMapWidth, setUp);
     emit mapChanged(fresh.Map());
     record = std::move(fresh);
     shownSteps = 0;
@@ -219,7 +278,10 @@ void TSearchRun::StartRun()
     logDepth = -1;
     runQueens = queensMode;
     boardHoldsRun = true;
-    lookBack.Clear(boardSize);
+    boardShows = quiet ? RunAccount::Board::SetUp : RunAccount::Board::Empty;
+    lookBack.Clear(boardSize, setUp);
+    for (std::int32_t row = 0; row < boardSize; ++row)
+        logColumns[std::size_t(row)] = std::max(setUp.ColumnOf(row), 0);
     fullSpeed = false;
     plainEnd = plainGranted = 0;
     inputPacer.Reset();
@@ -234,18 +296,23 @@ void TSearchRun::StartRun()
     RestartPace();
     gameBoard.reset();
     gameBoard = std::make_unique<GameBoard>(boardSize, &SolverEventHandler);
+    gameBoard->FixPieces(setUp);
     // The run's counts from its first frame on.
     Publish();
-    const SearchOnStack onStack(*this, searchRunning);
-    frame.Request();
-    const auto stopProgress = qScopeGuard([this] { frame.Cancel(); });
-    gameBoard->Solve(runQueens);
-    CatchUp();
+    {
+        const SearchOnStack onStack(*this, searchRunning);
+        frame.Request();
+        const auto stopProgress = qScopeGuard([this] { frame.Cancel(); });
+        gameBoard->Solve(runQueens);
+        CatchUp();
+    }
+    if (!restartPending)
+        emit searchReturned();
 }
 
 void TSearchRun::MapShown()
 {
-    if (boardHoldsRun && !record.Map() && record.MapByReplay(searchMapWidth))
+    if (boardHoldsRun && !quiet && !record.Map() && record.MapByReplay(searchMapWidth))
         emit mapChanged(record.Map());
 }
 
@@ -304,7 +371,7 @@ std::optional<double> TSearchRun::SecondsLeft() const
     if (stepsInAll == 0.0)
         return std::nullopt;
     // Every step of the search is drawn while animated, and waits for the delay.
-    const double delay = options.animatePlacements ? stepDelay / 1000.0 : 0.0;
+    const double delay = options.animatePlacements && !quiet ? stepDelay / 1000.0 : 0.0;
     if (!stepCost && delay == 0.0)
         return std::nullopt;
     return std::max(0.0, stepsInAll - double(record.Steps())) * (stepCost.value_or(0.0) + delay);
@@ -477,12 +544,12 @@ void TSearchRun::CatchUp()
         return;
     const std::uint64_t first = std::exchange(shownSteps, steps);
     // The options are those of all these steps: they change only while the window takes input.
-    if (options.showTextMessages)
+    if (options.showTextMessages && !quiet)
         LogSteps(first, steps);
     const std::int32_t depth = record.LastDepth();
     std::copy_n(record.Path(), std::max(depth + 1, 0), logColumns.begin());
     logDepth = depth;
-    if (!boardHoldsRun)
+    if (!boardHoldsRun || quiet)
         return;
     if (options.animatePlacements)
         ShowStep(steps - 1);
@@ -493,6 +560,10 @@ void TSearchRun::CatchUp()
 
 void TSearchRun::LogSteps(std::uint64_t first, std::uint64_t last)
 {
+    if (record.Fixed().Any()) {
+        LogStepsPastFixedRows(first, last);
+        return;
+    }
     const std::size_t firstLine = logLines.Count();
     std::uint64_t logged = 0;
     const StepHistory& history = record.History();
@@ -504,12 +575,71 @@ void TSearchRun::LogSteps(std::uint64_t first, std::uint64_t last)
     record.StepsLogged(first, firstLine, std::size_t(logged));
 }
 
+void TSearchRun::LogStepsPastFixedRows(std::uint64_t first, std::uint64_t last)
+{
+    // The steps are logged on consecutive lines between the lines of the fixed rows.
+    std::uint64_t stretch = first;
+    std::size_t stretchLine = logLines.Count();
+    const auto passed = [&](const QString& text, std::uint64_t next) {
+        record.StepsLogged(stretch, stretchLine, std::size_t(next - stretch));
+        const bool taken = logLines.Append(text.toStdString());
+        stretch = next;
+        stretchLine = logLines.Count();
+        return taken;
+    };
+    const StepHistory& history = record.History();
+    std::uint64_t step = first;
+    for (; step < last; ++step) {
+        const StepHistory::Added added = history.Recent(step);
+        if (const QString text = FixedRowsBefore(added); !text.isEmpty() && !passed(text, step))
+            break;
+        if (!LogLine(added.event, added.i1, added.i2, added.i3, added.i4))
+            break;
+        if (const QString text = FixedRowsAfter(added); !text.isEmpty() && !passed(text, step + 1)) {
+            ++step;
+            break;
+        }
+    }
+    record.StepsLogged(stretch, stretchLine, std::size_t(step - stretch));
+}
+
+QString TSearchRun::FixedRowsBefore(const StepHistory::Added& added) const
+{
+    // The rows between the board's lowest piece and the step's own row are fixed ones.
+    const std::int32_t n = record.BoardSize();
+    const bool solution = added.event == SolverEvent::Solution;
+    if (added.event != SolverEvent::Accepted && added.event != SolverEvent::Collision && !solution)
+        return {};
+    const std::int32_t row = solution ? n : added.i1;
+    if (row <= logDepth + 1)
+        return {};
+    if (solution)
+        return FixedRowsToSolutionText(logDepth + 1, row - 1);
+    return logDepth < 0 ? FixedRowsAtTopText(row) : FixedRowsDownText(logDepth + 1, row - 1);
+}
+
+QString TSearchRun::FixedRowsAfter(const StepHistory::Added& added) const
+{
+    // A row's end goes back to the row above it; where that is fixed, on up to the nearest row the
+    // search fills.
+    if (added.event != SolverEvent::Backtrack || !record.Fixed().Holds(added.i1))
+        return {};
+    const std::int32_t to = record.Fixed().FreeRowAtOrAbove(added.i1);
+    return FixedRowsUpText(to + 1, added.i1, to);
+}
+
 bool TSearchRun::LogLine(SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3,
                          std::int32_t i4)
 {
     // Only a collision has a fourth value, its attacker's column.
     i4 &= -std::int32_t(event == SolverEvent::Collision);
-    if (const PlacedPiece placed = PiecePlacedBy(event, i1, i2, record.BoardSize()); placed.row >= 0) {
+    PlacedPiece placed = PiecePlacedBy(event, i1, i2, record.BoardSize());
+    // A search from fixed pieces ends in the first row it fills.
+    if (event == SolverEvent::NoMoreSolutions && record.Fixed().Any()) {
+        const std::int32_t first = record.Fixed().FreeRowAtOrBelow(0, record.BoardSize());
+        placed = first < record.BoardSize() ? PlacedPiece{first, record.BoardSize() - 1} : PlacedPiece{};
+    }
+    if (placed.row >= 0) {
         logColumns[std::size_t(placed.row)] = placed.column;
         logDepth = placed.row;
     }
@@ -522,8 +652,8 @@ bool TSearchRun::LogLine(SolverEvent event, std::int32_t i1, std::int32_t i2, st
 
 bool TSearchRun::FullSpeedNow() const
 {
-    return playState == PlayState::Playing && !stopRequested && !options.singleStep && !stepOnce && !options.predict &&
-           !inputPacer.InputFound() && (stepDelay == 0 || !options.animatePlacements);
+    return playState == PlayState::Playing && !stopRequested && !stepOnce && !inputPacer.InputFound() &&
+           (quiet || (!options.singleStep && !options.predict && (stepDelay == 0 || !options.animatePlacements)));
 }
 
 void TSearchRun::Frame()
@@ -543,6 +673,10 @@ void TSearchRun::Publish(bool paintNow)
     next.boardSize = boardSize;
     next.paintNow = paintNow || playState != PlayState::Playing;
     next.queens = boardHoldsRun ? runQueens : queensMode;
+    next.fixed = boardHoldsRun ? record.Fixed() : setUp;
+    next.setUp = settingUp;
+    if (!boardHoldsRun && settingUp)
+        next.board = RunAccount::Board::SetUp;
     next.solutions = record.Solutions();
     next.distinct = record.DistinctSolutions();
     next.solutionsKept = record.SolutionsKept().Kept();
@@ -566,6 +700,8 @@ void TSearchRun::Publish(bool paintNow)
             next.logLine = lookBack.ShownLine();
         } else {
             next.board = boardShows;
+            if (boardShows == RunAccount::Board::SetUp)
+                next.position.reset();
             if (boardShows == RunAccount::Board::SearchStep) {
                 next.step = boardStep;
                 next.logLine = steppedToLine;
@@ -582,6 +718,8 @@ void TSearchRun::Publish(bool paintNow)
                 next.step = record.SolutionsKept().Step(std::size_t(solution - 1));
         }
     }
+    if (next.board == RunAccount::Board::SetUp)
+        next.hint = hint;
     account = std::move(next);
     emit shownChanged();
 }
@@ -609,19 +747,20 @@ void TSearchRun::ShownCounts(RunAccount& shown) const
 void TSearchRun::FinishRun()
 {
     CatchUp();
-    if (options.showTextMessages)
+    if (options.showTextMessages && !quiet)
         LogLine(SolverEvent::NoMoreSolutions, 0, 0, 0, 0);
     record.Finished();
     EndTime();
     stopRequested = 0;
     if (boardHoldsRun) {
         shownProgress = 1.0;
-        ShowLastSolution();
+        if (!quiet)
+            ShowLastSolution();
     }
     SetPlayState(PlayState::Stopped);
     emit runEnded();
-    if (QAccessible::isActive())
-        emit said(WithVerdict(EndOfSearchText(record.Solutions(), record.BoardSize())), Said::Run);
+    if (QAccessible::isActive() && !quiet)
+        emit said(WithVerdict(EndOfSearchText(record.Solutions(), record.BoardSize(), record.Fixed().Any())), Said::Run);
 }
 
 void TSearchRun::ShowLastSolution()
@@ -665,7 +804,7 @@ void TSearchRun::WaitForDrawnStep()
 {
     // A step asked for with Step forward holds at once; one predicted stays on the board while
     // the next question is asked.
-    if (!options.animatePlacements || stepDelay == 0 || stepOnce || options.predict)
+    if (!options.animatePlacements || stepDelay == 0 || stepOnce || options.predict || quiet)
         return;
     // At full speed the board is painted once a screen frame; a step that is held on the screen
     // is painted before it is held.
@@ -794,6 +933,7 @@ std::uint64_t TSearchRun::GoneFrom() const
         return record.PreviousStepOf(SolverEvent::Solution, record.Steps()).value_or(record.Steps());
     case RunAccount::Board::Empty:
     case RunAccount::Board::PastStep:
+    case RunAccount::Board::SetUp:
         break;
     }
     return record.Steps();
@@ -873,8 +1013,14 @@ std::int32_t TSearchRun::ShowEvent(SolverEvent event, std::int32_t i1, std::int3
         record.Step(event, i1, i2, i3, i4);
     } else if (solution) {
         record.Solution();
+        // Found: the search stops at its next poll.
+        if (firstOnly) {
+            StopRun();
+            GoOn();
+            return 0;
+        }
     }
-    if (fullSpeed && (step || (solution && !options.pauseAfterSolution))) {
+    if (fullSpeed && (step || (solution && (quiet || !options.pauseAfterSolution)))) {
         // The views catch up before the window takes input, and often enough that the record's
         // history still holds every step they have not shown.
         const auto events = unsigned(std::exchange(plainGranted, 0) - plainLeft + 1);
@@ -908,9 +1054,10 @@ std::int32_t TSearchRun::ShowEvent(SolverEvent event, std::int32_t i1, std::int3
     // Whether the run may hold on this event: then, as after a drawn step, the input is handled
     // after it whatever the pace.
     const bool playing = playState == PlayState::Playing;
-    const bool holdAtSolution = playing && solution && options.pauseAfterSolution;
-    const bool noHold = playing && !stepHeld && !holdAtSolution && !options.singleStep;
-    if (solution && playing && !holdAtSolution && !options.singleStep && SpeaksSteps()) {
+    const bool holdAtSolution = playing && solution && options.pauseAfterSolution && !quiet;
+    const bool singleStep = options.singleStep && !quiet;
+    const bool noHold = playing && !stepHeld && !holdAtSolution && !singleStep;
+    if (solution && playing && !holdAtSolution && !singleStep && SpeaksSteps()) {
         // A solution waits no delay that would have painted it: what the code adds to it is of
         // the account made now.
         Publish();
@@ -937,7 +1084,7 @@ void TSearchRun::HoldAndTakeInput(bool atSolution)
     // `atSolution` comes only with a playing run: a solution waits no delay that a Pause could end.
     if (atSolution)
         WaitWhilePaused(true);
-    if ((options.singleStep || stepAskedFor) && playState == PlayState::Playing) {
+    if (((options.singleStep && !quiet) || stepAskedFor) && playState == PlayState::Playing) {
         if (stepAskedFor)
             ShowSteppedTo();
         // A single step's hold on the solution held at just before says it no more.

@@ -79,10 +79,11 @@ private:
 };
 
 // A run of the search and everything it owns: the play state, the stop request, the options the
-// run reads, the piece kind and board size of the next run, the engine, the run's record (its
-// steps, solutions and map), its log's lines and the look-back. Each changes in one place here,
-// and the views learn of it through the signals below: the step the board shows, the counts and
-// the progress through one account of what the run shows (Account). The run knows no view.
+// run reads, the piece kind, board size and pieces set by hand of the next run, the engine, the
+// run's record (its steps, solutions and map), its log's lines and the look-back. Each changes in
+// one place here, and the views learn of it through the signals below: the step the board shows,
+// the counts and the progress through one account of what the run shows (Account). The run knows
+// no view.
 //
 // Everything runs on the window's thread: the search runs inside StartOrResume and keeps the
 // window alive by handling pending input after every event, so any handler of the window may
@@ -140,6 +141,24 @@ public:
 
     // Stops the run and builds an empty board of BoardSize(): the one way a board is built.
     void BuildBoard();
+    // The pieces set by hand for the next run, which it keeps where they stand (GameBoard::
+    // FixPieces); none for an ordinary run. A new board size takes them off.
+    const FixedPieces& BoardSetUp() const { return setUp; }
+    // Stops the run; the board, of the same size and not built anew, is set up by hand from now on
+    // and shows `pieces` set and no run. Until EndSetUp, which takes the pieces off.
+    void SetUpBoard(FixedPieces pieces);
+    void EndSetUp();
+    bool SettingUp() const { return settingUp; }
+    // Marks `square` of the board set up as a hint (-1: none), until the pieces set or the board
+    // change.
+    void ShowHint(std::int32_t square);
+    // Searches from the pieces set as a run of its own, whose record, solutions and counts the
+    // views show as any run's, the board showing the pieces set all the while: at full speed,
+    // none of its steps drawn, logged, mapped or held on. With `firstOnly`, it stops at its first
+    // solution. Starts as Play does, once a search still unwinding has returned (searchReturned).
+    void SearchQuietly(bool firstOnly);
+    // Whether the run on the board, or the last, was searched quietly.
+    bool Quiet() const { return quiet; }
     // A run happens inside StartOrResume: it returns when the search has ended.
     // Starts a run when Stopped, resumes when Paused, does nothing when Playing.
     void StartOrResume();
@@ -238,6 +257,10 @@ signals:
     void pieceKindChanged(bool queens);
     // A screen reader, where one listens, is to say `text`, of what `about` says.
     void said(const QString& text, Said about);
+    // The search of a run has returned, complete or stopped, and no other is to start in its place.
+    void searchReturned();
+    // Play was asked for with pieces set that attack each other: there is nothing to search.
+    void setUpAttacks();
     // Option optionTable[option] was set, through SetOption.
     void optionChanged(std::size_t option);
 
@@ -283,7 +306,7 @@ private:
     void AnnounceStep(const Step& step);
     // Whether a screen reader hears each step of a playing run: drawn at a pace a person follows.
     // Faster, it hears a summary every summaryInterval.
-    bool SpeaksSteps() const { return options.animatePlacements && stepDelay >= 500; }
+    bool SpeaksSteps() const { return options.animatePlacements && stepDelay >= 500 && !quiet; }
     // Tells a screen reader that the run plays, when Play starts or resumes it and nothing else
     // would be heard: a run too fast to say its steps says only a summary every few seconds.
     void AnnouncePlaying();
@@ -297,6 +320,13 @@ private:
     void CatchUp();
     // Appends the lines of steps [first, last) of the record to the log.
     [[gnu::noinline]] void LogSteps(std::uint64_t first, std::uint64_t last);
+    // The same for a search from fixed pieces: with a line of their own where the search passes
+    // their rows, going down to the next row it fills (or to a solution) and going back up.
+    void LogStepsPastFixedRows(std::uint64_t first, std::uint64_t last);
+    // The line that says which fixed rows the search passes before the step `added` of the
+    // record, or after it; empty where it passes none.
+    QString FixedRowsBefore(const StepHistory::Added& added) const;
+    QString FixedRowsAfter(const StepHistory::Added& added) const;
     // Appends the line of one event to the log and notes it in the look-back's timeline, with the
     // board's position (logColumns, logDepth), which follows the event. Whether the log took it.
     bool LogLine(SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3, std::int32_t i4);
@@ -321,6 +351,10 @@ private:
     std::optional<StepHistory::Position> ShownPosition() const;
     // Ends a complete search.
     [[gnu::noinline]] void FinishRun();
+    // What BuildBoard does but build the board: the run stops, and the board holds no run.
+    void ClearBoard();
+    // Starts a run when no search is on the stack, else once it has returned.
+    void StartWhenFree();
     // At the end of a complete search, the board shows its last solution, plain, rather than
     // the last step's lifted piece; a search that found none leaves the board empty, so that no
     // piece of its last step seems to stand on it.
@@ -377,6 +411,14 @@ private:
     Prediction::Score score;
     QString unsaidVerdict;  // the last verdict, until a screen reader hears it
     bool queensMode = true;
+    FixedPieces setUp;   // for the next run
+    bool settingUp = false;
+    std::int32_t hint = -1;
+    bool quiet = false;  // the run on the board, or the last, searched quietly
+    bool firstOnly = false;  // it stops at its first solution
+    // SearchQuietly asked for the run that starts next.
+    bool quietNext = false;
+    bool firstOnlyNext = false;
     bool runQueens = true;  // the kind of the run on the board
     int boardSize = 8;
     int stepDelay = 0;  // ms

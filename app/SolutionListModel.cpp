@@ -119,15 +119,19 @@ void TSolutionListModel::FindDistinct()
     const SolutionList& list = record.SolutionsKept();
     for (; lookedAt < covered; ++lookedAt) {
         // Solutions are kept in the order of their column sequences: a class's first is its least.
-        if (IsLeastOfItsImages(list.Columns(lookedAt).data(), list.BoardSize()))
+        if (list.FirstOfItsClass(list.Columns(lookedAt).data()))
             distinct.push_back(lookedAt);
     }
 }
 
 void TSolutionListModel::Update()
 {
-    if (!run.Account().runOnBoard)
+    // A board with no run on it has no rows.
+    if (!run.Account().runOnBoard) {
+        if (rows > 0)
+            Restart();
         return;
+    }
     const std::size_t kept = record.SolutionsKept().Kept();
     if (kept < covered)
         Restart();

@@ -13,8 +13,8 @@ class TSearchRun;
 // The rows of the solutions list: one for each solution the run's record keeps, or only for
 // each that is the first of its class (the distinct solutions), while the board shows the run;
 // each keeps its number as found. A fast run finds hundreds of thousands of solutions a second, so
-// the rows follow the record as the run's account is made, once a screen frame at most; a new
-// board has none.
+// the rows follow the record as the run's account is made, once a screen frame at most; a board
+// with no run on it has none.
 class TSolutionListModel : public QAbstractListModel {
     Q_OBJECT
 

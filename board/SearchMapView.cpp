@@ -507,11 +507,14 @@ QString TSearchMapView::NodeText(const SearchTree::Path& node) const
         return text + u'\n' + tr("Too many steps under it to count here");
     if (summary->cut) {
         // Named as the board names the attacker of a piece.
+        // A fixed piece below the node may attack it too.
         const std::int32_t attacker = map->Tree().AttackerRow(node);
-        if (attacker < 0 || std::size_t(attacker) >= node.size())
+        const std::int32_t column = attacker < 0                           ? -1
+                                    : std::size_t(attacker) < node.size() ? node[std::size_t(attacker)]
+                                                                          : map->Tree().FixedColumn(attacker);
+        if (column < 0)
             return text + u'\n' + tr("Cut off: attacked by a piece above");
-        return text + u'\n' +
-               tr("Cut off: attacked by row %1, column %2").arg(attacker + 1).arg(node[std::size_t(attacker)] + 1);
+        return text + u'\n' + tr("Cut off: attacked by row %1, column %2").arg(attacker + 1).arg(column + 1);
     }
     // Still being searched: the node lies on the path.
     const bool open = SearchTree::OnPath(map->Tree().PlaceOf(node));

@@ -142,6 +142,10 @@ void TTile::PaintMark(QPainter& painter, const QRectF& square) const
         PaintNextArrow(painter, square);
         return;
     }
+    if (mark == Mark::Hint) {
+        PaintHintRing(painter, square);
+        return;
+    }
     if (mark != Mark::Attacked && mark != Mark::Attacker)
         return;
     const qreal width = MarkWidth(square);
@@ -201,6 +205,24 @@ void TTile::PaintNextArrow(QPainter& painter, const QRectF& square)
     painter.setPen(QPen(QColor(255, 255, 255), 1.5 * width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(QColor(150, 60, 220));
     painter.drawPath(arrow);
+    painter.restore();
+}
+
+// A ring in the middle of the empty square: green with a dark outline and a light rim, so that it
+// shows on either marble, round where every collision mark is square-cornered.
+void TTile::PaintHintRing(QPainter& painter, const QRectF& square)
+{
+    const qreal width = MarkWidth(square);
+    const qreal radius = square.width() * 0.28;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(0, 40, 10), 2.2 * width));
+    painter.drawEllipse(square.center(), radius, radius);
+    painter.setPen(QPen(QColor(240, 255, 240), 1.5 * width));
+    painter.drawEllipse(square.center(), radius, radius);
+    painter.setPen(QPen(QColor(20, 170, 60), width));
+    painter.drawEllipse(square.center(), radius, radius);
     painter.restore();
 }
 
@@ -518,12 +540,14 @@ void TVisualBoard::ShowMarks(BoardMarks marks)
         SetMark(shownMarks.attacker, TTile::Mark::None);
         SetMark(shownMarks.lifted, TTile::Mark::None);
         SetMark(shownMarks.next, TTile::Mark::None);
+        SetMark(shownMarks.hint, TTile::Mark::None);
         shadesStale |= marks.attacker != shownMarks.attacker;
         shownMarks = marks;
         SetMark(marks.attacked, TTile::Mark::Attacked);
         SetMark(marks.attacker, TTile::Mark::Attacker);
         SetMark(marks.lifted, TTile::Mark::Lifted);
         SetMark(marks.next, TTile::Mark::Next);
+        SetMark(marks.hint, TTile::Mark::Hint);
     }
     UpdateShades();
 }
@@ -615,6 +639,10 @@ QString TVisualBoard::SquareName(int row, int column) const
         content = tr("%1 being lifted", "a piece").arg(pieceName);
     } else if (!IsPiece(square)) {
         content = tr("empty", "a square");
+        if (index == shownMarks.hint) {
+            //: An empty square that a hint marks.
+            content = tr("empty, hint: a piece here leads to a solution", "a square");
+        }
         if (attacksShown) {
             const std::vector<std::uint8_t> pieces = ShownPieces();
             std::vector<std::int32_t> found;
@@ -645,6 +673,9 @@ QString TVisualBoard::SquareName(int row, int column) const
     } else if (index == shownMarks.next) {
         //: The piece that the search moves on next, to the next column of its row, at a backtrack.
         content = tr("%1, moves next", "a piece").arg(pieceName);
+    } else if (IsFixed(std::size_t(index))) {
+        //: A piece that was set by hand before the search, which keeps it where it stands.
+        content = tr("%1, set by hand", "a piece").arg(pieceName);
     }
     //: A square of the board and what is on it: "Row 2, column 3: queen".
     return tr("Row %1, column %2: %3").arg(row + 1).arg(column + 1).arg(content);
@@ -698,12 +729,25 @@ QString TVisualBoard::TakeCursorSquareChange()
     return name;
 }
 
+void TVisualBoard::SetFixedSquares(std::vector<std::uint8_t> squares)
+{
+    if (squares.size() != tiles.size())
+        squares.clear();
+    if (squares == fixedSquares)
+        return;
+    const std::vector<std::uint8_t> before = std::exchange(fixedSquares, std::move(squares));
+    for (std::size_t index = 0; index < tiles.size(); ++index) {
+        if ((index < before.size() && before[index]) != IsFixed(index))
+            ReportSquareChanged(index);
+    }
+}
+
 std::uint64_t TVisualBoard::NameParts(std::size_t index) const
 {
     const TTile::Mark mark = tiles[index]->GetMark();
     const auto attacker = mark == TTile::Mark::Attacked ? std::uint64_t(std::uint16_t(shownMarks.attacker + 1)) : 0;
     return std::uint64_t(shownSquares[index]) | std::uint64_t(mark) << 4 | attacker << 8 |
-           std::uint64_t(attackersKey[index]) << 32;
+           std::uint64_t(IsFixed(index)) << 24 | std::uint64_t(attackersKey[index]) << 32;
 }
 
 void TVisualBoard::ReportSquareChanged(std::size_t index)

@@ -45,6 +45,7 @@ public:
         Attacker,  // the piece that attacks it: amber corner brackets, apart from the red by shape
         Lifted,    // a piece about to be taken off: faded into its empty square
         Next,      // the piece that moves on next, at a backtrack: an arrow to its right, apart by shape
+        Hint,      // an empty square whose piece leads to a solution: a green ring, apart by shape
     };
 
     // How an empty square shows the pieces' attacks on it.
@@ -93,6 +94,7 @@ protected:
 private:
     void PaintMark(QPainter& painter, const QRectF& square) const;
     static void PaintNextArrow(QPainter& painter, const QRectF& square);
+    static void PaintHintRing(QPainter& painter, const QRectF& square);
     void PaintCoordinates(QPainter& painter, const QRectF& square) const;
     void PaintCursor(QPainter& painter, const QRectF& square) const;
     // The width of a mark's line, and the band along the square's edge that its lines take.
@@ -234,6 +236,9 @@ public:
 
     // What pieces are called in the squares' names ("queen").
     void SetPieceName(const QString& name) { pieceName = name; }
+    // The squares whose pieces were set by hand before the search, which their names say ("queen,
+    // set by hand"): a byte a square, non-zero for one; empty for none. The names change at once.
+    void SetFixedSquares(std::vector<std::uint8_t> squares);
     // The pieces attack along their columns and rows, and with `diagonals` along both diagonals.
     void SetAttackDiagonals(bool diagonals);
     // Whether each empty square that a piece attacks is shaded (TTile::Shade), and says so in its
@@ -242,8 +247,9 @@ public:
     bool AttacksShown() const { return attacksShown; }
     // What the square shows, as a learner would say it: "Row 2, column 3: queen, attacked by
     // row 1, column 3", "Row 1, column 3: queen, attacker", "Row 4, column 4: queen being
-    // lifted", "Row 3, column 2: queen, moves next", "Row 5, column 1: empty"; while the attacks are shown, "Row 5, column 1: empty,
-    // attacked by 2,3". Counted from 1; as drawn at the last frame.
+    // lifted", "Row 3, column 2: queen, moves next", "Row 5, column 1: empty", "Row 2, column 4:
+    // empty, hint: a piece here leads to a solution"; while the attacks are shown, "Row 5,
+    // column 1: empty, attacked by 2,3". Counted from 1; as drawn at the last frame.
     QString SquareName(int row, int column) const;
     int CursorRow() const { return cursorRow; }
     int CursorColumn() const { return cursorColumn; }
@@ -301,6 +307,7 @@ private:
     QPoint Origin() const;
 
     static bool IsLight(int row, int column) { return (row + column) % 2 == 0; }
+    bool IsFixed(std::size_t index) const { return index < fixedSquares.size() && fixedSquares[index] != 0; }
     static bool IsPiece(Square square) { return square == Square::PieceOnLight || square == Square::PieceOnDark; }
     // The picture of `square` among `pictures`, or the board's own.
     static const QPixmap& Picture(const SquarePictures& pictures, Square square);
@@ -366,5 +373,6 @@ private:
     bool introducingSquares = false;
     std::vector<bool> untold;  // per tile: its name changed while changes were not reported
     std::vector<std::uint64_t> toldParts;  // per tile: NameParts as last told
+    std::vector<std::uint8_t> fixedSquares;  // per tile, or empty: its piece was set by hand
     TFrameTimer frameTimer{*this, [this] { PaintPending(); }};
 };

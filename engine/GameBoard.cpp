@@ -1,10 +1,18 @@
 #include "GameBoard.h"
 
 #include <cstddef>
+#include <utility>
 
 GameBoard::GameBoard(std::int32_t boardSize, SolverCallback eventCallback)
     : eventCallback(eventCallback), boardSize(boardSize)
 {
+}
+
+void GameBoard::FixPieces(FixedPieces pieces)
+{
+    if (pieces.columns.size() > std::size_t(boardSize))
+        pieces.columns.resize(std::size_t(boardSize));
+    fixed = std::move(pieces);
 }
 
 std::int64_t GameBoard::Solve(bool queensMode)
@@ -21,8 +29,90 @@ std::int64_t GameBoard::Solve(bool queensMode)
         ~ReleaseCells() { cells.reset(); }
     } releaseCells{cells};
 
-    PlaceRow(0);
+    if (fixed.Any())
+        SolveFixed();
+    else
+        PlaceRow(0);
     return solutionsFound;
+}
+
+void GameBoard::SolveFixed()
+{
+    const auto n = static_cast<std::uint32_t>(boardSize);
+    freeRows.clear();
+    for (std::uint32_t row = 0; row < n; ++row) {
+        if (fixed.Holds(std::int32_t(row)))
+            cells[std::size_t{row} * n + std::size_t(fixed.ColumnOf(std::int32_t(row)))] = 1;
+        else
+            freeRows.push_back(row);
+    }
+    if (!AttackingPairs(boardSize, queensMode, fixed).empty()) {
+        Send(SolverEvent::NoMoreSolutions);
+        return;
+    }
+    if (freeRows.empty()) {
+        Send(SolverEvent::Solution, n, n);
+        ++solutionsFound;
+        Send(SolverEvent::NoMoreSolutions);
+        return;
+    }
+    PlaceFreeRow(0);
+}
+
+void GameBoard::PlaceFreeRow(std::size_t index)
+{
+    const auto n = static_cast<std::uint32_t>(boardSize);
+    const std::uint32_t row = freeRows[index];
+    const bool lastRow = index + 1 == freeRows.size();
+    std::uint8_t* const rowCells = cells.get() + std::size_t{row} * n;
+
+    if (StopRequested())
+        return;
+    for (std::uint32_t c = 0; c < n; ++c) {
+        rowCells[c] = 1;
+        if (StopRequested())
+            return;
+        const std::uint32_t attacker = FindFixedAttacker(row, c);
+        if (attacker == 0) {
+            if (!lastRow) {
+                Send(SolverEvent::Accepted, row, c);
+                PlaceFreeRow(index + 1);
+                if (StopRequested())
+                    return;
+            } else {
+                if (StopRequested())
+                    return;
+                Send(SolverEvent::Accepted, row, c);
+                Send(SolverEvent::Solution, n, n);
+                ++solutionsFound;
+            }
+        } else {
+            Send(SolverEvent::Collision, row, c, (attacker >> 16) - 1, (attacker & 0xFFFFu) - 1);
+        }
+        if (c == n - 1) {
+            if (index == 0) {
+                Send(SolverEvent::NoMoreSolutions);
+            } else {
+                if (StopRequested())
+                    return;
+                Send(SolverEvent::Backtrack, row - 1);
+            }
+        }
+        rowCells[c] = 0;
+    }
+}
+
+std::uint32_t GameBoard::FindFixedAttacker(std::uint32_t row, std::uint32_t column) const
+{
+    if (const std::uint32_t above = FindAttacker(row, column))
+        return above;
+    const auto n = static_cast<std::uint32_t>(boardSize);
+    for (std::uint32_t below = row + 1; below < n; ++below) {
+        const std::int32_t at = fixed.ColumnOf(std::int32_t(below));
+        if (at >= 0 && Attack(queensMode, std::int32_t(row), std::int32_t(column), std::int32_t(below), at))
+            return PackPosition(below + 1, std::uint32_t(at) + 1);
+    }
+    return 0;
 }
 
 std::uint32_t GameBoard::PackPosition(std::uint32_t rowValue, std::uint32_t columnValue)

@@ -1,14 +1,17 @@
 #pragma once
 
+#include "FixedPieces.h"
+
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 // The codes through which the search reports its steps. The cells, rows and columns that
 // come with each code are described at SolverCallback.
 enum class SolverEvent : std::int8_t {
     Collision = 0,        // i1, i2: row and column of the piece just placed; i3, i4: its attacker
     Accepted = 1,         // i1, i2: row and column of the piece just placed, which is safe
-    Backtrack = 2,        // i1: the row the search returns to (one above the exhausted row)
+    Backtrack = 2,        // i1: the row above the exhausted one, which the search returns to (see GameBoard)
     Solution = 3,         // i1 = i2 = board size; every row holds its piece
     NoMoreSolutions = 4,  // the search is complete; always the last event of a complete search
     QueryStop = 5,        // a poll: answer non-zero to stop the search
@@ -60,10 +63,24 @@ using SolverCallback = std::int32_t (*)(const std::uint8_t* cells, SolverEvent e
 // search reports NoMoreSolutions (row 0, no poll) or polls and reports Backtrack, and only
 // then lifts the piece. A non-zero poll answer makes the current row return at once and each
 // enclosing row return after its next poll, with no other event.
+//
+// With pieces fixed beforehand (FixPieces), their rows are not searched: the search goes from each
+// row it fills to the next one it fills, and sends nothing for a fixed row. A piece it puts down is
+// tested against the pieces above, as always, and then against the fixed pieces below, the nearest
+// first; the last row it fills completes a solution. Its last row's end is NoMoreSolutions; another
+// row's end is the Backtrack of the row above it (i1), as in an ordinary search, also where that
+// row holds a fixed piece, past which the search goes back up to the nearest row it fills, with no
+// further event. Fixed pieces that attack each other leave no search: NoMoreSolutions alone; with
+// every row fixed, the board is its one solution: Solution, then NoMoreSolutions.
 class GameBoard {
 public:
     // boardSize >= 1. Sends nothing and allocates no board.
     GameBoard(std::int32_t boardSize, SolverCallback eventCallback);
+
+    // The pieces that the searches from now on keep where they stand; none at first. Columns from 0
+    // to boardSize - 1; rows past the board are left out.
+    void FixPieces(FixedPieces pieces);
+    const FixedPieces& Fixed() const { return fixed; }
 
     // Runs a complete search (queens: diagonals attack too; rooks: rows and columns only) and
     // returns the number of Solution events sent (64 bits: 13 rooks alone have 6,227,020,800
@@ -84,6 +101,11 @@ public:
 
 private:
     void PlaceRow(std::uint32_t row);
+    // The search with fixed pieces: PlaceRow for the rows it fills, freeRows[index] the row.
+    void SolveFixed();
+    void PlaceFreeRow(std::size_t index);
+    // FindAttacker, else the nearest fixed piece below that attacks (row, column).
+    std::uint32_t FindFixedAttacker(std::uint32_t row, std::uint32_t column) const;
 
     // The nearest piece attacking (row, column): for each distance d from 1 outward it looks
     // up the column, left and right along the row, then (queens only) up-left and up-right,
@@ -100,4 +122,6 @@ private:
     std::unique_ptr<std::uint8_t[]> cells;
     std::int64_t solutionsFound = 0;
     bool queensMode = true;
+    FixedPieces fixed;
+    std::vector<std::uint32_t> freeRows;  // the rows a search with fixed pieces fills, from the top
 };

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <iterator>
 #include <ranges>
+#include <utility>
 
 namespace {
 
@@ -42,14 +43,19 @@ RunRecord::RunRecord() : history(1)
 {
 }
 
-RunRecord::RunRecord(std::int32_t boardSize, bool queens, bool mapped, std::int32_t mapWidth,
+RunRecord::RunRecord(std::int32_t boardSize, bool queens, bool mapped, std::int32_t mapWidth, FixedPieces fixed,
                      std::size_t solutionBudget)
     : boardSize(boardSize),
       queens(queens),
-      map(mapped ? std::make_unique<SearchMap>(boardSize, mapWidth, queens) : nullptr),
-      history(boardSize),
-      solutionList(boardSize, solutionBudget)
+      fixed(std::move(fixed)),
+      map(mapped ? std::make_unique<SearchMap>(boardSize, mapWidth, queens, this->fixed) : nullptr),
+      history(boardSize, this->fixed),
+      solutionList(boardSize, solutionBudget, this->fixed)
 {
+    for (std::int32_t row = 0; row < boardSize; ++row) {
+        if (this->fixed.Holds(row))
+            path[std::size_t(row)] = this->fixed.ColumnOf(row);
+    }
 }
 
 void RunRecord::MapSteps()
@@ -73,7 +79,7 @@ bool RunRecord::Solution()
     ++steps;
     counts.Solution();
     // Solutions arrive in the order of their column sequences: a class's first is its least.
-    const bool first = IsLeastOfItsImages(path.data(), boardSize);
+    const bool first = solutionList.FirstOfItsClass(path.data());
     distinct += first;
     lastSolution.assign(path.begin(), path.begin() + boardSize);
     if (map)
@@ -93,13 +99,15 @@ bool RunRecord::MapByReplay(std::int32_t mapWidth)
 {
     if (map || boardSize < 1 || steps > maxReplaySteps)
         return map != nullptr;
-    RunRecord again(boardSize, queens, true, mapWidth);
+    RunRecord again(boardSize, queens, true, mapWidth, fixed);
     Replay context{again, steps, done};
     struct Current {
         explicit Current(Replay* context) { replay = context; }
         ~Current() { replay = nullptr; }
     } current(&context);
-    GameBoard(boardSize, &ReplayEvent).Solve(queens);
+    GameBoard engine(boardSize, &ReplayEvent);
+    engine.FixPieces(fixed);
+    engine.Solve(queens);
     again.SyncMap();
     map = std::move(again.map);
     mappedSteps = steps;
@@ -166,7 +174,7 @@ double RunRecord::StepsLeft(unsigned probes, std::uint64_t seed) const
     const auto last = history.At(steps - 1, steps);
     if (!last)
         return 0;
-    return RemainingSteps(boardSize, queens, last->event, last->i1, last->columns, probes, seed);
+    return RemainingSteps(boardSize, queens, last->event, last->i1, last->columns, probes, seed, fixed);
 }
 
 std::optional<StepHistory::Position> RunRecord::PositionAt(std::uint64_t step) const
@@ -181,8 +189,13 @@ std::optional<StepHistory::Position> RunRecord::PositionAt(std::uint64_t step) c
     position.i3 = added.i3;
     position.i4 = added.i4;
     position.solution = counts.Solutions();
-    position.columns.assign(path.data(), path.data() + (LastDepth() + 1));
+    position.columns.assign(path.data(), path.data() + fixed.RowsThrough(LastDepth(), boardSize));
     return position;
+}
+
+SearchWalk RunRecord::WalkFrom(const StepHistory::Milestone& milestone) const
+{
+    return milestone.after ? SearchWalk(boardSize, queens, *milestone.after, fixed) : SearchWalk(boardSize, queens, fixed);
 }
 
 std::optional<StepHistory::Position> RunRecord::PositionAtAnyStep(std::uint64_t step) const
@@ -192,7 +205,7 @@ std::optional<StepHistory::Position> RunRecord::PositionAtAnyStep(std::uint64_t 
     if (step >= history.First(steps))
         return PositionAt(step);
     const StepHistory::Milestone milestone = history.MilestoneBefore(step);
-    SearchWalk walk = milestone.after ? SearchWalk(boardSize, queens, *milestone.after) : SearchWalk(boardSize, queens);
+    SearchWalk walk = WalkFrom(milestone);
     for (std::uint64_t s = milestone.step; s <= step; ++s)
         walk.Next();
     return walk.Shown();
@@ -206,7 +219,7 @@ void RunRecord::VisitSteps(std::uint64_t first, Visit visit) const
     if (step < kept) {
         // Walked again up to the steps the history keeps, which go on from there.
         const StepHistory::Milestone milestone = history.MilestoneBefore(step);
-        SearchWalk walk = milestone.after ? SearchWalk(boardSize, queens, *milestone.after) : SearchWalk(boardSize, queens);
+        SearchWalk walk = WalkFrom(milestone);
         for (std::uint64_t s = milestone.step; s < step; ++s)
             walk.Next();
         for (; step < kept; ++step) {
@@ -264,7 +277,7 @@ std::optional<std::uint64_t> RunRecord::LastStepOf(SolverEvent event, std::uint6
     // Before them, a stretch at a time from a milestone, back towards the first.
     for (end = std::min(end, kept); end > first;) {
         const StepHistory::Milestone milestone = history.MilestoneBefore(end - 1);
-        SearchWalk walk = milestone.after ? SearchWalk(boardSize, queens, *milestone.after) : SearchWalk(boardSize, queens);
+        SearchWalk walk = WalkFrom(milestone);
         std::optional<std::uint64_t> found;
         for (std::uint64_t s = milestone.step; s < end; ++s) {
             if (walk.Next().event == event && s >= first)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FixedPieces.h"
 #include "GameBoard.h"
 #include "SearchMap.h"
 #include "SolutionList.h"
@@ -13,6 +14,8 @@
 #include <optional>
 #include <utility>
 #include <vector>
+
+class SearchWalk;
 
 // What a run of the search leaves behind, for the window's views to read once and while it
 // runs: its steps and solutions, how many of those are distinct under the board's rotations and
@@ -28,9 +31,10 @@ public:
     // An empty record of no run: no steps, no map.
     RunRecord();
     static constexpr std::int32_t maxBoardSize = 26;
-    // boardSize from 1 to maxBoardSize; mapWidth >= 1 when `mapped`. The list of solutions keeps
-    // as many as `solutionBudget` bytes hold.
-    RunRecord(std::int32_t boardSize, bool queens, bool mapped, std::int32_t mapWidth,
+    // boardSize from 1 to maxBoardSize; mapWidth >= 1 when `mapped`. `fixed`: the pieces the search
+    // keeps where they stand, which every position and solution of the record holds. The list of
+    // solutions keeps as many as `solutionBudget` bytes hold.
+    RunRecord(std::int32_t boardSize, bool queens, bool mapped, std::int32_t mapWidth, FixedPieces fixed = {},
               std::size_t solutionBudget = SolutionList::defaultBudget);
 
     // The search's events, rows and columns 0-based, as GameBoard sends them: a step's i1, i2
@@ -62,6 +66,8 @@ public:
     bool Complete() const { return done; }
 
     std::int32_t BoardSize() const { return boardSize; }
+    bool Queens() const { return queens; }
+    const FixedPieces& Fixed() const { return fixed; }
     // Accepted, Collision, Backtrack and Solution events so far; the step of the next one.
     std::uint64_t Steps() const { return steps; }
     std::int64_t Solutions() const { return counts.Solutions(); }  // 13 rooks alone have 6,227,020,800
@@ -90,8 +96,8 @@ public:
     double StepsLeft(unsigned probes, std::uint64_t seed) const;
 
     // The board at the last step: the column of each row's piece, rows 0 to the depth returned
-    // (-1 before the first step); a Backtrack's exhausted row still holds its piece, in its last
-    // column, as the engine shows it.
+    // (-1 before the first step), and the fixed rows anywhere; a Backtrack's exhausted row still
+    // holds its piece, in its last column, as the engine shows it.
     std::int32_t LastDepth() const;
     const std::int32_t* Path() const { return path.data(); }
 
@@ -146,11 +152,14 @@ private:
     std::size_t KeptSolutionsBefore(std::uint64_t step) const;
     // The last step of steps [first, end) whose event is `event`.
     std::optional<std::uint64_t> LastStepOf(SolverEvent event, std::uint64_t first, std::uint64_t end) const;
+    // The run's search walked again from the milestone, before its step.
+    SearchWalk WalkFrom(const StepHistory::Milestone& milestone) const;
 
     std::int32_t boardSize = 0;
     bool queens = true;
-    // The column of each row's piece on the search's stack, and a spare place after the last
-    // row; held in place, as the record's other counts.
+    FixedPieces fixed;
+    // The column of each row's piece on the search's stack, the fixed rows' from the start, and a
+    // spare place after the last row; held in place, as the record's other counts.
     std::array<std::int32_t, maxBoardSize + 1> path{};
     // The steps so far, also counted in `counts`: the one count that every step reads.
     std::uint64_t steps = 0;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <bit>
 
-SearchMap::SearchMap(std::int32_t boardSize, std::int32_t width, bool queens)
+SearchMap::SearchMap(std::int32_t boardSize, std::int32_t width, bool queens, const FixedPieces& fixed)
     : boardSize(boardSize),
       width(width),
       pixels(std::size_t(boardSize) * std::size_t(width)),
@@ -12,7 +12,8 @@ SearchMap::SearchMap(std::int32_t boardSize, std::int32_t width, bool queens)
       share(std::size_t(boardSize)),
       pathStart(std::size_t(boardSize) + 1, 0),
       narrow(std::size_t(boardSize) + 1, -1),
-      tree(boardSize, queens)
+      tree(boardSize, queens, fixed),
+      anyFixed(fixed.Any())
 {
     // Rounded to the nearest: n^(r+1) reaches 26^26, within 128 bits.
     using Wide = SearchTree::Ordinal;
@@ -21,6 +22,17 @@ SearchMap::SearchMap(std::int32_t boardSize, std::int32_t width, bool queens)
     for (std::uint64_t& rowShare : share) {
         places *= Wide(boardSize);
         rowShare = std::uint64_t((whole + places / 2) / places);
+    }
+    if (anyFixed)
+        PassFixedBelow(-1);
+}
+
+void SearchMap::PassFixedBelow(std::int32_t row)
+{
+    for (std::int32_t below = row + 1; below < boardSize && tree.FixedRow(below); ++below) {
+        narrow[std::size_t(below) + 1] = Visit(below, tree.FixedColumn(below), [](Pixel& pixel) { ++pixel.explored; });
+        pathStart[std::size_t(below) + 1] = position;
+        depth = below + 1;
     }
 }
 
@@ -68,6 +80,8 @@ void SearchMap::Accepted(std::int32_t row, std::int32_t column)
     narrow[std::size_t(row) + 1] = Visit(row, column, [](Pixel& pixel) { ++pixel.explored; });
     pathStart[std::size_t(row) + 1] = position;
     depth = row + 1;
+    if (anyFixed) [[unlikely]]
+        PassFixedBelow(row);
 }
 
 void SearchMap::Collision(std::int32_t row, std::int32_t column)

@@ -21,6 +21,10 @@
 // one found before). The search's events keep it up to date: an event costs a few nanoseconds
 // plus one step per pixel its node covers, which over a whole run comes to at most width steps
 // per band. Memory: 16 bytes per pixel per band, and the tree's (SearchTree) at most a few MB.
+//
+// Of a search from fixed pieces, a fixed row's band holds only the fixed pieces' nodes, each
+// counted explored as the search passes through it: with the piece accepted above it, or at the
+// start for the fixed rows at the top.
 class SearchMap {
 public:
     struct Pixel {
@@ -30,8 +34,9 @@ public:
         std::uint32_t distinct = 0;
     };
 
-    // boardSize from 1 to 26, width >= 1; empty, at the start of a search of queens or rooks.
-    SearchMap(std::int32_t boardSize, std::int32_t width, bool queens);
+    // boardSize from 1 to 26, width >= 1; empty, at the start of a search of queens or rooks from
+    // `fixed` pieces.
+    SearchMap(std::int32_t boardSize, std::int32_t width, bool queens, const FixedPieces& fixed = {});
 
     // The events of the search, as GameBoard sends them (rows and columns 0-based). Values
     // outside the board are ignored.
@@ -85,6 +90,8 @@ private:
     // its pixel when it covers only one, else -1.
     template <typename Count>
     std::int32_t Visit(std::int32_t row, std::int32_t column, Count count);
+    // The search passes through the fixed rows right below `row`.
+    void PassFixedBelow(std::int32_t row);
     // The pixels [first, last) of a node that starts at `start` and is `share` wide, both in
     // pixels in fixed point.
     std::pair<std::int32_t, std::int32_t> FixedPixels(std::uint64_t start, std::uint64_t share) const;
@@ -104,4 +111,5 @@ private:
     std::int32_t depth = 0;
     std::uint64_t position = 0;
     SearchTree tree;
+    bool anyFixed;
 };

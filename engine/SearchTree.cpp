@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -19,8 +20,13 @@ std::int32_t NearestAttackerRow(const std::int32_t* path, std::int32_t row, bool
 
 }  // namespace
 
-SearchTree::SearchTree(std::int32_t boardSize, bool queens)
-    : boardSize(boardSize), queens(queens), current(std::size_t(boardSize), 0), pathStamps(std::size_t(boardSize))
+SearchTree::SearchTree(std::int32_t boardSize, bool queens, FixedPieces fixed)
+    : boardSize(boardSize),
+      queens(queens),
+      fixed(std::move(fixed)),
+      anyFixed(this->fixed.Any()),
+      current(std::size_t(boardSize), 0),
+      pathStamps(std::size_t(boardSize))
 {
     std::uint64_t places = 1;
     std::size_t total = 0;
@@ -31,6 +37,56 @@ SearchTree::SearchTree(std::int32_t boardSize, bool queens)
         ++storedRows;
     }
     stamps.resize(total);
+    // The fixed rows at the top, where the search starts.
+    if (anyFixed)
+        ReachFixedBelow(-1);
+}
+
+void SearchTree::ReachFixedBelow(std::int32_t row)
+{
+    for (std::int32_t below = row + 1; below < boardSize && fixed.Holds(below); ++below) {
+        current[std::size_t(below)] = fixed.ColumnOf(below);
+        pathStamps[std::size_t(below)] = {steps, solutions};
+        if (Stored(below))
+            stamps[StampIndex(current.data(), below)] = {steps, solutions};
+        currentRow = below;
+    }
+}
+
+std::int32_t SearchTree::AttackerOf(const std::int32_t* path, std::int32_t row) const
+{
+    if (FixedRow(row))
+        return -1;
+    const std::int32_t above = NearestAttackerRow(path, row, queens);
+    if (above >= 0 || !anyFixed)
+        return above;
+    for (std::int32_t below = row + 1; below < boardSize; ++below) {
+        if (fixed.Holds(below) && Attack(queens, row, path[row], below, fixed.ColumnOf(below)))
+            return below;
+    }
+    return -1;
+}
+
+bool SearchTree::RowEnded(std::int32_t row) const
+{
+    if (!anyFixed)
+        return row <= currentRow && row > currentRow - std::int64_t(trailingBacktracks);
+    // The k-th ended the k-th row the search fills from the node reached last up.
+    std::int32_t ended = fixed.FreeRowAtOrAbove(currentRow);
+    for (std::uint64_t k = 0; k < trailingBacktracks && ended >= 0; ++k) {
+        if (ended == row)
+            return true;
+        ended = fixed.FreeRowAtOrAbove(ended - 1);
+    }
+    return false;
+}
+
+std::int32_t SearchTree::FreeRows(std::int32_t first, std::int32_t last) const
+{
+    std::int32_t rows = 0;
+    for (std::int32_t row = first; row <= last; ++row)
+        rows += !FixedRow(row);
+    return rows;
 }
 
 SearchTree::Ordinal SearchTree::Places(std::int32_t row) const
@@ -43,12 +99,12 @@ SearchTree::Ordinal SearchTree::Places(std::int32_t row) const
 
 bool SearchTree::Attacked(const std::int32_t* path, std::int32_t row) const
 {
-    return NearestAttackerRow(path, row, queens) >= 0;
+    return AttackerOf(path, row) >= 0;
 }
 
 std::int32_t SearchTree::AttackerRow(const Path& node) const
 {
-    return node.empty() ? -1 : NearestAttackerRow(node.data(), std::int32_t(node.size()) - 1, queens);
+    return node.empty() ? -1 : AttackerOf(node.data(), std::int32_t(node.size()) - 1);
 }
 
 bool SearchTree::IsNode(const Path& node) const
@@ -58,6 +114,8 @@ bool SearchTree::IsNode(const Path& node) const
         return false;
     for (std::int32_t row = 0; row < rows; ++row) {
         if (node[std::size_t(row)] < 0 || node[std::size_t(row)] >= boardSize)
+            return false;
+        if (FixedRow(row) && node[std::size_t(row)] != fixed.ColumnOf(row))
             return false;
         if (row < rows - 1 && Attacked(node.data(), row))
             return false;
@@ -109,11 +167,21 @@ void SearchTree::Accepted(std::int32_t row, std::int32_t column)
     trailingBacktracks = 0;
     solutionAfterCurrent = false;
     ++steps;
+    if (anyFixed) [[unlikely]]
+        ReachFixedBelow(row);
 }
 
 void SearchTree::Collision(std::int32_t row, std::int32_t column)
 {
-    Accepted(row, column);
+    // An attacked piece has nothing below it: the fixed rows under it are not reached from it.
+    current[std::size_t(row)] = column;
+    pathStamps[std::size_t(row)] = {steps, solutions};
+    if (Stored(row))
+        stamps[StampIndex(current.data(), row)] = {steps, solutions};
+    currentRow = row;
+    trailingBacktracks = 0;
+    solutionAfterCurrent = false;
+    ++steps;
 }
 
 void SearchTree::Backtrack()
@@ -136,6 +204,16 @@ void SearchTree::Finished()
 
 std::uint64_t SearchTree::BacktracksAbove(std::int32_t row) const
 {
+    if (anyFixed) {
+        // Those that ended a row at or above `row`.
+        std::uint64_t above = 0;
+        std::int32_t ended = fixed.FreeRowAtOrAbove(currentRow);
+        for (std::uint64_t k = 0; k < trailingBacktracks && ended >= 0; ++k) {
+            above += ended <= row;
+            ended = fixed.FreeRowAtOrAbove(ended - 1);
+        }
+        return above;
+    }
     // The k-th Backtrack since the node reached last returned to row currentRow - k.
     const std::int64_t lowest = std::int64_t(currentRow) - std::int64_t(trailingBacktracks);
     const std::int64_t highest = std::min<std::int64_t>(currentRow, row) - 1;
@@ -154,7 +232,13 @@ struct Walk {
     bool stopped = false;
     bool gaveUp = false;
 
-    bool Attacked(std::int32_t row) const { return NearestAttackerRow(path.data(), row, queens) >= 0; }
+    bool Attacked(std::int32_t row) const { return tree.AttackerOf(path.data(), row) >= 0; }
+    // The columns a node of the row may take: its fixed piece's alone, or all.
+    std::int32_t FirstColumn(std::int32_t row) const { return tree.FixedRow(row) ? tree.FixedColumn(row) : 0; }
+    std::int32_t EndColumn(std::int32_t row) const
+    {
+        return tree.FixedRow(row) ? tree.FixedColumn(row) + 1 : tree.BoardSize();
+    }
     // For the node path[0..row], whose rows above lie on the current path when `onCurrent`: -1
     // before the node reached last, 0 that node, 1 after it. Also whether it lies on the path.
     int Relation(std::int32_t row, bool onCurrent, bool& onCurrentNow) const
@@ -197,7 +281,8 @@ SearchTree::Count SearchTree::Replay(const Path& root, const Path* until) const
             walk.stopped = true;
             return;
         }
-        ++count.steps;
+        // A fixed piece's node takes no step.
+        count.steps += !FixedRow(row);
         if (walk.Attacked(row))
             return;
         if (row == boardSize - 1) {
@@ -207,13 +292,15 @@ SearchTree::Count SearchTree::Replay(const Path& root, const Path* until) const
             }
             return;
         }
-        for (std::int32_t column = 0; column < boardSize && !walk.stopped; ++column) {
+        for (std::int32_t column = walk.FirstColumn(row + 1); column < walk.EndColumn(row + 1) && !walk.stopped;
+             ++column) {
             walk.path[std::size_t(row) + 1] = column;
             self(self, row + 1, onCurrentNow);
         }
-        // The Backtrack after the rows below: sent unless the search is still below this node.
+        // The Backtrack that ends the row below, where that row has a loop of its own: sent unless
+        // the search is still below this node.
         const bool below = onCurrentNow && row < currentRow;
-        if (!walk.stopped && (!below || row >= currentRow - std::int64_t(trailingBacktracks)))
+        if (!walk.stopped && !FixedRow(row + 1) && (!below || RowEnded(row + 1)))
             ++count.steps;
     };
     // Whether the root's rows above its own lie on the current path.
@@ -263,7 +350,7 @@ std::optional<SearchTree::Summary> SearchTree::Summarize(const Path& node) const
     // of the node's row or of the nearest row above that has one.
     Path next = node;
     std::int32_t nextRow = row;
-    while (nextRow >= 0 && next[std::size_t(nextRow)] == boardSize - 1)
+    while (nextRow >= 0 && (FixedRow(nextRow) || next[std::size_t(nextRow)] == boardSize - 1))
         --nextRow;
     if (nextRow >= 0) {
         next.resize(std::size_t(nextRow) + 1);
@@ -276,8 +363,8 @@ std::optional<SearchTree::Summary> SearchTree::Summarize(const Path& node) const
         summary.solutions = solutions - start->solutions;
     } else if (const auto after = StampOf(next)) {
         // Between the two come the subtree's steps and a Backtrack for each row from the node's
-        // up to the next node's.
-        summary.steps = after->step - start->step - std::uint64_t(row - nextRow);
+        // up to the next node's that has a loop of its own.
+        summary.steps = after->step - start->step - std::uint64_t(FreeRows(nextRow + 1, row));
         summary.solutions = after->solutions - start->solutions;
     } else {
         const Count within = Replay(node, nullptr);
@@ -303,7 +390,7 @@ std::optional<SearchTree::Path> SearchTree::FirstReached(std::int32_t row, Ordin
     for (std::int32_t r = row - 1; r >= 0; --r)
         below[std::size_t(r)] = below[std::size_t(r) + 1] * Ordinal(boardSize);
     const auto visit = [&](const auto& self, std::int32_t r, Ordinal prefix, bool onCurrent) -> void {
-        for (std::int32_t column = 0; column < boardSize && !walk.stopped; ++column) {
+        for (std::int32_t column = walk.FirstColumn(r); column < walk.EndColumn(r) && !walk.stopped; ++column) {
             const Ordinal start = (prefix * Ordinal(boardSize) + Ordinal(column)) * below[std::size_t(r)];
             if (start + below[std::size_t(r)] <= first)
                 continue;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FixedPieces.h"
+
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -15,14 +17,20 @@
 // the nodes of the current path, so that a question about them takes a few steps; a question
 // about another, deeper node replays the engine's order over the part of the tree it concerns,
 // giving up after maxReplaySteps nodes.
+//
+// Of a search from fixed pieces (GameBoard::FixPieces), a fixed row holds one node, its fixed
+// piece's, which takes no step: the search reaches it, and the fixed nodes right below it, with
+// the piece accepted above them (or at the start, at the top), and a piece is attacked by the
+// fixed pieces below it too.
 class SearchTree {
 public:
     using Path = std::vector<std::int32_t>;
     static constexpr std::uint64_t maxStoredNodes = std::uint64_t{1} << 16;
     static constexpr std::uint64_t maxReplaySteps = std::uint64_t{1} << 20;
 
-    // boardSize from 1 to 26, so that the places of a row fit in 128 bits; at the start of a search.
-    SearchTree(std::int32_t boardSize, bool queens);
+    // boardSize from 1 to 26, so that the places of a row fit in 128 bits; at the start of a search,
+    // from `fixed` pieces.
+    SearchTree(std::int32_t boardSize, bool queens, FixedPieces fixed = {});
 
     // The search's events, rows and columns 0-based, all of them and in order.
     void Accepted(std::int32_t row, std::int32_t column);
@@ -50,8 +58,13 @@ public:
     // lie Above.
     Place PlaceInRow(std::int32_t row, std::int32_t column) const;
     // The row of the piece above that attacks the node's own, the nearest such as the engine
-    // reports it in a collision; -1 when none does.
+    // reports it in a collision, else the nearest fixed piece below that does; -1 when none does.
     std::int32_t AttackerRow(const Path& node) const;
+    // The same for the node of row `row` whose path is path[0] to path[row].
+    std::int32_t AttackerOf(const std::int32_t* path, std::int32_t row) const;
+    // Whether row `row` holds a fixed piece, and its column (-1 for none).
+    bool FixedRow(std::int32_t row) const { return anyFixed && fixed.Holds(row); }
+    std::int32_t FixedColumn(std::int32_t row) const { return fixed.ColumnOf(row); }
     // The columns of the node reached last, rows 0 to its own (an accepted piece's or an
     // attacked one's): the path of the search's stack.
     const std::int32_t* Current() const { return current.data(); }
@@ -79,8 +92,15 @@ public:
     Ordinal Places(std::int32_t row) const;
 
 private:
-    // Whether the piece at (row, path[row]) is attacked by the pieces of rows 0 to row - 1.
+    // Whether the piece at (row, path[row]) is attacked by the pieces of rows 0 to row - 1, or by
+    // a fixed piece below.
     bool Attacked(const std::int32_t* path, std::int32_t row) const;
+    // The fixed rows right below `row` join the current path, reached at the step to come.
+    void ReachFixedBelow(std::int32_t row);
+    // Whether one of the Backtrack events since the node reached last ended row `row`.
+    bool RowEnded(std::int32_t row) const;
+    // The rows the search fills from `first` to `last`.
+    std::int32_t FreeRows(std::int32_t first, std::int32_t last) const;
     bool IsNode(const Path& node) const;
     bool Stored(std::int32_t row) const { return row < storedRows; }
     std::size_t StampIndex(const std::int32_t* path, std::int32_t row) const;
@@ -111,6 +131,8 @@ private:
     std::uint64_t solutions = 0;
     std::int32_t boardSize;
     bool queens;
+    FixedPieces fixed;
+    bool anyFixed;
     std::int32_t storedRows = 0;
     std::vector<std::size_t> rowStart;  // where each stored row's stamps start
     std::vector<Stamp> stamps;

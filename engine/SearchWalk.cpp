@@ -2,13 +2,44 @@
 
 #include <algorithm>
 
-SearchWalk::SearchWalk(std::int32_t boardSize, bool queens)
+SearchWalk::SearchWalk(std::int32_t boardSize, bool queens, const FixedPieces& fixed)
     : n(std::clamp(boardSize, 1, StepHistory::maxBoardSize)), queens(queens)
 {
+    for (std::int32_t row = 0; row < n; ++row) {
+        const std::int32_t column = fixed.ColumnOf(row);
+        fixedColumns[std::size_t(row)] = column >= 0 && column < n ? column : -1;
+        columns[std::size_t(row)] = std::max(fixedColumns[std::size_t(row)], 0);
+        if (fixedColumns[std::size_t(row)] >= 0)
+            lastFixed = row;
+    }
+    for (std::int32_t row = n - 1, next = n; row >= 0; --row) {
+        nextFree[std::size_t(row)] = next;
+        if (fixedColumns[std::size_t(row)] < 0)
+            next = row;
+        firstFree = next;
+    }
+    for (std::int32_t row = 0, previous = -1; row < n; ++row) {
+        previousFree[std::size_t(row)] = previous;
+        if (fixedColumns[std::size_t(row)] < 0)
+            previous = row;
+        lastFree = previous;
+    }
+    row = firstFree;
+    if (lastFixed >= 0) {
+        // Fixed pieces that attack each other leave no search; with every row fixed, the board is
+        // its one solution.
+        FixedPieces kept;
+        kept.columns.assign(fixedColumns.begin(), fixedColumns.begin() + n);
+        if (!AttackingPairs(n, queens, kept).empty())
+            phase = Phase::EndDue;
+        else if (firstFree == n)
+            phase = Phase::SolutionDue;
+    }
 }
 
-SearchWalk::SearchWalk(std::int32_t boardSize, bool queens, const StepHistory::Position& after)
-    : SearchWalk(boardSize, queens)
+SearchWalk::SearchWalk(std::int32_t boardSize, bool queens, const StepHistory::Position& after,
+                       const FixedPieces& fixed)
+    : SearchWalk(boardSize, queens, fixed)
 {
     const auto rows = std::min(after.columns.size(), columns.size());
     std::copy_n(after.columns.begin(), rows, columns.begin());
@@ -20,8 +51,8 @@ SearchWalk::SearchWalk(std::int32_t boardSize, bool queens, const StepHistory::P
     case SolverEvent::Accepted:
         row = after.i1;
         column = after.i2;
-        if (row < n - 1) {
-            ++row;
+        if (row < lastFree) {
+            row = nextFree[std::size_t(row)];
             column = 0;
             phase = Phase::Try;
         } else {
@@ -34,13 +65,24 @@ SearchWalk::SearchWalk(std::int32_t boardSize, bool queens, const StepHistory::P
         phase = Phase::AfterColumn;
         break;
     case SolverEvent::Solution:
-        row = n - 1;
+        if (lastFree < 0) {
+            phase = Phase::EndDue;
+            break;
+        }
+        row = lastFree;
         column = columns[std::size_t(row)];
         phase = Phase::AfterColumn;
         break;
     case SolverEvent::Backtrack:
-        // The exhausted row below is done with; its parent's square is next done with.
+        // The exhausted row below is done with; the search goes back up to the row it fills
+        // there, whose square is next done with.
         row = after.i1;
+        if (row >= 0 && row < n && fixedColumns[std::size_t(row)] >= 0)
+            row = previousFree[std::size_t(row)];
+        if (row < 0) {
+            phase = Phase::Done;
+            break;
+        }
         column = columns[std::size_t(row)];
         phase = Phase::AfterColumn;
         break;
@@ -52,8 +94,9 @@ SearchWalk::SearchWalk(std::int32_t boardSize, bool queens, const StepHistory::P
 
 std::uint32_t SearchWalk::Attacker(std::int32_t r, std::int32_t c) const
 {
-    // One piece a row, none below: GameBoard's look along the row finds nothing, so only the rows
-    // above count, nearest first, and in each the column before the diagonals, left before right.
+    // One piece a row, and below only fixed ones, which GameBoard looks at after the rows above:
+    // its look along the row finds nothing, so the rows above count first, nearest first, and in
+    // each the column before the diagonals, left before right.
     for (std::int32_t d = 1; d <= r; ++d) {
         const std::int32_t up = r - d;
         const std::int32_t there = columns[std::size_t(up)];
@@ -63,6 +106,11 @@ std::uint32_t SearchWalk::Attacker(std::int32_t r, std::int32_t c) const
             return GameBoard::PackPosition(std::uint32_t(up + 1), std::uint32_t(c - d + 1));
         if (queens && there == c + d)
             return GameBoard::PackPosition(std::uint32_t(up + 1), std::uint32_t(c + d + 1));
+    }
+    for (std::int32_t below = r + 1; below <= lastFixed; ++below) {
+        const std::int32_t there = fixedColumns[std::size_t(below)];
+        if (there >= 0 && Attack(queens, r, c, below, there))
+            return GameBoard::PackPosition(std::uint32_t(below + 1), std::uint32_t(there + 1));
     }
     return 0;
 }
@@ -82,8 +130,8 @@ SearchWalk::Step SearchWalk::Next()
                 return last;
             }
             last = {SolverEvent::Accepted, row, column, 0, 0};
-            if (row < n - 1) {
-                ++row;
+            if (row < lastFree) {
+                row = nextFree[std::size_t(row)];
                 column = 0;
             } else {
                 phase = Phase::SolutionDue;
@@ -94,7 +142,7 @@ SearchWalk::Step SearchWalk::Next()
             ++solutions;
             depth = n - 1;
             last = {SolverEvent::Solution, n, n, 0, 0};
-            phase = Phase::AfterColumn;
+            phase = lastFree < 0 ? Phase::EndDue : Phase::AfterColumn;
             return last;
         case Phase::AfterColumn:
             if (column < n - 1) {
@@ -102,18 +150,23 @@ SearchWalk::Step SearchWalk::Next()
                 phase = Phase::Try;
                 continue;
             }
-            if (row == 0) {
-                // Row 0's piece stays in its last column.
-                depth = 0;
+            if (row == firstFree) {
+                // The first row's piece stays in its last column.
+                depth = row;
                 last = {};
                 phase = Phase::Done;
                 return last;
             }
-            // The exhausted row keeps its piece in its last column until the search goes on.
+            // The exhausted row keeps its piece in its last column until the search goes on; the
+            // step names the row above, fixed or not.
             depth = row;
             last = {SolverEvent::Backtrack, row - 1, 0, 0, 0};
-            --row;
+            row = previousFree[std::size_t(row)];
             column = columns[std::size_t(row)];
+            return last;
+        case Phase::EndDue:
+            last = {};
+            phase = Phase::Done;
             return last;
         case Phase::Done:
             return {};
@@ -124,7 +177,11 @@ SearchWalk::Step SearchWalk::Next()
 StepHistory::Position SearchWalk::Shown() const
 {
     StepHistory::Position position;
-    position.columns.assign(columns.begin(), columns.begin() + std::max(depth + 1, 0));
+    // The rows from the top as far as they hold pieces without a gap.
+    std::int32_t rows = std::max(depth + 1, 0);
+    while (rows < n && fixedColumns[std::size_t(rows)] >= 0)
+        ++rows;
+    position.columns.assign(columns.begin(), columns.begin() + rows);
     position.event = last.event;
     position.i1 = last.i1;
     position.i2 = last.i2;

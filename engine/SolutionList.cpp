@@ -3,9 +3,12 @@
 #include "Symmetry.h"
 
 #include <algorithm>
+#include <utility>
 
-SolutionList::SolutionList(std::int32_t boardSize, std::size_t budget)
-    : boardSize(boardSize), maxKept(budget / (std::size_t(boardSize) + sizeof(std::uint64_t)))
+SolutionList::SolutionList(std::int32_t boardSize, std::size_t budget, FixedPieces fixed)
+    : boardSize(boardSize), maxKept(budget / (std::size_t(boardSize) + sizeof(std::uint64_t))),
+      fixed(std::move(fixed)),
+      anyFixed(this->fixed.Any())
 {
 }
 
@@ -31,7 +34,7 @@ std::size_t SolutionList::FirstOfClass(std::size_t index) const
 {
     const std::vector<std::int32_t> columns = Columns(index);
     std::vector<std::int32_t> least(columns.size());
-    LeastImage(columns.data(), boardSize, least.data());
+    LeastImage(columns.data(), boardSize, fixed, least.data());
     // The kept rows are in the order of column sequences, and a class's least comes first.
     const auto n = std::size_t(boardSize);
     std::size_t low = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FixedPieces.h"
 #include "Symmetry.h"
 
 #include <cstddef>
@@ -17,8 +18,9 @@ public:
 
     // A list of no run, that keeps nothing.
     SolutionList() = default;
-    // boardSize from 1 to 255.
-    explicit SolutionList(std::int32_t boardSize, std::size_t budget = defaultBudget);
+    // boardSize from 1 to 255; `fixed`: the pieces the search kept where they stand, which every
+    // solution holds, and whose classes hold only the images that hold them too.
+    explicit SolutionList(std::int32_t boardSize, std::size_t budget = defaultBudget, FixedPieces fixed = {});
 
     // The next solution found: `columns` holds boardSize columns, and follows the solution added
     // before it in the order of column sequences, as the search finds them.
@@ -37,6 +39,13 @@ public:
     // piece.
     std::uint64_t Step(std::size_t index) const { return blocks[index / blockRows].steps[index % blockRows]; }
     std::vector<std::int32_t> Columns(std::size_t index) const;
+    // Whether a solution of the search, `columns` a row each, is the first of its class that the
+    // search finds: no image of it that holds the fixed pieces comes before it.
+    bool FirstOfItsClass(const std::int32_t* columns) const
+    {
+        return anyFixed ? IsLeastOfItsImages(columns, boardSize, fixed) : IsLeastOfItsImages(columns, boardSize);
+    }
+    const FixedPieces& Fixed() const { return fixed; }
     // The index of the first solution of the class of solution `index`, the solutions that are
     // rotations or reflections of one another: `index` itself when no earlier one is its image.
     std::size_t FirstOfClass(std::size_t index) const;
@@ -60,4 +69,6 @@ private:
     std::size_t maxKept = 0;
     std::size_t kept = 0;
     std::vector<Block> blocks;
+    FixedPieces fixed;
+    bool anyFixed = false;
 };

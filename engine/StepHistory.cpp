@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
-StepHistory::StepHistory(std::int32_t boardSize, std::size_t maxMilestones)
+StepHistory::StepHistory(std::int32_t boardSize, FixedPieces fixed, std::size_t maxMilestones)
     : boardSize(std::clamp(boardSize, 1, maxBoardSize)),
+      fixed(std::move(fixed)),
       ring(std::make_unique<std::uint32_t[]>(capacity)),
       maxMilestones(std::max<std::size_t>(maxMilestones, 2))
 {
@@ -44,7 +46,8 @@ void StepHistory::AddMilestone(std::uint64_t step, const std::int32_t* columns, 
     mark.solutions = solutions;
     mark.before = step == 0 ? 0 : ring[(step - 1) % capacity];
     mark.depth = std::int8_t(depth);
-    std::copy_n(columns, std::max(depth + 1, 0), mark.columns.begin());
+    // Fixed pieces may stand below the depth.
+    std::copy_n(columns, boardSize, mark.columns.begin());
 }
 
 StepHistory::Milestone StepHistory::MilestoneBefore(std::uint64_t step) const
@@ -59,7 +62,7 @@ StepHistory::Milestone StepHistory::MilestoneBefore(std::uint64_t step) const
         return milestone;
     const Added before = Unpack(mark.before);
     Position& position = milestone.after.emplace();
-    position.columns.assign(mark.columns.begin(), mark.columns.begin() + mark.depth + 1);
+    position.columns.assign(mark.columns.begin(), mark.columns.begin() + fixed.RowsThrough(mark.depth, boardSize));
     position.event = before.event;
     position.i1 = before.i1;
     position.i2 = before.i2;
@@ -91,11 +94,12 @@ std::optional<StepHistory::Position> StepHistory::At(std::uint64_t step, std::ui
     if (!checkpoint)
         return std::nullopt;
     Position position;
-    position.columns.assign(checkpoint->columns.begin(), checkpoint->columns.begin() + checkpoint->depth + 1);
+    const FixedPieces* const pieces = fixed.Any() ? &fixed : nullptr;
+    position.columns.assign(checkpoint->columns.begin(), checkpoint->columns.begin() + fixed.RowsThrough(checkpoint->depth, boardSize));
     position.solution = checkpoint->counts.Solutions();
     for (std::uint64_t s = checkpoint->step; s <= step; ++s) {
         const Added entry = Unpack(ring[s % capacity]);
-        position.Follow(entry.event, entry.i1, entry.i2, entry.i3, entry.i4, boardSize);
+        position.Follow(entry.event, entry.i1, entry.i2, entry.i3, entry.i4, boardSize, pieces);
     }
     return position;
 }
@@ -114,14 +118,27 @@ std::optional<StepTally> StepHistory::CountsAt(std::uint64_t step, std::uint64_t
 }
 
 void StepHistory::Position::Follow(SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3,
-                                   std::int32_t i4, std::int32_t n)
+                                   std::int32_t i4, std::int32_t n, const FixedPieces* fixed)
 {
     if (event == SolverEvent::Solution)
         ++solution;
-    if (const PlacedPiece placed = PiecePlacedBy(event, i1, i2, n);
-        placed.row >= 0 && std::size_t(placed.row) <= columns.size() && placed.column >= 0 && placed.column < n) {
+    PlacedPiece placed = PiecePlacedBy(event, i1, i2, n);
+    if (fixed && event == SolverEvent::NoMoreSolutions) {
+        const std::int32_t first = fixed->FreeRowAtOrBelow(0, n);
+        placed = first < n ? PlacedPiece{first, n - 1} : PlacedPiece{};
+    }
+    // The fixed rows between the pieces so far and the step's own.
+    if (fixed) {
+        while (placed.row >= 0 && std::int32_t(columns.size()) < std::min(placed.row, n) &&
+               fixed->Holds(std::int32_t(columns.size())))
+            columns.push_back(fixed->ColumnOf(std::int32_t(columns.size())));
+    }
+    if (placed.row >= 0 && std::size_t(placed.row) <= columns.size() && placed.column >= 0 && placed.column < n) {
         columns.resize(std::size_t(placed.row) + 1);
         columns.back() = placed.column;
+        // The fixed rows right below it.
+        for (std::int32_t row = placed.row + 1; fixed && row < n && fixed->Holds(row); ++row)
+            columns.push_back(fixed->ColumnOf(row));
     }
     this->event = event;
     this->i1 = i1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FixedPieces.h"
 #include "GameBoard.h"
 #include "StepTally.h"
 
@@ -28,8 +29,10 @@ public:
     // second.
     static constexpr std::size_t defaultMilestones = 4096;
 
-    // boardSize from 1 to maxBoardSize; maxMilestones >= 2.
-    explicit StepHistory(std::int32_t boardSize, std::size_t maxMilestones = defaultMilestones);
+    // boardSize from 1 to maxBoardSize; `fixed`: the pieces the search keeps where they stand;
+    // maxMilestones >= 2.
+    explicit StepHistory(std::int32_t boardSize, FixedPieces fixed = {},
+                         std::size_t maxMilestones = defaultMilestones);
 
     // Step `step` of the run, the steps counted from 0 and each added once, in order: the event
     // (Accepted, Collision, Backtrack or Solution) with its i1, i2, i3 and i4 as the engine sent
@@ -63,7 +66,10 @@ public:
 
     // A step as the engine sent it, with the board it showed: the pieces from the top row down.
     struct Position {
-        std::vector<std::int32_t> columns;  // of rows 0, 1, ... as far as the board holds pieces
+        // Of rows 0, 1, ... as far as the board holds pieces; in a search from fixed pieces, as far
+        // as it holds them without a gap, the fixed rows below the step's own included. Fixed pieces
+        // further down are not in it.
+        std::vector<std::int32_t> columns;
         SolverEvent event = SolverEvent::Accepted;
         std::int32_t i1 = 0, i2 = 0, i3 = 0, i4 = 0;  // i4, a Collision's attacker's column
         std::int64_t solution = 0;  // the solutions found up to and including this step
@@ -83,9 +89,11 @@ public:
         // engine sends them: the piece it puts down or lifts, with the rows below it emptied; a
         // solution counted. The one way a step's position is replayed from an earlier one; an
         // event that names no square of the board, or a row below the first empty one, moves no
-        // piece.
+        // piece. With `fixed`, the pieces of a search from them: the fixed rows above the step's
+        // row and right below it hold theirs, and the search's end leaves its first row's piece
+        // in the last column.
         void Follow(SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3, std::int32_t i4,
-                    std::int32_t n);
+                    std::int32_t n, const FixedPieces* fixed = nullptr);
     };
     // The earliest step kept once `steps` steps have been added.
     std::uint64_t First(std::uint64_t steps) const;
@@ -132,7 +140,7 @@ private:
     const Kept* CheckpointOf(std::uint64_t step, std::uint64_t steps) const;
 
     // A milestone: the step, the solutions before it, the step before it as Add took it (none
-    // before step 0), and the pieces it left, rows 0 to depth.
+    // before step 0), and the pieces it left: the columns of rows 0 to depth and of the fixed rows.
     struct Mark {
         std::uint64_t step = 0;
         std::int64_t solutions = 0;
@@ -144,6 +152,7 @@ private:
     void AddMilestone(std::uint64_t step, const std::int32_t* columns, std::int32_t depth, std::int64_t solutions);
 
     std::int32_t boardSize = 0;
+    FixedPieces fixed;
     std::unique_ptr<std::uint32_t[]> ring;
     std::array<Kept, 2> kept;  // the checkpoints at the last two multiples of stride
     std::size_t maxMilestones = defaultMilestones;

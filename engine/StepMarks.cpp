@@ -1,15 +1,16 @@
 #include "StepMarks.h"
 
 StepMarks MarksOfStep(std::int32_t n, SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3,
-                      std::int32_t i4, const std::int32_t* columns, std::size_t rows)
+                      std::int32_t i4, const std::int32_t* columns, std::size_t rows, const FixedPieces* fixed)
 {
     switch (event) {
     case SolverEvent::Collision:
         return {SquareIndex(n, i1, i2), SquareIndex(n, i3, i4)};
     case SolverEvent::Backtrack: {
         const PlacedPiece lifted = PiecePlacedBy(event, i1, i2, n);
-        const bool known = columns && i1 >= 0 && std::size_t(i1) < rows;
-        return {-1, -1, SquareIndex(n, lifted.row, lifted.column), known ? SquareIndex(n, i1, columns[i1]) : -1};
+        const std::int32_t moves = fixed ? fixed->FreeRowAtOrAbove(i1) : i1;
+        const bool known = columns && moves >= 0 && std::size_t(moves) < rows;
+        return {-1, -1, SquareIndex(n, lifted.row, lifted.column), known ? SquareIndex(n, moves, columns[moves]) : -1};
     }
     default:
         return {};

@@ -1,5 +1,7 @@
 #include "Symmetry.h"
 
+#include "FixedPieces.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -47,7 +49,37 @@ bool ImageComesFirst(const std::int32_t* columns, std::int32_t n, Image image)
     return false;
 }
 
+// Whether the image holds every fixed piece where it stands.
+template <typename Image>
+bool Keeps(const FixedPieces& fixed, std::int32_t n, Image image)
+{
+    for (std::int32_t row = 0; row < n; ++row) {
+        if (fixed.Holds(row) && image(row) != fixed.ColumnOf(row))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+bool IsLeastOfItsImages(const std::int32_t* columns, std::int32_t n, const FixedPieces& fixed)
+{
+    return !AnyImage(columns, n, [&](Symmetry, auto image) {
+        return ImageComesFirst(columns, n, image) && Keeps(fixed, n, image);
+    });
+}
+
+void LeastImage(const std::int32_t* columns, std::int32_t n, const FixedPieces& fixed, std::int32_t* least)
+{
+    std::copy(columns, columns + n, least);
+    AnyImage(columns, n, [&](Symmetry, auto image) {
+        if (ImageComesFirst(least, n, image) && Keeps(fixed, n, image)) {
+            for (std::int32_t r = 0; r < n; ++r)
+                least[r] = image(r);
+        }
+        return false;
+    });
+}
 
 bool IsLeastOfItsImages(const std::int32_t* columns, std::int32_t n)
 {

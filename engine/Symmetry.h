@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <optional>
 
+struct FixedPieces;
+
 // The eight symmetries of the square board, its four rotations each with and without a
 // reflection, acting on a placement of one piece in every row and every column, given as the
 // column of each row's piece from the top.
@@ -31,6 +33,12 @@ bool IsLeastOfItsImages(const std::int32_t* columns, std::int32_t n);
 // sequences: the first of its class that the search finds. Same arguments as IsLeastOfItsImages;
 // `least` must not overlap `columns`.
 void LeastImage(const std::int32_t* columns, std::int32_t n, std::int32_t* least);
+
+// The same among the images that hold every fixed piece where it stands: the solutions of a search
+// from those pieces, which finds them in the same order, where an image that moves a fixed piece is
+// no solution of it. With no piece fixed, as above.
+bool IsLeastOfItsImages(const std::int32_t* columns, std::int32_t n, const FixedPieces& fixed);
+void LeastImage(const std::int32_t* columns, std::int32_t n, const FixedPieces& fixed, std::int32_t* least);
 
 // The symmetry that maps `from` onto `to`, two placements of n pieces as above: where more than
 // one does (a placement that some symmetry leaves as it is), the first of them in the order of

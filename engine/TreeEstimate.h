@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FixedPieces.h"
 #include "GameBoard.h"
 
 #include <cstdint>
@@ -14,10 +15,12 @@
 // back to) and `columns`, the column of each row's piece from the top row down to that row at
 // least (a Collision's own column included). A Solution is the step after its last Accepted.
 // `probes`: the random walks a subtree is sized with; 0 counts every subtree exactly, which only
-// a small board allows. The same `seed` gives the same estimate.
+// a small board allows. The same `seed` gives the same estimate. With `fixed`, of a search from
+// those pieces (GameBoard::FixPieces), whose rows hold no loop of their own.
 double RemainingSteps(std::int32_t boardSize, bool queens, SolverEvent event, std::int32_t i1,
-                      const std::vector<std::int32_t>& columns, unsigned probes, std::uint64_t seed);
+                      const std::vector<std::int32_t>& columns, unsigned probes, std::uint64_t seed,
+                      const FixedPieces& fixed = {});
 
-// The steps of a whole search of an n x n board, counted exactly by a search of its own: for
-// small boards and tests.
-std::uint64_t StepsOfSearch(std::int32_t boardSize, bool queens);
+// The steps of a whole search of an n x n board, from `fixed` pieces, counted exactly by a search
+// of its own: for small boards and tests.
+std::uint64_t StepsOfSearch(std::int32_t boardSize, bool queens, const FixedPieces& fixed = {});

@@ -1,10 +1,12 @@
 #include "LogTimeline.h"
 
 #include <algorithm>
+#include <utility>
 
-void LogTimeline::Clear(int boardSize)
+void LogTimeline::Clear(int boardSize, FixedPieces fixed)
 {
     this->boardSize = boardSize;
+    this->fixed = std::move(fixed);
     checkpoints.clear();
     forced = true;
 }
@@ -29,10 +31,12 @@ std::optional<StepHistory::Position> LogTimeline::StepOf(const LogLines& lines, 
     position.columns.assign(checkpoint.columns.begin(), checkpoint.columns.end());
     // The checkpoint's position is that after its own line's event, which leaves it as it is.
     bool event = false;
+    const FixedPieces* const kept = fixed.Any() ? &fixed : nullptr;
     lines.ForEachEntry(checkpoint.line, line + 1, [&](const LogLines::Entry& entry) {
         event = entry.event;
         if (event)
-            position.Follow(entry.code, entry.values[0], entry.values[1], entry.values[2], entry.values[3], boardSize);
+            position.Follow(entry.code, entry.values[0], entry.values[1], entry.values[2], entry.values[3], boardSize,
+                            kept);
     });
     if (!event)
         return std::nullopt;

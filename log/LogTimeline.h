@@ -18,8 +18,9 @@ class LogTimeline {
 public:
     static constexpr std::size_t stride = 4096;
 
-    // For the log of a run on a boardSize x boardSize board, empty.
-    void Clear(int boardSize);
+    // For the log of a run on a boardSize x boardSize board, empty; `fixed`: the pieces its search
+    // keeps where they stand.
+    void Clear(int boardSize, FixedPieces fixed = {});
     int BoardSize() const { return boardSize; }
     void ForceCheckpoint() { forced = true; }
     // Line `line` of the log is an event at which rows 0 to `depth` of the board hold pieces, in
@@ -44,6 +45,7 @@ private:
     void AddCheckpoint(std::size_t line, const std::int32_t* columns, std::int32_t depth);
 
     int boardSize = 0;
+    FixedPieces fixed;
     bool forced = true;
     std::vector<Checkpoint> checkpoints;
 };

@@ -59,6 +59,7 @@ private slots:
     void stepsGoneToAreSaid();
     void fewChangesToldWhilePlaying();
     void searchCodeToldWithTheStep();
+    void boardSetUpByHandTold();
 
 private:
     static void Record(QAccessibleEvent* event);
@@ -986,6 +987,40 @@ void TestAccessibility::searchCodeToldWithTheStep()
                                  "Collision: 2,2 with 1,1. Current call: row 2: trying column 2"}));
     for (const QAccessible::Event type : {QAccessible::Focus, QAccessible::Selection, QAccessible::SelectionAdd})
         QVERIFY2(!unfocusedListEvents.contains(int(type)), qPrintable(QString::number(type, 16)));
+}
+
+void TestAccessibility::boardSetUpByHandTold()
+{
+    // Set up by hand with the keys alone: each piece set is told with the square under the cursor
+    // and the pairs that attack each other; each answer as the label under the board has it, and
+    // no more (the quiet search's end is not told apart); the hint's square names itself.
+    SetSize(4);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    TVisualBoard* board = BoardOf(*window);
+    board->setFocus();
+    QTest::keyClick(board, Qt::Key_F2);
+    QTRY_VERIFY(RunOf(*window).SettingUp());
+    told.clear();
+    QTest::keyClick(board, Qt::Key_Space);
+    QTest::keyClick(board, Qt::Key_Down);
+    QTest::keyClick(board, Qt::Key_Right);
+    QTest::keyClick(board, Qt::Key_Space);
+    QCOMPARE(told, QStringList({"Queen set at 1,1, now Row 1, column 1: queen",
+                                "Queen set at 2,2. Attacking each other: 2,2 and 1,1, now Row 2, column 2: queen, "
+                                "attacked by row 1, column 1"}));
+    QTest::keyClick(board, Qt::Key_Space);
+    QTest::keyClick(board, Qt::Key_Up);
+    QTest::keyClick(board, Qt::Key_Space);
+    told.clear();
+    QTest::keyClick(board, Qt::Key_F3);
+    // The second piece lifted, the first moved on to 1,2: one solution completes it.
+    QCOMPARE(told, QStringList({"Searching for the solutions that complete the board...",
+                                "Yes: one solution completes the board: 2,4 3,1 4,3."}));
+    told.clear();
+    QTest::keyClick(board, Qt::Key_F3, Qt::ShiftModifier);
+    QCOMPARE(told.value(told.size() - 1), QStringLiteral("Hint: a queen at 2,4 leads to a solution."));
+    QCOMPARE(CellNames().value(1 * 4 + 3), QStringLiteral("Row 2, column 4: empty, hint: a piece here leads to a solution"));
 }
 
 TARNWICK_TEST_MAIN(TestAccessibility)

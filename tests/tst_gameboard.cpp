@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cstdlib>
 #include <numeric>
 #include <stdexcept>
 #include <string>
@@ -128,6 +129,43 @@ qint64 Factorial(int n)
     return n <= 1 ? 1 : n * Factorial(n - 1);
 }
 
+// Pieces fixed as written, a character a row: a digit its column, '.' none.
+FixedPieces Fixed(const QString& rows)
+{
+    FixedPieces fixed;
+    for (const QChar row : rows)
+        fixed.columns.push_back(row == u'.' ? -1 : row.digitValue());
+    return fixed;
+}
+
+std::int64_t RunFixed(Recorder& recorder, int n, bool queens, const FixedPieces& fixed)
+{
+    GameBoard engine(n, &Recorder::Callback);
+    engine.FixPieces(fixed);
+    recorder.engine = &engine;
+    return engine.Solve(queens);
+}
+
+// Every placement of a piece a row and column that holds the fixed pieces and in which no two
+// pieces attack each other, in the order of their column sequences: by trying every permutation.
+std::vector<std::string> CompletionsByBruteForce(int n, bool queens, const FixedPieces& fixed)
+{
+    std::string columns(std::size_t(n), '0');
+    std::iota(columns.begin(), columns.end(), '0');
+    std::vector<std::string> found;
+    do {
+        bool fits = true;
+        for (int row = 0; row < n && fits; ++row) {
+            fits = !fixed.Holds(row) || columns[std::size_t(row)] - '0' == fixed.ColumnOf(row);
+            for (int other = 0; other < row && fits && queens; ++other)
+                fits = std::abs(columns[std::size_t(row)] - columns[std::size_t(other)]) != row - other;
+        }
+        if (fits)
+            found.push_back(columns);
+    } while (std::next_permutation(columns.begin(), columns.end()));
+    return found;
+}
+
 }  // namespace
 
 class TestGameBoard : public QObject {
@@ -150,6 +188,11 @@ private slots:
     void stopAtEveryPoll();
     void exceptionFromCallback_data();
     void exceptionFromCallback();
+    void fixedPiecesStayAndTheirRowsAreSkipped_data();
+    void fixedPiecesStayAndTheirRowsAreSkipped();
+    void fixedPiecesEventStream();
+    void fixedPiecesThatAttackEachOther();
+    void everyRowFixed();
 };
 
 void TestGameBoard::constructionSendsNothing()
@@ -389,6 +432,87 @@ void TestGameBoard::exceptionFromCallback()
     QCOMPARE(engine.Solve(true), std::int64_t{2});
     QCOMPARE(recorder.solutionEvents, 2);
     QCOMPARE(int(recorder.events.size()), 182);
+}
+
+void TestGameBoard::fixedPiecesStayAndTheirRowsAreSkipped_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<bool>("queens");
+    QTest::addColumn<QString>("fixed");
+
+    QTest::newRow("4 queens, 1,2") << 4 << true << "1...";
+    QTest::newRow("4 queens, 1,1: none") << 4 << true << "0...";
+    QTest::newRow("8 queens, 1,1 and 2,3") << 8 << true << "02......";
+    QTest::newRow("8 queens, in the middle and at the bottom") << 8 << true << "...2...6";
+    QTest::newRow("8 queens, two rows apart") << 8 << true << ".5.1....";
+    QTest::newRow("7 queens, the last row") << 7 << true << "......3";
+    QTest::newRow("8 queens, a row without a free square") << 8 << true << "0.1.....";
+    QTest::newRow("6 rooks, two") << 6 << false << ".3..0.";
+    QTest::newRow("5 rooks, all but one") << 5 << false << "41.03";
+}
+
+void TestGameBoard::fixedPiecesStayAndTheirRowsAreSkipped()
+{
+    // The search keeps the fixed pieces where they stand and finds exactly the placements that
+    // complete them, in order; it names no square of a fixed row as a step's, every board it
+    // shows holds the fixed pieces, and each row's end names the row above it, whose row below is
+    // one the search fills.
+    QFETCH(int, n);
+    QFETCH(bool, queens);
+    QFETCH(QString, fixed);
+    const FixedPieces pieces = Fixed(fixed);
+
+    Recorder recorder;
+    const std::int64_t found = RunFixed(recorder, n, queens, pieces);
+    const std::vector<std::string> expected = CompletionsByBruteForce(n, queens, pieces);
+    QCOMPARE(found, std::int64_t(expected.size()));
+    QVERIFY(recorder.solutions == expected);
+    QCOMPARE(recorder.events.back().event, SolverEvent::NoMoreSolutions);
+    for (const Event& e : recorder.events) {
+        if (e.event == SolverEvent::QueryStop)
+            continue;
+        for (int row = 0; row < n; ++row) {
+            if (pieces.Holds(row))
+                QCOMPARE(e.cells[std::size_t(row * n + pieces.ColumnOf(row))], std::uint8_t(1));
+        }
+        if (e.event == SolverEvent::Accepted || e.event == SolverEvent::Collision)
+            QVERIFY2(!pieces.Holds(e.i1), qPrintable(QString::fromStdString(Describe(e))));
+        if (e.event == SolverEvent::Backtrack)
+            QVERIFY2(!pieces.Holds(e.i1 + 1) && pieces.FreeRowAtOrAbove(e.i1) >= 0,
+                     qPrintable(QString::fromStdString(Describe(e))));
+    }
+}
+
+void TestGameBoard::fixedPiecesEventStream()
+{
+    // Three rooks, the middle row's fixed in the middle: the first row's pieces are tested against
+    // it, below them, and the last row's against both; each end of the last row goes back to the
+    // middle row, above it, and the search goes on in the first row.
+    Recorder recorder;
+    QCOMPARE(RunFixed(recorder, 3, false, Fixed(".1.")), std::int64_t{2});
+    QCOMPARE(QString::fromStdString(Describe(recorder.events)),
+             "Q Q A0,0,0,0[100010000] Q Q C2,0,0,0[100010100] Q C2,1,1,1[100010010] Q Q A2,2,0,0[100010001] "
+             "S3,3,0,0[100010001] Q B1,0,0,0[100010001] Q Q C0,1,1,1[010010000] Q A0,2,0,0[001010000] "
+             "Q Q Q A2,0,0,0[001010100] S3,3,0,0[001010100] Q C2,1,1,1[001010010] Q C2,2,0,2[001010001] "
+             "Q B1,0,0,0[001010001] Q N0,0,0,0[001010000]");
+}
+
+void TestGameBoard::fixedPiecesThatAttackEachOther()
+{
+    // No search: the end alone, with no step.
+    Recorder recorder;
+    QCOMPARE(RunFixed(recorder, 5, true, Fixed("0.2..")), std::int64_t{0});
+    QCOMPARE(QString::fromStdString(Describe(recorder.events)), "N0,0,0,0[1000000000001000000000000]");
+}
+
+void TestGameBoard::everyRowFixed()
+{
+    // The board is its own solution, found with no step.
+    Recorder recorder;
+    QCOMPARE(RunFixed(recorder, 4, true, Fixed("1302")), std::int64_t{1});
+    QCOMPARE(QString::fromStdString(Describe(recorder.events)),
+             "S4,4,0,0[0100000110000010] N0,0,0,0[0100000110000010]");
+    QCOMPARE(recorder.solutions, std::vector<std::string>{"1302"});
 }
 
 QTEST_APPLESS_MAIN(TestGameBoard)

@@ -81,7 +81,7 @@ void TestPrediction::fourQueensPredicted()
     Driver driver([&] {
         const RunAccount& shown = run.Account();
         if (!verdicts.empty() && shown.verdict && verdicts.back() == *shown.verdict && verdictTexts.size() < verdicts.size())
-            verdictTexts.push_back(Find<QLabel>("lblVerdict")->text());
+            verdictTexts.push_back(Find("pnlPrediction")->findChild<QLabel*>("lblVerdict")->text());
         if (!shown.question)
             return true;
         if (seen.size() == 10) {

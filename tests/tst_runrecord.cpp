@@ -39,6 +39,9 @@ private slots:
     void stepsNotKeptFound();
     void countsOfSteps_data();
     void countsOfSteps();
+    void fixedPiecesInEveryPosition_data();
+    void fixedPiecesInEveryPosition();
+    void imagesThatMoveAFixedPieceAreOtherBoards();
 };
 
 using Pairs = std::vector<std::pair<std::uint64_t, std::size_t>>;  // (step, line)
@@ -139,14 +142,24 @@ void RunSearch(RunRecord& record, std::int32_t n, bool queens, const std::functi
 
 }  // namespace
 
+// Pieces fixed as written, a character a row: a digit its column, '.' none.
+FixedPieces Fixed(const char* rows);
+// Runs a whole search from `fixed` pieces into `record`, calling `atStep` after each of its steps
+// with the board the engine shows.
+void RunFixedSearch(RunRecord& record, const FixedPieces& fixed,
+                    const std::function<void(const std::uint8_t* cells)>& atStep);
+
 void TestRunRecord::searchCodeOfSteps_data()
 {
     QTest::addColumn<int>("n");
     QTest::addColumn<bool>("queens");
-    QTest::newRow("1 queen") << 1 << true;
-    QTest::newRow("4 queens") << 4 << true;
-    QTest::newRow("6 queens") << 6 << true;
-    QTest::newRow("4 rooks") << 4 << false;
+    QTest::addColumn<QByteArray>("fixed");
+    QTest::newRow("1 queen") << 1 << true << QByteArray();
+    QTest::newRow("4 queens") << 4 << true << QByteArray();
+    QTest::newRow("6 queens") << 6 << true << QByteArray();
+    QTest::newRow("4 rooks") << 4 << false << QByteArray();
+    QTest::newRow("6 queens, rows fixed at the top, between and at the bottom") << 6 << true << QByteArray("1..0.4");
+    QTest::newRow("5 rooks, two rows fixed") << 5 << false << QByteArray(".3..0");
 }
 
 // Every step of a run, as its record gives it back, has the line, the way to it from the step
@@ -156,6 +169,9 @@ void TestRunRecord::searchCodeOfSteps()
 {
     QFETCH(int, n);
     QFETCH(bool, queens);
+    QFETCH(QByteArray, fixed);
+    const FixedPieces pieces = Fixed(fixed.constData());
+    const FixedPieces* const fixedPieces = pieces.Any() ? &pieces : nullptr;
     using SearchCode::Level;
     using SearchCode::Line;
     struct Expected {
@@ -172,15 +188,27 @@ void TestRunRecord::searchCodeOfSteps()
         expected.push_back({event, line, std::exchange(passed, {}), calls});
     };
     const auto attacked = [&](int row, int column) {
-        for (int above = 0; above < row; ++above) {
-            const int distance = column - columns[std::size_t(above)];
-            if (distance == 0 || (queens && std::abs(distance) == row - above))
+        for (int other = 0; other < n; ++other) {
+            const int at = other < row ? columns[std::size_t(other)] : pieces.ColumnOf(other);
+            const int distance = column - at;
+            if (other != row && at >= 0 && (distance == 0 || (queens && std::abs(distance) == std::abs(row - other))))
                 return true;
         }
         return false;
     };
+    const int firstFree = pieces.FreeRowAtOrBelow(0, n), lastFree = pieces.FreeRowAtOrAbove(n - 1);
     std::function<void(int)> search = [&](int row) {
         passed.push_back(Line::Search);
+        if (pieces.Holds(row)) {
+            // Its piece stands: the next row's search at once.
+            passed.push_back(Line::SetRow);
+            calls.push_back({row, pieces.ColumnOf(row), true, true});
+            columns.push_back(pieces.ColumnOf(row));
+            search(row + 1);
+            calls.pop_back();
+            columns.pop_back();
+            return;
+        }
         calls.push_back({row, -1, false});
         columns.push_back(-1);
         for (int column = 0; column < n; ++column) {
@@ -193,7 +221,7 @@ void TestRunRecord::searchCodeOfSteps()
             }
             calls.back().placed = true;
             step(SolverEvent::Accepted, Line::Place);
-            if (row == n - 1) {
+            if (row == lastFree) {
                 step(SolverEvent::Solution, Line::Solution);
             } else {
                 passed.push_back(Line::Recurse);
@@ -202,15 +230,15 @@ void TestRunRecord::searchCodeOfSteps()
         }
         passed.push_back(Line::ForEachColumn);  // no column left
         calls.back().placed = false;
-        if (row > 0)
+        if (row != firstFree)
             step(SolverEvent::Backtrack, Line::BackUp);
         calls.pop_back();
         columns.pop_back();
     };
     search(0);
 
-    RunRecord record(n, queens, false, 1);
-    RunSearch(record, n, queens, [] {});
+    RunRecord record(n, queens, false, 1, pieces);
+    RunFixedSearch(record, pieces, [](const std::uint8_t*) {});
     QCOMPARE(record.Steps(), std::uint64_t(expected.size()));
     std::set<Line> seen;
     for (std::uint64_t at = 0; at < record.Steps(); ++at) {
@@ -220,15 +248,16 @@ void TestRunRecord::searchCodeOfSteps()
         const QByteArray where = QByteArray::number(qulonglong(at));
         QVERIFY2(position->event == wanted.event, where);
         QVERIFY2(SearchCode::LineOf(position->event) == wanted.line, where);
-        QVERIFY2(SearchCode::PathTo(*position) == wanted.path, where);
-        QVERIFY2(SearchCode::Stack(*position, n) == wanted.stack, where);
+        QVERIFY2(SearchCode::PathTo(*position, fixedPieces) == wanted.path, where);
+        QVERIFY2(SearchCode::Stack(*position, n, fixedPieces) == wanted.stack, where);
         seen.insert(wanted.line);
         seen.insert(wanted.path.begin(), wanted.path.end());
     }
     QVERIFY(!SearchCode::LineOf(SolverEvent::NoMoreSolutions));
-    // The rule of the attacks is a remark, not a line that runs.
+    // The rule of the attacks is a remark, not a line that runs; the line of the fixed rows is in
+    // the code of a search from fixed pieces alone.
     if (n >= 4)
-        QCOMPARE(seen.size(), std::size_t(Line::Count) - 1);
+        QCOMPARE(seen.size(), std::size_t(Line::Count) - (fixedPieces ? 1 : 2));
 }
 
 void TestRunRecord::stepsLeftCounted_data()
@@ -289,16 +318,17 @@ void TestRunRecord::stepsLeftEstimated()
 namespace {
 
 // Every step of a search as the engine made it: its event and values, and the board it showed,
-// read from the engine's own cells, with the solutions up to it; and the NoMoreSolutions at the end.
-std::vector<StepHistory::Position> EngineSteps(std::int32_t n, bool queens)
+// read from the engine's own cells as far down as they hold pieces without a gap, with the
+// solutions up to it; and the NoMoreSolutions at the end.
+std::vector<StepHistory::Position> EngineSteps(std::int32_t n, bool queens, const FixedPieces& fixed = {})
 {
     static std::vector<StepHistory::Position>* steps = nullptr;
     static std::int32_t size = 0;
     std::vector<StepHistory::Position> made;
     steps = &made;
     size = n;
-    GameBoard(n, [](const std::uint8_t* cells, SolverEvent event, std::int32_t i1, std::int32_t i2, std::int32_t i3,
-                    std::int32_t i4) -> std::int32_t {
+    GameBoard engine(n, [](const std::uint8_t* cells, SolverEvent event, std::int32_t i1, std::int32_t i2,
+                           std::int32_t i3, std::int32_t i4) -> std::int32_t {
         if (event == SolverEvent::QueryStop)
             return 0;
         StepHistory::Position position;
@@ -317,7 +347,9 @@ std::vector<StepHistory::Position> EngineSteps(std::int32_t n, bool queens)
         }
         steps->push_back(std::move(position));
         return 0;
-    }).Solve(queens);
+    });
+    engine.FixPieces(fixed);
+    engine.Solve(queens);
     steps = nullptr;
     return made;
 }
@@ -366,10 +398,19 @@ void TestRunRecord::walkFollowsTheEngine_data()
 {
     QTest::addColumn<int>("n");
     QTest::addColumn<bool>("queens");
+    QTest::addColumn<QByteArray>("fixed");
     for (int n : {1, 2, 3, 4, 5, 6, 8})
-        QTest::addRow("%d queens", n) << n << true;
+        QTest::addRow("%d queens", n) << n << true << QByteArray();
     for (int n : {1, 2, 4, 6})
-        QTest::addRow("%d rooks", n) << n << false;
+        QTest::addRow("%d rooks", n) << n << false << QByteArray();
+    // Pieces set by hand: the search passes their rows and meets them below.
+    QTest::newRow("6 queens, the first row set") << 6 << true << QByteArray("1.....");
+    QTest::newRow("7 queens, every second row set") << 7 << true << QByteArray(".1.4.0.");
+    QTest::newRow("6 queens, the second and the last row set") << 6 << true << QByteArray(".3...1");
+    QTest::newRow("5 rooks, the middle row set") << 5 << false << QByteArray("..2..");
+    QTest::newRow("4 queens, every row set") << 4 << true << QByteArray("1302");
+    QTest::newRow("5 queens, two set that attack") << 5 << true << QByteArray("0.2..");
+    QTest::newRow("8 queens, two set that leave none") << 8 << true << QByteArray("02......");
 }
 
 // The walk makes the engine's steps with their boards, from the start and from after any step.
@@ -377,9 +418,11 @@ void TestRunRecord::walkFollowsTheEngine()
 {
     QFETCH(int, n);
     QFETCH(bool, queens);
-    const std::vector<StepHistory::Position> truth = EngineSteps(n, queens);
+    QFETCH(QByteArray, fixed);
+    const FixedPieces pieces = Fixed(fixed.constData());
+    const std::vector<StepHistory::Position> truth = EngineSteps(n, queens, pieces);
     QCOMPARE(truth.back().event, SolverEvent::NoMoreSolutions);
-    SearchWalk fromStart(n, queens);
+    SearchWalk fromStart(n, queens, pieces);
     for (const StepHistory::Position& step : truth) {
         const SearchWalk::Step next = fromStart.Next();
         QCOMPARE(next.event, step.event);
@@ -389,7 +432,7 @@ void TestRunRecord::walkFollowsTheEngine()
     QCOMPARE(fromStart.Next().event, SolverEvent::NoMoreSolutions);
     // From after each step, the next few.
     for (std::size_t after = 0; after + 1 < truth.size(); ++after) {
-        SearchWalk walk(n, queens, truth[after]);
+        SearchWalk walk(n, queens, truth[after], pieces);
         for (std::size_t step = after + 1; step < std::min(truth.size(), after + 30); ++step) {
             walk.Next();
             if (!Same(walk.Shown(), truth[step]))
@@ -418,7 +461,7 @@ void TestRunRecord::milestonesAlongTheRun()
     constexpr std::int32_t n = 10;
     const std::vector<StepHistory::Position> truth = EngineSteps(n, true);
     const std::uint64_t steps = truth.size() - 1;
-    StepHistory history(n, std::size_t(milestones));
+    StepHistory history(n, {}, std::size_t(milestones));
     std::array<std::int32_t, StepHistory::maxBoardSize> columns{};
     StepTally before;
     for (std::uint64_t step = 0; step < steps; ++step) {
@@ -442,22 +485,28 @@ void TestRunRecord::milestonesAlongTheRun()
 void TestRunRecord::stepsNotKeptFound_data()
 {
     QTest::addColumn<int>("listed");  // the solutions the list keeps; -1 all
-    QTest::newRow("all listed") << -1;
-    QTest::newRow("five listed") << 5;
-    QTest::newRow("none listed") << 0;
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QByteArray>("fixed");
+    QTest::newRow("all listed") << -1 << 10 << QByteArray();
+    QTest::newRow("five listed") << 5 << 10 << QByteArray();
+    QTest::newRow("none listed") << 0 << 10 << QByteArray();
+    QTest::newRow("11 queens, a piece set in the last row") << -1 << 11 << QByteArray("..........5");
 }
 
-// A run of 10 queens, more steps than its history keeps: the position of any step, and the next and
-// the previous solution, backtrack and collision from steps kept and not, are the engine's.
+// A run of queens with more steps than its history keeps: the position of any step, and the next
+// and the previous solution, backtrack and collision from steps kept and not, are the engine's.
 void TestRunRecord::stepsNotKeptFound()
 {
     QFETCH(int, listed);
-    constexpr std::int32_t n = 10;
-    const std::vector<StepHistory::Position> truth = EngineSteps(n, true);
+    QFETCH(int, n);
+    QFETCH(QByteArray, fixed);
+    const FixedPieces pieces = Fixed(fixed.constData());
+    const std::vector<StepHistory::Position> truth = EngineSteps(n, true, pieces);
     const std::uint64_t steps = truth.size() - 1;
-    const std::size_t budget = listed < 0 ? SolutionList::defaultBudget : std::size_t(listed) * (n + sizeof(std::uint64_t));
-    RunRecord record(n, true, false, 1, budget);
-    RunSearch(record, n, true, [] {});
+    const std::size_t budget =
+        listed < 0 ? SolutionList::defaultBudget : std::size_t(listed) * (std::size_t(n) + sizeof(std::uint64_t));
+    RunRecord record(n, true, false, 1, pieces, budget);
+    RunFixedSearch(record, pieces, [](const std::uint8_t*) {});
     QCOMPARE(record.Steps(), steps);
     const std::uint64_t kept = record.History().First(steps);
     QVERIFY(kept > 0);
@@ -576,6 +625,111 @@ void TestRunRecord::countsOfSteps()
     QVERIFY(!record.CountsAt(steps));
     for (int row = 0; row < int(knownRows.size()); ++row)
         QCOMPARE(record.Counts().PlacedInRow(row), knownRows[row]);
+}
+
+// Pieces fixed as written, a character a row: a digit its column, '.' none.
+FixedPieces Fixed(const char* rows)
+{
+    FixedPieces fixed;
+    for (const char* row = rows; *row; ++row)
+        fixed.columns.push_back(*row == '.' ? -1 : *row - '0');
+    return fixed;
+}
+
+void RunFixedSearch(RunRecord& record, const FixedPieces& fixed,
+                    const std::function<void(const std::uint8_t* cells)>& atStep)
+{
+    static RunRecord* fed = nullptr;
+    static const std::function<void(const std::uint8_t*)>* after = nullptr;
+    fed = &record;
+    after = &atStep;
+    GameBoard engine(record.BoardSize(), [](const std::uint8_t* cells, SolverEvent event, std::int32_t i1,
+                                            std::int32_t i2, std::int32_t i3, std::int32_t i4) -> std::int32_t {
+        if (event <= SolverEvent::Backtrack)
+            fed->Step(event, i1, i2, i3, i4);
+        else if (event == SolverEvent::Solution)
+            fed->Solution();
+        else
+            return 0;
+        (*after)(cells);
+        return 0;
+    });
+    engine.FixPieces(fixed);
+    engine.Solve(record.Queens());
+    record.Finished();
+}
+
+void TestRunRecord::fixedPiecesInEveryPosition_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<bool>("queens");
+    QTest::addColumn<QByteArray>("fixed");
+    QTest::newRow("4 queens, the first row") << 4 << true << QByteArray("1...");
+    QTest::newRow("6 queens, the top two rows") << 6 << true << QByteArray("14....");
+    QTest::newRow("6 queens, the second and the last row") << 6 << true << QByteArray(".3...1");
+    QTest::newRow("7 queens, every second row") << 7 << true << QByteArray(".1.4.0.");
+    QTest::newRow("5 rooks, in the middle") << 5 << false << QByteArray("..2..");
+}
+
+void TestRunRecord::fixedPiecesInEveryPosition()
+{
+    // At every step of a search from fixed pieces, the record's position holds the rows from the
+    // top as far as the engine's board holds pieces without a gap, fixed rows among them, and
+    // the board's other pieces are fixed ones; the history gives the same position back; the
+    // steps left, counted, make the whole search.
+    QFETCH(int, n);
+    QFETCH(bool, queens);
+    QFETCH(QByteArray, fixed);
+    const FixedPieces pieces = Fixed(fixed.constData());
+    RunRecord record(n, queens, false, 1, pieces);
+    const std::uint64_t total = StepsOfSearch(n, queens, pieces);
+    int wrong = 0;
+    RunFixedSearch(record, pieces, [&](const std::uint8_t* cells) {
+        const std::uint64_t step = record.Steps() - 1;
+        const auto position = record.PositionAt(step);
+        const auto kept = record.History().At(step, step + 1);
+        std::vector<std::int32_t> shown;  // each row's piece on the engine's board, -1 for none
+        for (int row = 0; row < n; ++row) {
+            const auto* begin = cells + row * n;
+            const auto* piece = std::find(begin, begin + n, 1);
+            shown.push_back(piece == begin + n ? -1 : std::int32_t(piece - begin));
+        }
+        std::vector<std::int32_t> fromRecord(std::size_t(n), -1);
+        for (std::size_t row = 0; position && row < position->columns.size(); ++row)
+            fromRecord[row] = position->columns[row];
+        for (int row = 0; row < n; ++row) {
+            if (pieces.Holds(row))
+                fromRecord[std::size_t(row)] = pieces.ColumnOf(row);
+        }
+        const bool whole = position && !pieces.Holds(std::int32_t(position->columns.size()));
+        const bool same = position && kept && fromRecord == shown && whole && kept->columns == position->columns &&
+                          kept->event == position->event && kept->i1 == position->i1;
+        const bool counted = record.StepsLeft(0, 0) == double(total - record.Steps());
+        if ((!same || !counted) && wrong++ == 0)
+            qWarning("step %llu: %s", qulonglong(step), same ? "steps left" : "position");
+    });
+    QCOMPARE(wrong, 0);
+    QCOMPARE(record.Steps(), total);
+}
+
+void TestRunRecord::imagesThatMoveAFixedPieceAreOtherBoards()
+{
+    // Three rooks with the middle one fixed have two solutions, each the other turned a quarter:
+    // one class, whose first is the first found. With a corner fixed, the only image that keeps
+    // it is the mirror on its diagonal, which leaves each of the two solutions as it is.
+    RunRecord middle(3, false, false, 1, Fixed(".1."));
+    RunFixedSearch(middle, middle.Fixed(), [](const std::uint8_t*) {});
+    QCOMPARE(middle.Solutions(), std::int64_t{2});
+    QCOMPARE(middle.DistinctSolutions(), std::int64_t{1});
+    QCOMPARE(middle.SolutionsKept().FirstOfClass(1), std::size_t{0});
+    QCOMPARE(middle.SolutionsKept().SymmetryFromFirst(1), Symmetry::QuarterTurnRight);
+
+    RunRecord corner(3, false, false, 1, Fixed("0.."));
+    RunFixedSearch(corner, corner.Fixed(), [](const std::uint8_t*) {});
+    QCOMPARE(corner.Solutions(), std::int64_t{2});
+    QCOMPARE(corner.DistinctSolutions(), std::int64_t{2});
+    QCOMPARE(corner.SolutionsKept().FirstOfClass(1), std::size_t{1});
+    QCOMPARE(corner.SolutionsKept().SymmetryFromFirst(1), Symmetry::None);
 }
 
 QTEST_APPLESS_MAIN(TestRunRecord)

@@ -33,10 +33,22 @@ std::int32_t Forward(const std::uint8_t*, SolverEvent event, std::int32_t i1, st
     return 0;
 }
 
-void Run(SearchMap& map, bool queens, std::function<bool(SolverEvent, std::int32_t, std::int32_t)> after = {})
+void Run(SearchMap& map, bool queens, std::function<bool(SolverEvent, std::int32_t, std::int32_t)> after = {},
+         const FixedPieces& fixed = {})
 {
     feed = {&map, std::move(after), false};
-    GameBoard(map.BoardSize(), &Forward).Solve(queens);
+    GameBoard engine(map.BoardSize(), &Forward);
+    engine.FixPieces(fixed);
+    engine.Solve(queens);
+}
+
+// Pieces fixed as written, a character a row: a digit its column, '.' none.
+FixedPieces Fixed(const QString& rows)
+{
+    FixedPieces fixed;
+    for (const QChar row : rows)
+        fixed.columns.push_back(row == u'.' ? -1 : row.digitValue());
+    return fixed;
 }
 
 // Feeds a search's events to two records, up to `stopAt` steps (at a QueryStop poll), or all.
@@ -258,26 +270,37 @@ struct Event {
     std::int32_t row, column;
 };
 
-std::vector<Event> Record(int n, bool queens)
+std::vector<Event> Record(int n, bool queens, const FixedPieces& fixed = {})
 {
-    SearchMap map(n, 1, queens);
+    SearchMap map(n, 1, queens, fixed);
     std::vector<Event> events;
-    Run(map, queens, [&](SolverEvent event, std::int32_t row, std::int32_t column) {
-        events.push_back({event, row, column});
-        return true;
-    });
+    Run(
+            map, queens,
+            [&](SolverEvent event, std::int32_t row, std::int32_t column) {
+                events.push_back({event, row, column});
+                return true;
+            },
+            fixed);
     return events;
 }
 
 // What each node's subtree holds after the first `count` events, worked out from the events
-// alone: an event belongs to every node on the path when it comes.
-// `path`: the node reached last.
+// alone: an event belongs to every node on the path when it comes. The nodes of fixed pieces
+// join the path, with no step of their own, where the search passes through them: at the start,
+// and after a piece accepted right above them. `path`: the node reached last.
 std::map<SearchTree::Path, SearchTree::Summary> Reference(const std::vector<Event>& events, std::size_t count,
-                                                          SearchTree::Path& path)
+                                                          SearchTree::Path& path, const FixedPieces& fixed = {})
 {
     std::map<SearchTree::Path, SearchTree::Summary> nodes;
     path.clear();
     std::uint64_t step = 0;
+    const auto passFixed = [&] {
+        while (fixed.Holds(std::int32_t(path.size()))) {
+            path.push_back(fixed.ColumnOf(std::int32_t(path.size())));
+            nodes[path] = {step, 0, 0, false};
+        }
+    };
+    passFixed();
     for (std::size_t i = 0; i < count; ++i) {
         const Event& e = events[i];
         if (e.event == SolverEvent::Accepted || e.event == SolverEvent::Collision) {
@@ -295,6 +318,8 @@ std::map<SearchTree::Path, SearchTree::Summary> Reference(const std::vector<Even
             node.solutions += e.event == SolverEvent::Solution;
         }
         ++step;
+        if (e.event == SolverEvent::Accepted)
+            passFixed();
     }
     return nodes;
 }
@@ -313,12 +338,20 @@ void TestSearchMap::treeAgainstTheEvents_data()
 {
     QTest::addColumn<int>("n");
     QTest::addColumn<bool>("queens");
+    QTest::addColumn<QString>("fixed");
     // 8 queens and 7 rooks have rows too wide to keep a stamp a node, which are replayed.
-    QTest::newRow("1 queen") << 1 << true;
-    QTest::newRow("3 queens, no solution") << 3 << true;
-    QTest::newRow("6 queens") << 6 << true;
-    QTest::newRow("8 queens") << 8 << true;
-    QTest::newRow("7 rooks") << 7 << false;
+    QTest::newRow("1 queen") << 1 << true << "";
+    QTest::newRow("3 queens, no solution") << 3 << true << "";
+    QTest::newRow("6 queens") << 6 << true << "";
+    QTest::newRow("8 queens") << 8 << true << "";
+    QTest::newRow("7 rooks") << 7 << false << "";
+    // Fixed pieces: at the top, between the rows searched, at the bottom, and deep in the rows
+    // whose nodes are replayed.
+    QTest::newRow("6 queens, the top row fixed") << 6 << true << "1";
+    QTest::newRow("8 queens, two rows fixed") << 8 << true << ".2....5";
+    QTest::newRow("8 queens, the last two rows fixed") << 8 << true << "......27";
+    QTest::newRow("9 queens, deep rows fixed") << 9 << true << "....1.6.8";
+    QTest::newRow("7 rooks, two rows fixed") << 7 << false << "..3...0";
 }
 
 void TestSearchMap::treeAgainstTheEvents()
@@ -328,19 +361,25 @@ void TestSearchMap::treeAgainstTheEvents()
     // a node's place in its row finds it.
     QFETCH(int, n);
     QFETCH(bool, queens);
-    const std::vector<Event> events = Record(n, queens);
+    QFETCH(QString, fixed);
+    const FixedPieces pieces = Fixed(fixed);
+    const std::vector<Event> events = Record(n, queens, pieces);
     std::vector<std::size_t> counts;
     for (std::size_t k = 0; k <= 16; ++k)
         counts.push_back(events.size() * k / 16);
-    // Right after a solution, and after the backtracks that follow one.
+    // Right after a solution, and after the backtracks that follow one; after a row's end that
+    // follows another's.
     for (std::size_t i = 0; i < events.size(); ++i)
         if (events[i].event == SolverEvent::Solution)
             counts.insert(counts.end(), {i + 1, i + 2, i + 3});
     counts.resize(std::min<std::size_t>(counts.size(), 40));
+    for (std::size_t i = 1; i < events.size() && counts.size() < 60; ++i)
+        if (events[i].event == SolverEvent::Backtrack && events[i - 1].event == SolverEvent::Backtrack)
+            counts.push_back(i + 1);
     for (const std::size_t count : counts) {
         if (count > events.size())
             continue;
-        SearchTree tree(n, queens);
+        SearchTree tree(n, queens, pieces);
         for (std::size_t i = 0; i < count; ++i) {
             const Event& e = events[i];
             switch (e.event) {
@@ -353,7 +392,7 @@ void TestSearchMap::treeAgainstTheEvents()
             }
         }
         SearchTree::Path path;
-        const auto nodes = Reference(events, count, path);
+        const auto nodes = Reference(events, count, path, pieces);
         const QString where = QStringLiteral("after %1 of %2 events").arg(count).arg(events.size());
         std::uint64_t steps = 0, solutions = 0;
         for (const auto& [node, expected] : nodes) {
@@ -447,10 +486,12 @@ void TestSearchMap::mapByReplay_data()
     QTest::addColumn<int>("n");
     QTest::addColumn<bool>("queens");
     QTest::addColumn<qulonglong>("stopAt");  // steps; all of them when larger than the search
-    QTest::newRow("6 queens, stopped at 300") << 6 << true << qulonglong(300);
-    QTest::newRow("8 queens, complete") << 8 << true << (qulonglong(1) << 40);
-    QTest::newRow("5 rooks, stopped at 1000") << 5 << false << qulonglong(1000);
-    QTest::newRow("1 queen, complete") << 1 << true << (qulonglong(1) << 40);
+    QTest::addColumn<QString>("fixed");
+    QTest::newRow("6 queens, stopped at 300") << 6 << true << qulonglong(300) << "";
+    QTest::newRow("8 queens, complete") << 8 << true << (qulonglong(1) << 40) << "";
+    QTest::newRow("5 rooks, stopped at 1000") << 5 << false << qulonglong(1000) << "";
+    QTest::newRow("1 queen, complete") << 1 << true << (qulonglong(1) << 40) << "";
+    QTest::newRow("9 queens, two rows fixed, stopped at 2000") << 9 << true << qulonglong(2000) << ".3....0";
 }
 
 void TestSearchMap::mapByReplay()
@@ -460,10 +501,13 @@ void TestSearchMap::mapByReplay()
     QFETCH(int, n);
     QFETCH(bool, queens);
     QFETCH(qulonglong, stopAt);
+    QFETCH(QString, fixed);
     constexpr std::int32_t width = 512;
-    RunRecord mapped(n, queens, true, width), unmapped(n, queens, false, width);
+    RunRecord mapped(n, queens, true, width, Fixed(fixed)), unmapped(n, queens, false, width, Fixed(fixed));
     twoRecords = {{&mapped, &unmapped}, stopAt};
-    GameBoard(n, &ForwardToRecords).Solve(queens);
+    GameBoard engine(n, &ForwardToRecords);
+    engine.FixPieces(Fixed(fixed));
+    engine.Solve(queens);
     QVERIFY(!unmapped.Map());
     QVERIFY(unmapped.MapByReplay(width));
     mapped.SyncMap();

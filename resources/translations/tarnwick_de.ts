@@ -500,6 +500,54 @@ Backtracking %4 · Lösungen %5</translation>
         <source>Row %1 has no column left. Which row does the search go back to? Click a square of that row, press Space on one, or type its number.</source>
         <translation>Zeile %1 hat keine Spalte mehr. Zu welcher Zeile geht die Suche zurück? Klicken Sie auf ein Feld dieser Zeile, drücken Sie die Leertaste auf einem, oder tippen Sie ihre Nummer.</translation>
     </message>
+    <message>
+        <source>Search complete: no solution completes the pieces set.</source>
+        <extracomment>Said when a search from pieces set by hand is complete and found no solution.</extracomment>
+        <translation>Suche beendet: Keine Lösung vervollständigt die gesetzten Figuren.</translation>
+    </message>
+    <message>
+        <source>No solution completes the pieces set</source>
+        <extracomment>The status bar&apos;s remark once a search from pieces set by hand is complete and found no solution.</extracomment>
+        <translation>Keine Lösung vervollständigt die gesetzten Figuren</translation>
+    </message>
+    <message>
+        <source>Pieces set by hand: %1. The search fills the other rows.</source>
+        <extracomment>The first line of the log of a search from pieces set by hand; %1: their squares, &quot;1,2 3,4&quot;.</extracomment>
+        <translation>Von Hand gesetzte Figuren: %1. Die Suche füllt die übrigen Zeilen.</translation>
+    </message>
+    <message>
+        <source>Row %1 holds a piece set by hand</source>
+        <translation>Zeile %1 hat eine von Hand gesetzte Figur</translation>
+    </message>
+    <message>
+        <source>Rows %1 to %2 hold pieces set by hand</source>
+        <translation>Die Zeilen %1 bis %2 haben von Hand gesetzte Figuren</translation>
+    </message>
+    <message>
+        <source>%1: the search starts at row %2.</source>
+        <extracomment>A line of the log: %1 &quot;Row 1 holds a piece set by hand&quot;, %2 the row where the search starts.</extracomment>
+        <translation>%1: Die Suche beginnt in Zeile %2.</translation>
+    </message>
+    <message>
+        <source>%1: the search goes on to row %2.</source>
+        <extracomment>A line of the log: %1 &quot;Row 2 holds a piece set by hand&quot;, %2 the next row the search fills.</extracomment>
+        <translation>%1: Die Suche geht weiter zu Zeile %2.</translation>
+    </message>
+    <message>
+        <source>%1: every row holds a piece.</source>
+        <extracomment>A line of the log, before a solution: %1 &quot;Row 8 holds a piece set by hand&quot;.</extracomment>
+        <translation>%1: Jede Zeile hat eine Figur.</translation>
+    </message>
+    <message>
+        <source>%1: the search goes back past it to row %2.</source>
+        <extracomment>A line of the log: %1 &quot;Row 2 holds a piece set by hand&quot;, %2 the row the search goes back to.</extracomment>
+        <translation>%1: Die Suche geht an ihr vorbei zurück zu Zeile %2.</translation>
+    </message>
+    <message>
+        <source>%1: the search goes back past them to row %2.</source>
+        <extracomment>A line of the log: %1 &quot;Rows 2 to 3 hold pieces set by hand&quot;, %2 the row the search goes back to.</extracomment>
+        <translation>%1: Die Suche geht an ihnen vorbei zurück zu Zeile %2.</translation>
+    </message>
 </context>
 <context>
     <name>TAttackLegend</name>
@@ -575,6 +623,180 @@ Backtracking %4 · Lösungen %5</translation>
 Do you want to replace it?</source>
         <translation>%1 ist bereits vorhanden.
 Soll die Datei ersetzt werden?</translation>
+    </message>
+</context>
+<context>
+    <name>TBoardSetUp</name>
+    <message>
+        <source>%1, %2</source>
+        <comment>rows of the board</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>rows of the board</comment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>Set Up by Hand</source>
+        <translation>Von Hand aufstellen</translation>
+    </message>
+    <message>
+        <source>Can This Be Completed?</source>
+        <translation>Lässt sich das Brett vervollständigen?</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>Play searches the rows left, the pieces set kept where they stand.</source>
+        <translation>Start sucht in den übrigen Zeilen; die gesetzten Figuren bleiben, wo sie stehen.</translation>
+    </message>
+    <message>
+        <source>No solution as set: %1</source>
+        <extracomment>Said when Play is asked for with pieces set by hand that attack each other; %1 names them.</extracomment>
+        <translation>Keine Lösung, so wie gesetzt: %1</translation>
+    </message>
+    <message>
+        <source>Set up by hand: click a square, or press Space on the square under the cursor, to set a piece there or lift it, a piece a row. Then ask Can This Be Completed? (F3), a Hint (Shift+F3), or Play (F5).</source>
+        <translation>Von Hand aufstellen: Ein Feld anklicken oder auf dem Feld unter dem Cursor die Leertaste drücken, um dort eine Figur zu setzen oder wegzunehmen, eine Figur je Zeile. Dann fragen: Lässt sich das Brett vervollständigen? (F3), einen Tipp (Umschalt+F3) oder Start (F5).</translation>
+    </message>
+    <message>
+        <source>Set up by hand: off</source>
+        <translation>Von Hand aufstellen: aus</translation>
+    </message>
+    <message>
+        <source>Queen lifted from %1.</source>
+        <translation>Dame von %1 weggenommen.</translation>
+    </message>
+    <message>
+        <source>Rook lifted from %1.</source>
+        <translation>Turm von %1 weggenommen.</translation>
+    </message>
+    <message>
+        <source>Queen moved from %1 to %2.</source>
+        <translation>Dame von %1 nach %2 versetzt.</translation>
+    </message>
+    <message>
+        <source>Rook moved from %1 to %2.</source>
+        <translation>Turm von %1 nach %2 versetzt.</translation>
+    </message>
+    <message>
+        <source>Queen set at %1.</source>
+        <translation>Dame auf %1 gesetzt.</translation>
+    </message>
+    <message>
+        <source>Rook set at %1.</source>
+        <translation>Turm auf %1 gesetzt.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>squares</comment>
+        <extracomment>Two squares whose pieces attack each other: &quot;2,3 and 1,2&quot;.</extracomment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>Attacking each other: %1.</source>
+        <extracomment>The pairs of pieces set by hand that attack each other, &quot;2,3 and 1,2; 4,1 and 1,1&quot;.</extracomment>
+        <translation>Greifen einander an: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>row(s) %1 have no free square left</source>
+        <extracomment>A row of the board (or rows: &quot;3 and 5&quot;) in which the pieces set attack every square.</extracomment>
+        <translation>
+            <numerusform>Zeile %1 hat kein freies Feld mehr</numerusform>
+            <numerusform>Zeilen %1 haben kein freies Feld mehr</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No: the pieces set attack each other. %1</source>
+        <extracomment>The answer to Can This Be Completed? for pieces set that attack each other.</extracomment>
+        <translation>Nein: Die gesetzten Figuren greifen einander an. %1</translation>
+    </message>
+    <message>
+        <source>No: %1.</source>
+        <extracomment>The answer to Can This Be Completed?; %1: &quot;row 3 has no free square left&quot;.</extracomment>
+        <translation>Nein: %1.</translation>
+    </message>
+    <message>
+        <source>Searching for the solutions that complete the board...</source>
+        <translation>Suche nach den Lösungen, die das Brett vervollständigen...</translation>
+    </message>
+    <message>
+        <source>No hint: every row holds a piece.</source>
+        <translation>Kein Tipp: Jede Zeile hat eine Figur.</translation>
+    </message>
+    <message>
+        <source>No hint: the pieces set attack each other. %1</source>
+        <translation>Kein Tipp: Die gesetzten Figuren greifen einander an. %1</translation>
+    </message>
+    <message>
+        <source>No square of row %1 leads to a solution: %2.</source>
+        <extracomment>%1: a row counted from 1; %2: &quot;row 5 has no free square left&quot;.</extracomment>
+        <translation>Kein Feld der Zeile %1 führt zu einer Lösung: %2.</translation>
+    </message>
+    <message>
+        <source>Looking for a square of row %1 that leads to a solution...</source>
+        <translation>Suche nach einem Feld der Zeile %1, das zu einer Lösung führt...</translation>
+    </message>
+    <message>
+        <source>Hint: a queen at %1 leads to a solution.</source>
+        <translation>Tipp: Eine Dame auf %1 führt zu einer Lösung.</translation>
+    </message>
+    <message>
+        <source>Hint: a rook at %1 leads to a solution.</source>
+        <translation>Tipp: Ein Turm auf %1 führt zu einer Lösung.</translation>
+    </message>
+    <message>
+        <source>No hint: no square of row %1 leads to a solution; every way on fails.</source>
+        <extracomment>%1: a row counted from 1.</extracomment>
+        <translation>Kein Tipp: Kein Feld der Zeile %1 führt zu einer Lösung; jeder Weg weiter scheitert.</translation>
+    </message>
+    <message>
+        <source>No hint yet: the search was stopped before it found a solution.</source>
+        <translation>Noch kein Tipp: Die Suche wurde gestoppt, bevor sie eine Lösung fand.</translation>
+    </message>
+    <message>
+        <source>Yes: the pieces set are a solution.</source>
+        <translation>Ja: Die gesetzten Figuren sind eine Lösung.</translation>
+    </message>
+    <message>
+        <source>Yes: one solution completes the board: %1.</source>
+        <extracomment>%1: the pieces that complete the board, &quot;2,4 3,1 4,3&quot;.</extracomment>
+        <translation>Ja: Eine Lösung vervollständigt das Brett: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Yes: %1 solutions complete the board, listed under Solutions.</source>
+        <extracomment>The answer to Can This Be Completed?, the solutions listed under the Solutions tab.</extracomment>
+        <translation>
+            <numerusform>Ja: %1 Lösung vervollständigt das Brett, aufgeführt unter Lösungen.</numerusform>
+            <numerusform>Ja: %1 Lösungen vervollständigen das Brett, aufgeführt unter Lösungen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No: every way on fails; the search tried each square of the rows left, and no solution completes the board.</source>
+        <extracomment>The answer to Can This Be Completed? where the search found no solution.</extracomment>
+        <translation>Nein: Jeder Weg weiter scheitert; die Suche hat jedes Feld der übrigen Zeilen versucht, und keine Lösung vervollständigt das Brett.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Yes: at least %1 solution(s) complete the board; the search was stopped before it was done.</source>
+        <translation>
+            <numerusform>Ja: Mindestens %1 Lösung vervollständigt das Brett; die Suche wurde vor ihrem Ende gestoppt.</numerusform>
+            <numerusform>Ja: Mindestens %1 Lösungen vervollständigen das Brett; die Suche wurde vor ihrem Ende gestoppt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not known yet: the search was stopped before it found a solution.</source>
+        <translation>Noch nicht bekannt: Die Suche wurde gestoppt, bevor sie eine Lösung fand.</translation>
+    </message>
+    <message>
+        <source>The pieces set are queens.</source>
+        <translation>Die gesetzten Figuren sind Damen.</translation>
+    </message>
+    <message>
+        <source>The pieces set are rooks.</source>
+        <translation>Die gesetzten Figuren sind Türme.</translation>
     </message>
 </context>
 <context>
@@ -843,6 +1065,22 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>row %1</source>
         <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>  if the row holds a piece set by hand: search(row + 1), and the row is done</source>
+        <translation>  hat die Zeile eine von Hand gesetzte Figur: suche(zeile + 1), und die Zeile ist fertig</translation>
+    </message>
+    <message>
+        <source>    if a piece above, or one set below, attacks it: lift it, try the next column</source>
+        <translation>    greift eine Figur darüber oder eine gesetzte darunter sie an: wegnehmen, nächste Spalte versuchen</translation>
+    </message>
+    <message>
+        <source>    if no row below is left to fill: every row holds a piece, a solution</source>
+        <translation>    bleibt darunter keine Zeile zu füllen: jede Zeile hat eine Figur, eine Lösung</translation>
+    </message>
+    <message>
+        <source>row %1: column %2, set by hand</source>
+        <translation>Zeile %1: Spalte %2, von Hand gesetzt</translation>
     </message>
 </context>
 <context>
@@ -1127,6 +1365,18 @@ Gold für Lösungen, Bronze für Abbilder früher gefundener Lösungen.</transla
         <comment>a piece</comment>
         <extracomment>The piece that the search moves on next, to the next column of its row, at a backtrack.</extracomment>
         <translation>%1, rückt als Nächstes weiter</translation>
+    </message>
+    <message>
+        <source>empty, hint: a piece here leads to a solution</source>
+        <comment>a square</comment>
+        <extracomment>An empty square that a hint marks.</extracomment>
+        <translation>leer, Tipp: Eine Figur hier führt zu einer Lösung</translation>
+    </message>
+    <message>
+        <source>%1, set by hand</source>
+        <comment>a piece</comment>
+        <extracomment>A piece that was set by hand before the search, which keeps it where it stands.</extracomment>
+        <translation>%1, von Hand gesetzt</translation>
     </message>
 </context>
 <context>

@@ -114,6 +114,32 @@
     </message>
 </context>
 <context>
+    <name>TBoardSetUp</name>
+    <message numerus="yes">
+        <source>row(s) %1 have no free square left</source>
+        <extracomment>A row of the board (or rows: &quot;3 and 5&quot;) in which the pieces set attack every square.</extracomment>
+        <translation>
+            <numerusform>row %1 has no free square left</numerusform>
+            <numerusform>rows %1 have no free square left</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Yes: %1 solutions complete the board, listed under Solutions.</source>
+        <extracomment>The answer to Can This Be Completed?, the solutions listed under the Solutions tab.</extracomment>
+        <translation>
+            <numerusform>Yes: %1 solution completes the board, listed under Solutions.</numerusform>
+            <numerusform>Yes: %1 solutions complete the board, listed under Solutions.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Yes: at least %1 solution(s) complete the board; the search was stopped before it was done.</source>
+        <translation>
+            <numerusform>Yes: at least %1 solution completes the board; the search was stopped before it was done.</numerusform>
+            <numerusform>Yes: at least %1 solutions complete the board; the search was stopped before it was done.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TLogView</name>
     <message numerus="yes">
         <source>%1 line(s); the cursor is on line %2</source>

@@ -500,6 +500,54 @@ vueltas atrás %4 · soluciones %5</translation>
         <source>Row %1 has no column left. Which row does the search go back to? Click a square of that row, press Space on one, or type its number.</source>
         <translation>A la fila %1 no le queda columna. ¿A qué fila vuelve la búsqueda? Haga clic en una casilla de esa fila, pulse Espacio sobre una, o escriba su número.</translation>
     </message>
+    <message>
+        <source>Search complete: no solution completes the pieces set.</source>
+        <extracomment>Said when a search from pieces set by hand is complete and found no solution.</extracomment>
+        <translation>Búsqueda completada: ninguna solución completa las piezas colocadas.</translation>
+    </message>
+    <message>
+        <source>No solution completes the pieces set</source>
+        <extracomment>The status bar&apos;s remark once a search from pieces set by hand is complete and found no solution.</extracomment>
+        <translation>Ninguna solución completa las piezas colocadas</translation>
+    </message>
+    <message>
+        <source>Pieces set by hand: %1. The search fills the other rows.</source>
+        <extracomment>The first line of the log of a search from pieces set by hand; %1: their squares, &quot;1,2 3,4&quot;.</extracomment>
+        <translation>Piezas colocadas a mano: %1. La búsqueda llena las demás filas.</translation>
+    </message>
+    <message>
+        <source>Row %1 holds a piece set by hand</source>
+        <translation>La fila %1 tiene una pieza colocada a mano</translation>
+    </message>
+    <message>
+        <source>Rows %1 to %2 hold pieces set by hand</source>
+        <translation>Las filas %1 a %2 tienen piezas colocadas a mano</translation>
+    </message>
+    <message>
+        <source>%1: the search starts at row %2.</source>
+        <extracomment>A line of the log: %1 &quot;Row 1 holds a piece set by hand&quot;, %2 the row where the search starts.</extracomment>
+        <translation>%1: la búsqueda empieza en la fila %2.</translation>
+    </message>
+    <message>
+        <source>%1: the search goes on to row %2.</source>
+        <extracomment>A line of the log: %1 &quot;Row 2 holds a piece set by hand&quot;, %2 the next row the search fills.</extracomment>
+        <translation>%1: la búsqueda sigue en la fila %2.</translation>
+    </message>
+    <message>
+        <source>%1: every row holds a piece.</source>
+        <extracomment>A line of the log, before a solution: %1 &quot;Row 8 holds a piece set by hand&quot;.</extracomment>
+        <translation>%1: cada fila tiene su pieza.</translation>
+    </message>
+    <message>
+        <source>%1: the search goes back past it to row %2.</source>
+        <extracomment>A line of the log: %1 &quot;Row 2 holds a piece set by hand&quot;, %2 the row the search goes back to.</extracomment>
+        <translation>%1: la búsqueda la pasa de largo y vuelve a la fila %2.</translation>
+    </message>
+    <message>
+        <source>%1: the search goes back past them to row %2.</source>
+        <extracomment>A line of the log: %1 &quot;Rows 2 to 3 hold pieces set by hand&quot;, %2 the row the search goes back to.</extracomment>
+        <translation>%1: la búsqueda las pasa de largo y vuelve a la fila %2.</translation>
+    </message>
 </context>
 <context>
     <name>TAttackLegend</name>
@@ -575,6 +623,180 @@ vueltas atrás %4 · soluciones %5</translation>
 Do you want to replace it?</source>
         <translation>%1 ya existe.
 ¿Quiere reemplazarlo?</translation>
+    </message>
+</context>
+<context>
+    <name>TBoardSetUp</name>
+    <message>
+        <source>%1, %2</source>
+        <comment>rows of the board</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>rows of the board</comment>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>Set Up by Hand</source>
+        <translation>Colocar a mano</translation>
+    </message>
+    <message>
+        <source>Can This Be Completed?</source>
+        <translation>¿Se puede completar el tablero?</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Pista</translation>
+    </message>
+    <message>
+        <source>Play searches the rows left, the pieces set kept where they stand.</source>
+        <translation>Reproducir busca en las filas restantes; las piezas colocadas se quedan donde están.</translation>
+    </message>
+    <message>
+        <source>No solution as set: %1</source>
+        <extracomment>Said when Play is asked for with pieces set by hand that attack each other; %1 names them.</extracomment>
+        <translation>No hay solución tal como están: %1</translation>
+    </message>
+    <message>
+        <source>Set up by hand: click a square, or press Space on the square under the cursor, to set a piece there or lift it, a piece a row. Then ask Can This Be Completed? (F3), a Hint (Shift+F3), or Play (F5).</source>
+        <translation>Colocar a mano: para colocar una pieza o quitarla, hay que hacer clic en una casilla o pulsar Espacio en la casilla bajo el cursor, una pieza por fila. Después se puede preguntar ¿Se puede completar el tablero? (F3), pedir una pista (Mayús+F3) o Reproducir (F5).</translation>
+    </message>
+    <message>
+        <source>Set up by hand: off</source>
+        <translation>Colocar a mano: desactivado</translation>
+    </message>
+    <message>
+        <source>Queen lifted from %1.</source>
+        <translation>Reina quitada de %1.</translation>
+    </message>
+    <message>
+        <source>Rook lifted from %1.</source>
+        <translation>Torre quitada de %1.</translation>
+    </message>
+    <message>
+        <source>Queen moved from %1 to %2.</source>
+        <translation>Reina movida de %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Rook moved from %1 to %2.</source>
+        <translation>Torre movida de %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Queen set at %1.</source>
+        <translation>Reina colocada en %1.</translation>
+    </message>
+    <message>
+        <source>Rook set at %1.</source>
+        <translation>Torre colocada en %1.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>squares</comment>
+        <extracomment>Two squares whose pieces attack each other: &quot;2,3 and 1,2&quot;.</extracomment>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>Attacking each other: %1.</source>
+        <extracomment>The pairs of pieces set by hand that attack each other, &quot;2,3 and 1,2; 4,1 and 1,1&quot;.</extracomment>
+        <translation>Se atacan entre sí: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>row(s) %1 have no free square left</source>
+        <extracomment>A row of the board (or rows: &quot;3 and 5&quot;) in which the pieces set attack every square.</extracomment>
+        <translation>
+            <numerusform>la fila %1 no tiene ninguna casilla libre</numerusform>
+            <numerusform>las filas %1 no tienen ninguna casilla libre</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No: the pieces set attack each other. %1</source>
+        <extracomment>The answer to Can This Be Completed? for pieces set that attack each other.</extracomment>
+        <translation>No: las piezas colocadas se atacan entre sí. %1</translation>
+    </message>
+    <message>
+        <source>No: %1.</source>
+        <extracomment>The answer to Can This Be Completed?; %1: &quot;row 3 has no free square left&quot;.</extracomment>
+        <translation>No: %1.</translation>
+    </message>
+    <message>
+        <source>Searching for the solutions that complete the board...</source>
+        <translation>Buscando las soluciones que completan el tablero...</translation>
+    </message>
+    <message>
+        <source>No hint: every row holds a piece.</source>
+        <translation>No hay pista: cada fila tiene una pieza.</translation>
+    </message>
+    <message>
+        <source>No hint: the pieces set attack each other. %1</source>
+        <translation>No hay pista: las piezas colocadas se atacan entre sí. %1</translation>
+    </message>
+    <message>
+        <source>No square of row %1 leads to a solution: %2.</source>
+        <extracomment>%1: a row counted from 1; %2: &quot;row 5 has no free square left&quot;.</extracomment>
+        <translation>Ninguna casilla de la fila %1 lleva a una solución: %2.</translation>
+    </message>
+    <message>
+        <source>Looking for a square of row %1 that leads to a solution...</source>
+        <translation>Buscando una casilla de la fila %1 que lleve a una solución...</translation>
+    </message>
+    <message>
+        <source>Hint: a queen at %1 leads to a solution.</source>
+        <translation>Pista: una reina en %1 lleva a una solución.</translation>
+    </message>
+    <message>
+        <source>Hint: a rook at %1 leads to a solution.</source>
+        <translation>Pista: una torre en %1 lleva a una solución.</translation>
+    </message>
+    <message>
+        <source>No hint: no square of row %1 leads to a solution; every way on fails.</source>
+        <extracomment>%1: a row counted from 1.</extracomment>
+        <translation>No hay pista: ninguna casilla de la fila %1 lleva a una solución; todo camino fracasa.</translation>
+    </message>
+    <message>
+        <source>No hint yet: the search was stopped before it found a solution.</source>
+        <translation>Aún no hay pista: la búsqueda se detuvo antes de encontrar una solución.</translation>
+    </message>
+    <message>
+        <source>Yes: the pieces set are a solution.</source>
+        <translation>Sí: las piezas colocadas son una solución.</translation>
+    </message>
+    <message>
+        <source>Yes: one solution completes the board: %1.</source>
+        <extracomment>%1: the pieces that complete the board, &quot;2,4 3,1 4,3&quot;.</extracomment>
+        <translation>Sí: una solución completa el tablero: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Yes: %1 solutions complete the board, listed under Solutions.</source>
+        <extracomment>The answer to Can This Be Completed?, the solutions listed under the Solutions tab.</extracomment>
+        <translation>
+            <numerusform>Sí: %1 solución completa el tablero, en la lista de Soluciones.</numerusform>
+            <numerusform>Sí: %1 soluciones completan el tablero, en la lista de Soluciones.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No: every way on fails; the search tried each square of the rows left, and no solution completes the board.</source>
+        <extracomment>The answer to Can This Be Completed? where the search found no solution.</extracomment>
+        <translation>No: todo camino fracasa; la búsqueda probó cada casilla de las filas restantes y ninguna solución completa el tablero.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Yes: at least %1 solution(s) complete the board; the search was stopped before it was done.</source>
+        <translation>
+            <numerusform>Sí: al menos %1 solución completa el tablero; la búsqueda se detuvo antes de terminar.</numerusform>
+            <numerusform>Sí: al menos %1 soluciones completan el tablero; la búsqueda se detuvo antes de terminar.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not known yet: the search was stopped before it found a solution.</source>
+        <translation>Aún no se sabe: la búsqueda se detuvo antes de encontrar una solución.</translation>
+    </message>
+    <message>
+        <source>The pieces set are queens.</source>
+        <translation>Las piezas colocadas son reinas.</translation>
+    </message>
+    <message>
+        <source>The pieces set are rooks.</source>
+        <translation>Las piezas colocadas son torres.</translation>
     </message>
 </context>
 <context>
@@ -843,6 +1065,22 @@ Do you want to replace it?</source>
     <message>
         <source>row %1</source>
         <translation>fila %1</translation>
+    </message>
+    <message>
+        <source>  if the row holds a piece set by hand: search(row + 1), and the row is done</source>
+        <translation>  si la fila tiene una pieza colocada a mano: buscar(fila + 1), y la fila está hecha</translation>
+    </message>
+    <message>
+        <source>    if a piece above, or one set below, attacks it: lift it, try the next column</source>
+        <translation>    si una pieza de arriba, o una colocada debajo, la ataca: quitarla, probar la columna siguiente</translation>
+    </message>
+    <message>
+        <source>    if no row below is left to fill: every row holds a piece, a solution</source>
+        <translation>    si no queda ninguna fila por llenar debajo: cada fila tiene su pieza, una solución</translation>
+    </message>
+    <message>
+        <source>row %1: column %2, set by hand</source>
+        <translation>fila %1: columna %2, colocada a mano</translation>
     </message>
 </context>
 <context>
@@ -1127,6 +1365,18 @@ dorado para las soluciones, bronce para imágenes de soluciones anteriores.</tra
         <comment>a piece</comment>
         <extracomment>The piece that the search moves on next, to the next column of its row, at a backtrack.</extracomment>
         <translation>%1, se mueve a continuación</translation>
+    </message>
+    <message>
+        <source>empty, hint: a piece here leads to a solution</source>
+        <comment>a square</comment>
+        <extracomment>An empty square that a hint marks.</extracomment>
+        <translation>vacía, pista: una pieza aquí lleva a una solución</translation>
+    </message>
+    <message>
+        <source>%1, set by hand</source>
+        <comment>a piece</comment>
+        <extracomment>A piece that was set by hand before the search, which keeps it where it stands.</extracomment>
+        <translation>%1, colocada a mano</translation>
     </message>
 </context>
 <context>

@@ -500,6 +500,54 @@ retours sur trace %4 · solutions %5</translation>
         <source>Row %1 has no column left. Which row does the search go back to? Click a square of that row, press Space on one, or type its number.</source>
         <translation>La rangée %1 n&apos;a plus de colonne. À quelle rangée la recherche revient-elle ? Cliquez sur une case de cette rangée, appuyez sur Espace sur l&apos;une d&apos;elles, ou tapez son numéro.</translation>
     </message>
+    <message>
+        <source>Search complete: no solution completes the pieces set.</source>
+        <extracomment>Said when a search from pieces set by hand is complete and found no solution.</extracomment>
+        <translation>Recherche terminée : aucune solution ne complète les pièces placées.</translation>
+    </message>
+    <message>
+        <source>No solution completes the pieces set</source>
+        <extracomment>The status bar&apos;s remark once a search from pieces set by hand is complete and found no solution.</extracomment>
+        <translation>Aucune solution ne complète les pièces placées</translation>
+    </message>
+    <message>
+        <source>Pieces set by hand: %1. The search fills the other rows.</source>
+        <extracomment>The first line of the log of a search from pieces set by hand; %1: their squares, &quot;1,2 3,4&quot;.</extracomment>
+        <translation>Pièces placées à la main : %1. La recherche remplit les autres rangées.</translation>
+    </message>
+    <message>
+        <source>Row %1 holds a piece set by hand</source>
+        <translation>La rangée %1 a une pièce placée à la main</translation>
+    </message>
+    <message>
+        <source>Rows %1 to %2 hold pieces set by hand</source>
+        <translation>Les rangées %1 à %2 ont des pièces placées à la main</translation>
+    </message>
+    <message>
+        <source>%1: the search starts at row %2.</source>
+        <extracomment>A line of the log: %1 &quot;Row 1 holds a piece set by hand&quot;, %2 the row where the search starts.</extracomment>
+        <translation>%1 : la recherche commence à la rangée %2.</translation>
+    </message>
+    <message>
+        <source>%1: the search goes on to row %2.</source>
+        <extracomment>A line of the log: %1 &quot;Row 2 holds a piece set by hand&quot;, %2 the next row the search fills.</extracomment>
+        <translation>%1 : la recherche passe à la rangée %2.</translation>
+    </message>
+    <message>
+        <source>%1: every row holds a piece.</source>
+        <extracomment>A line of the log, before a solution: %1 &quot;Row 8 holds a piece set by hand&quot;.</extracomment>
+        <translation>%1 : chaque rangée a sa pièce.</translation>
+    </message>
+    <message>
+        <source>%1: the search goes back past it to row %2.</source>
+        <extracomment>A line of the log: %1 &quot;Row 2 holds a piece set by hand&quot;, %2 the row the search goes back to.</extracomment>
+        <translation>%1 : la recherche la dépasse et revient à la rangée %2.</translation>
+    </message>
+    <message>
+        <source>%1: the search goes back past them to row %2.</source>
+        <extracomment>A line of the log: %1 &quot;Rows 2 to 3 hold pieces set by hand&quot;, %2 the row the search goes back to.</extracomment>
+        <translation>%1 : la recherche les dépasse et revient à la rangée %2.</translation>
+    </message>
 </context>
 <context>
     <name>TAttackLegend</name>
@@ -575,6 +623,180 @@ retours sur trace %4 · solutions %5</translation>
 Do you want to replace it?</source>
         <translation>%1 existe déjà.
 Voulez-vous le remplacer ?</translation>
+    </message>
+</context>
+<context>
+    <name>TBoardSetUp</name>
+    <message>
+        <source>%1, %2</source>
+        <comment>rows of the board</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>rows of the board</comment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>Set Up by Hand</source>
+        <translation>Disposer à la main</translation>
+    </message>
+    <message>
+        <source>Can This Be Completed?</source>
+        <translation>Peut-on compléter l&apos;échiquier ?</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <source>Play searches the rows left, the pieces set kept where they stand.</source>
+        <translation>Lecture cherche dans les rangées restantes ; les pièces placées restent où elles sont.</translation>
+    </message>
+    <message>
+        <source>No solution as set: %1</source>
+        <extracomment>Said when Play is asked for with pieces set by hand that attack each other; %1 names them.</extracomment>
+        <translation>Aucune solution telle quelle : %1</translation>
+    </message>
+    <message>
+        <source>Set up by hand: click a square, or press Space on the square under the cursor, to set a piece there or lift it, a piece a row. Then ask Can This Be Completed? (F3), a Hint (Shift+F3), or Play (F5).</source>
+        <translation>Disposer à la main : cliquer sur une case, ou appuyer sur Espace sur la case sous le curseur, pour y placer une pièce ou la retirer, une pièce par rangée. Puis demander : Peut-on compléter l&apos;échiquier ? (F3), un indice (Maj+F3) ou Lecture (F5).</translation>
+    </message>
+    <message>
+        <source>Set up by hand: off</source>
+        <translation>Disposer à la main : désactivé</translation>
+    </message>
+    <message>
+        <source>Queen lifted from %1.</source>
+        <translation>Dame retirée de %1.</translation>
+    </message>
+    <message>
+        <source>Rook lifted from %1.</source>
+        <translation>Tour retirée de %1.</translation>
+    </message>
+    <message>
+        <source>Queen moved from %1 to %2.</source>
+        <translation>Dame déplacée de %1 à %2.</translation>
+    </message>
+    <message>
+        <source>Rook moved from %1 to %2.</source>
+        <translation>Tour déplacée de %1 à %2.</translation>
+    </message>
+    <message>
+        <source>Queen set at %1.</source>
+        <translation>Dame placée en %1.</translation>
+    </message>
+    <message>
+        <source>Rook set at %1.</source>
+        <translation>Tour placée en %1.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>squares</comment>
+        <extracomment>Two squares whose pieces attack each other: &quot;2,3 and 1,2&quot;.</extracomment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>Attacking each other: %1.</source>
+        <extracomment>The pairs of pieces set by hand that attack each other, &quot;2,3 and 1,2; 4,1 and 1,1&quot;.</extracomment>
+        <translation>S&apos;attaquent mutuellement : %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>row(s) %1 have no free square left</source>
+        <extracomment>A row of the board (or rows: &quot;3 and 5&quot;) in which the pieces set attack every square.</extracomment>
+        <translation>
+            <numerusform>la rangée %1 n&apos;a plus de case libre</numerusform>
+            <numerusform>les rangées %1 n&apos;ont plus de case libre</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No: the pieces set attack each other. %1</source>
+        <extracomment>The answer to Can This Be Completed? for pieces set that attack each other.</extracomment>
+        <translation>Non : les pièces placées s&apos;attaquent mutuellement. %1</translation>
+    </message>
+    <message>
+        <source>No: %1.</source>
+        <extracomment>The answer to Can This Be Completed?; %1: &quot;row 3 has no free square left&quot;.</extracomment>
+        <translation>Non : %1.</translation>
+    </message>
+    <message>
+        <source>Searching for the solutions that complete the board...</source>
+        <translation>Recherche des solutions qui complètent l&apos;échiquier...</translation>
+    </message>
+    <message>
+        <source>No hint: every row holds a piece.</source>
+        <translation>Pas d&apos;indice : chaque rangée a une pièce.</translation>
+    </message>
+    <message>
+        <source>No hint: the pieces set attack each other. %1</source>
+        <translation>Pas d&apos;indice : les pièces placées s&apos;attaquent mutuellement. %1</translation>
+    </message>
+    <message>
+        <source>No square of row %1 leads to a solution: %2.</source>
+        <extracomment>%1: a row counted from 1; %2: &quot;row 5 has no free square left&quot;.</extracomment>
+        <translation>Aucune case de la rangée %1 ne mène à une solution : %2.</translation>
+    </message>
+    <message>
+        <source>Looking for a square of row %1 that leads to a solution...</source>
+        <translation>Recherche d&apos;une case de la rangée %1 qui mène à une solution...</translation>
+    </message>
+    <message>
+        <source>Hint: a queen at %1 leads to a solution.</source>
+        <translation>Indice : une dame en %1 mène à une solution.</translation>
+    </message>
+    <message>
+        <source>Hint: a rook at %1 leads to a solution.</source>
+        <translation>Indice : une tour en %1 mène à une solution.</translation>
+    </message>
+    <message>
+        <source>No hint: no square of row %1 leads to a solution; every way on fails.</source>
+        <extracomment>%1: a row counted from 1.</extracomment>
+        <translation>Pas d&apos;indice : aucune case de la rangée %1 ne mène à une solution ; toute suite échoue.</translation>
+    </message>
+    <message>
+        <source>No hint yet: the search was stopped before it found a solution.</source>
+        <translation>Pas encore d&apos;indice : la recherche a été arrêtée avant de trouver une solution.</translation>
+    </message>
+    <message>
+        <source>Yes: the pieces set are a solution.</source>
+        <translation>Oui : les pièces placées sont une solution.</translation>
+    </message>
+    <message>
+        <source>Yes: one solution completes the board: %1.</source>
+        <extracomment>%1: the pieces that complete the board, &quot;2,4 3,1 4,3&quot;.</extracomment>
+        <translation>Oui : une solution complète l&apos;échiquier : %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Yes: %1 solutions complete the board, listed under Solutions.</source>
+        <extracomment>The answer to Can This Be Completed?, the solutions listed under the Solutions tab.</extracomment>
+        <translation>
+            <numerusform>Oui : %1 solution complète l&apos;échiquier, listée sous Solutions.</numerusform>
+            <numerusform>Oui : %1 solutions complètent l&apos;échiquier, listées sous Solutions.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No: every way on fails; the search tried each square of the rows left, and no solution completes the board.</source>
+        <extracomment>The answer to Can This Be Completed? where the search found no solution.</extracomment>
+        <translation>Non : toute suite échoue ; la recherche a essayé chaque case des rangées restantes, et aucune solution ne complète l&apos;échiquier.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Yes: at least %1 solution(s) complete the board; the search was stopped before it was done.</source>
+        <translation>
+            <numerusform>Oui : au moins %1 solution complète l&apos;échiquier ; la recherche a été arrêtée avant la fin.</numerusform>
+            <numerusform>Oui : au moins %1 solutions complètent l&apos;échiquier ; la recherche a été arrêtée avant la fin.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not known yet: the search was stopped before it found a solution.</source>
+        <translation>Pas encore connu : la recherche a été arrêtée avant de trouver une solution.</translation>
+    </message>
+    <message>
+        <source>The pieces set are queens.</source>
+        <translation>Les pièces placées sont des dames.</translation>
+    </message>
+    <message>
+        <source>The pieces set are rooks.</source>
+        <translation>Les pièces placées sont des tours.</translation>
     </message>
 </context>
 <context>
@@ -843,6 +1065,22 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>row %1</source>
         <translation>rangée %1</translation>
+    </message>
+    <message>
+        <source>  if the row holds a piece set by hand: search(row + 1), and the row is done</source>
+        <translation>  si la rangée a une pièce placée à la main : chercher(rangée + 1), et la rangée est faite</translation>
+    </message>
+    <message>
+        <source>    if a piece above, or one set below, attacks it: lift it, try the next column</source>
+        <translation>    si une pièce au-dessus, ou une placée en dessous, l&apos;attaque : la retirer, essayer la colonne suivante</translation>
+    </message>
+    <message>
+        <source>    if no row below is left to fill: every row holds a piece, a solution</source>
+        <translation>    s&apos;il ne reste aucune rangée à remplir en dessous : chaque rangée a sa pièce, une solution</translation>
+    </message>
+    <message>
+        <source>row %1: column %2, set by hand</source>
+        <translation>rangée %1 : colonne %2, placée à la main</translation>
     </message>
 </context>
 <context>
@@ -1127,6 +1365,18 @@ doré pour les solutions, bronze pour les images de solutions déjà trouvées.<
         <comment>a piece</comment>
         <extracomment>The piece that the search moves on next, to the next column of its row, at a backtrack.</extracomment>
         <translation>%1, se déplace ensuite</translation>
+    </message>
+    <message>
+        <source>empty, hint: a piece here leads to a solution</source>
+        <comment>a square</comment>
+        <extracomment>An empty square that a hint marks.</extracomment>
+        <translation>vide, indice : une pièce ici mène à une solution</translation>
+    </message>
+    <message>
+        <source>%1, set by hand</source>
+        <comment>a piece</comment>
+        <extracomment>A piece that was set by hand before the search, which keeps it where it stands.</extracomment>
+        <translation>%1, placée à la main</translation>
     </message>
 </context>
 <context>
