@@ -137,12 +137,16 @@ void TPredictionView::FitHeight()
         return QFontMetrics(label.font()).boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, text).height();
     };
     // The longest question and verdict, and the texts shown now.
-    const Prediction::Question row{Prediction::Ask::Row, Prediction::Reason::RowAbove, 18, -1};
+    const Prediction::Question row{Prediction::Ask::Row, Prediction::Reason::RowAbove, 18, -1, 19};
     const Prediction::Question square{Prediction::Ask::Square, Prediction::Reason::AfterSolution, 19, 18};
     const int questionHeight =
             std::max({high(*question, QuestionText(row, 20)), high(*question, QuestionText(square, 20)),
                       high(*question, question->text())});
-    const int verdictHeight = std::max(high(*verdict, VerdictText({square, 19, 19, false})), high(*verdict, verdict->text()));
+    int verdictHeight = high(*verdict, verdict->text());
+    for (auto reason = int(Prediction::Reason::FirstSquare); reason <= int(Prediction::Reason::BackPastSetRows); ++reason) {
+        const Prediction::Question asked{Prediction::Ask::Square, Prediction::Reason(reason), 19, 18};
+        verdictHeight = std::max(verdictHeight, high(*verdict, VerdictText({asked, 19, 19, false})));
+    }
     const int scoreHeight = high(*score, ScoreText({100000, 100000}));
     const int whole = questionHeight + verdictHeight + scoreHeight + 2 * texts.spacing() + margins.top() + margins.bottom();
     const int height = std::min(whole, std::max(area.Height() / 3, 3 * QFontMetrics(verdict->font()).lineSpacing()));

@@ -418,7 +418,7 @@ QString QuestionText(const Prediction::Question& question, int n)
     if (question.ask == Prediction::Ask::Row) {
         return RunTexts::tr("Row %1 has no column left. Which row does the search go back to? Click a square of "
                             "that row, press Space on one, or type its number.")
-                .arg(std::min(question.row + 2, n));
+                .arg(std::clamp(question.emptied + 1, 1, n));
     }
     return RunTexts::tr("Where does the search try next? Click a square, or press Space on it.");
 }
@@ -451,6 +451,12 @@ QString ReasonText(Prediction::Reason reason)
         return RunTexts::tr("after a solution, the last row's piece moves on to the next column");
     case Prediction::Reason::RowAbove:
         return RunTexts::tr("with no column left, the search goes back to the row above");
+    case Prediction::Reason::PastSetRows:
+        return RunTexts::tr("the rows set by hand keep their pieces, so the next row the search fills starts at "
+                            "its first column");
+    case Prediction::Reason::BackPastSetRows:
+        return RunTexts::tr("with no column left, the search goes back past the rows set by hand to the row above "
+                            "that it fills");
     }
     return {};
 }

@@ -486,7 +486,7 @@ bool TSearchRun::AskBefore(SolverEvent event, std::int32_t i1, std::int32_t i2)
     CatchUp();
     const std::optional<SolverEvent> last =
             record.Steps() > 0 ? std::optional(record.History().Recent(record.Steps() - 1).event) : std::nullopt;
-    question = Prediction::Before(last, event, i1, i2);
+    question = Prediction::Before(last, event, i1, i2, record.Fixed());
     if (!question)
         return true;
     if (playState == PlayState::Playing)

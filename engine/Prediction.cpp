@@ -3,15 +3,21 @@
 namespace Prediction {
 
 std::optional<Question> Before(std::optional<SolverEvent> previous, SolverEvent event, std::int32_t i1,
-                               std::int32_t i2)
+                               std::int32_t i2, const FixedPieces& fixed)
 {
     switch (event) {
-    case SolverEvent::Backtrack:
-        return Question{Ask::Row, Reason::RowAbove, i1, -1};
+    case SolverEvent::Backtrack: {
+        // The step names the row above the one left without a column; the search goes on in the
+        // nearest row above that it fills.
+        const std::int32_t row = fixed.FreeRowAtOrAbove(i1);
+        return Question{Ask::Row, row == i1 ? Reason::RowAbove : Reason::BackPastSetRows, row, -1, i1 + 1};
+    }
     case SolverEvent::Accepted:
     case SolverEvent::Collision: {
         Reason reason = Reason::FirstSquare;
-        if (previous && i2 == 0)
+        if (i2 == 0 && fixed.Holds(i1 - 1))
+            reason = Reason::PastSetRows;
+        else if (previous && i2 == 0)
             reason = Reason::NewRow;
         else if (previous == SolverEvent::Collision)
             reason = Reason::NextColumn;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FixedPieces.h"
 #include "GameBoard.h"
 
 #include <cstdint>
@@ -15,7 +16,7 @@ enum class Ask : std::uint8_t {
     Row,     // before a Backtrack: the row the search goes back to
 };
 
-// Why the step comes where it does.
+// Why the step comes where it does; BackPastSetRows the last.
 enum class Reason : std::uint8_t {
     FirstSquare,    // the search starts in the first row, at its first column
     NewRow,         // a safe piece: the next row starts at its first column
@@ -23,22 +24,27 @@ enum class Reason : std::uint8_t {
     MovedOn,        // back in a row: its piece moves on to the next column
     AfterSolution,  // a solution: the last row's piece moves on to the next column
     RowAbove,       // no column left: back to the row above
+    PastSetRows,    // a safe piece, or the start: the rows set by hand passed, the next row the
+                    // search fills starts at its first column
+    BackPastSetRows,  // no column left: back past the rows set by hand to the row the search fills
 };
 
 // A question and its answer, rows and columns from 0: the square of the step to come, or for a
-// Row question its row (the column -1).
+// Row question its row (the column -1) and the row left without a column.
 struct Question {
     Ask ask = Ask::Square;
     Reason reason = Reason::FirstSquare;
     std::int32_t row = 0;
     std::int32_t column = -1;
+    std::int32_t emptied = -1;
     bool operator==(const Question&) const = default;
 };
 
 // The question before the step of `event` (i1, i2 as the engine sends them), the step before it
-// of the kind `previous` (none before the first). None for an event that is no step.
+// of the kind `previous` (none before the first), in a search from the pieces `fixed`. None for an
+// event that is no step.
 std::optional<Question> Before(std::optional<SolverEvent> previous, SolverEvent event, std::int32_t i1,
-                               std::int32_t i2);
+                               std::int32_t i2, const FixedPieces& fixed = {});
 
 // Whether the square (row, column) answers `question`: for a Row question, any square of its row.
 bool IsRight(const Question& question, std::int32_t row, std::int32_t column);

@@ -27,11 +27,13 @@ std::int32_t RecordStep(const std::uint8_t*, SolverEvent event, std::int32_t i1,
     return 0;
 }
 
-std::vector<EngineStep> StepsOf(int n)
+std::vector<EngineStep> StepsOf(int n, bool queens = true, const FixedPieces& fixed = {})
 {
     std::vector<EngineStep> steps;
     engineSteps = &steps;
-    GameBoard(n, &RecordStep).Solve(true);
+    GameBoard engine(n, &RecordStep);
+    engine.FixPieces(fixed);
+    engine.Solve(queens);
     engineSteps = nullptr;
     return steps;
 }
@@ -49,6 +51,8 @@ private slots:
     void endsWithTheRun();
     void rowByItsNumber_data();
     void rowByItsNumber();
+    void questionsOfASearchFromPiecesSet_data();
+    void questionsOfASearchFromPiecesSet();
 };
 
 void TestPrediction::fourQueensPredicted_data()
@@ -217,6 +221,58 @@ void TestPrediction::rowByItsNumber()
     QVERIFY(rowVerdict);
     QCOMPARE(rowVerdict->right, right);
     QCOMPARE(rowVerdict->row, typed > 0 ? typed - 1 : rowVerdict->question.row);
+}
+
+void TestPrediction::questionsOfASearchFromPiecesSet_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<bool>("queens");
+    QTest::addColumn<QString>("fixed");  // a character a row: its piece's column, '.' none
+    QTest::newRow("6 queens, the top row set") << 6 << true << "1.....";
+    QTest::newRow("7 queens, every second row set") << 7 << true << ".1.4.0.";
+    QTest::newRow("5 rooks, the middle row set") << 5 << false << "..2..";
+}
+
+void TestPrediction::questionsOfASearchFromPiecesSet()
+{
+    // In a search from pieces set by hand, each question expects where the search goes next: the
+    // square it tries, or before a backtrack the row it moves on in (past the rows set), which
+    // the verdict's reason says it passed; the row left without a column is the one named.
+    QFETCH(int, n);
+    QFETCH(bool, queens);
+    QFETCH(QString, fixed);
+    FixedPieces pieces;
+    for (const QChar row : fixed)
+        pieces.columns.push_back(row == u'.' ? -1 : row.digitValue());
+    const std::vector<EngineStep> steps = StepsOf(n, queens, pieces);
+    std::optional<SolverEvent> previous;
+    int passed = 0;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const EngineStep& step = steps[i];
+        const QByteArray where = "step " + QByteArray::number(qulonglong(i));
+        const auto asked = Prediction::Before(previous, step.event, step.row, step.column, pieces);
+        QVERIFY2(asked, where);
+        if (step.event == SolverEvent::Backtrack) {
+            QCOMPARE(asked->ask, Prediction::Ask::Row);
+            QCOMPARE(asked->emptied, step.row + 1);
+            QVERIFY2((asked->reason == Prediction::Reason::BackPastSetRows) == pieces.Holds(step.row), where);
+            if (i + 1 < steps.size()) {
+                // The next step is in that row, or leaves it without a column too.
+                const EngineStep& next = steps[i + 1];
+                QCOMPARE(asked->row, next.event == SolverEvent::Backtrack ? next.row + 1 : next.row);
+                QVERIFY2(Prediction::IsRight(*asked, asked->row, 0), where);
+            }
+        } else {
+            QCOMPARE(asked->ask, Prediction::Ask::Square);
+            QCOMPARE(asked->row, step.row);
+            QCOMPARE(asked->column, step.column);
+            QVERIFY2((asked->reason == Prediction::Reason::PastSetRows) == (step.column == 0 && pieces.Holds(step.row - 1)),
+                     where);
+        }
+        passed += asked->reason == Prediction::Reason::PastSetRows || asked->reason == Prediction::Reason::BackPastSetRows;
+        previous = step.event;
+    }
+    QVERIFY(passed > 0);
 }
 
 TARNWICK_TEST_MAIN(TestPrediction)

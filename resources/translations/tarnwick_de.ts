@@ -548,6 +548,14 @@ Backtracking %4 · Lösungen %5</translation>
         <extracomment>A line of the log: %1 &quot;Rows 2 to 3 hold pieces set by hand&quot;, %2 the row the search goes back to.</extracomment>
         <translation>%1: Die Suche geht an ihnen vorbei zurück zu Zeile %2.</translation>
     </message>
+    <message>
+        <source>the rows set by hand keep their pieces, so the next row the search fills starts at its first column</source>
+        <translation>die Zeilen mit von Hand gesetzten Figuren behalten sie, also beginnt die nächste Zeile, die die Suche füllt, in ihrer ersten Spalte</translation>
+    </message>
+    <message>
+        <source>with no column left, the search goes back past the rows set by hand to the row above that it fills</source>
+        <translation>ohne verbleibende Spalte geht die Suche an den Zeilen mit von Hand gesetzten Figuren vorbei zurück zur Zeile darüber, die sie füllt</translation>
+    </message>
 </context>
 <context>
     <name>TAttackLegend</name>

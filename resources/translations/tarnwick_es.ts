@@ -548,6 +548,14 @@ vueltas atrás %4 · soluciones %5</translation>
         <extracomment>A line of the log: %1 &quot;Rows 2 to 3 hold pieces set by hand&quot;, %2 the row the search goes back to.</extracomment>
         <translation>%1: la búsqueda las pasa de largo y vuelve a la fila %2.</translation>
     </message>
+    <message>
+        <source>the rows set by hand keep their pieces, so the next row the search fills starts at its first column</source>
+        <translation>las filas con piezas colocadas a mano las conservan, así que la siguiente fila que llena la búsqueda empieza en su primera columna</translation>
+    </message>
+    <message>
+        <source>with no column left, the search goes back past the rows set by hand to the row above that it fills</source>
+        <translation>sin columnas restantes, la búsqueda vuelve atrás pasando las filas con piezas colocadas a mano hasta la fila de arriba que llena</translation>
+    </message>
 </context>
 <context>
     <name>TAttackLegend</name>

@@ -548,6 +548,14 @@ retours sur trace %4 · solutions %5</translation>
         <extracomment>A line of the log: %1 &quot;Rows 2 to 3 hold pieces set by hand&quot;, %2 the row the search goes back to.</extracomment>
         <translation>%1 : la recherche les dépasse et revient à la rangée %2.</translation>
     </message>
+    <message>
+        <source>the rows set by hand keep their pieces, so the next row the search fills starts at its first column</source>
+        <translation>les rangées aux pièces placées à la main les gardent, donc la prochaine rangée que la recherche remplit commence à sa première colonne</translation>
+    </message>
+    <message>
+        <source>with no column left, the search goes back past the rows set by hand to the row above that it fills</source>
+        <translation>sans colonne restante, la recherche remonte au-delà des rangées aux pièces placées à la main jusqu&apos;à la rangée au-dessus qu&apos;elle remplit</translation>
+    </message>
 </context>
 <context>
     <name>TAttackLegend</name>
