@@ -166,7 +166,8 @@ void TBoardSetUp::Turn(bool on)
 
 void TBoardSetUp::SquareChosen(int row, int column)
 {
-    if (!Active())
+    // While a search from the pieces is predicted, the squares chosen answer its questions.
+    if (!Active() || (run.Options().predict && run.State() != PlayState::Stopped && !run.Quiet()))
         return;
     asked = Question::None;
     FixedPieces pieces = Pieces();

@@ -39,8 +39,8 @@ public:
 
 private:
     void Turn(bool on);
-    // A click or Space on the square, while the board is set up: a piece set there, lifted or
-    // moved there in its row.
+    // A click or Space on the square, while the board is set up and no search from it is
+    // predicted: a piece set there, lifted or moved there in its row.
     void SquareChosen(int row, int column);
     void AskCompletion();
     void AskHint();

@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <numeric>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -89,6 +90,7 @@ private slots:
     void playFromTheSetUp_data();
     void playFromTheSetUp();
     void codeOfASearchFromTheSetUp();
+    void predictedFromTheSetUp();
 
 private:
     TVisualBoard& Board() const { return *BoardOf(*window); }
@@ -517,6 +519,35 @@ void TestHandSetUp::codeOfASearchFromTheSetUp()
     QCOMPARE(seen, QStringList({"if the row holds a piece set by hand: search(row + 1), and the row is done",
                                 "if a piece above, or one set below, attacks it: lift it, try the next column",
                                 "row 1: column 2, set by hand", "row 2: trying column 1"}));
+}
+
+void TestHandSetUp::predictedFromTheSetUp()
+{
+    // A search from the pieces set, predicted: a click on the square asked for answers the
+    // question, and leaves the pieces set as they are.
+    SetUp(4, true, "1...");
+    Find<QAction>("actPredict")->trigger();
+    TSearchRun& run = RunOf(*window);
+    std::optional<Prediction::Verdict> verdict;
+    Driver driver([&] {
+        const RunAccount& shown = run.Account();
+        if (shown.verdict) {
+            verdict = shown.verdict;
+            Post(window.get(), [this] { Click("btnStop"); });
+            return false;
+        }
+        if (shown.question) {
+            const Prediction::Question asked = *shown.question;
+            Post(window.get(), [this, asked] { ClickSquare(asked.row, asked.column); });
+        }
+        return true;
+    });
+    Play();
+    QVERIFY(verdict);
+    QVERIFY(verdict->right);
+    QCOMPARE(verdict->question.reason, Prediction::Reason::PastSetRows);
+    QVERIFY(run.BoardSetUp() == FixedPieces{Columns("1...")});
+    QVERIFY(Action("actSetUp")->isChecked());
 }
 
 TARNWICK_TEST_MAIN(TestHandSetUp)
