@@ -85,6 +85,10 @@ TBoardSetUp::TBoardSetUp(QWidget& window, TSearchRun& run, TBoardArea& area, TPa
     verdict->setTextFormat(Qt::PlainText);
     verdict->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     verdict->setWordWrap(true);
+    // As wide as the pane, whatever its text.
+    QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    verdict->setSizePolicy(policy);
     verdict->hide();
     area.PlaceUnderBoard(*verdict);
 
