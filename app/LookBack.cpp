@@ -64,7 +64,7 @@ void TLookBack::ShowMapNode(const SearchTree::Path& node)
 
 std::optional<StepHistory::Position> TLookBack::ShowStep(std::uint64_t step)
 {
-    auto position = record.History().At(step, record.Steps());
+    auto position = record.PositionAtAnyStep(step);
     if (!position)
         return std::nullopt;
     ShowRecordStep(step, *position, StepShownText(step, record.Steps()));

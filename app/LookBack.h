@@ -35,7 +35,8 @@ public:
     // when that step was logged, else the node's position with the marks of its collision.
     void ShowMapNode(const SearchTree::Path& node);
     // Shows step `step` of the run's record: through the log's line when that step was logged,
-    // else from the record's history. The step, if the history keeps it.
+    // else from the record's history, or walked again where it keeps the step no more. The step,
+    // if the run made it.
     std::optional<StepHistory::Position> ShowStep(std::uint64_t step);
     // Shows step `step` of the run's record at `position`, which the record gives for any step
     // made: through the log's line when that step was logged, else the position; its caption

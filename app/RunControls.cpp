@@ -60,8 +60,6 @@ QString StepLimitText(TSearchRun::StepLimit limit)
         return TRunControls::tr("This is the first step of the run");
     case TSearchRun::StepLimit::Last:
         return TRunControls::tr("This is the last step of the run");
-    case TSearchRun::StepLimit::NotKept:
-        return TRunControls::tr("The run keeps only its last %1 steps").arg(CountText(std::int64_t(StepHistory::stride)));
     case TSearchRun::StepLimit::None:
         break;
     }

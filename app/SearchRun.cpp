@@ -851,20 +851,15 @@ TSearchRun::StepLimit TSearchRun::StepBackLimit() const
 {
     if (!Steppable())
         return playState == PlayState::Playing && boardHoldsRun ? StepLimit::Playing : StepLimit::NoRun;
-    const std::uint64_t shown = ShownStep();
-    if (shown == 0)
-        return StepLimit::First;
-    return shown > record.History().First(record.Steps()) ? StepLimit::None : StepLimit::NotKept;
+    return ShownStep() == 0 ? StepLimit::First : StepLimit::None;
 }
 
 TSearchRun::StepLimit TSearchRun::StepForwardLimit() const
 {
     if (!Steppable())
         return playState == PlayState::Playing && boardHoldsRun ? StepLimit::Playing : StepLimit::NoRun;
-    // A solution shown from the list, or a line of the log, may be older than the steps kept.
-    const std::uint64_t next = ShownStep() + 1;
-    if (next < record.Steps())
-        return next >= record.History().First(record.Steps()) ? StepLimit::None : StepLimit::NotKept;
+    if (ShownStep() + 1 < record.Steps())
+        return StepLimit::None;
     return playState == PlayState::Paused && searchRunning && !stopRequested ? StepLimit::None : StepLimit::Last;
 }
 

@@ -178,8 +178,8 @@ public:
     void StepBack();
     void StepForward();
     // Why Step back or Step forward does nothing now: no run on the board, the run plays, the step
-    // shown is the run's first or last, or the steps before or after it are kept no more.
-    enum class StepLimit : std::int8_t { None, NoRun, Playing, First, Last, NotKept };
+    // shown is the run's first or last.
+    enum class StepLimit : std::int8_t { None, NoRun, Playing, First, Last };
     StepLimit StepBackLimit() const;
     StepLimit StepForwardLimit() const;
     bool CanStepBack() const { return StepBackLimit() == StepLimit::None; }

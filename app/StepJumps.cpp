@@ -205,7 +205,6 @@ void TStepJumps::GoToNext(SolverEvent event, bool forward)
         SayWhy(solution ? tr("There is no solution after this step") : tr("There is no backtrack after this step"));
         break;
     case TSearchRun::StepLimit::NoRun:
-    case TSearchRun::StepLimit::NotKept:
         break;
     }
 }

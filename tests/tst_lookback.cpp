@@ -4,6 +4,7 @@
 #include "LogView.h"
 #include "REzazavMain.h"
 #include "RunDriver.h"
+#include "RunTexts.h"
 #include "SearchMapView.h"
 #include "SolutionListModel.h"
 #include "SolutionListView.h"
@@ -1197,7 +1198,7 @@ void TestLookBack::solutionShownFromTheList()
 void TestLookBack::solutionOlderThanTheStepsKept()
 {
     // 10 queens make 383,689 steps, more than the run keeps: its first solution, shown from the
-    // list, has no kept step before or after it to go to; the last has both.
+    // list, has steps before and after it to go to, walked again, as the last has.
     SetSize(10);
     SetOption("chkShowTextMessages", false);
     SetOption("chkAnimatePlacements", false);
@@ -1209,6 +1210,12 @@ void TestLookBack::solutionOlderThanTheStepsKept()
         return QStringList{Notice(), Find<QToolButton>("btnStepBack")->isEnabled() ? "back" : "",
                            Find<QToolButton>("btnStepForward")->isEnabled() ? "forward" : ""};
     };
-    QCOMPARE(choose(0), QStringList({"Showing solution 1", "", ""}));
+    QCOMPARE(choose(0), QStringList({"Showing solution 1", "back", "forward"}));
+    const RunRecord& record = RunOf(*window).Record();
+    const std::uint64_t first = record.SolutionsKept().Step(0);
+    QVERIFY(first < record.History().First(record.Steps()));
+    Click("btnStepBack");
+    QCOMPARE(RunOf(*window).Account().step, std::optional(first - 1));
+    QCOMPARE(Notice(), StepShownText(first - 1, record.Steps()));
     QCOMPARE(choose(723), QStringList({"Showing solution 724", "back", "forward"}));
 }

@@ -131,7 +131,7 @@ private slots:
     void runTimeLeavesHoldsOut();
     void newRunShowsItsOwnProgress();
     void timeLeftAtThePace();
-    void stepBackStopsAtTheFirstStepKept();
+    void stepBackAndForwardReachEveryStep();
     void viewsShowTheBoardsStep_data();
     void viewsShowTheBoardsStep();
 
@@ -516,10 +516,11 @@ void TestSearchRun::timeLeftAtThePace()
     QVERIFY(!run->Account().secondsLeft);
 }
 
-void TestSearchRun::stepBackStopsAtTheFirstStepKept()
+void TestSearchRun::stepBackAndForwardReachEveryStep()
 {
-    // 10 queens make more steps than the run keeps: from the line of the first step kept there
-    // is no step back; from the next, there is; and where there is none, the run says why.
+    // 10 queens make more steps than the run keeps: from the line of any step, Step back and Step
+    // forward show the steps before and after it, those older than the steps kept walked again,
+    // as the engine made them; where there is none, the run says why.
     using Limit = TSearchRun::StepLimit;
     QCOMPARE(run->StepBackLimit(), Limit::NoRun);
     SetBoardSize(10);
@@ -536,13 +537,22 @@ void TestSearchRun::stepBackStopsAtTheFirstStepKept()
     const RunRecord& record = run->Record();
     const std::uint64_t first = record.History().First(record.Steps());
     QVERIFY(first > 0);
+    const std::vector<QString> steps = EngineSteps(10, true);
     const auto showStep = [&](std::uint64_t step) {
         run->ShowLogLine(record.LoggedLine(step).value());
         return std::pair{run->StepBackLimit(), run->StepForwardLimit()};
     };
-    QCOMPARE(showStep(0), std::pair(Limit::First, Limit::NotKept));
-    QCOMPARE(showStep(first), std::pair(Limit::NotKept, Limit::None));
-    QCOMPARE(showStep(first + 1), std::pair(Limit::None, Limit::None));
+    QCOMPARE(showStep(0), std::pair(Limit::First, Limit::None));
+    for (const std::uint64_t from : {std::uint64_t{1}, first - 1, first, first + 1}) {
+        QCOMPARE(showStep(from), std::pair(Limit::None, Limit::None));
+        run->StepBack();
+        QCOMPARE(run->Account().step, std::optional(from - 1));
+        QCOMPARE(Board(), steps[from - 1]);
+        run->StepForward();
+        run->StepForward();
+        QCOMPARE(run->Account().step, std::optional(from + 1));
+        QCOMPARE(Board(), steps[from + 1]);
+    }
     QCOMPARE(showStep(record.Steps() - 1), std::pair(Limit::None, Limit::Last));
     QVERIFY(!run->CanStepForward());
 }

@@ -988,10 +988,6 @@ Soll die Datei ersetzt werden?</translation>
         <source>This is the last step of the run</source>
         <translation>Dies ist der letzte Schritt der Suche</translation>
     </message>
-    <message>
-        <source>The run keeps only its last %1 steps</source>
-        <translation>Die Suche behält nur ihre letzten %1 Schritte</translation>
-    </message>
 </context>
 <context>
     <name>TSearchCodePane</name>

@@ -988,10 +988,6 @@ Do you want to replace it?</source>
         <source>This is the last step of the run</source>
         <translation>Este es el último paso de la búsqueda</translation>
     </message>
-    <message>
-        <source>The run keeps only its last %1 steps</source>
-        <translation>La búsqueda solo guarda sus últimos %1 pasos</translation>
-    </message>
 </context>
 <context>
     <name>TSearchCodePane</name>

@@ -988,10 +988,6 @@ Voulez-vous le remplacer ?</translation>
         <source>This is the last step of the run</source>
         <translation>C&apos;est la dernière étape de la recherche</translation>
     </message>
-    <message>
-        <source>The run keeps only its last %1 steps</source>
-        <translation>La recherche ne garde que ses %1 dernières étapes</translation>
-    </message>
 </context>
 <context>
     <name>TSearchCodePane</name>
