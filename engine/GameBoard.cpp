@@ -32,7 +32,7 @@ std::int64_t GameBoard::Solve(bool queensMode)
     if (fixed.Any())
         SolveFixed();
     else
-        PlaceRow(0);
+        PlaceRow<false>(0);
     return solutionsFound;
 }
 
@@ -56,50 +56,7 @@ void GameBoard::SolveFixed()
         Send(SolverEvent::NoMoreSolutions);
         return;
     }
-    PlaceFreeRow(0);
-}
-
-void GameBoard::PlaceFreeRow(std::size_t index)
-{
-    const auto n = static_cast<std::uint32_t>(boardSize);
-    const std::uint32_t row = freeRows[index];
-    const bool lastRow = index + 1 == freeRows.size();
-    std::uint8_t* const rowCells = cells.get() + std::size_t{row} * n;
-
-    if (StopRequested())
-        return;
-    for (std::uint32_t c = 0; c < n; ++c) {
-        rowCells[c] = 1;
-        if (StopRequested())
-            return;
-        const std::uint32_t attacker = FindFixedAttacker(row, c);
-        if (attacker == 0) {
-            if (!lastRow) {
-                Send(SolverEvent::Accepted, row, c);
-                PlaceFreeRow(index + 1);
-                if (StopRequested())
-                    return;
-            } else {
-                if (StopRequested())
-                    return;
-                Send(SolverEvent::Accepted, row, c);
-                Send(SolverEvent::Solution, n, n);
-                ++solutionsFound;
-            }
-        } else {
-            Send(SolverEvent::Collision, row, c, (attacker >> 16) - 1, (attacker & 0xFFFFu) - 1);
-        }
-        if (c == n - 1) {
-            if (index == 0) {
-                Send(SolverEvent::NoMoreSolutions);
-            } else {
-                if (StopRequested())
-                    return;
-                Send(SolverEvent::Backtrack, row - 1);
-            }
-        }
-        rowCells[c] = 0;
-    }
+    PlaceRow<true>(0);
 }
 
 std::uint32_t GameBoard::FindFixedAttacker(std::uint32_t row, std::uint32_t column) const
@@ -132,10 +89,12 @@ void GameBoard::Send(SolverEvent event, std::uint32_t i1, std::uint32_t i2,
                   static_cast<std::int32_t>(i3), static_cast<std::int32_t>(i4));
 }
 
-void GameBoard::PlaceRow(std::uint32_t row)
+template <bool withFixed>
+void GameBoard::PlaceRow(std::uint32_t index)
 {
     const auto n = static_cast<std::uint32_t>(boardSize);
-    const bool lastRow = row == n - 1;
+    const std::uint32_t row = withFixed ? freeRows[index] : index;
+    const bool lastRow = index + 1 == (withFixed ? std::uint32_t(freeRows.size()) : n);
     std::uint8_t* const rowCells = cells.get() + std::size_t{row} * n;
 
     if (StopRequested())
@@ -144,11 +103,11 @@ void GameBoard::PlaceRow(std::uint32_t row)
         rowCells[c] = 1;
         if (StopRequested())
             return;
-        const std::uint32_t attacker = FindAttacker(row, c);
+        const std::uint32_t attacker = withFixed ? FindFixedAttacker(row, c) : FindAttacker(row, c);
         if (attacker == 0) {
             if (!lastRow) {
                 Send(SolverEvent::Accepted, row, c);
-                PlaceRow(row + 1);
+                PlaceRow<withFixed>(index + 1);
                 if (StopRequested())
                     return;
             } else {
@@ -162,7 +121,7 @@ void GameBoard::PlaceRow(std::uint32_t row)
             Send(SolverEvent::Collision, row, c, (attacker >> 16) - 1, (attacker & 0xFFFFu) - 1);
         }
         if (c == n - 1) {
-            if (row == 0) {
+            if (index == 0) {
                 Send(SolverEvent::NoMoreSolutions);
             } else {
                 if (StopRequested())

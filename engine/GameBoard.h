@@ -100,10 +100,11 @@ public:
     static std::uint32_t PackPosition(std::uint32_t rowValue, std::uint32_t columnValue);
 
 private:
-    void PlaceRow(std::uint32_t row);
-    // The search with fixed pieces: PlaceRow for the rows it fills, freeRows[index] the row.
+    // The search from the row numbered `index` on: the board's rows, or with fixed pieces the rows
+    // it fills, freeRows[index] the row.
+    template <bool withFixed>
+    void PlaceRow(std::uint32_t index);
     void SolveFixed();
-    void PlaceFreeRow(std::size_t index);
     // FindAttacker, else the nearest fixed piece below that attacks (row, column).
     std::uint32_t FindFixedAttacker(std::uint32_t row, std::uint32_t column) const;
 
