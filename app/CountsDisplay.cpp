@@ -139,9 +139,8 @@ void TCountsDisplay::ShowProgress()
         return;
     }
     views.statusBar.SetProgress(account.progress);
-    if (account.state == PlayState::Playing && detailsShown.isValid() && detailsShown.elapsed() < liveCountsPacing)
+    if (!account.countsDue)
         return;
-    detailsShown.start();
     const QString words = account.complete ? FinishedInText(account.seconds) : TimeLeftText(account.secondsLeft);
     views.statusBar.SetProgressDetails(
             ProgressDetailsText(account.steps, account.seconds, account.progress, account.secondsLeft), words);

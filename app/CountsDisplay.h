@@ -3,7 +3,6 @@
 #include "ReportPace.h"
 #include "Settings.h"
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 
@@ -75,7 +74,6 @@ private:
     QString endCaption;           // the board shows the end of a complete search: its last solution, or none
     // The solution whose row was last made current from the account.
     std::optional<std::size_t> shownRow;
-    QElapsedTimer detailsShown;   // since the progress details were last shown
     // Paced while the run plays.
     TReportPace countsReport{[this] { ReportCounts(); }};
 };

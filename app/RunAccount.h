@@ -14,7 +14,8 @@
 enum class PlayState : std::int8_t { Stopped = 0, Paused = 1, Playing = 2 };
 
 // What changes at every frame of a playing run (the progress's details, the steps' counts) is
-// shown a few times a second at most, as often as its words can be read: in ms.
+// shown a few times a second at most, as often as its words can be read (RunAccount::countsDue):
+// in ms.
 constexpr qint64 liveCountsPacing = 250;
 
 // What a text the run has a screen reader say is about.
@@ -84,6 +85,11 @@ struct RunAccount {
     // board.
     StepTally counts;
     bool countsAtShownStep = true;
+    // The counts that change at every frame of a playing run (the steps' counts, the progress's
+    // details) are shown anew at this account: all of them together, so that they agree with each
+    // other, a few times a second (liveCountsPacing) while the run plays; always while it does
+    // not.
+    bool countsDue = true;
 
     // The progress: the share of the search done (0 to 1), the seconds it has run (its holds
     // left out), and the seconds it has left at its pace, where known.

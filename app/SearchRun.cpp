@@ -687,6 +687,10 @@ void TSearchRun::Publish(bool paintNow)
     next.score = score;
     if (boardHoldsRun) {
         ShownCounts(next);
+        next.countsDue =
+                playState != PlayState::Playing || !countsShown.isValid() || countsShown.elapsed() >= liveCountsPacing;
+        if (next.countsDue)
+            countsShown.start();
         next.progress = shownProgress;
         next.seconds = RunSeconds();
         next.secondsLeft = endSeconds ? std::nullopt : SecondsLeft();

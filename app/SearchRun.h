@@ -9,6 +9,7 @@
 #include "RunRecord.h"
 #include "SearchTree.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
@@ -484,5 +485,6 @@ private:
     // The solution the run holds at after it (pause after each solution), until it leaves Paused.
     std::optional<std::int64_t> heldAtSolution;
     RunAccount account;
+    QElapsedTimer countsShown;  // since the paced counts were last due (RunAccount::countsDue)
     TFrameTimer frame;  // while a search runs and is not held, every screen frame
 };

@@ -100,10 +100,7 @@ void TStepCounts::Place(bool shown)
 void TStepCounts::ShowAccount()
 {
     const RunAccount& account = run.Account();
-    // A run that plays shows new counts at a pace its words can be read at; held or ended, its
-    // counts at once.
-    if (!account.runOnBoard || account.state != PlayState::Playing || !shownAt.isValid() ||
-        shownAt.elapsed() >= liveCountsPacing)
+    if (!account.runOnBoard || account.countsDue)
         Show(account);
     // Placed once they are shown, for the room they take.
     Place(account.runOnBoard);
@@ -111,10 +108,6 @@ void TStepCounts::ShowAccount()
 
 void TStepCounts::Show(const RunAccount& account)
 {
-    if (account.runOnBoard)
-        shownAt.start();
-    else
-        shownAt.invalidate();
     const int n = account.runOnBoard ? account.boardSize : 0;
     const StepTally& counts = account.counts;
     const bool atShown = account.countsAtShownStep;

@@ -3,7 +3,6 @@
 #include "ReportPace.h"
 #include "RunAccount.h"
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -19,7 +18,8 @@ class TSearchRun;
 // (lblStepCounts), and beside them a chart of the pieces placed in each row (chtRowPlacements),
 // whose numbers the label's tooltip and both views' descriptions give. Shown while a run is on
 // the board; the board built anew clears them. While the run plays they change a few times a
-// second (liveCountsPacing), and assistive technology hears of them once a second at most.
+// second, as the run says (RunAccount::countsDue), and assistive technology hears of them once a
+// second at most.
 class TStepCounts : public QObject {
     Q_OBJECT
 
@@ -43,7 +43,6 @@ private:
     TPlacementChart* chart;
     TFittedLabel* label;
     QString rowsText;       // the placements in each row, for the descriptions
-    QElapsedTimer shownAt;  // since the counts were last shown while the run played
     QTimer hideLater;  // runs while the counts are to go
     TReportPace report{[this] { ReportCounts(); }};
 };

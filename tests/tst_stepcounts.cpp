@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSpinBox>
 
 #include <cstdint>
@@ -296,8 +297,9 @@ void TestStepCounts::shownWhileARunIsOnTheBoard()
 
 void TestStepCounts::pacedWhilePlaying()
 {
-    // A run that plays shows new counts a few times a second at most, as the progress's details;
-    // stopped, the counts of its last step at once.
+    // A run that plays shows new counts a few times a second at most, together with the
+    // progress's details, whose steps they add up to; stopped, the counts of its last step at
+    // once.
     constexpr int n = 12;
     SetSize(n);
     SetOption("chkAnimatePlacements", false);
@@ -305,6 +307,7 @@ void TestStepCounts::pacedWhilePlaying()
     int changes = 0;
     qint64 played = 0;
     QString last;
+    QString disagreed;
     Driver driver([&] {
         if (RunOf(*window).State() != PlayState::Playing)
             return true;
@@ -313,6 +316,16 @@ void TestStepCounts::pacedWhilePlaying()
         if (Label()->text() != last) {
             last = Label()->text();
             ++changes;
+            // "Placed 2,056 · collisions 13,664 ·\nbacktracks 1,964 · solutions 92", and "17,776
+            // steps in ..."
+            qulonglong counted = 0;
+            static const QRegularExpression number(QStringLiteral("[0-9][0-9,]*"));
+            for (const QRegularExpressionMatch& match : number.globalMatch(last))
+                counted += match.captured().remove(u',').toULongLong();
+            const QString details = Find<QWidget>("barProgress")->toolTip();
+            const QRegularExpressionMatch steps = number.match(details);
+            if (!steps.hasMatch() || steps.captured().remove(u',').toULongLong() != counted)
+                disagreed = last + QStringLiteral(" / ") + details;
         }
         if (playing.elapsed() < 1500)
             return true;
@@ -322,6 +335,7 @@ void TestStepCounts::pacedWhilePlaying()
     });
     Play();
     QVERIFY2(changes <= played / 250 + 2, qPrintable(QString("%1 changes in %2 ms").arg(changes).arg(played)));
+    QVERIFY2(changes > 1 && disagreed.isEmpty(), qPrintable(disagreed));
     ShowsCounts(CountSteps(n, true, RunOf(*window).Record().Steps() - 1));
 }
 
