@@ -1,10 +1,13 @@
 #include "ErrorReport.h"
 #include "REzazavMain.h"
 #include "Settings.h"
+#include "SolutionCounter.h"
 #include "Translations.h"
 
 #include <QCommandLineParser>
 
+#include <cinttypes>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 
@@ -19,6 +22,27 @@ bool DisplayToOpen()
         !platform.startsWith(QLatin1String("wayland")))
         return true;
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+// Tells a fault of the command line, in the parser's way: a line, and where to look.
+int CommandLineError(const QString& message)
+{
+    std::fprintf(stderr, "tarnwick: %s\n%s\n", qUtf8Printable(message),
+                 qUtf8Printable(QCoreApplication::translate("main", "Try 'tarnwick --help' for the options.")));
+    return 1;
+}
+
+// --count: one line, the same in every language, for scripts; the seconds with a point whatever
+// the locale.
+int PrintCount(std::int32_t n, bool queens, unsigned threads)
+{
+    SolutionCounter counter(n, queens, threads);
+    const CountResult result = counter.Run();
+    const long tenths = std::lround(counter.Progress().secondsElapsed * 10);
+    const char* piece = queens ? (n == 1 ? "queen" : "queens") : (n == 1 ? "rook" : "rooks");
+    std::printf("%d %s: %" PRIu64 " %s, %" PRIu64 " distinct, %ld.%ld s\n", n, piece, result.solutions,
+                result.solutions == 1 ? "solution" : "solutions", result.distinct, tenths / 10, tenths % 10);
+    return 0;
 }
 
 // The command line, read before there is a window, so that --help and --version work without a
@@ -37,11 +61,23 @@ std::optional<int> ReadCommandLine(int& argc, char** argv)
             QCoreApplication::translate("main", "Start as on the first day: forget the board size, piece kind, "
                                                 "options, speed and window place kept from the last time."));
     parser.addOption(resetSettings);
-    if (!parser.parse(QCoreApplication::arguments())) {
-        std::fprintf(stderr, "tarnwick: %s\n%s\n", qUtf8Printable(parser.errorText()),
-                     qUtf8Printable(QCoreApplication::translate("main", "Try 'tarnwick --help' for the options.")));
-        return 1;
-    }
+    const QCommandLineOption count(
+            QStringLiteral("count"),
+            QCoreApplication::translate("main", "Count the solutions of N queens, N from 1 to 20, and the distinct "
+                                                "ones, print them in a line and end, with no window."),
+            QCoreApplication::translate("main", "N"));
+    parser.addOption(count);
+    const QCommandLineOption rooks(QStringLiteral("rooks"),
+                                   QCoreApplication::translate("main", "With --count: count those of N rooks."));
+    parser.addOption(rooks);
+    const QCommandLineOption threads(
+            QStringLiteral("threads"),
+            QCoreApplication::translate("main", "With --count: search on K threads at once, by default as many as "
+                                                "the processor runs."),
+            QCoreApplication::translate("main", "K"));
+    parser.addOption(threads);
+    if (!parser.parse(QCoreApplication::arguments()))
+        return CommandLineError(parser.errorText());
     if (parser.isSet(help)) {
         std::fputs(qUtf8Printable(parser.helpText()), stdout);
         return 0;
@@ -50,6 +86,27 @@ std::optional<int> ReadCommandLine(int& argc, char** argv)
         std::printf("Tarnwick %s\n", TARNWICK_VERSION);
         return 0;
     }
+    if (parser.isSet(count)) {
+        bool isNumber = false;
+        const QString size = parser.value(count);
+        const int n = size.toInt(&isNumber);
+        if (!isNumber || n < 1 || n > 20)
+            return CommandLineError(QCoreApplication::translate(
+                                            "main", "the board size for --count is a whole number from 1 to 20, not '%1'.")
+                                            .arg(size));
+        unsigned k = 0;
+        if (parser.isSet(threads)) {
+            const QString given = parser.value(threads);
+            k = given.toUInt(&isNumber);
+            if (!isNumber || k < 1)
+                return CommandLineError(QCoreApplication::translate(
+                                                "main", "the threads for --threads are a whole number from 1 up, not '%1'.")
+                                                .arg(given));
+        }
+        return PrintCount(n, !parser.isSet(rooks), k);
+    }
+    if (parser.isSet(rooks) || parser.isSet(threads))
+        return CommandLineError(QCoreApplication::translate("main", "--rooks and --threads go with --count."));
     if (!DisplayToOpen()) {
         std::fprintf(stderr, "tarnwick: %s\n",
                      qUtf8Printable(QCoreApplication::translate(

@@ -1622,5 +1622,37 @@ Gold für Lösungen, Bronze für Abbilder früher gefundener Lösungen.</transla
         <source>no display to open the window on (DISPLAY is not set).</source>
         <translation>kein Bildschirm, auf dem sich das Fenster öffnen ließe (DISPLAY ist nicht gesetzt).</translation>
     </message>
+    <message>
+        <source>Count the solutions of N queens, N from 1 to 20, and the distinct ones, print them in a line and end, with no window.</source>
+        <translation>Zählt die Lösungen von N Damen, N von 1 bis 20, und die verschiedenen darunter, gibt sie in einer Zeile aus und endet, ohne Fenster.</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>With --count: count those of N rooks.</source>
+        <translation>Mit --count: zählt die von N Türmen.</translation>
+    </message>
+    <message>
+        <source>With --count: search on K threads at once, by default as many as the processor runs.</source>
+        <translation>Mit --count: sucht auf K Threads zugleich, ohne Angabe auf so vielen, wie der Prozessor ausführt.</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>the board size for --count is a whole number from 1 to 20, not &apos;%1&apos;.</source>
+        <translation>die Brettgröße für --count ist eine ganze Zahl von 1 bis 20, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>the threads for --threads are a whole number from 1 up, not &apos;%1&apos;.</source>
+        <translation>die Threads für --threads sind eine ganze Zahl ab 1, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>--rooks and --threads go with --count.</source>
+        <translation>--rooks und --threads gehören zu --count.</translation>
+    </message>
 </context>
 </TS>

@@ -1622,5 +1622,37 @@ dorado para las soluciones, bronce para imágenes de soluciones anteriores.</tra
         <source>no display to open the window on (DISPLAY is not set).</source>
         <translation>no hay pantalla en la que abrir la ventana (DISPLAY no está definido).</translation>
     </message>
+    <message>
+        <source>Count the solutions of N queens, N from 1 to 20, and the distinct ones, print them in a line and end, with no window.</source>
+        <translation>Cuenta las soluciones de N reinas, N de 1 a 20, y las distintas, las escribe en una línea y termina, sin ventana.</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>With --count: count those of N rooks.</source>
+        <translation>Con --count: cuenta las de N torres.</translation>
+    </message>
+    <message>
+        <source>With --count: search on K threads at once, by default as many as the processor runs.</source>
+        <translation>Con --count: busca en K hilos a la vez, por omisión tantos como ejecuta el procesador.</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>the board size for --count is a whole number from 1 to 20, not &apos;%1&apos;.</source>
+        <translation>el tamaño del tablero para --count es un número entero de 1 a 20, no «%1».</translation>
+    </message>
+    <message>
+        <source>the threads for --threads are a whole number from 1 up, not &apos;%1&apos;.</source>
+        <translation>los hilos para --threads son un número entero desde 1, no «%1».</translation>
+    </message>
+    <message>
+        <source>--rooks and --threads go with --count.</source>
+        <translation>--rooks y --threads van con --count.</translation>
+    </message>
 </context>
 </TS>

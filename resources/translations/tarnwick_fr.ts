@@ -1622,5 +1622,37 @@ doré pour les solutions, bronze pour les images de solutions déjà trouvées.<
         <source>no display to open the window on (DISPLAY is not set).</source>
         <translation>aucun écran où ouvrir la fenêtre (DISPLAY n’est pas défini).</translation>
     </message>
+    <message>
+        <source>Count the solutions of N queens, N from 1 to 20, and the distinct ones, print them in a line and end, with no window.</source>
+        <translation>Compte les solutions de N dames, N de 1 à 20, et les solutions distinctes, les écrit sur une ligne et se termine, sans fenêtre.</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>With --count: count those of N rooks.</source>
+        <translation>Avec --count : compte celles de N tours.</translation>
+    </message>
+    <message>
+        <source>With --count: search on K threads at once, by default as many as the processor runs.</source>
+        <translation>Avec --count : cherche sur K fils d&apos;exécution à la fois, par défaut autant que le processeur en exécute.</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>the board size for --count is a whole number from 1 to 20, not &apos;%1&apos;.</source>
+        <translation>la taille de l&apos;échiquier pour --count est un nombre entier de 1 à 20, pas « %1 ».</translation>
+    </message>
+    <message>
+        <source>the threads for --threads are a whole number from 1 up, not &apos;%1&apos;.</source>
+        <translation>les fils d&apos;exécution pour --threads sont un nombre entier à partir de 1, pas « %1 ».</translation>
+    </message>
+    <message>
+        <source>--rooks and --threads go with --count.</source>
+        <translation>--rooks et --threads vont avec --count.</translation>
+    </message>
 </context>
 </TS>
