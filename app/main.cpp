@@ -7,6 +7,7 @@
 #include <QCommandLineParser>
 
 #include <cinttypes>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -32,8 +33,18 @@ int CommandLineError(const QString& message)
     return 1;
 }
 
+// An option's value as a whole number from `least` to `most`; none for anything else.
+std::optional<unsigned> WholeNumber(const QString& value, unsigned least, unsigned most)
+{
+    bool isNumber = false;
+    const unsigned number = value.toUInt(&isNumber);
+    if (!isNumber || number < least || number > most)
+        return std::nullopt;
+    return number;
+}
+
 // --count: one line, the same in every language, for scripts; the seconds with a point whatever
-// the locale.
+// the locale. threads 0: as many as the processor runs.
 int PrintCount(std::int32_t n, bool queens, unsigned threads)
 {
     SolutionCounter counter(n, queens, threads);
@@ -87,23 +98,23 @@ std::optional<int> ReadCommandLine(int& argc, char** argv)
         return 0;
     }
     if (parser.isSet(count)) {
-        bool isNumber = false;
         const QString size = parser.value(count);
-        const int n = size.toInt(&isNumber);
-        if (!isNumber || n < 1 || n > 20)
+        const std::optional<unsigned> n = WholeNumber(size, 1, 20);
+        if (!n)
             return CommandLineError(QCoreApplication::translate(
                                             "main", "the board size for --count is a whole number from 1 to 20, not '%1'.")
                                             .arg(size));
         unsigned k = 0;
         if (parser.isSet(threads)) {
             const QString given = parser.value(threads);
-            k = given.toUInt(&isNumber);
-            if (!isNumber || k < 1)
+            const std::optional<unsigned> number = WholeNumber(given, 1, UINT_MAX);
+            if (!number)
                 return CommandLineError(QCoreApplication::translate(
                                                 "main", "the threads for --threads are a whole number from 1 up, not '%1'.")
                                                 .arg(given));
+            k = *number;
         }
-        return PrintCount(n, !parser.isSet(rooks), k);
+        return PrintCount(std::int32_t(*n), !parser.isSet(rooks), k);
     }
     if (parser.isSet(rooks) || parser.isSet(threads))
         return CommandLineError(QCoreApplication::translate("main", "--rooks and --threads go with --count."));
