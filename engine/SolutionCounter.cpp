@@ -1,5 +1,7 @@
 #include "SolutionCounter.h"
 
+#include "Symmetry.h"
+
 #include <algorithm>
 #include <bit>
 #include <random>
@@ -154,41 +156,17 @@ private:
         }
     }
 
-    // A solution with more than one image whose top row's piece is d from the corner.
+    // A solution with more than one image whose top row's piece is d from the corner. Out of
+    // line: rare, and its room on the stack would grow every row's.
     [[gnu::noinline]] void Classify()
     {
-        std::int32_t columns[SolutionCounter::MaxQueens], rowOf[SolutionCounter::MaxQueens];
-        for (std::int32_t r = 0; r < n; ++r) {
+        std::int32_t columns[SolutionCounter::MaxQueens];
+        for (std::int32_t r = 0; r < n; ++r)
             columns[r] = std::countr_zero(placed[r]);
-            rowOf[columns[r]] = r;
+        if (const std::int32_t keeping = SymmetriesKeepingLeast(columns, n)) {
+            solutions += std::uint64_t(8 / keeping);
+            ++distinct;
         }
-        std::int32_t same = 0;
-        // Each image's row r, as the symmetry takes the solution's squares to it.
-        const auto compare = [&](auto image) {
-            for (std::int32_t r = 0; r < n; ++r) {
-                const std::int32_t c = image(r);
-                if (c != columns[r])
-                    return c < columns[r] ? -1 : 1;
-            }
-            return 0;
-        };
-        const std::int32_t l = last;
-        const int order[] = {
-            compare([&](std::int32_t r) { return l - rowOf[r]; }),      // a quarter turn right
-            compare([&](std::int32_t r) { return l - columns[l - r]; }),  // a half turn
-            compare([&](std::int32_t r) { return rowOf[l - r]; }),      // a quarter turn left
-            compare([&](std::int32_t r) { return l - columns[r]; }),      // mirrored left to right
-            compare([&](std::int32_t r) { return columns[l - r]; }),      // mirrored top to bottom
-            compare([&](std::int32_t r) { return rowOf[r]; }),           // on the main diagonal
-            compare([&](std::int32_t r) { return l - rowOf[l - r]; }),  // on the other diagonal
-        };
-        for (const int o : order) {
-            if (o < 0)
-                return;
-            same += o == 0;
-        }
-        solutions += 8 / std::uint64_t(1 + same);
-        ++distinct;
     }
 
     std::int32_t n, last;

@@ -36,17 +36,23 @@ bool AnyImage(const std::int32_t* columns, std::int32_t n, Visit visit)
            visit(Symmetry::QuarterTurnLeft, [&](std::int32_t r) { return rowOf[last - r]; });
 }
 
-// Compares the image whose row r holds column image(r) with `columns`: true when the image
-// comes first.
+// Compares the image whose row r holds column image(r) with `columns`: below 0 when the image
+// comes first, 0 when the two are the same.
 template <typename Image>
-bool ImageComesFirst(const std::int32_t* columns, std::int32_t n, Image image)
+std::int32_t ImageOrder(const std::int32_t* columns, std::int32_t n, Image image)
 {
     for (std::int32_t row = 0; row < n; ++row) {
         const std::int32_t column = image(row);
         if (column != columns[row])
-            return column < columns[row];
+            return column < columns[row] ? -1 : 1;
     }
-    return false;
+    return 0;
+}
+
+template <typename Image>
+bool ImageComesFirst(const std::int32_t* columns, std::int32_t n, Image image)
+{
+    return ImageOrder(columns, n, image) < 0;
 }
 
 // Whether the image holds every fixed piece where it stands.
@@ -84,6 +90,17 @@ void LeastImage(const std::int32_t* columns, std::int32_t n, const FixedPieces& 
 bool IsLeastOfItsImages(const std::int32_t* columns, std::int32_t n)
 {
     return !AnyImage(columns, n, [&](Symmetry, auto image) { return ImageComesFirst(columns, n, image); });
+}
+
+std::int32_t SymmetriesKeepingLeast(const std::int32_t* columns, std::int32_t n)
+{
+    std::int32_t keeping = 1;
+    const bool earlier = AnyImage(columns, n, [&](Symmetry, auto image) {
+        const std::int32_t order = ImageOrder(columns, n, image);
+        keeping += order == 0;
+        return order < 0;
+    });
+    return earlier ? 0 : keeping;
 }
 
 void LeastImage(const std::int32_t* columns, std::int32_t n, std::int32_t* least)

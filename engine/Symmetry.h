@@ -29,6 +29,11 @@ enum class Symmetry : std::uint8_t {
 // n >= 1; columns: n values, each from 0 to n - 1, all different.
 bool IsLeastOfItsImages(const std::int32_t* columns, std::int32_t n);
 
+// How many of the eight symmetries keep `columns` as it is, the placement itself among them, where
+// it comes first among its images; 0 where an image comes before it: the class's solutions are
+// then 8 divided by it, counted at its first member. Same arguments as IsLeastOfItsImages.
+std::int32_t SymmetriesKeepingLeast(const std::int32_t* columns, std::int32_t n);
+
 // Writes to `least` (n values) the image of `columns` that comes first in the order of column
 // sequences: the first of its class that the search finds. Same arguments as IsLeastOfItsImages;
 // `least` must not overlap `columns`.

@@ -140,9 +140,10 @@ void TestSymmetry::everyPermutationAgainstItsImages_data()
 
 void TestSymmetry::everyPermutationAgainstItsImages()
 {
-    // Every rooks placement: least of its images exactly when the reference says so, each of its
-    // images named by the first symmetry that makes it, one of another class by none; and the
-    // rooks search counts one of each class, as many as there are classes.
+    // Every rooks placement: least of its images exactly when the reference says so, with the
+    // symmetries that keep it; each of its images named by the first symmetry that makes it, one
+    // of another class by none; and the rooks search counts one of each class, as many as there
+    // are classes.
     QFETCH(int, n);
     Placement columns(static_cast<std::size_t>(n));
     std::iota(columns.begin(), columns.end(), 0);
@@ -150,6 +151,10 @@ void TestSymmetry::everyPermutationAgainstItsImages()
     std::set<Placement> classes;
     do {
         QCOMPARE(IsLeastOfItsImages(columns.data(), n), Least(columns) == columns);
+        int keeping = 0;
+        for (int symmetry = 0; symmetry < 8; ++symmetry)
+            keeping += Image(columns, symmetry) == columns;
+        QCOMPARE(SymmetriesKeepingLeast(columns.data(), n), Least(columns) == columns ? keeping : 0);
         Placement least(columns.size());
         LeastImage(columns.data(), n, least.data());
         QCOMPARE(least, Least(columns));
