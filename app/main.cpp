@@ -99,10 +99,12 @@ std::optional<int> ReadCommandLine(int& argc, char** argv)
     }
     if (parser.isSet(count)) {
         const QString size = parser.value(count);
-        const std::optional<unsigned> n = WholeNumber(size, 1, 20);
+        const std::optional<unsigned> n = WholeNumber(size, KeptSettings::smallestBoard, KeptSettings::largestBoard);
         if (!n)
             return CommandLineError(QCoreApplication::translate(
-                                            "main", "the board size for --count is a whole number from 1 to 20, not '%1'.")
+                                            "main", "the board size for --count is a whole number from %1 to %2, not '%3'.")
+                                            .arg(KeptSettings::smallestBoard)
+                                            .arg(KeptSettings::largestBoard)
                                             .arg(size));
         unsigned k = 0;
         if (parser.isSet(threads)) {

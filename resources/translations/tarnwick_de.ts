@@ -1643,8 +1643,8 @@ Gold für Lösungen, Bronze für Abbilder früher gefundener Lösungen.</transla
         <translation>K</translation>
     </message>
     <message>
-        <source>the board size for --count is a whole number from 1 to 20, not &apos;%1&apos;.</source>
-        <translation>die Brettgröße für --count ist eine ganze Zahl von 1 bis 20, nicht „%1“.</translation>
+        <source>the board size for --count is a whole number from %1 to %2, not &apos;%3&apos;.</source>
+        <translation>die Brettgröße für --count ist eine ganze Zahl von %1 bis %2, nicht „%3“.</translation>
     </message>
     <message>
         <source>the threads for --threads are a whole number from 1 up, not &apos;%1&apos;.</source>

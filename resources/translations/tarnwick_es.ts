@@ -1643,8 +1643,8 @@ dorado para las soluciones, bronce para imágenes de soluciones anteriores.</tra
         <translation>K</translation>
     </message>
     <message>
-        <source>the board size for --count is a whole number from 1 to 20, not &apos;%1&apos;.</source>
-        <translation>el tamaño del tablero para --count es un número entero de 1 a 20, no «%1».</translation>
+        <source>the board size for --count is a whole number from %1 to %2, not &apos;%3&apos;.</source>
+        <translation>el tamaño del tablero para --count es un número entero de %1 a %2, no «%3».</translation>
     </message>
     <message>
         <source>the threads for --threads are a whole number from 1 up, not &apos;%1&apos;.</source>

@@ -1643,8 +1643,8 @@ doré pour les solutions, bronze pour les images de solutions déjà trouvées.<
         <translation>K</translation>
     </message>
     <message>
-        <source>the board size for --count is a whole number from 1 to 20, not &apos;%1&apos;.</source>
-        <translation>la taille de l&apos;échiquier pour --count est un nombre entier de 1 à 20, pas « %1 ».</translation>
+        <source>the board size for --count is a whole number from %1 to %2, not &apos;%3&apos;.</source>
+        <translation>la taille de l&apos;échiquier pour --count est un nombre entier de %1 à %2, pas « %3 ».</translation>
     </message>
     <message>
         <source>the threads for --threads are a whole number from 1 up, not &apos;%1&apos;.</source>
