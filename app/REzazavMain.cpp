@@ -4,6 +4,7 @@
 #include "BoardArea.h"
 #include "BoardPictureActions.h"
 #include "BoardSetUp.h"
+#include "CountAll.h"
 #include "CountsDisplay.h"
 #include "ErrorReport.h"
 #include "Handbook.h"
@@ -109,6 +110,7 @@ TfrmREzazavMain::TfrmREzazavMain(QWidget* parent) : QMainWindow(parent), ui(std:
     boardMenuTail << codePane->MenuActions();
     boardMenuTail << (new TPredictionView(*this, *boardArea, *run, *ui->barStatus))->MenuActions();
     boardMenuTail << (new TStepJumps(*this, *run, *ui->barStatus))->MenuActions();
+    boardMenuTail << (new TCountAll(*this, *run))->MenuActions();
     // Once every option's box is made.
     controls = new TRunControls(*this, *ui, *run);
     MakeHelpActions();

@@ -808,6 +808,85 @@ Soll die Datei ersetzt werden?</translation>
     </message>
 </context>
 <context>
+    <name>TCountAll</name>
+    <message>
+        <source>Count All Solutions...</source>
+        <translation>Alle Lösungen zählen...</translation>
+    </message>
+    <message>
+        <source>Count All Solutions</source>
+        <translation>Alle Lösungen zählen</translation>
+    </message>
+    <message>
+        <source>Board &amp;size:</source>
+        <translation>Brett&amp;größe:</translation>
+    </message>
+    <message>
+        <source>Queens</source>
+        <translation>Damen</translation>
+    </message>
+    <message>
+        <source>Rooks</source>
+        <translation>Türme</translation>
+    </message>
+    <message>
+        <source>&amp;Pieces:</source>
+        <translation>&amp;Figuren:</translation>
+    </message>
+    <message>
+        <source>Progress of the count</source>
+        <translation>Fortschritt der Zählung</translation>
+    </message>
+    <message>
+        <source>&amp;Count</source>
+        <translation>&amp;Zählen</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>S&amp;topp</translation>
+    </message>
+    <message>
+        <source>Counts every solution of the board, and the distinct ones, on all %1 cores.</source>
+        <translation>Zählt alle Lösungen des Bretts und die verschiedenen, auf allen %1 Kernen.</translation>
+    </message>
+    <message>
+        <source>%1 done</source>
+        <translation>%1 erledigt</translation>
+    </message>
+    <message>
+        <source>Stopped at %1, before the count was done.</source>
+        <extracomment>%1: how much of the count was done, &quot;37%&quot;.</extracomment>
+        <translation>Bei %1 gestoppt, bevor die Zählung fertig war.</translation>
+    </message>
+    <message>
+        <source>Counting the solutions of %1...</source>
+        <extracomment>%1: the board counted, &quot;18 queens&quot;.</extracomment>
+        <translation>Die Lösungen von %1 werden gezählt...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 solution(s), %3 distinct, counted in %4.</source>
+        <extracomment>The answer of Count All: %1 the board, &quot;18 queens&quot;; %2 its solutions; %3 the distinct ones among them; %4 how long the count took, &quot;4.1 seconds&quot;.</extracomment>
+        <translation>
+            <numerusform>%1: %2 Lösung, %3 verschiedene, gezählt in %4.</numerusform>
+            <numerusform>%1: %2 Lösungen, %3 verschiedene, gezählt in %4.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 queen(s)</source>
+        <translation>
+            <numerusform>%1 Dame</numerusform>
+            <numerusform>%1 Damen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 rook(s)</source>
+        <translation>
+            <numerusform>%1 Turm</numerusform>
+            <numerusform>%1 Türme</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TCountsDisplay</name>
     <message>
         <source>Distinct solutions only</source>

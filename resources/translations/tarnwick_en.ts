@@ -140,6 +140,31 @@
     </message>
 </context>
 <context>
+    <name>TCountAll</name>
+    <message numerus="yes">
+        <source>%1: %2 solution(s), %3 distinct, counted in %4.</source>
+        <extracomment>The answer of Count All: %1 the board, &quot;18 queens&quot;; %2 its solutions; %3 the distinct ones among them; %4 how long the count took, &quot;4.1 seconds&quot;.</extracomment>
+        <translation>
+            <numerusform>%1: %2 solution, %3 distinct, counted in %4.</numerusform>
+            <numerusform>%1: %2 solutions, %3 distinct, counted in %4.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 queen(s)</source>
+        <translation>
+            <numerusform>%1 queen</numerusform>
+            <numerusform>%1 queens</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 rook(s)</source>
+        <translation>
+            <numerusform>%1 rook</numerusform>
+            <numerusform>%1 rooks</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TLogView</name>
     <message numerus="yes">
         <source>%1 line(s); the cursor is on line %2</source>

@@ -808,6 +808,85 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>TCountAll</name>
+    <message>
+        <source>Count All Solutions...</source>
+        <translation>Contar todas las soluciones...</translation>
+    </message>
+    <message>
+        <source>Count All Solutions</source>
+        <translation>Contar todas las soluciones</translation>
+    </message>
+    <message>
+        <source>Board &amp;size:</source>
+        <translation>&amp;Tamaño del tablero:</translation>
+    </message>
+    <message>
+        <source>Queens</source>
+        <translation>Reinas</translation>
+    </message>
+    <message>
+        <source>Rooks</source>
+        <translation>Torres</translation>
+    </message>
+    <message>
+        <source>&amp;Pieces:</source>
+        <translation>&amp;Piezas:</translation>
+    </message>
+    <message>
+        <source>Progress of the count</source>
+        <translation>Progreso del recuento</translation>
+    </message>
+    <message>
+        <source>&amp;Count</source>
+        <translation>&amp;Contar</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>De&amp;tener</translation>
+    </message>
+    <message>
+        <source>Counts every solution of the board, and the distinct ones, on all %1 cores.</source>
+        <translation>Cuenta todas las soluciones del tablero, y las distintas, en los %1 núcleos.</translation>
+    </message>
+    <message>
+        <source>%1 done</source>
+        <translation>%1 hecho</translation>
+    </message>
+    <message>
+        <source>Stopped at %1, before the count was done.</source>
+        <extracomment>%1: how much of the count was done, &quot;37%&quot;.</extracomment>
+        <translation>Detenido en el %1, antes de terminar el recuento.</translation>
+    </message>
+    <message>
+        <source>Counting the solutions of %1...</source>
+        <extracomment>%1: the board counted, &quot;18 queens&quot;.</extracomment>
+        <translation>Contando las soluciones de %1...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 solution(s), %3 distinct, counted in %4.</source>
+        <extracomment>The answer of Count All: %1 the board, &quot;18 queens&quot;; %2 its solutions; %3 the distinct ones among them; %4 how long the count took, &quot;4.1 seconds&quot;.</extracomment>
+        <translation>
+            <numerusform>%1: %2 solución, %3 distinta, contada en %4.</numerusform>
+            <numerusform>%1: %2 soluciones, %3 distintas, contadas en %4.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 queen(s)</source>
+        <translation>
+            <numerusform>%1 reina</numerusform>
+            <numerusform>%1 reinas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 rook(s)</source>
+        <translation>
+            <numerusform>%1 torre</numerusform>
+            <numerusform>%1 torres</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TCountsDisplay</name>
     <message>
         <source>Distinct solutions only</source>

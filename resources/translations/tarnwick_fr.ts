@@ -808,6 +808,85 @@ Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>TCountAll</name>
+    <message>
+        <source>Count All Solutions...</source>
+        <translation>Compter toutes les solutions...</translation>
+    </message>
+    <message>
+        <source>Count All Solutions</source>
+        <translation>Compter toutes les solutions</translation>
+    </message>
+    <message>
+        <source>Board &amp;size:</source>
+        <translation>&amp;Taille de l&apos;échiquier :</translation>
+    </message>
+    <message>
+        <source>Queens</source>
+        <translation>Dames</translation>
+    </message>
+    <message>
+        <source>Rooks</source>
+        <translation>Tours</translation>
+    </message>
+    <message>
+        <source>&amp;Pieces:</source>
+        <translation>&amp;Pièces :</translation>
+    </message>
+    <message>
+        <source>Progress of the count</source>
+        <translation>Progression du comptage</translation>
+    </message>
+    <message>
+        <source>&amp;Count</source>
+        <translation>&amp;Compter</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>Arrê&amp;t</translation>
+    </message>
+    <message>
+        <source>Counts every solution of the board, and the distinct ones, on all %1 cores.</source>
+        <translation>Compte toutes les solutions de l&apos;échiquier, et les distinctes, sur les %1 cœurs.</translation>
+    </message>
+    <message>
+        <source>%1 done</source>
+        <translation>%1 fait</translation>
+    </message>
+    <message>
+        <source>Stopped at %1, before the count was done.</source>
+        <extracomment>%1: how much of the count was done, &quot;37%&quot;.</extracomment>
+        <translation>Arrêté à %1, avant la fin du comptage.</translation>
+    </message>
+    <message>
+        <source>Counting the solutions of %1...</source>
+        <extracomment>%1: the board counted, &quot;18 queens&quot;.</extracomment>
+        <translation>Comptage des solutions de %1...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 solution(s), %3 distinct, counted in %4.</source>
+        <extracomment>The answer of Count All: %1 the board, &quot;18 queens&quot;; %2 its solutions; %3 the distinct ones among them; %4 how long the count took, &quot;4.1 seconds&quot;.</extracomment>
+        <translation>
+            <numerusform>%1 : %2 solution, %3 distincte, comptée en %4.</numerusform>
+            <numerusform>%1 : %2 solutions, %3 distinctes, comptées en %4.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 queen(s)</source>
+        <translation>
+            <numerusform>%1 dame</numerusform>
+            <numerusform>%1 dames</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 rook(s)</source>
+        <translation>
+            <numerusform>%1 tour</numerusform>
+            <numerusform>%1 tours</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TCountsDisplay</name>
     <message>
         <source>Distinct solutions only</source>

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QList>
+#include "SolutionCounter.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <thread>
+
+class QAction;
+class QComboBox;
+class QDialog;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QSpinBox;
+class QWidget;
+class TAnnouncer;
+class TSearchRun;
+
+// Count All Solutions (actCountAll, Ctrl+Shift+A): every solution of a board and the distinct ones,
+// counted on all the processor's cores by a counter of its own, not shown step by step. Its dialog
+// (dlgCountAll, not modal) offers the board's size and piece kind, counts with Count, shows its
+// progress and the time left, and the answer ("18 queens: 666,090,624 solutions, 83,263,591
+// distinct, counted in 4.1 seconds"), which a screen reader hears; Stop, or closing the dialog,
+// ends the count within a fraction of a second. The window answers throughout: the count runs on
+// threads of its own, which the dialog asks how far they are a few times a second.
+class TCountAll : public QObject {
+    Q_OBJECT
+
+public:
+    // A child of `window`, whose keys the action takes; `run` outlives it.
+    TCountAll(QWidget& window, TSearchRun& run);
+    ~TCountAll() override;
+
+    // For the board's menu.
+    const QList<QAction*>& MenuActions() const { return menuActions; }
+
+private:
+    void Open();
+    void Start();
+    void Stop();
+    // The progress and the time left, while counting.
+    void ShowProgress();
+    // The count has returned (on the window's thread).
+    void Finished();
+    void ShowCounting(bool counting);
+    void Tell(const QString& text);
+    // The board counted: "18 queens".
+    QString BoardText() const;
+
+    QWidget& window;
+    TSearchRun& run;
+    QList<QAction*> menuActions;
+    QPointer<QDialog> dialog;
+    QSpinBox* size = nullptr;
+    QComboBox* pieces = nullptr;
+    QPushButton* start = nullptr;
+    QPushButton* stop = nullptr;
+    QProgressBar* progress = nullptr;
+    QLabel* status = nullptr;
+    TAnnouncer* announcer = nullptr;
+    QTimer poll;
+    // The count under way and the thread it runs on; the thread has joined whenever `counter` is
+    // none.
+    std::unique_ptr<SolutionCounter> counter;
+    std::thread worker;
+    CountResult result;  // written by the worker, read once it has joined
+    int countedSize = 0;
+    bool countedQueens = true;
+};
