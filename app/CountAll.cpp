@@ -7,6 +7,7 @@
 #include "SearchRun.h"
 #include "Settings.h"
 #include "SolutionCounter.h"
+#include "StatusBar.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -25,12 +26,42 @@
 
 namespace {
 
+// How long a count took: to a tenth of a second under ten seconds, where a count of 16 queens
+// and one of 18 differ.
+QString CountDurationText(double seconds)
+{
+    if (seconds >= 9.95)
+        return DurationText(seconds);
+    //: A duration under ten seconds, to a tenth: "4.1 seconds".
+    return TCountAll::tr("%1 seconds").arg(CountLocale().toString(seconds, 'f', 1));
+}
+
 // How often the dialog asks the count how far it is: as often as its words can be read.
 constexpr int pollInterval = 250;
 
+// A run with more seconds than these left hears how long Count All would take.
+constexpr double longRun = 3600;
+
+// How long a count of n queens or rooks takes on all cores: its estimated nodes at the pace of a
+// count of 14 queens on one thread, measured once (some 50 ms), spread over the cores as the
+// counter spreads them (nearly evenly). Rooks are worked out at once. Blocks the calling thread.
+double EstimatedCountSeconds(int n, bool queens)
+{
+    if (!queens)
+        return 0;
+    static const double secondsPerNode = [] {
+        SolutionCounter sample(14, true, 1);
+        sample.Run();
+        return sample.Progress().secondsElapsed / double(std::max<std::uint64_t>(sample.Nodes(), 1));
+    }();
+    const unsigned cores = std::max(1U, std::thread::hardware_concurrency());
+    return double(SolutionCounter(n, true).Nodes()) * secondsPerNode / (cores * 0.95);
+}
+
 }  // namespace
 
-TCountAll::TCountAll(QWidget& window, TSearchRun& run) : QObject(&window), window(window), run(run)
+TCountAll::TCountAll(QWidget& window, TSearchRun& run, TPanelStatusBar& statusBar)
+    : QObject(&window), window(window), run(run), statusBar(statusBar)
 {
     setObjectName(QStringLiteral("countAll"));
     auto* open = new QAction(tr("Count All Solutions..."), this);
@@ -41,6 +72,8 @@ TCountAll::TCountAll(QWidget& window, TSearchRun& run) : QObject(&window), windo
     connect(open, &QAction::triggered, this, Guarded(this, &TCountAll::Open));
     poll.setInterval(pollInterval);
     connect(&poll, &QTimer::timeout, this, &TCountAll::ShowProgress);
+    connect(&run, &TSearchRun::shownChanged, this, &TCountAll::FollowRun);
+    connect(&run, &TSearchRun::logCleared, this, [this] { estimateAsked = false; });
 }
 
 TCountAll::~TCountAll()
@@ -49,6 +82,42 @@ TCountAll::~TCountAll()
         counter->Stop();
     if (worker.joinable())
         worker.join();
+    if (estimating.joinable())
+        estimating.join();
+}
+
+void TCountAll::FollowRun()
+{
+    const RunAccount& shown = run.Account();
+    if (estimateAsked || !shown.runOnBoard || shown.state != PlayState::Playing || !shown.secondsLeft ||
+        *shown.secondsLeft < longRun || estimating.joinable())
+        return;
+    estimateAsked = true;
+    const int n = shown.boardSize;
+    const bool queens = shown.queens;
+    estimating = std::thread([this, n, queens] {
+        const double seconds = EstimatedCountSeconds(n, queens);
+        QMetaObject::invokeMethod(this, [this, n, queens, seconds] {
+            estimating.join();
+            TellEstimate(n, queens, seconds);
+        }, Qt::QueuedConnection);
+    });
+}
+
+void TCountAll::TellEstimate(int n, bool queens, double seconds)
+{
+    const RunAccount& shown = run.Account();
+    // Said only while that run still has long to go.
+    if (!shown.runOnBoard || shown.state == PlayState::Stopped || shown.boardSize != n || shown.queens != queens)
+        return;
+    const QString key = menuActions.front()->shortcut().toString(QKeySequence::NativeText);
+    statusBar.SayForAWhile(
+            queens ? //: %1: the key of Count All Solutions; %2: the board, "20 queens"; %3: how long
+                     //: Count All would take, "4 minutes".
+                    tr("Count All Solutions (%1) counts %2 in about %3.")
+                            .arg(key, BoardText(n, queens), CountDurationText(seconds))
+                   //: %1: the key of Count All Solutions; %2: the board, "20 rooks".
+                   : tr("Count All Solutions (%1) works out the solutions of %2 at once.").arg(key, BoardText(n, queens)));
 }
 
 void TCountAll::Open()
@@ -133,7 +202,7 @@ void TCountAll::Start()
     progress->setValue(0);
     ShowCounting(true);
     //: %1: the board counted, "18 queens".
-    Tell(tr("Counting the solutions of %1...").arg(BoardText()));
+    Tell(tr("Counting the solutions of %1...").arg(BoardText(countedSize, countedQueens)));
     worker = std::thread([this, count = counter.get()] {
         result = count->Run();
         QMetaObject::invokeMethod(this, &TCountAll::Finished, Qt::QueuedConnection);
@@ -176,16 +245,15 @@ void TCountAll::Finished()
     //: The answer of Count All: %1 the board, "18 queens"; %2 its solutions; %3 the distinct ones
     //: among them; %4 how long the count took, "4.1 seconds".
     const QString text = tr("%1: %2 solution(s), %3 distinct, counted in %4.", nullptr, PluralCount(result.solutions))
-                                 .arg(BoardText(), CountText(std::int64_t(result.solutions)),
-                                      CountText(std::int64_t(result.distinct)), DurationText(seconds));
+                                 .arg(BoardText(countedSize, countedQueens), CountText(std::int64_t(result.solutions)),
+                                      CountText(std::int64_t(result.distinct)), CountDurationText(seconds));
     //: %1: how much of the count was done, "37%".
     Tell(result.complete ? text : tr("Stopped at %1, before the count was done.").arg(PercentText(share)));
 }
 
-QString TCountAll::BoardText() const
+QString TCountAll::BoardText(int n, bool queens)
 {
-    return countedQueens ? tr("%1 queen(s)", nullptr, countedSize).arg(countedSize)
-                         : tr("%1 rook(s)", nullptr, countedSize).arg(countedSize);
+    return queens ? tr("%1 queen(s)", nullptr, n).arg(n) : tr("%1 rook(s)", nullptr, n).arg(n);
 }
 
 void TCountAll::Tell(const QString& text)

@@ -22,6 +22,7 @@ class QPushButton;
 class QSpinBox;
 class QWidget;
 class TAnnouncer;
+class TPanelStatusBar;
 class TSearchRun;
 
 // Count All Solutions (actCountAll, Ctrl+Shift+A): every solution of a board and the distinct ones,
@@ -31,12 +32,16 @@ class TSearchRun;
 // distinct, counted in 4.1 seconds"), which a screen reader hears; Stop, or closing the dialog,
 // ends the count within a fraction of a second. The window answers throughout: the count runs on
 // threads of its own, which the dialog asks how far they are a few times a second.
+//
+// A run on the board whose time left goes over an hour hears, once, how long Count All would take
+// for its board, worked out on a thread of its own from the counter's estimate of its work and the
+// pace of a small count on this machine.
 class TCountAll : public QObject {
     Q_OBJECT
 
 public:
-    // A child of `window`, whose keys the action takes; `run` outlives it.
-    TCountAll(QWidget& window, TSearchRun& run);
+    // A child of `window`, whose keys the action takes; `run` and `statusBar` outlive it.
+    TCountAll(QWidget& window, TSearchRun& run, TPanelStatusBar& statusBar);
     ~TCountAll() override;
 
     // For the board's menu.
@@ -53,10 +58,14 @@ private:
     void ShowCounting(bool counting);
     void Tell(const QString& text);
     // The board counted: "18 queens".
-    QString BoardText() const;
+    static QString BoardText(int n, bool queens);
+    // A run that has long to go: how long Count All would take for its board, once a run.
+    void FollowRun();
+    void TellEstimate(int n, bool queens, double seconds);
 
     QWidget& window;
     TSearchRun& run;
+    TPanelStatusBar& statusBar;
     QList<QAction*> menuActions;
     QPointer<QDialog> dialog;
     QSpinBox* size = nullptr;
@@ -74,4 +83,8 @@ private:
     CountResult result;  // written by the worker, read once it has joined
     int countedSize = 0;
     bool countedQueens = true;
+    // The estimate for the run on the board: asked for (since the run's start), and the thread
+    // that works it out.
+    bool estimateAsked = false;
+    std::thread estimating;
 };

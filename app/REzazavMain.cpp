@@ -110,7 +110,7 @@ TfrmREzazavMain::TfrmREzazavMain(QWidget* parent) : QMainWindow(parent), ui(std:
     boardMenuTail << codePane->MenuActions();
     boardMenuTail << (new TPredictionView(*this, *boardArea, *run, *ui->barStatus))->MenuActions();
     boardMenuTail << (new TStepJumps(*this, *run, *ui->barStatus))->MenuActions();
-    boardMenuTail << (new TCountAll(*this, *run))->MenuActions();
+    boardMenuTail << (new TCountAll(*this, *run, *ui->barStatus))->MenuActions();
     // Once every option's box is made.
     controls = new TRunControls(*this, *ui, *run);
     MakeHelpActions();

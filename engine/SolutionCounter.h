@@ -62,6 +62,9 @@ public:
 
     // The parts the work is split into, for tests and measurements.
     std::size_t Parts() const { return parts.size(); }
+    // The estimate of the nodes the whole search visits, which the progress counts in; 0 where
+    // nothing is searched.
+    std::uint64_t Nodes() const { return totalWeight; }
 
 private:
     // One part of the work: the pieces of the top rows, placed, and how the search below them is

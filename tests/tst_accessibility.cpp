@@ -857,6 +857,8 @@ void TestAccessibility::summariesOfAFastRun()
     });
     Play();
     disconnect(atFrames);
+    // A run with hours left hears, once, how long Count All would take for its board.
+    QVERIFY(told.removeIf([](const QString& text) { return text.startsWith(QStringLiteral("Count All Solutions (")); }) <= 1);
     QCOMPARE(wrong, QStringList());
     QCOMPARE(told.first(), QStringLiteral("Playing"));
     QCOMPARE(told.count(QStringLiteral("Playing")), 2);

@@ -1,6 +1,8 @@
 // Count All Solutions in the window: the board's size and kind offered, the count's answer, and a
 // count stopped or closed before it is done.
+#include "RunDriver.h"
 #include "SolutionCounter.h"
+#include "StatusBar.h"
 #include "TestMain.h"
 #include "VisualBoard.h"
 #include "WindowTest.h"
@@ -8,10 +10,12 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSlider>
 #include <QSpinBox>
 
 class TestCountDialog : public QObject, private WindowTest {
@@ -24,6 +28,7 @@ private slots:
     void countedInTheWindow();
     void stoppedOrClosed();
     void keyOfItsOwn();
+    void longRunHearsHowLongCountingTakes();
 
 private:
     QDialog* Open()
@@ -104,6 +109,29 @@ void TestCountDialog::keyOfItsOwn()
     for (const QShortcut* shortcut : window->findChildren<QShortcut*>())
         QVERIFY(shortcut->key() != count->shortcut());
     QVERIFY(BoardOf(*window)->actions().contains(count));
+}
+
+void TestCountDialog::longRunHearsHowLongCountingTakes()
+{
+    // 16 queens a step a second have years left: the status bar says, once, how long Count All
+    // would take for them; a quick run hears nothing of it.
+    SetSize(16);
+    Find<QSlider>("barDelay")->setValue(3);  // a second a step
+    const auto notice = [this] { return Find<TPanelStatusBar>("barStatus")->Notice(); };
+    QString heard;
+    QElapsedTimer waited;
+    waited.start();
+    Driver driver([&] {
+        if (notice().startsWith(QStringLiteral("Count All Solutions")))
+            heard = notice();
+        if (heard.isEmpty() && waited.elapsed() < 60000)
+            return true;
+        Post(window.get(), [this] { Click("btnStop"); });
+        return false;
+    });
+    Play();
+    QVERIFY2(heard.startsWith(QStringLiteral("Count All Solutions (Ctrl+Shift+A) counts 16 queens in about ")),
+             qPrintable(heard));
 }
 
 TARNWICK_TEST_MAIN(TestCountDialog)

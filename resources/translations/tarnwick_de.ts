@@ -885,6 +885,20 @@ Soll die Datei ersetzt werden?</translation>
             <numerusform>%1 Türme</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 seconds</source>
+        <extracomment>A duration under ten seconds, to a tenth: &quot;4.1 seconds&quot;.</extracomment>
+        <translation>%1 Sekunden</translation>
+    </message>
+    <message>
+        <source>Count All Solutions (%1) counts %2 in about %3.</source>
+        <extracomment>%1: the key of Count All Solutions; %2: the board, &quot;20 queens&quot;; %3: how long Count All would take, &quot;4 minutes&quot;.</extracomment>
+        <translation>Alle Lösungen zählen (%1) zählt %2 in etwa %3.</translation>
+    </message>
+    <message>
+        <source>Count All Solutions (%1) works out the solutions of %2 at once.</source>
+        <translation>Alle Lösungen zählen (%1) berechnet die Lösungen von %2 sofort.</translation>
+    </message>
 </context>
 <context>
     <name>TCountsDisplay</name>

@@ -885,6 +885,20 @@ Do you want to replace it?</source>
             <numerusform>%1 torres</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 seconds</source>
+        <extracomment>A duration under ten seconds, to a tenth: &quot;4.1 seconds&quot;.</extracomment>
+        <translation>%1 segundos</translation>
+    </message>
+    <message>
+        <source>Count All Solutions (%1) counts %2 in about %3.</source>
+        <extracomment>%1: the key of Count All Solutions; %2: the board, &quot;20 queens&quot;; %3: how long Count All would take, &quot;4 minutes&quot;.</extracomment>
+        <translation>Contar todas las soluciones (%1) cuenta %2 en unos %3.</translation>
+    </message>
+    <message>
+        <source>Count All Solutions (%1) works out the solutions of %2 at once.</source>
+        <translation>Contar todas las soluciones (%1) calcula al instante las soluciones de %2.</translation>
+    </message>
 </context>
 <context>
     <name>TCountsDisplay</name>

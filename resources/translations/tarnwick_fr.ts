@@ -885,6 +885,20 @@ Voulez-vous le remplacer ?</translation>
             <numerusform>%1 tours</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 seconds</source>
+        <extracomment>A duration under ten seconds, to a tenth: &quot;4.1 seconds&quot;.</extracomment>
+        <translation>%1 secondes</translation>
+    </message>
+    <message>
+        <source>Count All Solutions (%1) counts %2 in about %3.</source>
+        <extracomment>%1: the key of Count All Solutions; %2: the board, &quot;20 queens&quot;; %3: how long Count All would take, &quot;4 minutes&quot;.</extracomment>
+        <translation>Compter toutes les solutions (%1) compte %2 en %3 environ.</translation>
+    </message>
+    <message>
+        <source>Count All Solutions (%1) works out the solutions of %2 at once.</source>
+        <translation>Compter toutes les solutions (%1) calcule aussitôt les solutions de %2.</translation>
+    </message>
 </context>
 <context>
     <name>TCountsDisplay</name>
