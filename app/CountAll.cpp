@@ -32,6 +32,8 @@ QString CountDurationText(double seconds)
 {
     if (seconds >= 9.95)
         return DurationText(seconds);
+    if (seconds < 0.05)
+        return TCountAll::tr("less than a tenth of a second");
     //: A duration under ten seconds, to a tenth: "4.1 seconds".
     return TCountAll::tr("%1 seconds").arg(CountLocale().toString(seconds, 'f', 1));
 }
@@ -115,7 +117,7 @@ void TCountAll::TellEstimate(int n, bool queens, double seconds)
             queens ? //: %1: the key of Count All Solutions; %2: the board, "20 queens"; %3: how long
                      //: Count All would take, "4 minutes".
                     tr("Count All Solutions (%1) counts %2 in about %3.")
-                            .arg(key, BoardText(n, queens), CountDurationText(seconds))
+                            .arg(key, BoardText(n, queens), CountDurationText(std::max(seconds, 0.1)))
                    //: %1: the key of Count All Solutions; %2: the board, "20 rooks".
                    : tr("Count All Solutions (%1) works out the solutions of %2 at once.").arg(key, BoardText(n, queens)));
 }

@@ -899,6 +899,10 @@ Soll die Datei ersetzt werden?</translation>
         <source>Count All Solutions (%1) works out the solutions of %2 at once.</source>
         <translation>Alle Lösungen zählen (%1) berechnet die Lösungen von %2 sofort.</translation>
     </message>
+    <message>
+        <source>less than a tenth of a second</source>
+        <translation>weniger als einer Zehntelsekunde</translation>
+    </message>
 </context>
 <context>
     <name>TCountsDisplay</name>

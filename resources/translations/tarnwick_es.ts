@@ -899,6 +899,10 @@ Do you want to replace it?</source>
         <source>Count All Solutions (%1) works out the solutions of %2 at once.</source>
         <translation>Contar todas las soluciones (%1) calcula al instante las soluciones de %2.</translation>
     </message>
+    <message>
+        <source>less than a tenth of a second</source>
+        <translation>menos de una décima de segundo</translation>
+    </message>
 </context>
 <context>
     <name>TCountsDisplay</name>

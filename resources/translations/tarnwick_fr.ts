@@ -899,6 +899,10 @@ Voulez-vous le remplacer ?</translation>
         <source>Count All Solutions (%1) works out the solutions of %2 at once.</source>
         <translation>Compter toutes les solutions (%1) calcule aussitôt les solutions de %2.</translation>
     </message>
+    <message>
+        <source>less than a tenth of a second</source>
+        <translation>moins d&apos;un dixième de seconde</translation>
+    </message>
 </context>
 <context>
     <name>TCountsDisplay</name>
