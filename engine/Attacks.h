@@ -30,4 +30,17 @@ void WalkLines(const std::uint8_t* pieces, std::int32_t rows, std::int32_t colum
     }
 }
 
+// The row of the nearest piece above row `row` that attacks the square (row, column), where each
+// row above holds one piece, in the column `columns` gives: the attacker GameBoard names at a
+// Collision. -1 for none.
+inline std::int32_t NearestAbove(const std::int32_t* columns, std::int32_t row, std::int32_t column, bool queens)
+{
+    for (std::int32_t up = row - 1; up >= 0; --up) {
+        const std::int32_t across = columns[up] - column;
+        if (across == 0 || (queens && (across == row - up || across == up - row)))
+            return up;
+    }
+    return -1;
+}
+
 }  // namespace Attacks

@@ -15,6 +15,20 @@ enum class SolverEvent : std::int8_t {
     Solution = 3,         // i1 = i2 = board size; every row holds its piece
     NoMoreSolutions = 4,  // the search is complete; always the last event of a complete search
     QueryStop = 5,        // a poll: answer non-zero to stop the search
+    // The steps of the other strategies (Strategy.h); the plain search sends none of them.
+    Cut = 6,              // forward checking: i1, i2: row and column of the piece just placed, which no
+                          // piece above attacks; i3: the first row below that it leaves without a free
+                          // square. The piece is lifted again, as after a Collision
+    MirrorSolution = 7,   // mirror half: i1 = i2 = board size; the cells are the mirror image, left to
+                          // right, of the Solution just sent, itself a solution
+    Move = 8,             // min-conflicts: i1: the row of the piece moved; i2: its new column; i3: its
+                          // old one; i4: the pieces that another attacks after the move, capped to 63
+    Restart = 9,          // min-conflicts: a piece dealt anew to every row; i1: the deal's number, 0 for
+                          // the first, capped to 63; i2: the pieces that another attacks, capped to 63
+    GaveUp = 10,          // min-conflicts: the deals allowed are used up without a solution; i1: the
+                          // restarts made, capped to 63. The last event, in place of NoMoreSolutions
+    // Every code stays below 64, and every value of a step from 0 to 63: a run's history keeps a
+    // step's code in 8 bits and each value in 6 (StepHistory).
 };
 
 // The piece an event leaves on the board, every row below it empty: an Accepted's or a

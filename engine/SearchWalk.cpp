@@ -1,5 +1,7 @@
 #include "SearchWalk.h"
 
+#include "Attacks.h"
+
 #include <algorithm>
 
 SearchWalk::SearchWalk(std::int32_t boardSize, bool queens, const FixedPieces& fixed)
@@ -95,18 +97,9 @@ SearchWalk::SearchWalk(std::int32_t boardSize, bool queens, const StepHistory::P
 std::uint32_t SearchWalk::Attacker(std::int32_t r, std::int32_t c) const
 {
     // One piece a row, and below only fixed ones, which GameBoard looks at after the rows above:
-    // its look along the row finds nothing, so the rows above count first, nearest first, and in
-    // each the column before the diagonals, left before right.
-    for (std::int32_t d = 1; d <= r; ++d) {
-        const std::int32_t up = r - d;
-        const std::int32_t there = columns[std::size_t(up)];
-        if (there == c)
-            return GameBoard::PackPosition(std::uint32_t(up + 1), std::uint32_t(c + 1));
-        if (queens && there == c - d)
-            return GameBoard::PackPosition(std::uint32_t(up + 1), std::uint32_t(c - d + 1));
-        if (queens && there == c + d)
-            return GameBoard::PackPosition(std::uint32_t(up + 1), std::uint32_t(c + d + 1));
-    }
+    // its look along the row finds nothing, so the rows above count first, nearest first.
+    if (const std::int32_t up = Attacks::NearestAbove(columns.data(), r, c, queens); up >= 0)
+        return GameBoard::PackPosition(std::uint32_t(up + 1), std::uint32_t(columns[std::size_t(up)] + 1));
     for (std::int32_t below = r + 1; below <= lastFixed; ++below) {
         const std::int32_t there = fixedColumns[std::size_t(below)];
         if (there >= 0 && Attack(queens, r, c, below, there))

@@ -100,7 +100,7 @@ void TestLogLines::eventLines_data()
     QTest::newRow("solution") << 3 << 8 << 8 << 0 << 0 << 1;
     QTest::newRow("no more solutions") << 4 << 0 << 0 << 0 << 0 << 1;
     QTest::newRow("query stop, never logged by the window") << 5 << 0 << 0 << 0 << 0 << 2;
-    QTest::newRow("unknown code 6") << 6 << 1 << 2 << 3 << 4 << 2;
+    QTest::newRow("unknown code 63") << 63 << 1 << 2 << 3 << 4 << 2;
     QTest::newRow("unknown code 127") << 127 << 0 << 0 << 0 << 0 << 2;
     QTest::newRow("unknown code -1") << -1 << 0 << 0 << 0 << 0 << 2;
     QTest::newRow("unknown code -128") << -128 << INT_MAX << INT_MAX << INT_MAX << INT_MAX << 2;

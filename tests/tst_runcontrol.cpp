@@ -662,7 +662,7 @@ void TestRunControl::closeDuringARun()
 void TestRunControl::unknownEventCode_data()
 {
     QTest::addColumn<int>("code");
-    QTest::newRow("6") << 6;
+    QTest::newRow("63") << 63;
     QTest::newRow("-1") << -1;
 }
 
