@@ -124,6 +124,9 @@ void TCountAll::TellEstimate(int n, bool queens, double seconds)
 void TCountAll::Open()
 {
     if (dialog) {
+        // Opened again, it offers the board as it is now, unless it is counting.
+        if (!counter)
+            OfferBoard();
         dialog->show();
         dialog->raise();
         dialog->activateWindow();
@@ -170,14 +173,18 @@ void TCountAll::Open()
     connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     // Closed, the dialog ends its count.
     connect(dialog, &QDialog::finished, this, Guarded(this, &TCountAll::Stop));
-    // The board's size and kind are offered at first.
-    size->setValue(run.BoardSize());
-    pieces->setCurrentIndex(run.QueensMode() ? 0 : 1);
+    OfferBoard();
     status->setText(tr("Counts every solution of the board, and the distinct ones, on all %1 cores.")
                             .arg(std::max(1U, std::thread::hardware_concurrency())));
     ShowCounting(false);
     dialog->show();
     start->setFocus();
+}
+
+void TCountAll::OfferBoard()
+{
+    size->setValue(run.BoardSize());
+    pieces->setCurrentIndex(run.QueensMode() ? 0 : 1);
 }
 
 void TCountAll::ShowCounting(bool on)

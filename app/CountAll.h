@@ -49,6 +49,8 @@ public:
 
 private:
     void Open();
+    // The dialog offers the board's size and piece kind.
+    void OfferBoard();
     void Start();
     void Stop();
     // The progress and the time left, while counting.

@@ -92,9 +92,10 @@ void TestCountDialog::stoppedOrClosed()
     dialog->reject();
     QTRY_VERIFY_WITH_TIMEOUT(!Counting(), 60000);
     QVERIFY(Status().startsWith(QStringLiteral("Stopped at ")));
-    // Opened again, the same dialog, ready to count.
+    // Opened again, the same dialog, ready to count the board as it is.
     QCOMPARE(Open(), dialog);
     QVERIFY(dialog->isVisible() && Find<QPushButton>("btnCountStart")->isEnabled());
+    QCOMPARE(Find<QSpinBox>("spnCountSize")->value(), 8);
 }
 
 void TestCountDialog::keyOfItsOwn()
