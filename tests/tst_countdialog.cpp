@@ -76,7 +76,7 @@ void TestCountDialog::countedInTheWindow()
 void TestCountDialog::stoppedOrClosed()
 {
     // A count of 20 queens, far from done, ends at Stop and says so; closing the dialog ends
-    // another; the window is not held meanwhile.
+    // another, and closing the window a third.
     QDialog* dialog = Open();
     Find<QSpinBox>("spnCountSize")->setValue(20);
     Click("btnCountStart");
@@ -96,6 +96,11 @@ void TestCountDialog::stoppedOrClosed()
     QCOMPARE(Open(), dialog);
     QVERIFY(dialog->isVisible() && Find<QPushButton>("btnCountStart")->isEnabled());
     QCOMPARE(Find<QSpinBox>("spnCountSize")->value(), 8);
+    // The window closed while it counts takes the count along.
+    Find<QSpinBox>("spnCountSize")->setValue(20);
+    Click("btnCountStart");
+    QVERIFY(Counting());
+    CloseWindow();
 }
 
 void TestCountDialog::keyOfItsOwn()
