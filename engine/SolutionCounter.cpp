@@ -48,132 +48,218 @@ struct Attacked {
     Attacked With(Bits bit) const { return {(left | bit) << 1, down | bit, (right | bit) >> 1}; }
 };
 
-// How a part's search is bounded below its top rows, which tell which of the two ways it is.
-struct Bounds {
-    Bits forbidden[SolutionCounter::MaxQueens] = {};  // the columns each row may not take
-    Bits needed[SolutionCounter::MaxQueens] = {};     // the columns the rows above must have taken
+// One part's search, laid out before it starts: the rows below its placed ones, each with the
+// columns that its bounds leave it.
+struct Layout {
+    std::int32_t rows = 0;               // searched, the last of them the bottom row
+    Bits left = 0, down = 0, right = 0;  // what the placed rows attack in the first searched
+    Bits allowed[SolutionCounter::MaxQueens] = {};  // searched row i's columns
+    // The columns that the rows above searched row i must have taken, else none is allowed.
+    Bits needed[SolutionCounter::MaxQueens] = {};
+    // In the last row that may take an edge's piece, the edges; else 0.
+    Bits closing[SolutionCounter::MaxQueens] = {};
+    std::int32_t placedRows = 0;
+    std::int32_t columns[SolutionCounter::MaxQueens] = {};  // the placed rows' columns
     bool corner = false;
     std::int32_t d = 0;  // the top row's column, without a corner
-
-    // From the top row's column, and for a corner row 1's.
-    Bounds(std::int32_t n, std::int32_t top, std::int32_t second)
-    {
-        const std::int32_t last = n - 1;
-        if (top == 0) {
-            corner = true;
-            for (std::int32_t row = 2; row < second; ++row)
-                forbidden[row] = Bit(1);
-            return;
-        }
-        d = top;
-        const Bits edges = Bit(0) | Bit(last);
-        for (std::int32_t row = 0; row < n; ++row) {
-            if (row < d)
-                forbidden[row] = edges;
-            // The left and right columns' pieces stand in rows d to last - d.
-            if (row > last - d)
-                needed[row] = edges;
-        }
-        const Bits all = Bit(n) - 1;
-        const Bits middle = (Bit(last - d + 1) - 1) & ~(Bit(d) - 1);
-        forbidden[last] |= all & ~middle;
-    }
 };
 
-// The count below one part's top rows.
+// The layout of a part whose top `rows` rows hold their pieces in `columns`.
+//
+// With a corner's piece, column 1's piece stands below row 1's piece's column. Without, the left
+// and right columns' pieces stand in rows d to last - d, and the bottom row's piece in columns d to
+// last - d: the search takes neither edge in the rows above d, takes the edge not yet taken in row
+// last - d (and none there with both left), needs both taken below, and bounds the bottom row's
+// columns.
+Layout Lay(std::int32_t n, std::int32_t rows, const std::uint8_t* columns)
+{
+    const std::int32_t last = n - 1;
+    const Bits all = Bit(n) - 1;
+    const Bits edges = Bit(0) | Bit(last);
+    Layout layout;
+    Attacked attacked;
+    for (std::int32_t r = 0; r < rows; ++r) {
+        layout.columns[r] = columns[r];
+        attacked = attacked.With(Bit(columns[r]));
+    }
+    layout.placedRows = rows;
+    layout.left = attacked.left;
+    layout.down = attacked.down;
+    layout.right = attacked.right;
+    layout.corner = columns[0] == 0;
+    const std::int32_t d = layout.d = columns[0];
+    const Bits middle = (Bit(last - d + 1) - 1) & ~(Bit(d) - 1);
+    for (std::int32_t r = rows; r < n; ++r) {
+        const std::int32_t i = layout.rows++;
+        Bits allowed = all;
+        if (layout.corner) {
+            if (r < columns[1])
+                allowed &= ~Bit(1);
+        } else {
+            if (r < d)
+                allowed &= ~edges;
+            if (r > last - d)
+                layout.needed[i] = edges;
+            if (r == last - d)
+                layout.closing[i] = edges;
+
+            if (r == last)
+                allowed &= middle;
+        }
+        layout.allowed[i] = allowed;
+    }
+    return layout;
+}
+
+// Searched row i's columns, with what the rows above attack.
 template <bool corner>
-class PartSearch {
+Bits Next(const Layout& layout, std::int32_t i, Bits l, Bits d, Bits r)
+{
+    if constexpr (!corner) {
+        const Bits needed = layout.needed[i];
+        if ((d & needed) != needed)
+            return 0;
+        const Bits closing = layout.closing[i];
+        if (const Bits untaken = closing & ~d) {
+            // One row left for the edges' pieces: it must take the one not taken, and it has room
+            // for one.
+            if (untaken == closing)
+                return 0;
+            return untaken & ~(l | r);
+        }
+    }
+    return layout.allowed[i] & ~(l | d | r);
+}
+
+// Searches a layout: with a corner's piece, each solution is a class of 8 of its own; without, each
+// is one unless another edge's piece stands as far from a corner as the top row's, and else
+// counted only where it is the first of its images. False when stopped.
+template <bool corner>
+class LayoutSearch {
 public:
-    PartSearch(std::int32_t n, const Bounds& bounds, const std::atomic<bool>& stop)
-        : n(n), last(n - 1), all(Bit(n) - 1), bounds(bounds), stop(stop), pollRow(n - 9)
+    LayoutSearch(std::int32_t n, const Layout& layout, const std::atomic<bool>& stop)
+        : n(n), layout(layout), stop(stop)
     {
     }
 
-    // Searches from row `start`, 1 to n - 2, with the rows above it placed as in `columns`; false
-    // when stopped.
-    bool Run(std::int32_t start, const std::uint8_t* columns)
+    // layout.rows 2 or more.
+    bool Run()
     {
-        Attacked attacked;
-        for (std::int32_t r = 0; r < start; ++r) {
-            placed[r] = Bit(columns[r]);
-            attacked = attacked.With(placed[r]);
+        const std::int32_t rows = layout.rows;
+        // The search's state per searched row, on arrays rather than a call stack: the columns still
+        // to try and what the rows above attack.
+        Bits left[SolutionCounter::MaxQueens], down[SolutionCounter::MaxQueens],
+                right[SolutionCounter::MaxQueens], free[SolutionCounter::MaxQueens];
+        const std::int32_t leafParent = rows - 2;  // the row above the bottom
+        // Deep enough to be reached often, high enough to cost nothing.
+        const std::int32_t pollLevel = std::max(0, rows - 9);
+        left[0] = layout.left;
+        down[0] = layout.down;
+        right[0] = layout.right;
+        free[0] = layout.allowed[0] & ~(layout.left | layout.down | layout.right);
+        if (rows == 2) {
+            Last(0, free[0], layout.left, layout.down, layout.right);
+            return true;
         }
-        return Down(start, attacked);
+        std::int32_t i = 0;
+        for (;;) {
+            const Bits f = free[i];
+            if (!f) {
+                if (--i < 0)
+                    return true;
+                continue;
+            }
+            const Bits bit = f & -f;
+            free[i] = f ^ bit;
+            if constexpr (!corner)
+                placed[i] = bit;
+            const Bits l = (left[i] | bit) << 1;
+            const Bits d = down[i] | bit;
+            const Bits r = (right[i] | bit) >> 1;
+            const Bits next = Next<corner>(layout, i + 1, l, d, r);
+            if (!next)
+                continue;
+            if (i + 1 == leafParent) {
+                Last(i + 1, next, l, d, r);
+                continue;
+            }
+            if (i == pollLevel && stop.load(std::memory_order_relaxed))
+                return false;
+            ++i;
+            left[i] = l;
+            down[i] = d;
+            right[i] = r;
+            free[i] = next;
+        }
     }
 
     std::uint64_t solutions = 0;
     std::uint64_t distinct = 0;
 
 private:
-    // Depth first from `row`, its columns from the left; false when stopped.
-    bool Down(std::int32_t row, const Attacked& attacked)
+    // The row above the bottom, searched row i, with `columns` to take: each with the bottom row's
+    // columns, in a loop of its own.
+    void Last(std::int32_t i, Bits columns, Bits l, Bits d, Bits r)
     {
-        for (Bits free = Free(row, attacked); free;) {
-            const Bits bit = free & -free;
-            free ^= bit;
-            placed[row] = bit;
-            const Attacked next = attacked.With(bit);
-            if (row + 1 == last) {
-                if (const Bits f = Free(last, next))
-                    Solution(f);
-                continue;
-            }
-            if (row + 1 == pollRow && stop.load(std::memory_order_relaxed))
-                return false;
-            if (!Down(row + 1, next))
-                return false;
+        for (; columns; columns &= columns - 1) {
+            const Bits bit = columns & -columns;
+            if constexpr (!corner)
+                placed[i] = bit;
+            if (const Bits bottom = Next<corner>(layout, i + 1, (l | bit) << 1, d | bit, (r | bit) >> 1))
+                Leaves(bottom);
         }
-        return true;
     }
 
-    // The columns that `row` may take, with what the rows above it attack; none where those rows
-    // leave out a column that they must take.
-    Bits Free(std::int32_t row, const Attacked& attacked) const
+    // The solutions whose bottom row takes a column of `bits`, the rows above it placed.
+    void Leaves(Bits bits)
     {
-        const Bits free = all & ~(attacked.Any() | bounds.forbidden[row]);
-        if constexpr (corner)
-            return free;
-        const Bits needed = bounds.needed[row];
-        return (attacked.down & needed) == needed ? free : 0;
-    }
-
-    void Solution(Bits bottom)
-    {
-        if constexpr (corner) {
-            solutions += 8;
-            ++distinct;
-        } else {
-            placed[last] = bottom;
-            const std::int32_t d = bounds.d;
+        Bits plain = bits;
+        if constexpr (!corner) {
+            // Another edge's piece d from a corner: the bottom row's, or the left or right column's
+            // in row d or last - d.
+            const std::int32_t d = layout.d, last = n - 1, top = layout.placedRows;
             const Bits edges = Bit(0) | Bit(last);
-            const Bits ties = (bottom & (Bit(d) | Bit(last - d))) | ((placed[d] | placed[last - d]) & edges);
-            if (!ties) {
-                solutions += 8;
-                ++distinct;
-                return;
-            }
-            Classify();
+            if ((Row(d, top) | Row(last - d, top)) & edges)
+                plain = 0;
+            else
+                plain &= ~(Bit(d) | Bit(last - d));
+            for (Bits tied = bits & ~plain; tied; tied &= tied - 1)
+                Classify(tied & -tied);
         }
+        // Few: a loop rather than std::popcount, a call where the build assumes no instruction for it.
+        std::uint64_t found = 0;
+        for (; plain; plain &= plain - 1)
+            ++found;
+        solutions += 8 * found;
+        distinct += found;
     }
 
-    // A solution with more than one image whose top row's piece is d from the corner. Out of
-    // line: rare, and its room on the stack would grow every row's.
-    [[gnu::noinline]] void Classify()
+    // Row `r`'s piece, the rows above `top` placed.
+    Bits Row(std::int32_t r, std::int32_t top) const
+    {
+        return r < top ? Bit(layout.columns[r]) : placed[r - top];
+    }
+
+    // Counts a solution with ties where it comes first among its images. Out of line: rare next
+    // to the nodes.
+    [[gnu::noinline]] void Classify(Bits bottom)
     {
         std::int32_t columns[SolutionCounter::MaxQueens];
-        for (std::int32_t r = 0; r < n; ++r)
-            columns[r] = std::countr_zero(placed[r]);
+        const std::int32_t top = layout.placedRows;
+        for (std::int32_t r = 0; r < top; ++r)
+            columns[r] = layout.columns[r];
+        for (std::int32_t r = top; r < n - 1; ++r)
+            columns[r] = std::countr_zero(placed[r - top]);
+        columns[n - 1] = std::countr_zero(bottom);
         if (const std::int32_t keeping = SymmetriesKeepingLeast(columns, n)) {
             solutions += std::uint64_t(8 / keeping);
             ++distinct;
         }
     }
 
-    std::int32_t n, last;
-    Bits all;
-    const Bounds& bounds;
+    std::int32_t n;
+    const Layout& layout;
     const std::atomic<bool>& stop;
-    std::int32_t pollRow;
     Bits placed[SolutionCounter::MaxQueens] = {};
 };
 
@@ -266,11 +352,9 @@ void SolutionCounter::Plan()
                 deeper.push_back(part);
                 continue;
             }
-            const Bounds bounds(n, part.columns[0], part.columns[1]);
-            Attacked attacked;
-            for (std::int32_t r = 0; r < part.rows; ++r)
-                attacked = attacked.With(Bit(part.columns[r]));
-            for (Bits free = (Bit(n) - 1) & ~(attacked.Any() | bounds.forbidden[part.rows]); free; free &= free - 1) {
+            const Layout layout = Lay(n, part.rows, part.columns);
+            for (Bits free = layout.allowed[0] & ~(layout.left | layout.down | layout.right); free;
+                 free &= free - 1) {
                 Part child = part;
                 child.columns[child.rows++] = std::uint8_t(std::countr_zero(free));
                 deeper.push_back(child);
@@ -293,24 +377,17 @@ std::uint64_t SolutionCounter::Weight(const Part& part) const
     // Knuth's estimate of the part's nodes: down a random path, each row's choices multiplied
     // with those of the rows above it; the mean of a few such paths. The same for every count.
     constexpr int paths = 16;
-    const Bounds bounds(n, part.columns[0], part.columns[1]);
-    const Bits all = Bit(n) - 1;
-    Attacked top;
-    for (std::int32_t r = 0; r < part.rows; ++r)
-        top = top.With(Bit(part.columns[r]));
+    const Layout layout = Lay(n, part.rows, part.columns);
     std::uint32_t seed = 1;
     for (std::int32_t r = 0; r < part.rows; ++r)
         seed = seed * 31 + part.columns[r];
     std::minstd_rand random(seed);
     double nodes = 0;
     for (int path = 0; path < paths; ++path) {
-        Attacked attacked = top;
+        Bits left = layout.left, down = layout.down, right = layout.right;
         double width = 1;
-        for (std::int32_t row = part.rows; row < n; ++row) {
-            const Bits needed = bounds.needed[row];
-            Bits free = all & ~(attacked.Any() | bounds.forbidden[row]);
-            if ((attacked.down & needed) != needed)
-                free = 0;
+        for (std::int32_t i = 0; i < layout.rows; ++i) {
+            Bits free = layout.corner ? Next<true>(layout, i, left, down, right) : Next<false>(layout, i, left, down, right);
             const int choices = std::popcount(free);
             if (!choices)
                 break;
@@ -318,7 +395,10 @@ std::uint64_t SolutionCounter::Weight(const Part& part) const
             nodes += width;
             for (int skip = int(random() % unsigned(choices)); skip > 0; --skip)
                 free &= free - 1;
-            attacked = attacked.With(free & -free);
+            const Bits bit = free & -free;
+            left = (left | bit) << 1;
+            down |= bit;
+            right = (right | bit) >> 1;
         }
     }
     return 1 + std::uint64_t(nodes / paths);
@@ -368,14 +448,14 @@ void SolutionCounter::Work()
 
 CountResult SolutionCounter::Search(const Part& part) const
 {
-    const Bounds bounds(n, part.columns[0], part.columns[1]);
-    const auto search = [&](auto partSearch) -> CountResult {
-        const bool complete = partSearch.Run(part.rows, part.columns);
-        return {partSearch.solutions, partSearch.distinct, complete};
+    const Layout layout = Lay(n, part.rows, part.columns);
+    const auto search = [&](auto layoutSearch) -> CountResult {
+        const bool complete = layoutSearch.Run();
+        return {layoutSearch.solutions, layoutSearch.distinct, complete};
     };
-    if (bounds.corner)
-        return search(PartSearch<true>(n, bounds, stopRequested));
-    return search(PartSearch<false>(n, bounds, stopRequested));
+    if (layout.corner)
+        return search(LayoutSearch<true>(n, layout, stopRequested));
+    return search(LayoutSearch<false>(n, layout, stopRequested));
 }
 
 void SolutionCounter::Stop()
