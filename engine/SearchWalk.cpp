@@ -30,9 +30,7 @@ SearchWalk::SearchWalk(std::int32_t boardSize, bool queens, const FixedPieces& f
     if (lastFixed >= 0) {
         // Fixed pieces that attack each other leave no search; with every row fixed, the board is
         // its one solution.
-        FixedPieces kept;
-        kept.columns.assign(fixedColumns.begin(), fixedColumns.begin() + n);
-        if (!AttackingPairs(n, queens, kept).empty())
+        if (!AttackingPairs(n, queens, fixed).empty())
             phase = Phase::EndDue;
         else if (firstFree == n)
             phase = Phase::SolutionDue;
